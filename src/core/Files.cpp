@@ -1,0 +1,29 @@
+#include "core/Files.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+std::optional<std::string> Files::Read(const std::filesystem::path& path) {
+    std::error_code error;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    return std::move(content).str();
+}
+
+bool Files::Replace(const std::filesystem::path& path, std::string_view content) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+
+    const std::filesystem::path draft = path.string() + ".draft" + std::to_string(getpid());
+    std::ofstream file(draft, std::ios::binary);
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    file.close();
+    if (file) std::filesystem::rename(draft, path, error);
+    if (file && !error) return true;
+    std::filesystem::remove(draft, error);
+    return false;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Files {
+
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces the file in one step, so a killed process leaves the old content or the new, never a mix.
+/// Makes the folder when it is missing.
+[[nodiscard]] bool Replace(const std::filesystem::path& path, std::string_view content);
+
+} // namespace Files

@@ -1,0 +1,270 @@
+#include "engine/Host.h"
+
+#include "engine/Diagnostics.h"
+#include "engine/Loop.h"
+#include "engine/quick/ApplicationState.h"
+#include "engine/quick/NodeRecord.h"
+#include "engine/quick/Surface.h"
+#include "engine/quick/items/Items.h"
+#include "engine/quick/items/LiftedItem.h"
+#include "engine/quick/items/PaintedItem.h"
+#include "engine/world/Clock.h"
+#include "engine/world/Random.h"
+#include "engine/world/Scenes.h"
+#include "engine/world/Time.h"
+
+#include <QAnimationDriver>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPropertyAnimation>
+#include <QResource>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QTimer>
+#include <private/qquickwindow_p.h>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr QSizeF referenceCanvas(2048, 1536);
+constexpr qreal matchHeight = 0.75;
+constexpr double virtualFrame = 1.0 / 60;
+
+/// Makes QML's own animations follow the engine's frames, real or virtual.
+class FrameDriver : public QAnimationDriver {
+public:
+    FrameDriver() {
+        install();
+        // With only pauses running, Qt would go back to the wall clock.
+        m_endless.setStartValue(0);
+        m_endless.setEndValue(1);
+        m_endless.setLoopCount(-1);
+        m_endless.start();
+    }
+
+    qint64 elapsed() const override { return std::llround((Time::RealElapsed() - m_startedAt) * 1000); }
+
+private:
+    void start() override {
+        m_startedAt = Time::RealElapsed();
+        QAnimationDriver::start();
+    }
+
+    QVariantAnimation m_endless;
+    double m_startedAt = 0;
+};
+
+class GameWindow : public QQuickWindow {
+public:
+    QQuickItem* world = new QQuickItem(contentItem());
+
+    void FitWorld() {
+        const qreal scale = std::pow(width() / referenceCanvas.width(), 1 - matchHeight) *
+                            std::pow(height() / referenceCanvas.height(), matchHeight);
+        contentItem()->setSize(size());
+        world->setTransformOrigin(QQuickItem::TopLeft);
+        world->setScale(scale);
+        world->setSize(QSizeF(size()) / scale);
+        ForEachItem(world, [](QQuickItem* item) {
+            if (qobject_cast<PaintedItem*>(item)) item->update();
+        });
+    }
+
+private:
+    bool event(QEvent* event) override {
+        const bool handled = QQuickWindow::event(event);
+        ApplicationState& state = ApplicationState::Get();
+        switch (event->type()) {
+        case QEvent::Resize: FitWorld(); break;
+        case QEvent::Close: Application::Quit(); break;
+        case QEvent::KeyPress: OnKey(*static_cast<QKeyEvent*>(event)); break;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+            state.touchCount = static_cast<int>(static_cast<QTouchEvent*>(event)->pointCount());
+            break;
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel: state.touchCount = 0; break;
+        default: break;
+        }
+        return handled;
+    }
+
+    static void OnKey(const QKeyEvent& event) {
+        if (event.isAutoRepeat()) return;
+        auto& keys = ApplicationState::Get().keysWaiting;
+        if (event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back) keys.insert(Key::Back);
+        if (event.key() == Qt::Key_R) keys.insert(Key::R);
+    }
+};
+
+GameWindow* window = nullptr;
+QQmlEngine* qml = nullptr;
+std::vector<TickedItem*> tickedItems;
+
+/// Warnings about templates are our faults. Those about the machine, such as a missing sound card, are not.
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool aboutTemplates = message.contains(".qml") || message.contains("QML ") || message.startsWith("QQuick") ||
+                                QByteArray(context.category).startsWith("qt.qml");
+    if (aboutTemplates && type != QtDebugMsg && type != QtInfoMsg)
+        Diagnostics::Report(message.toStdString());
+    else if (!message.contains("XDG_RUNTIME_DIR"))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void PrepareEnvironment(const Host::Options& options) {
+    if (options.headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    }
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // It refuses to run as root otherwise.
+    qputenv("QSG_RENDER_LOOP", "basic");                             // Everything, drawing too, on the main thread.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // The web view needs it.
+    QCoreApplication::setApplicationName("brivana-casino");
+    qInstallMessageHandler(OnQtMessage);
+}
+
+void LoadResources() {
+    const QString templates = QCoreApplication::applicationDirPath() + "/templates.rcc";
+    if (!QResource::registerResource(templates)) Diagnostics::Report("templates.rcc is missing. Run ./run build.");
+    for (QDirIterator fonts(ToQt((Application::AssetDirectory() / "fonts").string()), QDir::Files); fonts.hasNext();)
+        QFontDatabase::addApplicationFont(fonts.next());
+    RegisterItems();
+}
+
+void DeleteDestroyedItems() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+struct Host::State {
+    int argumentCount = 1;
+    char programName[8] = "brivana";
+    char* arguments[2] = {programName, nullptr};
+    QGuiApplication application{argumentCount, arguments};
+    FrameDriver driver;
+    QQmlEngine qml;
+    GameWindow window;
+    QElapsedTimer sinceLastFrame;
+
+    /// Handles events until the next frame is due, and tells how long the last one took.
+    double AwaitFrame() {
+        const qreal refreshRate = std::clamp(window.screen()->refreshRate(), 30.0, 144.0);
+        QEventLoop waiting;
+        QTimer::singleShot(std::max(0, static_cast<int>(1000 / refreshRate - sinceLastFrame.elapsed())),
+                           Qt::PreciseTimer, &waiting, &QEventLoop::quit);
+        waiting.exec();
+        const double seconds = static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9;
+        sinceLastFrame.start();
+        return seconds;
+    }
+};
+
+Host::Host(const Options& options) {
+    PrepareEnvironment(options);
+    m_state = std::make_unique<State>();
+    window = &m_state->window;
+    qml = &m_state->qml;
+
+    ApplicationState::Get().dataDirectory = options.dataDirectory;
+    if (options.dataDirectory.empty())
+        ApplicationState::Get().dataDirectory =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    if (options.virtualStart) Clock::SetVirtual(*options.virtualStart);
+    if (options.seed) Random::Seed(*options.seed);
+
+    LoadResources();
+    qml->addImportPath("qrc:/qml");
+    window->setTitle("Brivana Casino");
+    window->setColor(Qt::black);
+    window->setMinimumSize({320, 240});
+    window->resize(options.width, options.height);
+    window->FitWorld();
+    Scenes::SetWorld(NodeOf(window->world));
+
+    if (!options.headless) {
+        window->show();
+        QObject::connect(window, &QWindow::visibilityChanged, [](QWindow::Visibility visibility) {
+            if (!Application::IsQuitting())
+                Application::SetFocus(visibility != QWindow::Minimized && visibility != QWindow::Hidden);
+        });
+    }
+    m_state->sinceLastFrame.start();
+}
+
+Host::~Host() {
+    ShutDown();
+}
+
+void Host::ShutDown() {
+    if (Application::HasShutDown()) return;
+    Application::Quit();
+    Loop::BroadcastQuit();
+    QThreadPool::globalInstance()->waitForDone();
+    ApplicationState::Get().hasShutDown = true;
+    Scenes::SetWorld({});
+    Loop::FreeRetired();
+    DeleteDestroyedItems();
+}
+
+void Host::Step() {
+    if (Clock::IsVirtual()) QCoreApplication::processEvents();
+    const double seconds = Clock::IsVirtual() ? virtualFrame : m_state->AwaitFrame();
+    ApplicationState::Get().BeginFrame();
+    Loop::Frame(seconds);
+    TickedItem::TickAll(Time::Delta());
+    m_state->driver.advance();
+    DeleteDestroyedItems();
+    Surface::Polish();
+    LiftedItem::FollowAll();
+}
+
+void Host::Run() {
+    while (!Application::IsQuitting())
+        Step();
+}
+
+QQuickWindow& Surface::Window() {
+    return *window;
+}
+
+QQmlEngine& Surface::Qml() {
+    return *qml;
+}
+
+QQuickItem& Surface::World() {
+    return *window->world;
+}
+
+qreal Surface::RasterScale() {
+    // Small windows are oversampled: an item rarely sits on a whole pixel, and would look soft.
+    const qreal scale = World().scale() * window->effectiveDevicePixelRatio();
+    return std::max(scale, std::min(1.0, scale * 1.5));
+}
+
+void Surface::Polish() {
+    static bool polishing = false;
+    if (std::exchange(polishing, true)) return;
+    QQuickWindowPrivate::get(window)->polishItems();
+    polishing = false;
+}
+
+TickedItem::TickedItem(QQuickItem* parent) : QQuickItem(parent) {
+    tickedItems.push_back(this);
+}
+
+TickedItem::~TickedItem() {
+    *std::ranges::find(tickedItems, this) = nullptr;
+}
+
+void TickedItem::TickAll(float seconds) {
+    for (size_t index = 0, count = tickedItems.size(); index < count; ++index)
+        if (TickedItem* item = tickedItems[index]; item && item->isVisible()) item->Tick(seconds);
+    std::erase(tickedItems, nullptr);
+}

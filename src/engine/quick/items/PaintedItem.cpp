@@ -1,0 +1,86 @@
+#include "engine/quick/items/PaintedItem.h"
+
+#include "engine/quick/Surface.h"
+
+#include <QSGImageNode>
+#include <QtMath>
+
+namespace {
+
+constexpr int longestSide = 4096;
+
+QHash<QString, std::weak_ptr<QSGTexture>> textures;
+
+/// Keeps alive the texture that its image node only points at.
+struct QuadNode : QSGNode {
+    QSGImageNode* image = Surface::Window().createImageNode();
+    PaintedItem::Texture texture;
+
+    void Show(const PaintedItem::Quad& quad) {
+        const QSizeF size = quad.texture->textureSize();
+        if (texture != quad.texture) image->setTexture(quad.texture.get());
+        texture = quad.texture;
+        image->setFiltering(QSGTexture::Linear);
+        image->setRect(quad.target);
+        image->setSourceRect(QTransform::fromScale(size.width(), size.height()).mapRect(quad.source));
+        if (!image->parent()) appendChildNode(image);
+    }
+
+    ~QuadNode() override { delete image; }
+};
+
+} // namespace
+
+PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &PaintedItem::lookChanged, this, &QQuickItem::update);
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
+}
+
+PaintedItem::Texture PaintedItem::TextureFor(const QString& key, const std::function<QImage()>& paint) {
+    if (Texture shared = textures.value(key).lock()) return shared;
+    const QImage image = paint();
+    if (image.isNull()) return nullptr;
+    const Texture texture(Surface::Window().createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas),
+                          [key](QSGTexture* unused) {
+                              textures.remove(key);
+                              delete unused;
+                          });
+    textures[key] = texture;
+    return texture;
+}
+
+QSGNode* PaintedItem::ShowQuads(QSGNode* node, const std::vector<Quad>& quads) {
+    if (!node) node = new QSGNode;
+    QSGNode* child = node->firstChild();
+    for (const Quad& quad : quads) {
+        if (!quad.texture || quad.target.isEmpty()) continue;
+        if (!child) node->appendChildNode(child = new QuadNode);
+        static_cast<QuadNode*>(child)->Show(quad);
+        child = child->nextSibling();
+    }
+    while (child)
+        delete std::exchange(child, child->nextSibling());
+    return node;
+}
+
+QImage PaintedItem::BlankImage(QSizeF size) {
+    const qreal scale = std::min(Surface::RasterScale(), longestSide / std::max(size.width(), size.height()));
+    QImage image(qCeil(size.width() * scale), qCeil(size.height() * scale), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QColor PaintedItem::Multiply(QColor left, QColor right) {
+    return QColor::fromRgbF(left.redF() * right.redF(), left.greenF() * right.greenF(), left.blueF() * right.blueF(),
+                            left.alphaF() * right.alphaF());
+}
+
+void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) update();
+}
+
+QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    return ShowQuads(node, isVisible() && !size().isEmpty() ? Quads() : std::vector<Quad>());
+}

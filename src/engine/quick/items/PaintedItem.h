@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+#include <QSGTexture>
+
+#include <functional>
+#include <memory>
+
+/// An item drawn from textures that are painted once, on the CPU, and shared by all that look the same.
+/// No shader is involved, so it looks alike with and without a GPU.
+class PaintedItem : public QQuickItem {
+    Q_OBJECT
+    /// Multiplies every colour. It is for code (`Node::SetShade`); templates use each item's own colours.
+    Q_PROPERTY(QColor shade MEMBER m_shade NOTIFY lookChanged)
+
+public:
+    explicit PaintedItem(QQuickItem* parent = nullptr);
+
+    using Texture = std::shared_ptr<QSGTexture>;
+    /// `paint` is called only when no item holds a texture under this key.
+    static Texture TextureFor(const QString& key, const std::function<QImage()>& paint);
+
+    struct Quad {
+        Texture texture;
+        QRectF target;
+        /// As shares of the texture.
+        QRectF source{0, 0, 1, 1};
+    };
+    /// Makes the children of `node`, which may be null, show the quads.
+    static QSGNode* ShowQuads(QSGNode* node, const std::vector<Quad>& quads);
+
+    /// All that it draws, which may reach past its size.
+    virtual QRectF PaintedRect() const { return boundingRect(); }
+
+signals:
+    void lookChanged();
+
+protected:
+    virtual std::vector<Quad> Quads() = 0;
+
+    /// A transparent image of that many canvas units, at the window's resolution.
+    static QImage BlankImage(QSizeF size);
+    static QColor Multiply(QColor left, QColor right);
+    QColor Shaded(QColor color) const { return Multiply(color, m_shade); }
+
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) final;
+
+    QColor m_shade = Qt::white;
+};

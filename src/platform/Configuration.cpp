@@ -1,0 +1,73 @@
+#include "platform/Configuration.h"
+
+#include "core/Model.h"
+
+#include <stdexcept>
+
+namespace {
+
+enum class Kind { Text, OptionalText, Number, HttpsAddress };
+
+struct Setting {
+    std::string_view key;
+    Kind kind;
+};
+
+// The sandbox's values are in sandbox/configuration.json.
+constexpr Setting settings[] = {
+    // "android" unless given.
+    {"platform", Kind::OptionalText},
+
+    // The backend.
+
+    // Marketing, attribution and analytics.
+
+    // The store, ads and cash claims.
+
+    // Help and links.
+
+    // Live video and the legacy client.
+};
+
+Json loaded;
+
+const Json& Find(const Json& configuration, std::string_view key) {
+    const Json* value = &configuration;
+    for (const std::string& name : Text::Split(key, "."))
+        value = &Member(*value, name);
+    return *value;
+}
+
+std::optional<std::string_view> WhatItMustBe(const Json& value, Kind kind) {
+    const std::string text = value.is_string() ? value.get<std::string>() : "";
+    if (kind == Kind::Text && text.empty()) return "a text";
+    if (kind == Kind::OptionalText && !value.is_null() && !value.is_string()) return "a text, or left out";
+    if (kind == Kind::Number && !value.is_number_integer()) return "a whole number";
+    if (kind == Kind::HttpsAddress && !text.starts_with("https://")) return "an address that starts with https://";
+    return std::nullopt;
+}
+
+const Json& Listed(std::string_view key) {
+    if (std::ranges::count(settings, key, &Setting::key) == 0)
+        throw std::logic_error("\"" + std::string(key) + "\" is no configuration key. List it in Configuration.cpp.");
+    return Find(loaded, key);
+}
+
+} // namespace
+
+std::optional<std::string> Configuration::Load(const Json& configuration) {
+    if (!configuration.is_object()) return "The configuration is not a JSON object.";
+    for (const auto& [key, kind] : settings)
+        if (const auto expected = WhatItMustBe(Find(configuration, key), kind))
+            return "The configuration value \"" + std::string(key) + "\" must be " + std::string(*expected) + ".";
+    loaded = configuration;
+    return std::nullopt;
+}
+
+std::string Configuration::GetText(std::string_view key) {
+    return FromJson<std::string>(Listed(key));
+}
+
+int64_t Configuration::GetNumber(std::string_view key) {
+    return FromJson<int64_t>(Listed(key));
+}

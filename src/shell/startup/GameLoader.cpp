@@ -1,0 +1,81 @@
+#include "shell/startup/GameLoader.h"
+
+#include "engine/world/Camera.h"
+#include "engine/world/Clock.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/loading/LoadingOverlay.h"
+#include "shell/loading/ProgressLoadingOverlay.h"
+
+namespace {
+
+void SetProgress(float progress, const std::string& caption) {
+    ProgressLoadingOverlay::Instance()->SetProgress(progress, caption);
+}
+
+void ShowLoadingScreen() {
+    LoadingOverlay::Instance()->Play(true, GameMode::Standby);
+    ProgressLoadingOverlay::Instance()->Open();
+    SetProgress(0.1f, "Flipping On The Lights... Please Stand By!");
+    // TODO(events): Record_App_StartLoadingScreen.
+}
+
+void CreateAvatars() {
+    SetProgress(0.2f, "Activating Bells and Whistles...");
+    // TODO(profile): AvatarManager.
+}
+
+void FinishManagers() {
+    // TODO(shell): Profile::SetGameMode.
+    SetProgress(0.3f, "Adding Prizes...");
+    // TODO(events): Record_App_DownloadAssetBundle.
+}
+
+// In this order, since each may use those before it.
+constexpr void (*steps[])() = {
+    [] { /* TODO(player): PlayerDataManager and its InitSettings. */ },
+    [] { /* TODO(services): EngagementManager. */ },
+    [] { /* TODO(services): AttributionManager. */ },
+    [] { /* TODO(services): CrashReportManager. */ },
+    [] { /* TODO(services): CrashReportManager's Init. */ },
+    [] { /* TODO(events): EventManager. */ },
+    ShowLoadingScreen,
+    [] { /* TODO(store): AdsManager. */ },
+    [] { /* TODO(gateway): AWSController. */ },
+    [] { /* TODO(links): DeepLinkManager. */ },
+    [] { /* TODO(gateway): CasinoServer. */ },
+    [] { /* TODO(gateway): GoogleSignInManager. */ },
+    [] { /* TODO(gateway): AppleSignInManager. */ },
+    CreateAvatars,
+    [] { /* TODO(lobby): SlotsDataManager. */ },
+    [] { /* TODO(tournaments): TournamentDataManager. */ },
+    [] { /* TODO(bingo): BingoDataManager. */ },
+    [] { /* TODO(prizes): SweepstakesDataManager. */ },
+    [] { /* TODO(social): BroadcastDataManager. */ },
+    [] { /* TODO(news): InAppContentDataManager. */ },
+    [] { /* TODO(social): InboxDataManager. */ },
+    [] { /* TODO(store): IAPManager. */ },
+    [] { /* TODO(bundles): AssetBundleMngr. */ },
+    [] { /* TODO(bundles): SpriteStorage. */ },
+    [] { AudioManager::Create(); },
+    [] { /* TODO(profile): CollectiblesManager. */ },
+    [] { /* TODO(meta): DesignHomeManager. */ },
+    FinishManagers,
+};
+
+} // namespace
+
+void GameLoader::OnCreate() {
+    s_instance = this;
+    startTime = m_outOfFocusTime = Clock::Now();
+    isIpad = Camera::Aspect() >= 1.33f && Camera::Aspect() <= 1.4f;
+    // TODO(gateway): SendDeviceInfo.
+    StartRoutine(Init());
+}
+
+Routine GameLoader::Init() {
+    for (const auto step : steps) {
+        step();
+        co_await EndOfFrame();
+    }
+    // TODO(gateway): choose the sign-in method and log in.
+}

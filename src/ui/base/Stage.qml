@@ -1,0 +1,14 @@
+import QtQuick
+import Brivana
+
+// A canvas that is always 10 world units high. Below it, code places nodes in world units.
+Item {
+    property int sortingOrder: Layers.stage
+    readonly property real worldUnit: 144
+
+    anchors.centerIn: parent
+    width: parent.width / scale
+    height: 10 * worldUnit
+    scale: parent.height / height
+    z: sortingOrder
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Brivana
+
+RoundButton {
+    caption: "Close"
+    text: "X"
+    tint: Style.red
+    rim: Style.gold
+}

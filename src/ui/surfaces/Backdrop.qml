@@ -1,0 +1,10 @@
+import QtQuick
+import Brivana
+
+// A picture over the whole of its parent that no tap gets past.
+Picture {
+    anchors.fill: parent
+    mode: Picture.Cover
+
+    Pressable { anchors.fill: parent; blocker: true }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+/// Writes a file from its ingredients, unless it was last written from the very same ones.
+void BakeIfChanged(const std::filesystem::path& output, const std::string& ingredients,
+                   const std::function<std::string()>& bake);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tools/pilot/Pilot.h"
+
+/// Every screen, with a way to open it on sample data. The entries are in screens/, a file for each area:
+///
+///     GALLERY_SCREEN(PromptOverlay) {
+///         PromptOverlay::Instance()->Open("SPIN FAILED", "Please try again.");
+///     }
+///
+/// An entry runs in a loaded app, as the veteran player, and may use `pilot`. It is named after its class; a second
+/// state of a screen adds a suffix (`ShopOverlay_Vip`). A test opens every entry and fails on any fault.
+namespace Gallery {
+
+struct Entry {
+    std::string name;
+    void (*open)(Pilot& pilot);
+};
+
+/// By name.
+const std::vector<Entry>& Entries();
+/// Throws when there is none.
+const Entry& Find(const std::string& name);
+
+/// Loads the app, opens the entry and lets it settle. Fails unless its class is then shown.
+void Show(Pilot& pilot, const Entry& entry);
+
+bool Add(Entry entry);
+
+} // namespace Gallery
+
+#define GALLERY_SCREEN(Name)                                                                                           \
+    static void Open##Name(Pilot& pilot);                                                                              \
+    [[maybe_unused]] static const bool added##Name = Gallery::Add({#Name, Open##Name});                                \
+    static void Open##Name([[maybe_unused]] Pilot& pilot)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Node.h"
+
+#include <optional>
+
+/// What a player could see and tap now. Points are in the window's pixels, from the top left.
+namespace Eyes {
+
+struct Control {
+    Node node;
+    Vector2 point;
+};
+
+struct Aim {
+    std::optional<Vector2> point;
+    /// Why there is no point: "is covered by PromptOverlay".
+    std::string obstacle;
+};
+
+std::vector<std::string> Screens();
+/// Of everything shown, whether or not a popup or a list's edge hides it.
+std::vector<std::string> Texts();
+/// Only those that a tap would reach.
+std::vector<Control> Controls();
+/// 'PromptOverlay.okayButton "OK"'.
+std::string Describe(const Node& control);
+/// For the targets see `Pilot::Tap`.
+Aim AimAt(const std::string& target);
+/// PNG bytes.
+std::string Screenshot();
+
+} // namespace Eyes

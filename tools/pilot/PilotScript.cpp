@@ -1,0 +1,68 @@
+#include "core/Text.h"
+#include "platform/Preferences.h"
+#include "tools/pilot/Pilot.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using Command = void (*)(Pilot&, const std::string& argument);
+
+void Print(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        fmt::print("{}\n", Text::Replace(line, "\n", "\\n"));
+    std::fflush(stdout);
+}
+
+template <class Number>
+Number NumberIn(Pilot& pilot, const std::string& text) {
+    const auto number = Text::Parse<Number>(text);
+    if (!number) pilot.Fail("\"" + text + "\" is not a number.");
+    return *number;
+}
+
+void Hold(Pilot& pilot, const std::string& argument) {
+    const size_t blank = std::min(argument.find(' '), argument.size());
+    pilot.Hold(Text::Trim(argument.substr(blank)), NumberIn<double>(pilot, argument.substr(0, blank)));
+}
+
+void Focus(Pilot& pilot, const std::string& state) {
+    if (state != "on" && state != "off") pilot.Fail("The focus is on or off.");
+    pilot.SetFocus(state == "on");
+}
+
+void PrintPreferences(Pilot&, const std::string&) {
+    for (const auto& [key, value] : Preferences::All())
+        Print({key + " " + value});
+}
+
+const std::map<std::string, Command> commands{
+    {"tap", [](Pilot& pilot, const std::string& target) { pilot.Tap(target); }},
+    {"hold", Hold},
+    {"type", [](Pilot& pilot, const std::string& text) { pilot.Type(Text::Replace(text, "\\n", "\n")); }},
+    {"back", [](Pilot& pilot, const std::string&) { pilot.Back(); }},
+    {"link", [](Pilot& pilot, const std::string& url) { pilot.Link(url); }},
+    {"focus", Focus},
+    {"wait", [](Pilot& pilot, const std::string& seconds) { pilot.Wait(NumberIn<double>(pilot, seconds)); }},
+    {"until", [](Pilot& pilot, const std::string& what) { pilot.Until(what); }},
+    {"gone", [](Pilot& pilot, const std::string& what) { pilot.UntilGone(what); }},
+    {"screens", [](Pilot& pilot, const std::string&) { Print(pilot.Screens()); }},
+    {"texts", [](Pilot& pilot, const std::string&) { Print(pilot.Texts()); }},
+    {"controls", [](Pilot& pilot, const std::string&) { Print(pilot.Controls()); }},
+    {"requests", [](Pilot& pilot, const std::string&) { Print(pilot.Requests()); }},
+    {"events", [](Pilot& pilot, const std::string&) { Print(pilot.Events()); }},
+    {"prefs", PrintPreferences},
+    {"shot", [](Pilot& pilot, const std::string& file) { pilot.Shot(file); }},
+    {"stage", [](Pilot& pilot, const std::string& orders) { pilot.Stage(ParseJson(orders)); }},
+    {"monkey", [](Pilot& pilot, const std::string& count) { pilot.Monkey(NumberIn<int>(pilot, count)); }},
+};
+
+} // namespace
+
+void Pilot::Run(const std::string& line) {
+    const std::string trimmed = Text::Trim(line);
+    if (trimmed.empty() || trimmed.starts_with('#')) return;
+    const std::string word = trimmed.substr(0, trimmed.find(' '));
+    if (!commands.contains(word)) Fail("There is no command \"" + word + "\".");
+    commands.at(word)(*this, Text::Trim(trimmed.substr(word.size())));
+}

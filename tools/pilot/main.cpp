@@ -1,0 +1,33 @@
+#include "core/Text.h"
+#include "tools/gallery/Gallery.h"
+#include "tools/pilot/Pilot.h"
+
+#include <iostream>
+
+#include <fmt/format.h>
+
+int main(int argc, char** argv) {
+    const CommandLine commandLine(
+        argc, argv,
+        "brivana-pilot [--data DIR] [--player new|veteran] [--seed N] [--size WxH] [--config FILE] < SCRIPT",
+        {"data", "player", "seed", "size", "config"});
+
+    std::string line;
+    try {
+        Pilot pilot(Pilot::Options::From(commandLine, "new"));
+        bool launched = false;
+        while (std::getline(std::cin, line)) {
+            line = Text::Trim(line);
+            // What is staged at the top of a script holds from the very first frame.
+            const bool preamble = line.empty() || line.starts_with('#') || line.starts_with("stage ");
+            if (!preamble && !std::exchange(launched, true)) pilot.Launch();
+            if (line.starts_with("open "))
+                Gallery::Find(line.substr(5)).open(pilot);
+            else
+                pilot.Run(line);
+        }
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}: {}\n", line, failure.what());
+        return EXIT_FAILURE;
+    }
+}
