@@ -6,7 +6,7 @@
 
 namespace {
 
-enum class Kind { Text, OptionalText, Number, HttpsAddress };
+enum class Kind { Text, OptionalText, Number, HttpsAddress, HostAndPath };
 
 struct Setting {
     std::string_view key;
@@ -15,10 +15,23 @@ struct Setting {
 
 // The sandbox's values are in sandbox/configuration.json.
 constexpr Setting settings[] = {
-    // "android" unless given.
+    // "android" unless given; "ios", or any other word for neither.
     {"platform", Kind::OptionalText},
+    {"appId", Kind::Text},
 
     // The backend.
+    {"backend.apiGatewayEndpoint", Kind::HostAndPath},
+    {"backend.directAPIGatewayEndpoint", Kind::HostAndPath},
+    {"backend.graphQueryEndpoint", Kind::HostAndPath},
+    {"backend.directQueryEndpoint", Kind::HostAndPath},
+    {"backend.slotsDataStorageEndpoint", Kind::HttpsAddress},
+    {"backend.assetBundleStorageEndpoint", Kind::HttpsAddress},
+    {"backend.webUIEndpoint", Kind::HttpsAddress},
+    {"backend.identityEndpoint", Kind::HttpsAddress},
+    {"backend.cognitoIdentityPoolId", Kind::Text},
+    {"backend.googleWebClientId", Kind::Text},
+    // The path of a PEM file to trust besides the system's certificates.
+    {"backend.trustedCertificate", Kind::OptionalText},
 
     // Marketing, attribution and analytics.
 
@@ -44,6 +57,8 @@ std::optional<std::string_view> WhatItMustBe(const Json& value, Kind kind) {
     if (kind == Kind::OptionalText && !value.is_null() && !value.is_string()) return "a text, or left out";
     if (kind == Kind::Number && !value.is_number_integer()) return "a whole number";
     if (kind == Kind::HttpsAddress && !text.starts_with("https://")) return "an address that starts with https://";
+    if (kind == Kind::HostAndPath && (text.empty() || Text::Contains(text, "://")))
+        return "a host and a path, without a scheme";
     return std::nullopt;
 }
 

@@ -1,9 +1,16 @@
 #include "platform/Platform.h"
 
 #include "platform/Service.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/standins/SimulatedDevice.h"
 
-void InstallPlatform([[maybe_unused]] PlatformKind kind) {
+void InstallPlatform(PlatformKind kind) {
     // This machine.
+    if (kind == PlatformKind::Desktop) {
+        Provide<Device, DesktopDevice>();
+    } else {
+        Provide<Device, SimulatedDevice>();
+    }
 
     // The network.
 
