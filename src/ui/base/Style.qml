@@ -25,5 +25,7 @@ QtObject {
     readonly property real headerHeight: 150
     readonly property real footerHeight: 170
     readonly property real tabsWidth: 380
+    // Beside the tabs, while the top bar shows featured tiles.
+    readonly property real featuredWidth: 250
     readonly property real gap: 36
 }

@@ -1,0 +1,4 @@
+import Brivana
+
+// TODO(bingo): the look.
+Overlay { sortingOrder: Layers.subLobby }

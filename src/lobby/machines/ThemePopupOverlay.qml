@@ -1,0 +1,4 @@
+import Brivana
+
+// TODO(lobby): the look.
+Overlay {}

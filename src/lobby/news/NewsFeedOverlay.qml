@@ -1,0 +1,4 @@
+import Brivana
+
+// TODO(news): the look.
+Overlay {}

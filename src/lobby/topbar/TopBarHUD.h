@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "shell/bases/BaseOverlay.h"
+#include "shell/support/GameMode.h"
+
+class BackMenu;
+class BalanceCounter;
+class EntriesCounter;
+class ExperienceMeter;
+class FeaturedGroup;
+class FlyInLayer;
+class FreeCoinsButton;
+class HeaderCountdown;
+class ToastNotification;
+class UnreadBadge;
+enum class CollectiblesType;
+enum class FurnitureClass;
+enum class FurnitureType;
+
+/// The header and footer that frame every screen, and the owner of "back". It shows balances and never changes one.
+class TopBarHUD : public BaseOverlay<TopBarHUD> {
+public:
+    /// The game was joined from a What's Hot card, so leaving it returns there.
+    static inline bool HasNavigatedFromWhatsHot = false;
+
+    TopBarHUD();
+
+    // Layout.
+    void Open() override;
+    /// Call it after every change of `GameMode`.
+    void UpdateMode();
+    void HideHeader(bool p_hide);
+    void HideFooter(bool p_hide);
+    void ChangeHeaderLayer(int layer);
+    /// Notes in `m_prevMode` where to return to from the home-decoration game.
+    void SaveGameMode();
+    void EnableButtons(bool enable);
+
+    // Going back.
+    /// One step, taken at once. The source is "inactivity" after a long absence.
+    void OnClickBack(bool silent = false, const std::string& source = "unspecified");
+    void ReturnToLobby(bool useLoadingScreen, bool shouldClosePopups, const std::string& source = "unspecified");
+    void OnClickBackMenu();
+
+    // Menu buttons.
+    void OnClickShop(bool silent = false);
+    void OnClickCoins();
+    void OnClickVIP();
+    void OnClickCredits();
+    void OnClickBriefcases(bool silent = false);
+    void OnClickSettings(bool silent = false);
+    void OnClickInfo(bool silent = false);
+    void OnClickNews(bool silent = false);
+    void OnClickGifts();
+    void OnClickAvatar(bool silent = false);
+    void OnClickCollections(bool silent = false);
+    void OnClickDesignHome(bool silent = false);
+    void OnClickSweeps();
+
+    // Badges. One whose flag is absent stays as it is.
+    void InitUnreadIndicatorsAndFriends();
+    void UpdateAllUnreadIndicators(std::optional<bool> unreadNews, int unreadNewsAmount,
+                                   std::optional<bool> unreadInbox, int unreadInboxAmount,
+                                   std::optional<bool> unreadCollection, int unreadCollectionAmount);
+    void DecrementAllUnreadIndicators(std::optional<bool> readNews, std::optional<bool> readInbox,
+                                      std::optional<bool> readCollection);
+    /// Counts the social badge from the lists themselves.
+    Routine GetUnreadInidcatorSocial();
+
+    // Featured tiles.
+    void InitFeaturedContent();
+    void ShowFeaturedContent();
+    void HideFeaturedContent();
+    void CheckForHasFeaturedActive();
+    void AdjustMenus();
+
+    // Counters. Each reads the balance from its owner.
+    void UpdateCoins(bool p_bAnimate);
+    void UpdateDiamonds(bool p_bAnimate);
+    void UpdateExperience();
+    void UpdateDailyEntries();
+    void UpdateBingoCards();
+    void UpdateTournamentPoints();
+
+    // Fly-ins, from a world position. Credit the reward first: these only show it and refresh its counter.
+    void SpawnCoinFromPosition(Vector2 startPosition, int64_t amount);
+    void SpawnDiamondFromPosition(Vector2 startPosition, int amount);
+    void SpawnEntryFromPosition(Vector2 startPosition, int total, int amount, int multiplier);
+    void SpawnGoldenTicketFromPosition(Vector2 startPosition, int amount);
+
+    // Toasts, one at a time. A reward flies from its toast once that is fully shown.
+    void SpawnCoinWithToast(int64_t amount);
+    void SpawnDiamondWithToast(int amount);
+    void SpawnEntryWithToast(int total, int amount, int multiplier);
+    void SpawnFurnitureWithToast(FurnitureType fType, FurnitureClass fClass);
+    void SpawnCollectibleWithToast(CollectiblesType cType, int cIndex);
+    void SpawnGenericToast(const std::string& message, const std::string& title, const Sprite& icon,
+                           const std::string& currency, int multiplier, Action onToastShown = {});
+    void HideToast();
+
+    // Boosters, VIP and the avatar. `current` is the time in UTC.
+    void UpdateXPBooster(DateTime current);
+    void UpdateDropBooster(DateTime current);
+    void UpdateDiamondBooster(DateTime current);
+    void UpdateVIP(DateTime current);
+    void UpdateVIPButton();
+    void UpdateAvatar(const std::string& url, bool isLoggedIn = true);
+
+    Node coinContainerObject;
+    Label m_coinsText;
+    Weak<ToastNotification> m_toast;
+    Weak<FreeCoinsButton> m_freeCoinsButton;
+    GameMode m_prevMode = GameMode::Standby;
+    /// While it is set, the lobbies leave room for the tiles: `Style.featuredWidth`, beside the tab column.
+    bool hasFeaturedActive = false;
+};

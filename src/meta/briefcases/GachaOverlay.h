@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/bases/BaseGameBundleOverlay.h"
+
+// TODO(meta): the rest of the class.
+class GachaOverlay : public BaseGameBundleOverlay<GachaOverlay> {};

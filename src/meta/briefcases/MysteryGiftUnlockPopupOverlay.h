@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/bases/BaseGameBundleOverlay.h"
+
+// TODO(meta): the rest of the class.
+class MysteryGiftUnlockPopupOverlay : public BaseGameBundleOverlay<MysteryGiftUnlockPopupOverlay> {};

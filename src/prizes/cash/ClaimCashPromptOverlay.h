@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/bases/BaseOverlay.h"
+
+// TODO(prizes): the rest of the class.
+class ClaimCashPromptOverlay : public BaseOverlay<ClaimCashPromptOverlay> {};

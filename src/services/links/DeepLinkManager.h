@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/Singleton.h"
+
+// TODO(links): the rest of the class.
+class DeepLinkManager : public ComponentSingleton<DeepLinkManager> {
+public:
+    void ProcessDeepLink(const std::string& /*url*/, const std::string& /*type*/) {}
+    void ProcessAction(const std::string& /*action*/, const std::string& /*arg1*/, const std::string& /*arg2*/,
+                       bool /*returnToHome*/) {}
+    void ProcessStoredAction() {}
+};

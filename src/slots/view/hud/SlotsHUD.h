@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/bases/BaseOverlay.h"
+
+// TODO(slots-view): the rest of the class.
+class SlotsHUD : public BaseOverlay<SlotsHUD> {
+public:
+    Node Tournament_HUD() const { return {}; }
+    Node Paytable() const { return {}; }
+    void OnClickPaytable() {}
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/bases/MonoManager.h"
+
+// TODO(social): the rest of the class.
+class InboxDataManager : public MonoManager<InboxDataManager> {
+public:
+    Routine GetFriendsAndSuggestedFriends() { co_return; }
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/bases/BaseGameBundleOverlay.h"
+
+// TODO(social): the rest of the class.
+class InboxOverlay : public BaseGameBundleOverlay<InboxOverlay> {};

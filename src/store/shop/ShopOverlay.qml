@@ -1,0 +1,4 @@
+import Brivana
+
+// TODO(store): the look.
+Overlay {}

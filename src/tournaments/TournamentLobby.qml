@@ -1,0 +1,4 @@
+import Brivana
+
+// TODO(tournaments): the look.
+Overlay { sortingOrder: Layers.subLobby }

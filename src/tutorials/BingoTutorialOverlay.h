@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/bases/BaseOverlay.h"
+
+// TODO(tutorials): the rest of the class.
+class BingoTutorialOverlay : public BaseOverlay<BingoTutorialOverlay> {
+public:
+    bool isOnTutorial = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/bases/BaseGameBundleOverlay.h"
+
+// TODO(tutorials): the rest of the class.
+class DesignHomeTutorialOverlay : public BaseGameBundleOverlay<DesignHomeTutorialOverlay> {
+public:
+    bool isOnTutorial = false;
+};

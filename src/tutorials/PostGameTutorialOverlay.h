@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/bases/BaseOverlay.h"
+
+// TODO(tutorials): the rest of the class.
+class PostGameTutorialOverlay : public BaseOverlay<PostGameTutorialOverlay> {
+public:
+    bool isOnTutorial = false;
+};
