@@ -1,0 +1,43 @@
+#pragma once
+
+#include "slots/engine/SlotsConstants.h"
+#include "slots/engine/tables/PayoutTable.h"
+
+struct SymbolStripData {
+    std::vector<int> Table;
+    JSON_FIELDS(Table)
+};
+
+/// Free spins left over from an earlier visit.
+struct FreeSpinData {
+    int count = 0;
+    uint64_t betAmount = 0;
+    int category = 0;
+    JSON_FIELDS(count, betAmount, category)
+};
+
+/// A machine as the backend describes it.
+struct SlotsStripDataHolder {
+    std::string name;
+    PayoutTable m_payoutTable;
+    /// A list for each reel, of the row that each line crosses there.
+    std::vector<std::vector<int>> m_paylines;
+    std::string pk;
+    std::string sk;
+    std::string data;
+    int version = 0;
+    std::vector<std::string> slotCategoryIds;
+    int cumulativeProgressTarget = 0;
+    std::vector<SlotsConstants::BetLadder> slotsBetValues;
+    std::vector<SymbolStripData> m_mainSymbolStrip;
+    std::optional<FreeSpinData> playerFreeSpinData;
+    float piggyBankFillPercentage = 0;
+    bool piggyBankCanOpen = false;
+    JSON_FIELDS(name, m_payoutTable, m_paylines, pk, sk, data, version, slotCategoryIds, cumulativeProgressTarget,
+                slotsBetValues, m_mainSymbolStrip, playerFreeSpinData, piggyBankFillPercentage, piggyBankCanOpen)
+
+    /// Line by line. Empty when `m_paylines` is not a table that the reels can show.
+    std::vector<SlotsConstants::Payline> Paylines() const;
+    /// Whether there is all that a spin in this bet category needs.
+    bool OffersCategory(int category, bool inTournament) const;
+};

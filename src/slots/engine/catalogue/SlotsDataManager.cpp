@@ -1,0 +1,81 @@
+#include "slots/engine/catalogue/SlotsDataManager.h"
+
+#include "engine/world/Clock.h"
+
+namespace {
+
+const SlotsDataManager::SlotsDataModel* FindRecord(const std::vector<SlotsDataManager::SlotsDataModel>& records,
+                                                   auto matches) {
+    const auto record = std::ranges::find_if(records, matches);
+    return record == records.end() ? nullptr : &*record;
+}
+
+} // namespace
+
+std::string SlotsDataManager::SlotsDataModel::BetRangeKey() const {
+    return Text::ToLower(EnumName(type) + "-" + theme);
+}
+
+bool SlotsDataManager::SlotsDataModel::OpensAt(int level, int category) const {
+    return category >= 0 && category < std::ssize(unlockLevels) && unlockLevels[category] == level;
+}
+
+void SlotsDataManager::InitSlots(const SlotsResponseDataModel& data) {
+    LoadUnlockConfig(GetLocalUnlockConfigs());
+    LoadUnlockConfig(data.unlockConfig);
+    std::ranges::stable_sort(slots, {}, &SlotsDataModel::index);
+    LoadMinMaxBetValues(GetLocalMinMaxBetValues());
+    LoadMinMaxBetValues(data.minMaxBetValues);
+
+    featuredSlots = data.featuredSlotMachines;
+    for (FeaturedSlotMachineDataModel& featured : featuredSlots)
+        if (const size_t dash = featured.theme.find('-'); dash != std::string::npos) featured.theme.erase(0, dash + 1);
+
+    instantWinAmounts = data.maxCashAmounts;
+    designHomeUnlock = data.designHomeUnlock;
+    lastSlotsUpdate = Clock::UtcNow();
+}
+
+void SlotsDataManager::LoadUnlockConfig(const std::vector<SlotsDataModel>& records) {
+    for (const SlotsDataModel& record : records)
+        if (const auto old = std::ranges::find(slots, record.theme, &SlotsDataModel::theme); old != slots.end())
+            slots.erase(old);
+    slots.insert(slots.end(), records.begin(), records.end());
+}
+
+void SlotsDataManager::LoadMinMaxBetValues(const std::vector<SlotsBetDataModel>& entries) {
+    for (const SlotsBetDataModel& entry : entries)
+        if (const auto record = std::ranges::find(slots, entry.theme, &SlotsDataModel::BetRangeKey);
+            record != slots.end())
+            record->betValues = entry.betValues;
+}
+
+const SlotsDataManager::SlotsDataModel* SlotsDataManager::GetSlotFromTheme(std::string_view theme) const {
+    return FindRecord(slots, [theme](const SlotsDataModel& record) { return record.theme == theme; });
+}
+
+const SlotsDataManager::SlotsDataModel* SlotsDataManager::GetSlotFromTheme(const Theme& theme) const {
+    return theme == Theme::None ? nullptr : GetSlotFromTheme(theme.Name());
+}
+
+const SlotsDataManager::SlotsDataModel* SlotsDataManager::GetSlotFromTheme(int theme) const {
+    return GetSlotFromTheme(Theme::FromValue(theme));
+}
+
+const SlotsDataManager::SlotsDataModel*
+SlotsDataManager::GetSlotFromBetValueTheme(std::string_view betValueTheme) const {
+    return FindRecord(slots, [&](const SlotsDataModel& record) { return record.BetRangeKey() == betValueTheme; });
+}
+
+const SlotsDataManager::SlotsDataModel* SlotsDataManager::GetSlotFromIndex(int index) const {
+    return FindRecord(slots, [index](const SlotsDataModel& record) { return record.index == index; });
+}
+
+const SlotsDataManager::SlotsDataModel* SlotsDataManager::GetSlotFromUnlockLevel(int level, int category) const {
+    return FindRecord(slots, [=](const SlotsDataModel& record) { return record.OpensAt(level, category); });
+}
+
+bool SlotsDataManager::ShouldPiggyBankDoublePrompt() {
+    if (piggyBankAwarded > PIGGY_BANK_DOUBLE_FREQUENCY) piggyBankAwarded = 0;
+    return piggyBankAwarded++ == 0;
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "core/Model.h"
+#include "shell/bases/MonoManager.h"
+#include "slots/engine/Theme.h"
+
+/// The catalogue of machines: their mechanics, unlock levels and bet ranges, and which are featured.
+/// Lists by bet category are read by position. A record that a lookup gives is good until the next `InitSlots`.
+class SlotsDataManager : public MonoManager<SlotsDataManager> {
+public:
+    struct SlotsBetCategoryDataModel {
+        int category = 0;
+        uint64_t min = 0;
+        uint64_t max = 0;
+        JSON_FIELDS(category, min, max)
+    };
+
+    struct SlotsDataModel {
+        std::string theme;
+        ThemeType type = ThemeType::ProgressiveJackpot;
+        int index = 0;
+        std::vector<int> unlockLevels;
+        std::vector<int> unlockDiamonds;
+        std::vector<SlotsBetCategoryDataModel> betValues;
+        JSON_FIELDS(theme, type, index, unlockLevels, unlockDiamonds, betValues)
+
+        /// Such as "stickywild-sushiroll".
+        std::string BetRangeKey() const;
+        bool OpensAt(int level, int category) const;
+    };
+
+    struct SlotsBetDataModel {
+        /// A bet-range key, despite its name.
+        std::string theme;
+        std::vector<SlotsBetCategoryDataModel> betValues;
+        JSON_FIELDS(theme, betValues)
+    };
+
+    struct FeaturedSlotMachineDataModel {
+        int tier = 0;
+        std::string slotId;
+        /// Arrives as a bet-range key, and is kept without the mechanic.
+        std::string theme;
+        int64_t endEpoch = 0;
+        int64_t startEpoch = 0;
+        int maxCashAmount = 0;
+        JSON_FIELDS(tier, slotId, theme, endEpoch, startEpoch, maxCashAmount)
+    };
+
+    struct SlotsResponseDataModel {
+        std::vector<SlotsDataModel> unlockConfig;
+        std::vector<SlotsBetDataModel> minMaxBetValues;
+        std::vector<FeaturedSlotMachineDataModel> featuredSlotMachines;
+        std::vector<int> maxCashAmounts;
+        int designHomeUnlock = 0;
+        JSON_FIELDS(unlockConfig, minMaxBetValues, featuredSlotMachines, maxCashAmounts, designHomeUnlock)
+    };
+
+    struct SlotsResponseModel {
+        bool status = false;
+        std::optional<SlotsResponseDataModel> data;
+        JSON_FIELDS(status, data)
+    };
+
+    struct SlotsUnlockedDataModel {
+        /// 1 for each unlocked bet category.
+        std::vector<int> category;
+        /// The theme's value, not its chapter.
+        int chapter = 0;
+        JSON_FIELDS(category, chapter)
+    };
+
+    struct UnlockedResponseModel {
+        bool status = false;
+        std::optional<std::vector<SlotsUnlockedDataModel>> playerUnlockedSlotMachines;
+        JSON_FIELDS(status, playerUnlockedSlotMachines)
+    };
+
+    struct SlotsUnlockResponseModel : UnlockedResponseModel {
+        /// The diamonds left after paying.
+        int cur4 = 0;
+        JSON_FIELDS_AFTER(UnlockedResponseModel, cur4)
+    };
+
+    /// By catalogue index.
+    const std::vector<SlotsDataModel>& Slots() const { return slots; }
+    /// By player tier.
+    const std::vector<FeaturedSlotMachineDataModel>& FeaturedSlots() const { return featuredSlots; }
+    /// The largest instant cash win of each bet category, in dollars.
+    const std::vector<int>& InstantWinAmounts() const { return instantWinAmounts; }
+    /// The level from which the home can be decorated; -1 switches that game off.
+    int DesignHomeUnlock() const { return designHomeUnlock; }
+
+    void InitSlots(const SlotsResponseDataModel& data);
+    bool SlotsNeedsRefresh();
+    Routine UpdateSlotSettingsAsync(std::function<void(bool)> callback = {});
+    void UpdateUnlockedMachines();
+
+    // Null when there is no such record.
+
+    const SlotsDataModel* GetSlotFromTheme(std::string_view theme) const;
+    const SlotsDataModel* GetSlotFromTheme(const Theme& theme) const;
+    const SlotsDataModel* GetSlotFromTheme(int theme) const;
+    const SlotsDataModel* GetSlotFromBetValueTheme(std::string_view betValueTheme) const;
+    const SlotsDataModel* GetSlotFromIndex(int index) const;
+    const SlotsDataModel* GetSlotFromUnlockLevel(int level, int category) const;
+
+    /// Whether this level opens a machine that the player does not have yet.
+    bool IsNewSlotUnlocked(int level) const;
+    bool IsMachineUnlocked(int theme) const;
+    bool IsMachineCategoryUnlocked(int theme, int category) const;
+    /// Only here: the backend applies level unlocks by itself.
+    void UnlockMachineForLevel(int level);
+
+    /// Counts one piggy bank award, and says whether that one is offered a double.
+    bool ShouldPiggyBankDoublePrompt();
+
+    static std::vector<SlotsDataModel> GetLocalUnlockConfigs();
+    static std::vector<SlotsBetDataModel> GetLocalMinMaxBetValues();
+
+private:
+    void LoadUnlockConfig(const std::vector<SlotsDataModel>& records);
+    void LoadMinMaxBetValues(const std::vector<SlotsBetDataModel>& entries);
+    void OnUnlockedMachines(const Json& reply);
+
+    std::vector<SlotsDataModel> slots;
+    std::vector<FeaturedSlotMachineDataModel> featuredSlots;
+    std::vector<int> instantWinAmounts;
+    int designHomeUnlock = 0;
+    DateTime lastSlotsUpdate;
+    float FRESH_UPDATE_THRESHOLD = 900;
+    int piggyBankAwarded = 0;
+    int PIGGY_BANK_DOUBLE_FREQUENCY = 4;
+};
