@@ -27,15 +27,9 @@ Ids LoadOrMakeIds() {
     return ids;
 }
 
-RuntimePlatform ConfiguredPlatform() {
-    const std::string name = Configuration::GetText("platform");
-    if (name.empty() || name == "android") return RuntimePlatform::Android;
-    return name == "ios" ? RuntimePlatform::IPhone : RuntimePlatform::Other;
-}
-
 } // namespace
 
 DeviceInfo DeviceInfo::OfThisInstall() {
     const Ids ids = LoadOrMakeIds();
-    return {ConfiguredPlatform(), Configuration::GetText("appId"), ids.deviceId, ids.advertisingId};
+    return {Configuration::GetText("appId"), ids.deviceId, ids.advertisingId};
 }

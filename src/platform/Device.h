@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/RuntimePlatform.h"
 #include "platform/Service.h"
 
 #include <string>
 
 // The names of these enumerations' members are sent to the help desk.
-enum class RuntimePlatform { Android, IPhone, Other };
 enum class DeviceType { Unknown, Handheld, Desktop };
 enum class BatteryStatus { Unknown, Charging, Discharging, NotCharging, Full };
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
@@ -13,8 +13,6 @@ enum class SleepTimeout { SystemSetting, NeverSleep };
 
 /// What stays the same while the app runs.
 struct DeviceInfo {
-    /// What the app presents itself as, from the configuration.
-    RuntimePlatform platform = RuntimePlatform::Android;
     std::string appId;
     /// Both are kept in the data folder, apart from the preferences. The second may be empty.
     std::string deviceId;
@@ -29,7 +27,7 @@ struct DeviceInfo {
     /// "US".
     std::string region;
 
-    /// The first four members for this data folder; the ids are made on first use.
+    /// The first three members for this data folder; the ids are made on first use.
     static DeviceInfo OfThisInstall();
 };
 
@@ -53,8 +51,8 @@ public:
     /// A web, mail or store link, in the system's own app.
     virtual void OpenUrl(const std::string& url) = 0;
 
-    bool IsAndroid() const { return Info().platform == RuntimePlatform::Android; }
-    bool IsIPhone() const { return Info().platform == RuntimePlatform::IPhone; }
+    static bool IsAndroid() { return CurrentPlatform() == RuntimePlatform::Android; }
+    static bool IsIPhone() { return CurrentPlatform() == RuntimePlatform::IPhone; }
     /// "android", "ios" or "desktop".
-    std::string PlatformName() const { return IsAndroid() ? "android" : IsIPhone() ? "ios" : "desktop"; }
+    static std::string PlatformName() { return IsAndroid() ? "android" : IsIPhone() ? "ios" : "desktop"; }
 };

@@ -2,14 +2,17 @@
 
 #include "platform/Service.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/KeychainSecretStore.h"
 #include "platform/standins/SimulatedDevice.h"
 
 void InstallPlatform(PlatformKind kind) {
     // This machine.
     if (kind == PlatformKind::Desktop) {
         Provide<Device, DesktopDevice>();
+        Provide<SecretStore, KeychainSecretStore>();
     } else {
         Provide<Device, SimulatedDevice>();
+        Provide<SecretStore, SecretStore>();
     }
 
     // The network.

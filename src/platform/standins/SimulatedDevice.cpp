@@ -26,8 +26,7 @@ void SimulatedDevice::OpenUrl(const std::string& url) {
 
 void SimulatedDevice::Stage(const Json& orders) {
     for (const auto& [name, order] : orders.items()) {
-        const bool understood = (name == "platform" && ReadJson(order, m_info.platform)) ||
-                                (name == "reachability" && ReadJson(order, m_reachability)) ||
+        const bool understood = (name == "reachability" && ReadJson(order, m_reachability)) ||
                                 (name == "advertisingId" && ReadJson(order, m_info.advertisingId)) ||
                                 (name == "systemMemoryMegabytes" && ReadJson(order, m_info.systemMemoryMegabytes));
         if (!understood) StandIn::Stage(orders);

@@ -3,8 +3,8 @@
 #include "platform/Device.h"
 #include "platform/standins/StandIn.h"
 
-/// A phone that is the same on every machine. It is staged as "device" with any of {"platform": "IPhone",
-/// "reachability": "NotReachable", "advertisingId": "", "systemMemoryMegabytes": 1024}.
+/// A phone that is the same on every machine. It is staged as "device" with any of {"reachability": "NotReachable",
+/// "advertisingId": "", "systemMemoryMegabytes": 1024}.
 class SimulatedDevice : public Device, public StandIn {
 public:
     SimulatedDevice();
