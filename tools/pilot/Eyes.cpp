@@ -182,6 +182,6 @@ Eyes::Aim Eyes::AimAt(const std::string& target) {
 
 std::string Eyes::Screenshot() {
     QBuffer png;
-    Surface::Window().grabWindow().save(&png, "png", 80);
+    Surface::Grab().save(&png, "png", 80);
     return png.data().toStdString();
 }

@@ -40,7 +40,7 @@ Vector2 Camera::ViewportToWorld(Vector2 viewport) {
 }
 
 Sprite Camera::Capture(Rect worldBounds) {
-    const QImage screen = Surface::Window().grabWindow();
+    const QImage screen = Surface::Grab();
     const auto pixel = [&screen](Vector2 world) {
         const Vector2 viewport = WorldToViewport(world);
         return QPointF(viewport.x * screen.width(), (1 - viewport.y) * screen.height());

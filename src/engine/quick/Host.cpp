@@ -137,10 +137,6 @@ void LoadResources() {
     RegisterItems();
 }
 
-void DeleteDestroyedItems() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 struct Host::State {
@@ -253,6 +249,12 @@ void Surface::Polish() {
     if (std::exchange(polishing, true)) return;
     QQuickWindowPrivate::get(window)->polishItems();
     polishing = false;
+}
+
+QImage Surface::Grab() {
+    // A lifted copy is filled by one drawing and shown by the next.
+    if (LiftedItem::AnyExist()) window->grabWindow();
+    return window->grabWindow();
 }
 
 TickedItem::TickedItem(QQuickItem* parent) : QQuickItem(parent) {

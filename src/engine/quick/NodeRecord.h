@@ -32,6 +32,9 @@ qreal UnitOf(const QQuickItem* item);
 /// The item and all below it, parents first.
 void ForEachItem(QQuickItem* root, const std::function<void(QQuickItem*)>& visit);
 
+/// For the host, between frames.
+void DeleteDestroyedItems();
+
 inline QString ToQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

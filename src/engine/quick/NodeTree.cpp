@@ -4,6 +4,8 @@
 #include "engine/quick/items/LiftedItem.h"
 #include "engine/world/Scenes.h"
 
+#include <QCoreApplication>
+#include <private/qqmldata_p.h>
 #include <private/qquickitem_p.h>
 
 #include <unordered_map>
@@ -11,6 +13,7 @@
 namespace {
 
 std::unordered_map<QQuickItem*, std::shared_ptr<NodeRecord>> records;
+std::vector<QPointer<QQuickItem>> destroyedItems;
 
 /// Qt reports a change of visibility in the middle of its own walk over the tree. Hooks may change that tree, so
 /// during an engine call they wait here until Qt has finished.
@@ -120,8 +123,16 @@ void Node::DestroyNow() const {
         record->second->item = nullptr;
     });
     root->setVisible(false);
-    // One of its own signals may be on the stack.
-    root->deleteLater();
+    destroyedItems.push_back(root); // One of its own signals may be on the stack.
+}
+
+void DeleteDestroyedItems() {
+    for (const QPointer<QQuickItem>& item : std::exchange(destroyedItems, {})) {
+        if (!item) continue;
+        QQmlData::markAsDeleted(item); // Or its bindings would run once more, and find no parent.
+        delete item;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 std::string Node::Name() const {

@@ -16,6 +16,8 @@ QQuickItem& World();
 qreal RasterScale();
 /// Settles the layouts.
 void Polish();
+/// What the window shows, whether or not it is on a display.
+QImage Grab();
 
 } // namespace Surface
 

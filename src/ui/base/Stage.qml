@@ -6,7 +6,8 @@ Item {
     property int sortingOrder: Layers.stage
     readonly property real worldUnit: 144
 
-    anchors.centerIn: parent
+    x: (parent.width - width) / 2
+    y: (parent.height - height) / 2
     width: parent.width / scale
     height: 10 * worldUnit
     scale: parent.height / height

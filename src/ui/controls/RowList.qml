@@ -16,7 +16,8 @@ ListView {
     spacing: 20
     orientation: horizontal ? ListView.Horizontal : ListView.Vertical
     cacheBuffer: 0
-    currentIndex: -1
+    // A current row would be kept even out of view.
+    onCountChanged: currentIndex = -1
     model: rowCount
     delegate: Item {
         id: slot

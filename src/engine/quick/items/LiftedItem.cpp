@@ -59,6 +59,7 @@ LiftedItem::LiftedItem(QQuickItem* original)
     setAcceptedMouseButtons(Qt::LeftButton);
     m_placement->appendToItem(this);
     m_copy->setSmooth(true);
+    m_copy->setOpacity(0.999); // At 1 the software renderer takes the texture for opaque.
     m_copy->setHideSource(true);
     m_copy->setSourceItem(original);
     connect(original, &QObject::destroyed, this, &LiftedItem::Release);
@@ -80,6 +81,10 @@ void LiftedItem::Release() {
 void LiftedItem::FollowAll() {
     for (LiftedItem* item : lifted)
         item->Follow();
+}
+
+bool LiftedItem::AnyExist() {
+    return !lifted.isEmpty();
 }
 
 void LiftedItem::Follow() {

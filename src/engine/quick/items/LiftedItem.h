@@ -21,6 +21,7 @@ public:
 
     /// Once a frame, after everything has moved.
     static void FollowAll();
+    static bool AnyExist();
 
 private:
     void Follow();

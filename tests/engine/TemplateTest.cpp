@@ -1,0 +1,235 @@
+#include "engine/Widgets.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Time.h"
+#include "tests/engine/Probe.h"
+#include "tests/support/AppTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+class TemplateTest : public AppTest {
+protected:
+    Node Build(const std::string& qml) {
+        const Node root = Template::FromSource(qml).Instantiate({});
+        pilot.Frames(1);
+        return root;
+    }
+
+    /// Two captures of one colour encode alike.
+    static std::string ColorAt(Vector2 position) {
+        return Camera::Capture({position, position + Vector2{0.05f, 0.05f}}).EncodePng();
+    }
+};
+
+struct Sample : Component {
+    Label title{this, "title"};
+    float speed = Field("Speed");
+    std::vector<Sprite> sprites = Field("sprites");
+    std::vector<Weak<Probe>> parts = Field("parts");
+    Template prefab = Field("prefab");
+};
+
+TEST_F(TemplateTest, BindsEveryKindOfField) {
+    const auto sample = Template::FromSource(R"(Item {
+        property alias title: label
+        property real speed: 2.5
+        property var sprites: ["icons/coin"]
+        property list<Item> parts: [first, second]
+        property Component prefab: Item { objectName: label.text }
+        Title { id: label; text: "hello" }
+        Item { id: first } Item { id: second }
+    })").Instantiate<Sample>({});
+    EXPECT_EQ(sample->title.Text(), "hello");
+    EXPECT_EQ(sample->speed, 2.5f);
+    EXPECT_THAT(sample->sprites, ElementsAre(Sprite::Named("icons/coin")));
+    EXPECT_EQ(sample->parts, sample->GetNode().GetComponentsInChildren<Probe>());
+    EXPECT_EQ(sample->parts.size(), 2U);
+    EXPECT_EQ(sample->prefab.Instantiate(sample->GetNode()).Name(), "hello");
+}
+
+TEST_F(TemplateTest, AMissingFieldOrPictureAndAQmlWarningAreFaults) {
+    EXPECT_FALSE(Template::FromSource("Item { property Item title }").Instantiate<Sample>({}));
+    EXPECT_THAT(Diagnostics::TakeFaults(), ElementsAre(HasSubstr("Sample has the field \"speed\"")));
+    EXPECT_THROW(Build("Item { width: nowhere.width }"), Pilot::Failure);
+    EXPECT_THROW(Build("Picture { source: 'https://example.com/a.png' }"), Pilot::Failure);
+}
+
+TEST_F(TemplateTest, PositionsConvertBetweenCanvasAndStage) {
+    EXPECT_NEAR(Camera::CanvasSize().x, 2541, 1);
+    const Node onCanvas = Build("Overlay { Item { width: 100; height: 100 } }").Child(0);
+    const Node onStage = Build("Stage { Item { width: 144; height: 288 } }").Child(0);
+    EXPECT_EQ(onStage.Size(), (Vector2{1, 2}));
+
+    onStage.SetLocalPosition({0, 5});
+    onCanvas.SetPosition(onStage.Position());
+    EXPECT_NEAR(onCanvas.LocalPosition().y, Camera::CanvasSize().y / 2, 0.01);
+    EXPECT_NEAR(Camera::WorldToViewport(onCanvas.Position()).y, 1, 0.001);
+}
+
+TEST_F(TemplateTest, SiblingOrderDrivesLayouts) {
+    for (const std::string layout : {"Row", "RowLayout"}) {
+        const Node row = Build(layout + "{ Repeater { model: ['a', 'b', 'c']; "
+                                        "Item { objectName: modelData; implicitWidth: 10; implicitHeight: 10 } } }");
+        row.Find("a").SetSiblingIndex(1);
+        row.Find("c").SetSiblingIndex(0);
+        row.RebuildLayout();
+        EXPECT_EQ(row.Child(0).Name() + row.Child(1).Name() + row.Child(2).Name(), "cba");
+        EXPECT_LT(row.Find("b").Position().x, row.Find("a").Position().x) << layout;
+    }
+}
+
+TEST_F(TemplateTest, ANodeInAScrolledListIsLiftedAboveAScrimTappedAndDropped) {
+    const Node list = Build(R"(Overlay {
+        Scroller {
+            anchors.centerIn: parent; width: 600; height: 600
+            Column { Repeater { model: 20
+                Touchable { caption: "row " + index; width: 600; height: 200; Rectangle { anchors.fill: parent; color: "red" } }
+            } }
+        }
+    })").Child(0);
+    const Button row(list.Child(0).Child(0).Child(10));
+    row.OnClick([] { Probe::Note("own"); });
+    row.OnClick([] { Probe::Note("added"); });
+    ScrollView(list).SetVerticalPosition(0.46f);
+    const Vector2 place = row.Position();
+    const std::string bright = ColorAt(place);
+
+    Build("Overlay { sortingOrder: Layers.tutorial; Scrim {} }");
+    const std::string dimmed = ColorAt(place);
+    ASSERT_NE(bright, dimmed);
+    EXPECT_FALSE(pilot.TryTap("row 10"));
+
+    row.Lift(300);
+    EXPECT_EQ(row.Position(), place);
+    EXPECT_EQ(ColorAt(place), bright);
+    EXPECT_EQ(ColorAt(place + Vector2{0, -0.8f}), dimmed) << "Just below the row.";
+    pilot.Tap("row 10");
+    EXPECT_EQ(Probe::TakeLog(), "own added");
+    EXPECT_FALSE(pilot.TryTap("row 9"));
+
+    row.Lift(300, false);
+    EXPECT_FALSE(pilot.TryTap("row 10"));
+    row.Drop();
+    pilot.Frames(1);
+    EXPECT_EQ(ColorAt(place), dimmed);
+
+    row.Lift(300);
+    list.Destroy();
+    pilot.Frames(2);
+    EXPECT_NE(ColorAt(place), bright);
+}
+
+TEST_F(TemplateTest, GroupsSwitchTapsOffAndLetThemThroughSeparately) {
+    const Button back(Build("PushButton { text: 'BACK' }"));
+    const Node group = Build("Item { PushButton { text: 'FRONT' } }");
+    back.OnClick([] { Probe::Note("back"); });
+
+    group.SetInteractable(false);
+    EXPECT_THAT([&] { pilot.Tap("FRONT"); }, ThrowsMessage<Pilot::Failure>(HasSubstr("is disabled")));
+    EXPECT_THAT([&] { pilot.Tap("BACK"); }, ThrowsMessage<Pilot::Failure>(HasSubstr("is covered")));
+    group.SetBlocksInput(false);
+    pilot.Tap("BACK");
+    EXPECT_EQ(Probe::TakeLog(), "back");
+
+    back.OnPress([back] { back.Reactivate(); });
+    pilot.Hold("BACK", 0.1);
+    EXPECT_EQ(Probe::TakeLog(), "") << "It was hidden between the press and the release.";
+}
+
+TEST_F(TemplateTest, TogglesReportOffBeforeOnAndNeverInsideThemselves) {
+    const Node row = Build(R"(Row {
+        ToggleGroup { id: tabs }
+        TabButton { text: "A"; group: tabs; checked: true } TabButton { text: "B"; group: tabs } Switch { caption: "C" }
+    })");
+    for (const Node& node : row.Children()) {
+        Toggle(node).OnChange([node](bool on) {
+            Probe::Note(node.Get<std::string>("caption") + (on ? "+" : "-"));
+            if (node.Get<std::string>("caption") == "C") Toggle(node).SetOn(false);
+        });
+    }
+    pilot.Tap("B");
+    pilot.Tap("B");
+    Toggle(row.Child(0)).SetOn(true);
+    pilot.Tap("C");
+    EXPECT_EQ(Probe::TakeLog(), "A- B+ B- A+ C+");
+}
+
+TEST_F(TemplateTest, ClipsFollowGameTimeAndSpeedAndRaiseTheirEvents) {
+    const Node box = Build(R"(Item {
+        id: box
+        property alias motion: motion
+        Motion {
+            id: motion
+            initial: "Open"
+            Clip {
+                name: "Open"; next: "Idle"
+                NumberAnimation { target: box; property: "z"; from: 0; to: 100; duration: 1000 }
+                ScriptAction { script: motion.raise("OnAnimationEnded") }
+            }
+            Clip { name: "Idle"; loops: Animation.Infinite; NumberAnimation { target: box; property: "x"; from: 0; to: 100; duration: 1000 } }
+        }
+    })");
+    const Animator animator(box.Get<Node>("motion"));
+    animator.OnEvent("OnAnimationEnded", [] { Probe::Note("ended"); });
+    pilot.Wait(3.25);
+    EXPECT_EQ(Probe::TakeLog(), "ended");
+    EXPECT_NEAR(box.Get<float>("x"), 25, 4);
+
+    box.Reactivate();
+    EXPECT_EQ(box.Get<float>("z"), 0);
+    animator.Play("Open", 0.5f);
+    Time::SetScale(0);
+    pilot.Wait(1);
+    EXPECT_EQ(box.Get<float>("z"), 50);
+    Time::SetScale(1);
+    animator.SetSpeed(2);
+    pilot.Wait(0.3);
+    EXPECT_EQ(Probe::TakeLog(), "ended");
+}
+
+TEST_F(TemplateTest, QmlAnimationsRunOnTheVirtualClock) {
+    const Node box = Build("Item { SequentialAnimation on x { PauseAnimation { duration: 5000 } "
+                           "NumberAnimation { to: 100; duration: 10000 } } }");
+    pilot.Wait(10);
+    EXPECT_NEAR(box.Get<float>("x"), 50, 1);
+}
+
+struct PromptList : Component {
+    RowList rows{this, "rows"};
+};
+
+/// Uses the kit's template of that name.
+struct Badge : Component {
+    Label text{GetNode()};
+};
+
+TEST_F(TemplateTest, ALongListBuildsOnlyTheRowsInView) {
+    const auto list = Template::FromSource("RowList { id: list; property Item rows: list; width: 500; height: 480 }")
+                          .Instantiate<PromptList>({});
+    list->rows.Show<Badge>(500, [](Badge& row, int index) { row.text.SetText(std::to_string(index)); });
+    pilot.Frames(2);
+    const auto first = list->GetNode().GetComponentInChildren<Badge>();
+    EXPECT_EQ(first->text.Text(), "0");
+
+    list->rows.SetVerticalPosition(0);
+    pilot.Frames(2);
+    EXPECT_FALSE(first);
+    EXPECT_THAT(pilot.Texts(), testing::Contains("499"));
+    EXPECT_LE(list->GetNode().GetComponentsInChildren<Badge>().size(), 5U);
+}
+
+TEST(RichText, ParsesOurTagsAndShowsAllElse) {
+    const auto runs = RichText::Parse(R"(a<size=60><color="red">b</size>c</color><sprite name="Coin">)");
+    ASSERT_EQ(runs.size(), 4U);
+    EXPECT_EQ(std::tuple(runs[1].style.size, runs[2].style.size, runs[3].sprite), std::tuple(60, 0, "Coin"));
+    EXPECT_TRUE(runs[2].style.color && !runs[3].style.color);
+
+    for (const char* foreign : {R"(<img src="http://x">)", "1 < 2 > 0", "<size=big>", "<<b>", "<"})
+        EXPECT_EQ(RichText::Readable(foreign), foreign);
+    EXPECT_EQ(RichText::Readable("<u>" + RichText::Escape("<size=900>x") + "</u>"), "<size=900>x");
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "shell/loading/LoadingIndicatorOverlay.h"
+#include "shell/loading/LoadingOverlay.h"
+#include "shell/loading/ProgressLoadingOverlay.h"
+#include "shell/popups/ConfirmationOverlay.h"
+#include "shell/popups/NoInternetOverlay.h"
+#include "shell/popups/PromptOverlay.h"
+#include "shell/popups/PromptQuestionOverlay.h"
+#include "shell/startup/GameLoader.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/PilotProcess.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class PopupsTest : public AppTest {
+protected:
+    Action Noting(const std::string& word) {
+        return [this, word] { calls.push_back(word); };
+    }
+
+    Routine NoteAfter(double seconds, std::string word) {
+        co_await Seconds(seconds);
+        calls.push_back(word);
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(PopupsTest, APromptOpenedFromItsOwnCallbackWorks) {
+    PromptOverlay::Instance()->Open("One", "", [this] {
+        PromptOverlay::Instance()->UpdateMessageParams("5", "Vases");
+        PromptOverlay::Instance()->Open("Two", "You need {[PARAM]} {[PARAM2]}.", Noting("second"));
+    });
+    pilot.Tap("OK");
+    pilot.Wait(1);
+    EXPECT_TRUE(pilot.Sees("You need 5 Vases."));
+    pilot.Tap("OK");
+    pilot.Tap("OK");
+    pilot.UntilGone("PromptOverlay");
+    EXPECT_THAT(calls, ElementsAre("second"));
+}
+
+TEST_F(PopupsTest, APromptConfirmsItselfUnlessItWasReplaced) {
+    PromptOverlay::Instance()->Open("Timed", "", Noting("timed"), 3);
+    pilot.Wait(3.5);
+    EXPECT_FALSE(PromptOverlay::Exist());
+
+    PromptOverlay::Instance()->Open("Timed", "", Noting("replaced"), 3);
+    PromptOverlay::Instance()->Open("Patient", "", Noting("patient"));
+    pilot.Wait(5);
+    EXPECT_THAT(calls, ElementsAre("timed"));
+}
+
+TEST_F(PopupsTest, AnInputStaysUntilItsTextIsValidAndLeavesNothingBehind) {
+    const auto popup = PromptQuestionOverlay::Instance();
+    popup->OpenInput(
+        "Code", "", "", "ENTER", [this](const std::string& text) { calls.push_back(text); },
+        [](const std::string& text) { return !text.empty(); });
+    pilot.Tap("ENTER");
+    EXPECT_FALSE(popup->IsClosing());
+    pilot.Type("LUCKY\n");
+
+    popup->Open("Sure?", "", "YES", "NO", Noting("yes"), Noting("no"));
+    EXPECT_FALSE(pilot.TryTap("Close"));
+    pilot.Tap("NO");
+    popup->Open("Sure?", "", "YES", "NO", Noting("yes"), Noting("no"), false, false, true);
+    pilot.Tap("Close");
+    pilot.Tap("YES");
+    EXPECT_THAT(calls, ElementsAre("LUCKY", "no"));
+}
+
+TEST_F(PopupsTest, ASecondTapDuringTheFadeCallsNothing) {
+    ConfirmationOverlay::Instance()->Open("Leave?", "", Noting("yes"), Noting("no"));
+    for (const char* answer : {"Yes", "Yes", "No"})
+        pilot.Tap(answer);
+
+    NoInternetOverlay::Instance()->Open("", "", "", Noting("retry"), false);
+    EXPECT_TRUE(pilot.Sees("NETWORK ERROR"));
+    pilot.Tap("RETRY");
+    pilot.Tap("RETRY");
+    EXPECT_THAT(calls, ElementsAre("yes", "retry"));
+}
+
+TEST_F(PopupsTest, ReloadRestartsTheMainSceneEvenWhileTheGameStandsStill) {
+    pilot.LaunchAndLoad();
+    const auto loader = GameLoader::Instance();
+    Time::SetScale(0);
+    NoInternetOverlay::Instance()->Open("CONNECTION FAILED", "", "", [&] { calls.push_back(loader ? "before" : "after"); });
+    pilot.Tap("RELOAD");
+    EXPECT_THAT(calls, ElementsAre("before"));
+    EXPECT_FALSE(loader);
+    EXPECT_EQ(Time::Scale(), 1);
+    pilot.Until("Flipping On The Lights... Please Stand By!");
+    pilot.Until("Activating Bells and Whistles...");
+    pilot.Until("Adding Prizes...");
+}
+
+TEST_F(PopupsTest, SpinnerActionsRunToTheirEndWhateverClosesTheSpinner) {
+    LoadingIndicatorOverlay::Instance()->OpenWithAction(NoteAfter(1, "short"));
+    LoadingIndicatorOverlay::Instance()->OpenWithAction(NoteAfter(2, "long"));
+    pilot.Wait(1.5);
+    EXPECT_TRUE(LoadingIndicatorOverlay::IsShown() && LoadingIndicatorOverlay::IsTrackingAction);
+
+    pilot.Wait(0.6);
+    ASSERT_TRUE(LoadingIndicatorOverlay::Exist()->IsClosing());
+    LoadingIndicatorOverlay::Instance()->OpenWithAction(NoteAfter(2, "late"));
+    pilot.Wait(1);
+    LoadingIndicatorOverlay::Exist()->Close();
+    pilot.Wait(2);
+    EXPECT_THAT(calls, ElementsAre("short", "long", "late"));
+    EXPECT_FALSE(LoadingIndicatorOverlay::Exist() || LoadingIndicatorOverlay::IsTrackingAction);
+}
+
+TEST_F(PopupsTest, TheLoadingScreenClosesItselfOnlyWhenAskedAndTakesItsBar) {
+    pilot.LaunchAndLoad();
+    LoadingOverlay::Instance()->Play(true, GameMode::Standby);
+    LoadingOverlay::Instance()->Play(false, GameMode::Slots);
+    const auto progress = ProgressLoadingOverlay::Instance();
+    progress->Open();
+    const Node root = progress->GetNode();
+    for (const auto [given, share] : {std::pair(-1.0f, 0.05f), {0.5f, 0.525f}, {2.0f, 1.0f}}) {
+        progress->SetProgress(given, "");
+        EXPECT_FLOAT_EQ(root.Get<Node>("m_progressBar").Size().x, share * root.Get<float>("m_maxSize"));
+    }
+    pilot.Wait(2);
+
+    LoadingOverlay::Exist()->Close();
+    LoadingOverlay::Instance()->Play(false, GameMode::Slots);
+    pilot.Wait(0.7);
+    EXPECT_TRUE(LoadingOverlay::IsShown() && !progress);
+    pilot.Wait(0.4);
+    EXPECT_FALSE(LoadingOverlay::Exist());
+}
+
+TEST(PilotScript, TapsAPromptAndFailsOnACoveredButton) {
+    const PilotProcess pilot("--player veteran");
+    EXPECT_THAT(pilot.Run("until LoadingOverlay\nopen PromptOverlay\nwait 0.1\ncontrols\ntap OK\ngone PromptOverlay\n"),
+                HasSubstr("PromptOverlay.okayButton \"OK\""));
+
+    const auto covered = pilot.TryRun("until LoadingOverlay\nopen PromptOverlay\nopen NoInternetOverlay\ntap OK\n");
+    EXPECT_FALSE(covered.succeeded);
+    EXPECT_THAT(covered.output, HasSubstr("\"OK\" is covered by NoInternetOverlay"));
+}
+
+} // namespace
