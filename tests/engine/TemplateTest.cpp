@@ -41,7 +41,8 @@ TEST_F(TemplateTest, BindsEveryKindOfField) {
         property Component prefab: Item { objectName: label.text }
         Title { id: label; text: "hello" }
         Item { id: first } Item { id: second }
-    })").Instantiate<Sample>({});
+    })")
+                            .Instantiate<Sample>({});
     EXPECT_EQ(sample->title.Text(), "hello");
     EXPECT_EQ(sample->speed, 2.5f);
     EXPECT_THAT(sample->sprites, ElementsAre(Sprite::Named("icons/coin")));
@@ -89,7 +90,8 @@ TEST_F(TemplateTest, ANodeInAScrolledListIsLiftedAboveAScrimTappedAndDropped) {
                 Touchable { caption: "row " + index; width: 600; height: 200; Rectangle { anchors.fill: parent; color: "red" } }
             } }
         }
-    })").Child(0);
+    })")
+                          .Child(0);
     const Button row(list.Child(0).Child(0).Child(10));
     row.OnClick([] { Probe::Note("own"); });
     row.OnClick([] { Probe::Note("added"); });

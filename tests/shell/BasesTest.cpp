@@ -110,7 +110,8 @@ TEST_F(BasesTest, APoolGrowsAndTakesCopiesBack) {
 
     pool->ReturnToPool(taken[1]);
     pool->ActivatePool();
-    EXPECT_EQ(std::tuple(taken[0]->IsActive(), taken[1]->IsActive(), taken[2]->IsActive()), std::tuple(true, false, true));
+    EXPECT_EQ(std::tuple(taken[0]->IsActive(), taken[1]->IsActive(), taken[2]->IsActive()),
+              std::tuple(true, false, true));
     EXPECT_EQ(pool->GetFromPool(), taken[1]);
     pool->EmptyPool();
     EXPECT_EQ(pool->GetFromPool(), taken[0]);

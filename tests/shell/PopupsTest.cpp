@@ -87,7 +87,8 @@ TEST_F(PopupsTest, ReloadRestartsTheMainSceneEvenWhileTheGameStandsStill) {
     pilot.LaunchAndLoad();
     const auto loader = GameLoader::Instance();
     Time::SetScale(0);
-    NoInternetOverlay::Instance()->Open("CONNECTION FAILED", "", "", [&] { calls.push_back(loader ? "before" : "after"); });
+    NoInternetOverlay::Instance()->Open("CONNECTION FAILED", "", "",
+                                        [&] { calls.push_back(loader ? "before" : "after"); });
     pilot.Tap("RELOAD");
     EXPECT_THAT(calls, ElementsAre("before"));
     EXPECT_FALSE(loader);
