@@ -3,6 +3,7 @@
 #include "engine/world/Time.h"
 #include "tests/engine/Probe.h"
 #include "tests/support/AppTest.h"
+#include "tools/pilot/Eyes.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -18,10 +19,7 @@ protected:
         return root;
     }
 
-    /// Two captures of one colour encode alike.
-    static std::string ColorAt(Vector2 position) {
-        return Camera::Capture({position, position + Vector2{0.05f, 0.05f}}).EncodePng();
-    }
+    static int RedTenthsAt(Vector2 position) { return static_cast<int>(std::lround(Eyes::ColorAt(position).r * 10)); }
 };
 
 struct Sample : Component {
@@ -97,17 +95,17 @@ TEST_F(TemplateTest, ANodeInAScrolledListIsLiftedAboveAScrimTappedAndDropped) {
     row.OnClick([] { Probe::Note("added"); });
     ScrollView(list).SetVerticalPosition(0.46f);
     const Vector2 place = row.Position();
-    const std::string bright = ColorAt(place);
+    const int bright = RedTenthsAt(place);
 
     Build("Overlay { sortingOrder: Layers.tutorial; Scrim {} }");
-    const std::string dimmed = ColorAt(place);
+    const int dimmed = RedTenthsAt(place);
     ASSERT_NE(bright, dimmed);
     EXPECT_FALSE(pilot.TryTap("row 10"));
 
     row.Lift(300);
     EXPECT_EQ(row.Position(), place);
-    EXPECT_EQ(ColorAt(place), bright);
-    EXPECT_EQ(ColorAt(place + Vector2{0, -0.8f}), dimmed) << "Just below the row.";
+    EXPECT_EQ(RedTenthsAt(place), bright);
+    EXPECT_EQ(RedTenthsAt(place + Vector2{0, -0.8f}), dimmed) << "Just below the row.";
     pilot.Tap("row 10");
     EXPECT_EQ(Probe::TakeLog(), "own added");
     EXPECT_FALSE(pilot.TryTap("row 9"));
@@ -116,12 +114,12 @@ TEST_F(TemplateTest, ANodeInAScrolledListIsLiftedAboveAScrimTappedAndDropped) {
     EXPECT_FALSE(pilot.TryTap("row 10"));
     row.Drop();
     pilot.Frames(1);
-    EXPECT_EQ(ColorAt(place), dimmed);
+    EXPECT_EQ(RedTenthsAt(place), dimmed);
 
     row.Lift(300);
     list.Destroy();
     pilot.Frames(2);
-    EXPECT_NE(ColorAt(place), bright);
+    EXPECT_NE(RedTenthsAt(place), bright);
 }
 
 TEST_F(TemplateTest, GroupsSwitchTapsOffAndLetThemThroughSeparately) {

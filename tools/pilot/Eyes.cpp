@@ -7,6 +7,7 @@
 #include "engine/quick/Surface.h"
 #include "engine/quick/items/LabelItem.h"
 #include "engine/quick/items/Pressable.h"
+#include "engine/world/Camera.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -178,6 +179,14 @@ Eyes::Aim Eyes::AimAt(const std::string& target) {
         }
     }
     return {.obstacle = cover == "nothing" ? "is off the screen" : "is covered by " + cover};
+}
+
+Color Eyes::ColorAt(Vector2 position) {
+    const QImage screen = Surface::Grab();
+    const Vector2 share = Camera::WorldToViewport(position);
+    const QColor color =
+        screen.pixelColor(QPointF(share.x * screen.width(), (1 - share.y) * screen.height()).toPoint());
+    return {color.redF(), color.greenF(), color.blueF()};
 }
 
 std::string Eyes::Screenshot() {

@@ -27,6 +27,8 @@ std::vector<Control> Controls();
 std::string Describe(const Node& control);
 /// For the targets see `Pilot::Tap`.
 Aim AimAt(const std::string& target);
+/// Of the pixel at a world position.
+Color ColorAt(Vector2 position);
 /// PNG bytes.
 std::string Screenshot();
 
