@@ -62,6 +62,12 @@ std::string Text::Join(const std::vector<std::string>& pieces, std::string_view 
     return text;
 }
 
+std::optional<bool> Text::ParseFlag(std::string_view text) {
+    const std::string word = ToLower(Trim(text));
+    if (word != "true" && word != "false") return std::nullopt;
+    return word == "true";
+}
+
 size_t Text::Utf16Length(std::string_view text) {
     size_t units = 0;
     for (const char byte : text)

@@ -25,6 +25,9 @@ size_t Utf16Length(std::string_view text);
 /// The longest start of the text that fits, never ending inside a character.
 std::string TruncateUtf16(std::string_view text, size_t units);
 
+/// "true" or "false" in any case, blanks around it aside.
+std::optional<bool> ParseFlag(std::string_view text);
+
 /// The whole text as a number, blanks around it aside; nothing if it is not one or does not fit.
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {

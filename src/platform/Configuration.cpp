@@ -34,10 +34,16 @@ constexpr Setting settings[] = {
     {"backend.trustedCertificate", Kind::OptionalText},
 
     // Marketing, attribution and analytics.
+    {"marketing.appId", Kind::Number},
+    {"marketing.apiKey", Kind::Text},
+    {"marketing.notificationIcon", Kind::Text},
+    {"attribution.sdkKey", Kind::Text},
 
     // The store, ads and cash claims.
 
     // Help and links.
+    {"invites.shareUrl", Kind::HttpsAddress},
+    {"legal.copyright", Kind::Text},
 
     // Live video and the legacy client.
 };

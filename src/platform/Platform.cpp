@@ -4,6 +4,9 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/KeychainSecretStore.h"
 #include "platform/standins/SimulatedDevice.h"
+#include "platform/standins/AnalyticsStandIn.h"
+#include "platform/standins/AttributionStandIn.h"
+#include "platform/standins/MarketingStandIn.h"
 
 void InstallPlatform(PlatformKind kind) {
     // This machine.
@@ -18,4 +21,7 @@ void InstallPlatform(PlatformKind kind) {
     // The network.
 
     // Stand-ins for the outside SDKs.
+    Provide<MarketingSdk, MarketingStandIn>(kind);
+    Provide<AnalyticsSdk, AnalyticsStandIn>();
+    Provide<AttributionSdk, AttributionStandIn>();
 }

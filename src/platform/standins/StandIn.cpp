@@ -37,3 +37,8 @@ void StandIn::Record(std::string call, Json details) const {
     calls.push_back({m_name, std::move(call), WithoutSecrets(std::move(details))});
     if (calls.size() > mostCallsKept) calls.pop_front();
 }
+
+void StandIn::RecordEvent(const std::string& name, Json parameters) const {
+    if (parameters.contains("data")) parameters["data"] = "***";
+    Record("event", {{"name", name}, {"parameters", std::move(parameters)}});
+}

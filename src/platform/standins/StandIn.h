@@ -31,6 +31,8 @@ public:
 protected:
     /// Members named like a secret or receipt are blanked; blank any others before calling.
     void Record(std::string call, Json details = Json::object()) const;
+    /// Records "event {name, parameters}". A purchase event carries its receipt as "data", which is blanked too.
+    void RecordEvent(const std::string& name, Json parameters) const;
 
 private:
     std::string m_name;

@@ -29,4 +29,6 @@ QtObject {
     readonly property int confirmation: 505
     readonly property int prompt: 510
     readonly property int error: 600
+    // What an outside service would draw over the app.
+    readonly property int simulated: 700
 }
