@@ -15,8 +15,11 @@ std::pair<std::string_view, std::string_view> Cut(std::string_view text, char se
 }
 
 bool IsScheme(std::string_view text) {
-    const auto isAllowed = [](unsigned char letter) { return std::isalnum(letter) || letter == '+' || letter == '-' || letter == '.'; };
-    return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) && std::ranges::all_of(text, isAllowed);
+    const auto isAllowed = [](unsigned char letter) {
+        return std::isalnum(letter) || letter == '+' || letter == '-' || letter == '.';
+    };
+    return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) &&
+           std::ranges::all_of(text, isAllowed);
 }
 
 std::string UnescapeQueryPart(std::string_view text) {

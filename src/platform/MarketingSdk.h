@@ -80,7 +80,8 @@ public:
     /// Virtual currency spent on something.
     virtual void ItemPurchase(const std::string& item, const std::string& currency, int cost, int quantity) = 0;
     /// Real money spent in the store.
-    virtual void StorePurchase(int quantity, const std::string& productId, double price, const std::string& currencyCode, const std::optional<Reward>& reward) = 0;
+    virtual void StorePurchase(int quantity, const std::string& productId, double price,
+                               const std::string& currencyCode, const std::optional<Reward>& reward) = 0;
 
     virtual void UserUpdate(const Attributes& properties) = 0;
     virtual void Identify(const std::string& playerId) = 0;

@@ -3,10 +3,10 @@
 #include "platform/Service.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/KeychainSecretStore.h"
-#include "platform/standins/SimulatedDevice.h"
 #include "platform/standins/AnalyticsStandIn.h"
 #include "platform/standins/AttributionStandIn.h"
 #include "platform/standins/MarketingStandIn.h"
+#include "platform/standins/SimulatedDevice.h"
 
 void InstallPlatform(PlatformKind kind) {
     // This machine.

@@ -75,7 +75,8 @@ void MarketingStandIn::KeepResourcesFresh() {
     Application::PostAfter(refreshSeconds, Guard(&MarketingStandIn::KeepResourcesFresh));
 }
 
-std::optional<std::string> MarketingStandIn::ResourceAttribute(std::string_view resourceId, std::string_view name) const {
+std::optional<std::string> MarketingStandIn::ResourceAttribute(std::string_view resourceId,
+                                                               std::string_view name) const {
     const Json& staged = Member(m_stagedSettings, name);
     const Json& value = staged.is_null() ? m_file.Attribute(resourceId, name) : staged;
     if (value.is_null() || value.is_structured()) return std::nullopt;
@@ -87,7 +88,8 @@ void MarketingStandIn::ShowMessage(const Json& description) {
     if (!m_messagingEnabled || m_message) return;
 
     const auto message = FromJson<Message>(description);
-    SimulatedSheet::Content content{.service = "In-app message", .title = message.title, .text = message.text, .picture = "icons/gift"};
+    SimulatedSheet::Content content{
+        .service = "In-app message", .title = message.title, .text = message.text, .picture = "icons/gift"};
     for (const MessageButton& button : message.buttons)
         content.choices.push_back({button.caption, Guard([this, button] { OnMessageClosed(button.action); })});
     content.onDismiss = Guard([this] { OnMessageClosed(""); });
@@ -116,7 +118,8 @@ void MarketingStandIn::ItemPurchase(const std::string& item, const std::string& 
     Record("itemPurchase", {{"item", item}, {"currency", currency}, {"cost", cost}, {"quantity", quantity}});
 }
 
-void MarketingStandIn::StorePurchase(int quantity, const std::string& productId, double price, const std::string& currencyCode, const std::optional<Reward>& reward) {
+void MarketingStandIn::StorePurchase(int quantity, const std::string& productId, double price,
+                                     const std::string& currencyCode, const std::optional<Reward>& reward) {
     Json details = {{"quantity", quantity}, {"productId", productId}, {"price", price}, {"currencyCode", currencyCode}};
     if (reward) details["reward"] = {{"currency", reward->currency}, {"amount", reward->amount}};
     Record("storePurchase", std::move(details));

@@ -30,7 +30,8 @@ public:
     void NamedEvent(const std::string& name, const Attributes& payload) override;
     void CurrencyGiven(const std::string& currency, double amount) override;
     void ItemPurchase(const std::string& item, const std::string& currency, int cost, int quantity) override;
-    void StorePurchase(int quantity, const std::string& productId, double price, const std::string& currencyCode, const std::optional<Reward>& reward) override;
+    void StorePurchase(int quantity, const std::string& productId, double price, const std::string& currencyCode,
+                       const std::optional<Reward>& reward) override;
     void UserUpdate(const Attributes& properties) override;
     void Identify(const std::string& playerId) override;
 

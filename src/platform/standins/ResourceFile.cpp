@@ -8,7 +8,8 @@ std::optional<std::string> ResourceFile::Refresh() {
     m_content = std::move(content);
     m_resources = ParseJson(m_content.value_or(""));
     if (m_resources.is_object()) return std::nullopt;
-    return m_path.string() + (m_content ? " is not a JSON object" : " is missing") + ", so every remote setting has its default.";
+    return m_path.string() + (m_content ? " is not a JSON object" : " is missing") +
+           ", so every remote setting has its default.";
 }
 
 const Json& ResourceFile::Attribute(std::string_view resourceId, std::string_view name) const {

@@ -20,7 +20,8 @@ AttributionSdk& Sdk() {
 
 AttributionSdk& SdkForStoredPlayer() {
     AttributionSdk& sdk = Sdk();
-    sdk.SetCustomerUserId(Preferences::HasKey("playerId") ? std::optional(Preferences::GetString("playerId")) : std::nullopt);
+    sdk.SetCustomerUserId(Preferences::HasKey("playerId") ? std::optional(Preferences::GetString("playerId"))
+                                                          : std::nullopt);
     return sdk;
 }
 
@@ -30,7 +31,8 @@ void Send(const std::string& name, const std::optional<std::string>& value = {})
 
 bool HasEventOfItsOwn(int level) {
     const int multiple = RemoteSettings::AttributionLevelUpEventMultiple();
-    return level >= 1 && level <= RemoteSettings::AttributionLevelUpEventMax() && multiple != 0 && level % multiple == 0;
+    return level >= 1 && level <= RemoteSettings::AttributionLevelUpEventMax() && multiple != 0 &&
+           level % multiple == 0;
 }
 
 } // namespace
@@ -51,23 +53,28 @@ void AttributionManager::SetCustomerUserId(const std::string& playerId) {
     if (RemoteSettings::EnableAttribution()) Sdk().SetCustomerUserId(playerId);
 }
 
-void AttributionManager::Record_Event_DisplayInterstitial(const std::string& p_adUnitId, const std::string& p_placementId, bool p_isBackup) {
+void AttributionManager::Record_Event_DisplayInterstitial(const std::string& p_adUnitId,
+                                                          const std::string& p_placementId, bool p_isBackup) {
     Send("brivanacasino.ad.display_interstitial", Format("{0}_{1}_{2}", p_adUnitId, p_placementId, p_isBackup));
 }
 
-void AttributionManager::Record_Event_ClickInterstitial(const std::string& p_adUnitId, const std::string& p_placementId, bool p_isBackup) {
+void AttributionManager::Record_Event_ClickInterstitial(const std::string& p_adUnitId, const std::string& p_placementId,
+                                                        bool p_isBackup) {
     Send("brivanacasino.ad.click_interstitial", Format("{0}_{1}_{2}", p_adUnitId, p_placementId, p_isBackup));
 }
 
-void AttributionManager::Record_Event_DisplayRewardedVideo(const std::string& p_adUnitId, const std::string& p_placementId) {
+void AttributionManager::Record_Event_DisplayRewardedVideo(const std::string& p_adUnitId,
+                                                           const std::string& p_placementId) {
     Send("brivanacasino.ad.display_rewardedVideo", Format("{0}_{1}", p_adUnitId, p_placementId));
 }
 
-void AttributionManager::Record_Event_ClickRewardedVideo(const std::string& p_adUnitId, const std::string& p_placementId) {
+void AttributionManager::Record_Event_ClickRewardedVideo(const std::string& p_adUnitId,
+                                                         const std::string& p_placementId) {
     Send("brivanacasino.ad.click_rewardedvideo", Format("{0}_{1}", p_adUnitId, p_placementId));
 }
 
-void AttributionManager::Record_Event_LevelUp(int p_level, uint64_t /*p_coinsAwarded*/, uint64_t /*p_diamondsAwarded*/) {
+void AttributionManager::Record_Event_LevelUp(int p_level, uint64_t /*p_coinsAwarded*/,
+                                              uint64_t /*p_diamondsAwarded*/) {
     Send(levelUpEvent, ToText(p_level));
     if (HasEventOfItsOwn(p_level)) Send(Format("{0}_{1}", levelUpEvent, p_level));
 }
@@ -84,12 +91,15 @@ void AttributionManager::Record_Event_AppleConnect(const std::string& p_appleID,
     Send("brivanacasino.player.apple_connect", p_appleID);
 }
 
-void AttributionManager::Record_Event_Purchase(const std::string& p_productId, const std::string& p_currencyCode, int p_quantity, double p_unitPrice, const std::string& /*p_transactionID*/, const std::string& p_receipt) {
+void AttributionManager::Record_Event_Purchase(const std::string& p_productId, const std::string& p_currencyCode,
+                                               int p_quantity, double p_unitPrice,
+                                               const std::string& /*p_transactionID*/, const std::string& p_receipt) {
     AttributionSdk& sdk = SdkForStoredPlayer();
     const Json payloadText = Member(ParseJson(p_receipt), "Payload");
     const Json payload = payloadText.is_string() ? ParseJson(payloadText.get<std::string>()) : Json();
     const Json& purchaseData = Member(payload, "json");
     const Json& signature = Member(payload, "signature");
     if (!purchaseData.is_string() || !signature.is_string()) return;
-    sdk.SendTransaction({p_productId, p_currencyCode, p_quantity, p_unitPrice, purchaseData.get<std::string>(), signature.get<std::string>()});
+    sdk.SendTransaction({p_productId, p_currencyCode, p_quantity, p_unitPrice, purchaseData.get<std::string>(),
+                         signature.get<std::string>()});
 }

@@ -22,5 +22,6 @@ void CustomButtonListener::OnAction(const std::string& customAction) {
         const bool returnToHome = Text::ParseFlag(uri->QueryValue("returnToHome")).value_or(true);
         DeepLinkManager::Instance()->ProcessAction(action, arg1, arg2, returnToHome);
     }
-    Application::PostAfter(eventDelaySeconds, [event = uri->QueryValue("event")] { Service<MarketingSdk>().NamedEvent(event); });
+    Application::PostAfter(eventDelaySeconds,
+                           [event = uri->QueryValue("event")] { Service<MarketingSdk>().NamedEvent(event); });
 }

@@ -12,7 +12,10 @@ MarketingSdk::Options SdkOptions() {
     return {
         .appVersion = Application::Version(),
         .pushEnabled = true,
-        .pushPermissionEvents = {"brivanacasino.player.login_apple", "brivanacasino.player.login_facebook", "brivanacasino.player.login_google", "brivanacasino.player.apple_connect", "brivanacasino.player.facebook_connect", "brivanacasino.player.google_connect", "brivanacasino.player.enable_notifications"},
+        .pushPermissionEvents = {"brivanacasino.player.login_apple", "brivanacasino.player.login_facebook",
+                                 "brivanacasino.player.login_google", "brivanacasino.player.apple_connect",
+                                 "brivanacasino.player.facebook_connect", "brivanacasino.player.google_connect",
+                                 "brivanacasino.player.enable_notifications"},
         .pushListener = std::make_shared<CustomPushNotificationListener>(),
         .messageListener = std::make_shared<CustomMessageListener>(),
         .buttonListener = std::make_shared<CustomButtonListener>(),
@@ -30,7 +33,8 @@ MarketingSdk::Options SdkOptions() {
 } // namespace
 
 void EngagementManager::OnCreate() {
-    Service<MarketingSdk>().Start(Configuration::GetNumber("marketing.appId"), Configuration::GetText("marketing.apiKey"), SdkOptions());
+    Service<MarketingSdk>().Start(Configuration::GetNumber("marketing.appId"),
+                                  Configuration::GetText("marketing.apiKey"), SdkOptions());
 }
 
 void EngagementManager::MessagingEnabled(bool configValue) {

@@ -8,5 +8,8 @@ public:
     void ProcessDeepLink(const std::string& /*url*/, const std::string& /*type*/) {}
     void ProcessAction(const std::string& /*action*/, const std::string& /*arg1*/, const std::string& /*arg2*/,
                        bool /*returnToHome*/) {}
+    void ProcessEngagementDeepLink(const std::string& action, const std::string& arg1, const std::string& arg2 = {}) {
+        if (!action.empty()) ProcessAction(action, arg1, arg2, true);
+    }
     void ProcessStoredAction() {}
 };

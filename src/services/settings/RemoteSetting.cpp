@@ -28,7 +28,8 @@ std::optional<T> Convert(const std::string& text) {
 } // namespace
 
 std::string ResourceId() {
-    return Format("settings_vurivorid_{0}{1}", Application::Version(), EngagementManager::GetPlatform(CurrentPlatform()));
+    return Format("settings_vurivorid_{0}{1}", Application::Version(),
+                  EngagementManager::GetPlatform(CurrentPlatform()));
 }
 
 template <class T>

@@ -17,9 +17,13 @@ T Read(std::string_view key, T fallback);
 } // namespace RemoteSettings
 
 /// Defines `Type Name()`, which reads the key "Name".
-#define REMOTE_SETTING(Type, Name, fallback) \
-    inline Type Name() { return Read<Type>(#Name, fallback); }
+#define REMOTE_SETTING(Type, Name, fallback)                                                                           \
+    inline Type Name() {                                                                                               \
+        return Read<Type>(#Name, fallback);                                                                            \
+    }
 
 /// Defines `Type Name(Type fallback)`, for a setting whose default the caller knows.
-#define REMOTE_OVERRIDE(Type, Name) \
-    inline Type Name(Type fallback) { return Read<Type>(#Name, std::move(fallback)); }
+#define REMOTE_OVERRIDE(Type, Name)                                                                                    \
+    inline Type Name(Type fallback) {                                                                                  \
+        return Read<Type>(#Name, std::move(fallback));                                                                 \
+    }

@@ -1,22 +1,36 @@
 #include "shell/loading/LoadingOverlay.h"
 
+#include "services/engagement/EngagementManager.h"
+#include "services/settings/RemoteSettings.h"
 #include "shell/loading/ProgressLoadingOverlay.h"
 
 namespace {
 
 constexpr float selfCloseSeconds = 0.75f;
 
+void SetAllActive(const std::vector<Node>& nodes, bool active) {
+    for (const Node& node : nodes)
+        node.SetActive(active);
+}
+
 } // namespace
 
 void LoadingOverlay::OnStart() {
-    // TODO(services): apply the remote switches.
+    using namespace RemoteSettings;
+    EngagementManager::MessagingEnabled(MessagingEnabled());
+    SetAllActive(cashReferences, ShouldDisplayCash() && ShouldDisplayCashCompliance());
+    ivra.SetSprite(ShouldDisplayCash() ? ivraNormal : ivraAlt);
+    nowFeaturingAltReference.SetActive(ShouldDisplayNowFeaturingAlt());
+    SetAllActive(sweepstakesReferences, ShouldDisplaySweepstakes() && ShouldDisplaySweepstakesCompliance());
+    SetAllActive(instantWinReferences, ShouldDisplayInstantWin() && ShouldDisplayInstantWinCompliance());
+    disclaimerText.SetText(LoadingDisclaimerTextGoogle());
 }
 
 void LoadingOverlay::Play(bool loop, GameMode /*p_mode*/) {
     if (IsActive() && !IsClosing()) return;
     Open();
     animator.Play("LoadingLoop");
-    // TODO(services): Application::UnloadUnusedAssets under its remote switch.
+    if (RemoteSettings::GCCollectAndUnloadUnusedAssets()) Application::UnloadUnusedAssets();
     if (!loop) StartRoutine(CloseSoon());
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/world/Camera.h"
 #include "engine/world/Clock.h"
+#include "services/attribution/AttributionManager.h"
+#include "services/crash/CrashReportManager.h"
+#include "services/engagement/EngagementManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/loading/ProgressLoadingOverlay.h"
@@ -33,10 +36,10 @@ void FinishManagers() {
 // In this order, since each may use those before it.
 constexpr void (*steps[])() = {
     [] { /* TODO(player): PlayerDataManager and its InitSettings. */ },
-    [] { /* TODO(services): EngagementManager. */ },
-    [] { /* TODO(services): AttributionManager. */ },
-    [] { /* TODO(services): CrashReportManager. */ },
-    [] { /* TODO(services): CrashReportManager's Init. */ },
+    [] { EngagementManager::Instance(); },
+    [] { AttributionManager::Instance(); },
+    [] { CrashReportManager::Instance(); },
+    [] { CrashReportManager::Instance()->Init(); },
     [] { /* TODO(events): EventManager. */ },
     ShowLoadingScreen,
     [] { /* TODO(store): AdsManager. */ },

@@ -2,14 +2,20 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/world/Scenes.h"
+#include "platform/MarketingSdk.h"
+#include "platform/Service.h"
+#include "services/engagement/EngagementManager.h"
 
 void SplashController::OnCreate() {
     Console::SetEnabled(false);
 }
 
 Routine SplashController::LoadCasino() {
-    // TODO(services): make the EngagementManager and wait until its SDK is initialised.
-    co_await EndOfFrame();
+    // Everything from here on reads remote settings, which that service holds.
+    EngagementManager::Instance();
+    do {
+        co_await EndOfFrame();
+    } while (!Service<MarketingSdk>().IsInitialized());
 
     Scenes::LoadAdditive("Casino");
     while (!Scenes::IsLoaded("Casino"))

@@ -45,8 +45,10 @@ REMOTE_OVERRIDE(bool, BroadcastsEndsInEnabled)
 // App-wide modes and texts.
 REMOTE_SETTING(int, LobbyBackgroundIndex, 0)
 REMOTE_SETTING(bool, IsIARCReview, false)
-REMOTE_SETTING(std::string, LoadingDisclaimerTextGoogle, "Brivana Casino and its promotions are in no way affiliated with Google. No purchase necessary.")
-REMOTE_SETTING(std::string, LoadingDisclaimerTextApple, "Brivana Casino and its promotions are in no way affiliated with Apple. No purchase necessary.")
+REMOTE_SETTING(std::string, LoadingDisclaimerTextGoogle,
+               "Brivana Casino and its promotions are in no way affiliated with Google. No purchase necessary.")
+REMOTE_SETTING(std::string, LoadingDisclaimerTextApple,
+               "Brivana Casino and its promotions are in no way affiliated with Apple. No purchase necessary.")
 REMOTE_SETTING(std::string, VIPBaseTierName, "Base")
 REMOTE_SETTING(bool, UseCur3Conversion, false)
 REMOTE_SETTING(std::string, CopyrightText, Configuration::GetText("legal.copyright"))

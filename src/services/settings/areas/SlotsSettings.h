@@ -6,13 +6,19 @@
 namespace RemoteSettings {
 
 // The piggy bank.
-REMOTE_SETTING(std::string, PiggyBankDisclaimer, "Join the VIP Club to turn off Piggy Bank ads and increase your Piggy Bank bonus multiplier!")
-REMOTE_SETTING(std::string, PiggyBankDisclaimerNoShowMetalVIP, "Join the VIP Club to turn off Piggy Bank ads during gameplay!")
+REMOTE_SETTING(std::string, PiggyBankDisclaimer,
+               "Join the VIP Club to turn off Piggy Bank ads and increase your Piggy Bank bonus multiplier!")
+REMOTE_SETTING(std::string, PiggyBankDisclaimerNoShowMetalVIP,
+               "Join the VIP Club to turn off Piggy Bank ads during gameplay!")
 REMOTE_SETTING(std::string, PiggyBankDisclaimerNoVIP, "Fill up your Piggy Bank during gameplay to unlock coin bonuses!")
 REMOTE_SETTING(bool, PiggyBankUseRewarded, true)
-REMOTE_SETTING(std::string, PiggyBankPromptDidNotWatch, "You didn't watch the required ads. Please try again or become a VIP to claim your piggy bank reward adfree!")
+REMOTE_SETTING(
+    std::string, PiggyBankPromptDidNotWatch,
+    "You didn't watch the required ads. Please try again or become a VIP to claim your piggy bank reward adfree!")
 REMOTE_SETTING(std::string, PiggyBankPromptDidNotWatchNoVIP, "You didn't watch the required ads. Please try again.")
-REMOTE_SETTING(std::string, PiggyBankPromptCouldNotWatch, "No ads currently available. Please try again later or become a VIP to claim your piggy bank reward adfree!")
+REMOTE_SETTING(
+    std::string, PiggyBankPromptCouldNotWatch,
+    "No ads currently available. Please try again later or become a VIP to claim your piggy bank reward adfree!")
 REMOTE_SETTING(std::string, PiggyBankPromptCouldNotWatchNoVIP, "No ads currently available. Please try again later.")
 REMOTE_SETTING(bool, PiggyBankAutoOpen, true)
 REMOTE_SETTING(int, PiggyBankAutoOpenErrorSpinDelay, 25)

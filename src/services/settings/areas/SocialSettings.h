@@ -9,7 +9,8 @@ namespace RemoteSettings {
 REMOTE_SETTING(std::string, NewsFeedItemFrom, "Brivana Casino")
 REMOTE_SETTING(std::string, InviteItemMessage, "Invite your friends to join and receive extra bonuses!")
 REMOTE_SETTING(std::string, InviteButtonText, "SEND INVITE")
-REMOTE_SETTING(std::string, InviteDefaultMessage, "Join me on Brivana Casino where you can win up to $10,000 in real cash prizes! It's awesome!")
+REMOTE_SETTING(std::string, InviteDefaultMessage,
+               "Join me on Brivana Casino where you can win up to $10,000 in real cash prizes! It's awesome!")
 REMOTE_SETTING(std::string, InviteDefaultEmailSubject, "Join me on Brivana Casino!")
 REMOTE_SETTING(std::string, InviteDefaultImagePath, "image/shop/invite.jpg")
 REMOTE_SETTING(std::string, FriendInviteURL, Configuration::GetText("invites.shareUrl") + "/invite/{0}")
@@ -31,9 +32,12 @@ REMOTE_OVERRIDE(int, SlotsFTUETutorialChapter)
 REMOTE_OVERRIDE(int, SlotsFTUEStartingBet)
 
 // Whole screens, reworded text by text, with one wording for when cash prizes are shown and one for when not.
-std::string GameText(std::string_view screen, bool shouldDisplayCash, std::string defaultText, std::string_view placement = {});
-std::string FTUEScreenText(std::string_view section, int screenIndex, bool shouldDisplayCash, std::string defaultText, std::string_view placement = {});
+std::string GameText(std::string_view screen, bool shouldDisplayCash, std::string defaultText,
+                     std::string_view placement = {});
+std::string FTUEScreenText(std::string_view section, int screenIndex, bool shouldDisplayCash, std::string defaultText,
+                           std::string_view placement = {});
 bool HowToWinBulletEnabled(std::string_view section, int bulletReference);
-std::string HowToWinBulletText(std::string_view section, int bulletReference, bool shouldDisplayCash, std::string defaultValue);
+std::string HowToWinBulletText(std::string_view section, int bulletReference, bool shouldDisplayCash,
+                               std::string defaultValue);
 
 } // namespace RemoteSettings
