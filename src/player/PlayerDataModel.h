@@ -1,0 +1,136 @@
+#pragma once
+
+#include "backend/models/RewardModels.h"
+#include "bingo/data/BingoProgressTournamentDataModel.h"
+#include "meta/home/Furniture.h"
+#include "player/collections/CollectiblesType.h"
+#include "slots/engine/catalogue/SlotsUnlockedDataModel.h"
+
+/// Counts by collection and item number. What is missing counts as 0.
+using CollectiblesInventory = std::map<CollectiblesType, std::map<int, int>>;
+
+struct BoosterDataModel {
+    int factor = 0;
+    /// Unix milliseconds as of the login; `expiresDate` is the one that is kept up to date.
+    int64_t expires = 0;
+    DateTime expiresDate;
+    JSON_FIELDS(factor, expires)
+};
+
+struct BingoBoosterDataModel {
+    BoosterDataModel autodaub;
+    JSON_FIELDS(autodaub)
+};
+
+struct PlayerBoosterDataModel {
+    BoosterDataModel drop;
+    BoosterDataModel exp;
+    BoosterDataModel diamond;
+    std::optional<BingoBoosterDataModel> bingo;
+    JSON_FIELDS(drop, exp, diamond, bingo)
+};
+
+struct PlayerVIPDataModel {
+    VIPType metal = VIPType::NONE;
+    int64_t startEpoch = 0;
+    DateTime startDate;
+    int64_t endEpoch = 0;
+    DateTime endDate;
+    JSON_FIELDS(metal, startEpoch, endEpoch)
+};
+
+struct InterstitialAdsDataModel {
+    float firstAdSeconds = 0;
+    float newMachineAdSeconds = 0;
+    float cooldownSeconds = 0;
+    float numberSpins = 0;
+    bool enabled = false;
+    JSON_FIELDS(firstAdSeconds, newMachineAdSeconds, cooldownSeconds, numberSpins, enabled)
+};
+
+/// How many rewarded ads a number of bingo cards costs.
+struct BingoWatchCostDataModel {
+    int numCards = 0;
+    int cost = 0;
+    JSON_FIELDS(numCards, cost)
+};
+
+/// How many of those ads a VIP is spared. The metal is in lower case.
+struct BingoWatchVIPFactorDataModel {
+    std::string metal;
+    int factor = 0;
+    JSON_FIELDS(metal, factor)
+};
+
+/// The player as the backend knows them. Dates are UTC.
+struct PlayerDataModel : AWSResponseModels::BaseResponseModel {
+    DateTime playerCreated;
+    int player_level = 0;
+    int64_t exp = 0;
+    int64_t playerExpNextLevel = 0;
+    std::string facebookPhoto;
+    std::string appleFullName;
+    std::string appleEmail;
+    uint64_t coins = 0;
+    int diamond = 0;
+    std::vector<BingoProgressTournamentDataModel> bingoTournamentData;
+    std::vector<SlotsUnlockedDataModel> playerUnlockedSlotMachines;
+    int dailyLogin = 0;
+    DateTime lastLoginDate;
+    DateTime freeSpinTimer;
+    DateTime freeCoinsLobbyTimer;
+    int64_t freeCoinsLobbyTimeRemaining = 0;
+    int64_t freeCoinsLobbySpeedUpShowIn = 0;
+    DateTime freeCoinsTimer;
+    PlayerBoosterDataModel boosters;
+    PlayerVIPDataModel playerVIP;
+    std::string playerTier;
+    bool tutorialDone = false;
+    bool furnitureFtue = false;
+    int ShopTier = 0;
+    InterstitialAdsDataModel interstitialAds;
+    float bingoRewardedVideoTimeoutSeconds = 0;
+    std::vector<BingoWatchCostDataModel> bingoRewardedVideoWatchCost;
+    std::vector<BingoWatchVIPFactorDataModel> bingoRewardedVideoVipFactor;
+    int purchaseCount = 0;
+    int64_t biggest_win = 0;
+    int avatar = 0;
+
+    // JSON that travels inside strings.
+    std::string submittedEntriesList;
+    std::string furnitureCount;
+    std::string furnitureHistory;
+    std::string collectibles;
+    std::string mysteryGifts;
+    std::string pavatar;
+
+    JSON_FIELDS_AFTER(BaseResponseModel, playerCreated, player_level, exp, playerExpNextLevel, facebookPhoto, appleFullName, appleEmail, coins, diamond, submittedEntriesList, bingoTournamentData, furnitureCount, furnitureHistory, collectibles, playerUnlockedSlotMachines, dailyLogin, lastLoginDate, freeSpinTimer, freeCoinsLobbyTimer, freeCoinsLobbyTimeRemaining, freeCoinsLobbySpeedUpShowIn, freeCoinsTimer, boosters, playerVIP, playerTier, tutorialDone, furnitureFtue, ShopTier, interstitialAds, bingoRewardedVideoTimeoutSeconds, bingoRewardedVideoWatchCost, bingoRewardedVideoVipFactor, purchaseCount, biggest_win, mysteryGifts, avatar, pavatar)
+
+    // Derived by `InitDataAndInnerJsonStrings`.
+    /// A fraction; not finite when `playerExpNextLevel` is 0.
+    float expPercentage = 0;
+    std::vector<AWSResponseModels::EntriesSubmittedDataModel> entries;
+    FurnitureInventory furnitureInventoryDict;
+    std::vector<FurnitureDesign> furnitureHistoryDict;
+    CollectiblesInventory collectiblesDict;
+    /// How often each collection was exchanged on this device.
+    std::map<CollectiblesType, int> collectiblesCompletedDict;
+    /// The levels whose gift is still to be opened.
+    std::vector<int> mysteryGiftsList;
+    /// "1" for each avatar that the player has taken.
+    std::map<std::string, std::string> avatarDict;
+
+    /// Never fails: a text that cannot be read gives an empty structure, and unknown names in it are skipped.
+    void InitDataAndInnerJsonStrings();
+    void UpdateExpPercentage();
+
+    // Each rebuilds its structure from `text`, or from the text already held when that is empty.
+    void InitEntries(const std::string& text = {});
+    void InitFurnitureInventory(const std::string& text = {});
+    void InitFurnitureHistory(const std::string& text = {});
+    void InitCollectiblesInventory(const std::string& text = {});
+
+    void InitCollectiblesHistory();
+    void SaveCollectiblesHistory() const;
+    void InitAvatarInventory();
+};

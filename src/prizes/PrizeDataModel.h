@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/Model.h"
+#include "player/VIPType.h"
+
+#include <span>
+
+/// One special item of a prize. `type` says which of the other fields count.
+struct Cur10DataModel {
+    /// "VIP", "BOOSTER", "BRIEFCASE", "FREE_SPIN", "BINGO_S_CARD", "BINGO_P_CARD", "FURNITURE" or "COLLECTIBLE".
+    std::string type;
+    /// 0 experience, 1 drop, 2 diamonds, 3 auto-daub.
+    int booster = 0;
+    int hours = 0;
+    std::string metal;
+    /// Wins over `hours` when positive.
+    int days = 0;
+    /// The collection and its item, or the furniture style and its kind.
+    int cType = 0;
+    int cIndex = 0;
+    int spins = 0;
+    /// The machine and the bet category of free spins.
+    int theme = 0;
+    int tier = 0;
+    JSON_FIELDS(type, booster, hours, metal, days, cType, cIndex, spins, theme, tier)
+
+    /// `BASE` for a text that names no metal.
+    VIPType GetMetalType() const;
+    int GetMetalInt() const { return static_cast<int>(GetMetalType()); }
+
+    /// Whether the duration is a whole number of days.
+    bool IsDayOrHours() const;
+    int GetDayOrHours() const;
+    std::string GetDayOrHoursLabelString() const;
+    /// "3 Days", "1 Hour".
+    std::string GetDaysOrHoursDisplayString() const;
+};
+
+struct CollectibleDataModel {
+    struct CollectibleItemDataModel {
+        int type = 0;
+        int index = 0;
+        JSON_FIELDS(type, index)
+    };
+
+    std::string type;
+    std::optional<CollectibleItemDataModel> item;
+    JSON_FIELDS(type, item)
+};
+
+/// What a player wins or may win, in every feature.
+struct PrizeDataModel {
+    /// In a prize table: how many places get this row.
+    int numWinners = 0;
+    /// Dollars.
+    float cur1 = 0;
+    /// Sweepstakes entries.
+    int cur2 = 0;
+    /// Coins.
+    int64_t cur3 = 0;
+    /// Diamonds.
+    int cur4 = 0;
+    /// Tournament points.
+    int cur5 = 0;
+    /// Special items; read them through `Items`.
+    std::optional<std::vector<Cur10DataModel>> cur10;
+    std::optional<CollectibleDataModel> collectible;
+    int64_t xp = 0;
+    /// In a prize table, for a row without `numWinners`: the share of ranked players that gets it.
+    int percent = 0;
+    JSON_FIELDS(numWinners, cur1, cur2, cur3, cur4, cur5, cur10, collectible, xp, percent)
+
+    /// Adds the amounts and the special items; the other's collectible becomes a special item.
+    PrizeDataModel& AddToPrize(const PrizeDataModel& other);
+    PrizeDataModel& AddCur10(Cur10DataModel item);
+    PrizeDataModel& AddAttachedCollectibleToCur10();
+    /// The copy has its own special items, so adding to a total never changes the prize that it began from.
+    PrizeDataModel& MakeCopy(const PrizeDataModel& other) { return *this = other; }
+
+    /// A `collectible` alone does not count.
+    bool HasPrize() const;
+    std::span<const Cur10DataModel> Items() const;
+};
+
+namespace PrizeExtensions {
+
+/// The sum of the list.
+PrizeDataModel AsOne(const std::vector<PrizeDataModel>& prizes);
+
+} // namespace PrizeExtensions
