@@ -3,6 +3,7 @@
 #include "core/Model.h"
 #include "shell/bases/MonoManager.h"
 #include "slots/engine/Theme.h"
+#include "slots/engine/catalogue/SlotsUnlockedDataModel.h"
 
 /// The catalogue of machines: their mechanics, unlock levels and bet ranges, and which are featured.
 /// Lists by bet category are read by position. A record that a lookup gives is good until the next `InitSlots`.
@@ -62,13 +63,7 @@ public:
         JSON_FIELDS(status, data)
     };
 
-    struct SlotsUnlockedDataModel {
-        /// 1 for each unlocked bet category.
-        std::vector<int> category;
-        /// The theme's value, not its chapter.
-        int chapter = 0;
-        JSON_FIELDS(category, chapter)
-    };
+    using SlotsUnlockedDataModel = ::SlotsUnlockedDataModel;
 
     struct UnlockedResponseModel {
         bool status = false;

@@ -1,0 +1,40 @@
+#include "player/PlayerDataManager.h"
+#include "player/levels/LevelUpOverlay.h"
+
+void PlayerDataManager::SetExperience(int64_t exp, int64_t expToLevel, int level) {
+    player.exp = exp;
+    player.playerExpNextLevel = expToLevel;
+    player.player_level = level;
+    player.UpdateExpPercentage();
+
+    // A copy, because a handler may add or remove one.
+    for (const auto& [listener, handler] : std::vector(updateExperience))
+        if (listener) handler(true);
+}
+
+void PlayerDataManager::AddUpdateExperience(Weak<Tracked> listener, UpdateExperienceDelegate handler) {
+    RemoveUpdateExperience(listener);
+    updateExperience.emplace_back(std::move(listener), std::move(handler));
+}
+
+void PlayerDataManager::RemoveUpdateExperience(const Weak<Tracked>& listener) {
+    std::erase_if(updateExperience, [&](const auto& entry) { return !entry.first || entry.first == listener; });
+}
+
+void PlayerDataManager::AddLevelUpToQueue(AWSResponseModels::LevelUpRewardDataModel levelUpData, std::optional<AWSResponseModels::LevelUpRewardBoosterDataModel> levelUpBoosterData, std::optional<AWSResponseModels::MysteryGiftDataModel> mysteryGiftData) {
+    LevelUpQueue.push_back({std::move(levelUpData), std::move(mysteryGiftData), std::move(levelUpBoosterData)});
+}
+
+Routine PlayerDataManager::StartLevelUpQueue() {
+    const Weak<PlayerDataManager> self = this;
+    while (self && !LevelUpQueue.empty()) {
+        // One that another routine or a spin has opened keeps its reward.
+        if (!LevelUpOverlay::IsShown()) {
+            const QueuedLevelUpDataModel next = std::move(LevelUpQueue.front());
+            LevelUpQueue.pop_front();
+            LevelUpOverlay::Instance()->Open(next.levelUpReward, next.levelUpBooster, next.levelUpMysteryGift);
+        }
+        while (LevelUpOverlay::IsShown())
+            co_await EndOfFrame();
+    }
+}

@@ -1,0 +1,83 @@
+#include "lobby/topbar/TopBarHUD.h"
+#include "player/PlayerDataManager.h"
+#include "prizes/sweepstakes/SweepstakesDataManager.h"
+#include "services/events/EventManager.h"
+
+namespace {
+
+using TournamentPoints = BingoProgressTournamentDataModel;
+
+void RefreshSweepstakes() {
+    if (const auto sweepstakes = SweepstakesDataManager::Instance()) sweepstakes->ForceSweepstakesRefresh();
+}
+
+void RefreshTournamentPoints() {
+    if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateTournamentPoints();
+}
+
+} // namespace
+
+void PlayerDataManager::MinusCoins(uint64_t amount) {
+    player.coins -= std::min(amount, player.coins);
+    if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateCoins(true);
+}
+
+void PlayerDataManager::MinusDiamonds(int amount) {
+    EventManager::Record_Player_TrackDiamonds(player.diamond);
+    player.diamond -= amount;
+    EventManager::Record_Player_TrackDiamonds(player.diamond, -amount);
+    if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateDiamonds(true);
+}
+
+void PlayerDataManager::SetEntries(const std::vector<Entries>& amounts) {
+    for (const Entries& amount : amounts) {
+        const auto held = std::ranges::find(player.entries, amount.gameId, &Entries::gameId);
+        if (held == player.entries.end()) {
+            player.entries.push_back(amount);
+        } else {
+            held->totalEntries = amount.totalEntries;
+            held->entriesMultiplier = amount.entriesMultiplier;
+        }
+    }
+    RefreshSweepstakes();
+}
+
+void PlayerDataManager::AddEntries(int amount) {
+    for (Entries& game : player.entries)
+        game.totalEntries += amount;
+    RefreshSweepstakes();
+}
+
+void PlayerDataManager::SetEntriesMultiplier(int multiplier) {
+    for (Entries& game : player.entries)
+        game.entriesMultiplier = multiplier;
+}
+
+PlayerDataManager::Entries PlayerDataManager::GetEntryFromShortCode(std::string_view shortcode) const {
+    for (const Entries& game : player.entries)
+        if (!game.shortCode.empty() && Text::Contains(game.shortCode, shortcode)) return game;
+    return {};
+}
+
+void PlayerDataManager::SetTournamentPoints(const std::vector<TournamentPoints>& amounts) {
+    auto& tournaments = player.bingoTournamentData;
+    for (const TournamentPoints& amount : amounts) {
+        const auto held = std::ranges::find(tournaments, amount.tournamentId, &TournamentPoints::tournamentId);
+        if (held == tournaments.end())
+            tournaments.push_back(amount);
+        else
+            held->totalPoints = amount.totalPoints;
+    }
+    RefreshTournamentPoints();
+}
+
+void PlayerDataManager::AddTournamentPoints(int amount, bool /*includeGolden*/) {
+    for (TournamentPoints& tournament : player.bingoTournamentData)
+        tournament.totalPoints += amount;
+    RefreshTournamentPoints();
+}
+
+TournamentPoints PlayerDataManager::GetTournamentPointsFromTournamentId(std::string_view tournamentId) const {
+    const auto held = std::ranges::find(player.bingoTournamentData, tournamentId, &TournamentPoints::tournamentId);
+    return held == player.bingoTournamentData.end() ? TournamentPoints() : *held;
+}
