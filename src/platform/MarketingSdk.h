@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "core/Json.h"
 
 #include <memory>
@@ -84,5 +85,6 @@ public:
                                const std::string& currencyCode, const std::optional<Reward>& reward) = 0;
 
     virtual void UserUpdate(const Attributes& properties) = 0;
+    virtual void UserUpdate(const std::string& name, DateTime date) = 0;
     virtual void Identify(const std::string& playerId) = 0;
 };

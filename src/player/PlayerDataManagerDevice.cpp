@@ -18,7 +18,7 @@ bool ReadSwitch(const char* key, bool fallback) {
 }
 
 bool IsFirstTime(std::string_view keyFormat) {
-    const std::string key = Format(keyFormat, Profile::Instance()->CurrentTheme().Name());
+    const std::string key = Format(keyFormat, Profile::CurrentTheme.Name());
     if (Preferences::HasKey(key)) return false;
     Preferences::SetInt(key, 1);
     return true;
@@ -80,6 +80,6 @@ bool PlayerDataManager::IsSlotFirstOpen() {
 
 bool PlayerDataManager::IsSlotFirstSpin() {
     if (!IsFirstTime("{0}_hasSpun")) return false;
-    EventManager::Record_Slots_MachineFirstSpin(Profile::Instance()->CurrentTheme().Name());
+    EventManager::Instance()->Record_Slots_MachineFirstSpin(Profile::CurrentTheme.Name());
     return true;
 }

@@ -23,7 +23,7 @@ std::string PlayerDataManager::GetMergedId() const {
 const std::string& PlayerDataManager::PlayerId() {
     if (m_playerId.empty()) {
         m_playerId = Preferences::GetString("playerId");
-        Tarvel::Log("PlayerDataManager||PlayerId was null or empty; now = " + m_playerId, "INFO", "red", false);
+        Tarvel::Log("PlayerDataManager||PlayerId was null or empty; now = " + m_playerId, "INFO", "red");
     }
     return m_playerId;
 }
@@ -58,7 +58,9 @@ void PlayerDataManager::SetCurrentAvatar(std::string key) {
 
 // Apple tells the name and the address at the first sign-in only; after that the backend remembers them.
 void PlayerDataManager::CompleteAppleUser() {
-    auto& user = AppleSignInManager::Instance()->currentUser;
+    const auto apple = AppleSignInManager::Instance();
+    if (!apple || !apple->currentUser) return;
+    auto& user = *apple->currentUser;
     if (user.displayName.empty()) {
         user.displayName = player.appleFullName.empty() ? "Apple User" : player.appleFullName;
         m_playerName = Preferences::GetString(nameKey, user.displayName);

@@ -23,9 +23,9 @@ void PlayerDataManager::MinusCoins(uint64_t amount) {
 }
 
 void PlayerDataManager::MinusDiamonds(int amount) {
-    EventManager::Record_Player_TrackDiamonds(player.diamond);
+    EventManager::Instance()->Record_Player_TrackDiamonds(player.diamond);
     player.diamond -= amount;
-    EventManager::Record_Player_TrackDiamonds(player.diamond, -amount);
+    EventManager::Instance()->Record_Player_TrackDiamonds(player.diamond, -amount);
     if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateDiamonds(true);
 }
 

@@ -7,4 +7,6 @@ class IAPManager : public MonoManager<IAPManager> {
 public:
     bool ShowVIP = true;
     bool ShowMetalVIP = true;
+
+    void RefreshShowMetalVIP() {}
 };

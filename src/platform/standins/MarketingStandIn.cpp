@@ -129,6 +129,10 @@ void MarketingStandIn::UserUpdate(const Attributes& properties) {
     Record("userUpdate", AsObject(properties));
 }
 
+void MarketingStandIn::UserUpdate(const std::string& name, DateTime date) {
+    UserUpdate({{name, date.ToIso8601()}});
+}
+
 void MarketingStandIn::Identify(const std::string& playerId) {
     Record("identify", {{"id", playerId}});
 }

@@ -33,6 +33,7 @@ public:
     void StorePurchase(int quantity, const std::string& productId, double price, const std::string& currencyCode,
                        const std::optional<Reward>& reward) override;
     void UserUpdate(const Attributes& properties) override;
+    void UserUpdate(const std::string& name, DateTime date) override;
     void Identify(const std::string& playerId) override;
 
 private:

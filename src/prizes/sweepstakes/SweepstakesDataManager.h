@@ -6,5 +6,6 @@
 // TODO(prizes): the rest of the class.
 class SweepstakesDataManager : public MonoManager<SweepstakesDataManager> {
 public:
+    void ForceSweepstakesRefresh() {}
     Sprite GetSweepSprite(const std::string& /*shortcode*/) const { return Sprite::Named("icons/entries"); }
 };

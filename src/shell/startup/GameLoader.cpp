@@ -2,6 +2,7 @@
 
 #include "engine/world/Camera.h"
 #include "engine/world/Clock.h"
+#include "player/PlayerDataManager.h"
 #include "services/attribution/AttributionManager.h"
 #include "services/crash/CrashReportManager.h"
 #include "services/engagement/EngagementManager.h"
@@ -13,6 +14,11 @@ namespace {
 
 void SetProgress(float progress, const std::string& caption) {
     ProgressLoadingOverlay::Instance()->SetProgress(progress, caption);
+}
+
+void CreatePlayer() {
+    PlayerDataManager::Create(GameLoader::Instance()->GetNode());
+    PlayerDataManager::Instance()->InitSettings();
 }
 
 void ShowLoadingScreen() {
@@ -35,7 +41,7 @@ void FinishManagers() {
 
 // In this order, since each may use those before it.
 constexpr void (*steps[])() = {
-    [] { /* TODO(player): PlayerDataManager and its InitSettings. */ },
+    CreatePlayer,
     [] { EngagementManager::Instance(); },
     [] { AttributionManager::Instance(); },
     [] { CrashReportManager::Instance(); },
