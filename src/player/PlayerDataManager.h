@@ -43,7 +43,9 @@ public:
     int64_t FreeCoinLobbyTimeRemaining() const { return player.freeCoinsLobbyTimeRemaining; }
     void SetFreeCoinLobbyTimeRemaining(int64_t milliseconds) { player.freeCoinsLobbyTimeRemaining = milliseconds; }
     int64_t FreeCoinLobbySpeedUpTimeRemaining() const { return player.freeCoinsLobbySpeedUpShowIn; }
-    void SetFreeCoinLobbySpeedUpTimeRemaining(int64_t milliseconds) { player.freeCoinsLobbySpeedUpShowIn = milliseconds; }
+    void SetFreeCoinLobbySpeedUpTimeRemaining(int64_t milliseconds) {
+        player.freeCoinsLobbySpeedUpShowIn = milliseconds;
+    }
     int ShopTier() const { return player.ShopTier; }
     void SetShopTier(int tier) { player.ShopTier = tier; }
 
@@ -58,7 +60,8 @@ public:
     const std::map<CollectiblesType, int>& CollectibleCompleted() const { return player.collectiblesCompletedDict; }
     void SetCollectibleCompleted(std::map<CollectiblesType, int> completed);
 
-    // The wallet. It never tests affordability. Spending refreshes the top bar; setting and adding leave that to the caller.
+    // The wallet. It never tests affordability. Spending refreshes the top bar; setting and adding leave that to the
+    // caller.
 
     uint64_t Coins() const { return player.coins; }
     void SetCoins(uint64_t coins) { player.coins = coins; }
@@ -98,7 +101,9 @@ public:
     void AddUpdateExperience(Weak<Tracked> listener, UpdateExperienceDelegate handler);
     void RemoveUpdateExperience(const Weak<Tracked>& listener);
 
-    void AddLevelUpToQueue(AWSResponseModels::LevelUpRewardDataModel levelUpData, std::optional<AWSResponseModels::LevelUpRewardBoosterDataModel> levelUpBoosterData, std::optional<AWSResponseModels::MysteryGiftDataModel> mysteryGiftData);
+    void AddLevelUpToQueue(AWSResponseModels::LevelUpRewardDataModel levelUpData,
+                           std::optional<AWSResponseModels::LevelUpRewardBoosterDataModel> levelUpBoosterData,
+                           std::optional<AWSResponseModels::MysteryGiftDataModel> mysteryGiftData);
     /// Shows the queued level-ups one at a time, and ends when the last has closed.
     Routine StartLevelUpQueue();
 

@@ -25,7 +25,10 @@ void AddAppleUser(Attributes& attributes) {
 
 void AddGoogleUser(Attributes& attributes) {
     const auto user = GoogleSignInManager::Instance()->currentUser.value_or(GoogleSignInManager::GoogleUser());
-    Add(attributes, {{"googleId", user.UserId}, {"firstName", user.GivenName}, {"lastName", user.FamilyName}, {"email", user.Email}});
+    Add(attributes, {{"googleId", user.UserId},
+                     {"firstName", user.GivenName},
+                     {"lastName", user.FamilyName},
+                     {"email", user.Email}});
 }
 
 Attributes IdentityAttributes() {
@@ -47,7 +50,8 @@ void SendDates(const PlayerDataModel& player) {
     marketing.UserUpdate("xpBoosterExpiration", player.boosters.exp.expiresDate);
     marketing.UserUpdate("dropBoosterExpiration", player.boosters.drop.expiresDate);
     marketing.UserUpdate("diamondBoosterExpiration", player.boosters.diamond.expiresDate);
-    if (const auto& bingo = player.boosters.bingo) marketing.UserUpdate("bingoAutoDaubBoosterExpiration", bingo->autodaub.expiresDate);
+    if (const auto& bingo = player.boosters.bingo)
+        marketing.UserUpdate("bingoAutoDaubBoosterExpiration", bingo->autodaub.expiresDate);
     marketing.UserUpdate("lastLoginDate", player.lastLoginDate);
 }
 
@@ -56,27 +60,27 @@ void SendDates(const PlayerDataModel& player) {
 void PlayerDataManager::UpdateEngagementUserProperties() {
     Attributes attributes = IdentityAttributes();
     Add(attributes, {
-        {"purchaseCount", player.purchaseCount},
-        {"exp", player.exp},
-        {"playerExpNextLevel", player.playerExpNextLevel},
-        {"playerLevel", player.player_level},
-        {"coins", player.coins},
-        {"diamonds", player.diamond},
-        {"entries", player.entries.empty() ? 0 : player.entries.front().submittedCount},
-        {"collectiblesCount", player.collectiblesDict.size()},
-        {"collectionsCompletedCount", player.collectiblesCompletedDict.size()},
-        {"furnitureCount", player.furnitureInventoryDict.size()},
-        {"showroomsSubmittedCount", player.furnitureHistoryDict.size()},
-        {"playerUnlockedSlotMachines", player.playerUnlockedSlotMachines.size()},
-        {"notificationsEnabled", m_IsNotificationEnable},
-        {"freeCoinsLobbyTimeRemaining", player.freeCoinsLobbyTimeRemaining},
-        {"freeCoinsLobbySpeedUpShowIn", player.freeCoinsLobbySpeedUpShowIn},
-        {"dailyLogin", player.dailyLogin},
-        {"biggestCoins", player.biggest_win},
-        {"tutorialDone", player.tutorialDone},
-        {"slotsSpinCount", m_slotsSpinCount},
-        {"mysteryGiftsCount", player.mysteryGiftsList.size()},
-    });
+                        {"purchaseCount", player.purchaseCount},
+                        {"exp", player.exp},
+                        {"playerExpNextLevel", player.playerExpNextLevel},
+                        {"playerLevel", player.player_level},
+                        {"coins", player.coins},
+                        {"diamonds", player.diamond},
+                        {"entries", player.entries.empty() ? 0 : player.entries.front().submittedCount},
+                        {"collectiblesCount", player.collectiblesDict.size()},
+                        {"collectionsCompletedCount", player.collectiblesCompletedDict.size()},
+                        {"furnitureCount", player.furnitureInventoryDict.size()},
+                        {"showroomsSubmittedCount", player.furnitureHistoryDict.size()},
+                        {"playerUnlockedSlotMachines", player.playerUnlockedSlotMachines.size()},
+                        {"notificationsEnabled", m_IsNotificationEnable},
+                        {"freeCoinsLobbyTimeRemaining", player.freeCoinsLobbyTimeRemaining},
+                        {"freeCoinsLobbySpeedUpShowIn", player.freeCoinsLobbySpeedUpShowIn},
+                        {"dailyLogin", player.dailyLogin},
+                        {"biggestCoins", player.biggest_win},
+                        {"tutorialDone", player.tutorialDone},
+                        {"slotsSpinCount", m_slotsSpinCount},
+                        {"mysteryGiftsCount", player.mysteryGiftsList.size()},
+                    });
     Service<MarketingSdk>().UserUpdate(attributes);
     SendDates(player);
 }

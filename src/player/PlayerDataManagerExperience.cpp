@@ -21,7 +21,10 @@ void PlayerDataManager::RemoveUpdateExperience(const Weak<Tracked>& listener) {
     std::erase_if(updateExperience, [&](const auto& entry) { return !entry.first || entry.first == listener; });
 }
 
-void PlayerDataManager::AddLevelUpToQueue(AWSResponseModels::LevelUpRewardDataModel levelUpData, std::optional<AWSResponseModels::LevelUpRewardBoosterDataModel> levelUpBoosterData, std::optional<AWSResponseModels::MysteryGiftDataModel> mysteryGiftData) {
+void PlayerDataManager::AddLevelUpToQueue(
+    AWSResponseModels::LevelUpRewardDataModel levelUpData,
+    std::optional<AWSResponseModels::LevelUpRewardBoosterDataModel> levelUpBoosterData,
+    std::optional<AWSResponseModels::MysteryGiftDataModel> mysteryGiftData) {
     LevelUpQueue.push_back({std::move(levelUpData), std::move(mysteryGiftData), std::move(levelUpBoosterData)});
 }
 

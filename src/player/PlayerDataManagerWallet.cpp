@@ -1,7 +1,6 @@
 #include "lobby/topbar/TopBarHUD.h"
 #include "player/PlayerDataManager.h"
 #include "prizes/sweepstakes/SweepstakesDataManager.h"
-#include "services/events/EventManager.h"
 
 namespace {
 
@@ -23,9 +22,9 @@ void PlayerDataManager::MinusCoins(uint64_t amount) {
 }
 
 void PlayerDataManager::MinusDiamonds(int amount) {
-    EventManager::Instance()->Record_Player_TrackDiamonds(player.diamond);
+    // TODO(player): EventManager::
     player.diamond -= amount;
-    EventManager::Instance()->Record_Player_TrackDiamonds(player.diamond, -amount);
+    // TODO(player): EventManager::
     if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateDiamonds(true);
 }
 

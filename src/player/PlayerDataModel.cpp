@@ -58,7 +58,8 @@ void PlayerDataModel::InitFurnitureInventory(const std::string& text) {
 }
 
 void PlayerDataModel::InitFurnitureHistory(const std::string& text) {
-    furnitureHistoryDict = ReadInnerText<std::vector<FurnitureDesign>>(Refresh(furnitureHistory, text), "furnitureHistory");
+    furnitureHistoryDict =
+        ReadInnerText<std::vector<FurnitureDesign>>(Refresh(furnitureHistory, text), "furnitureHistory");
 }
 
 void PlayerDataModel::InitCollectiblesInventory(const std::string& text) {

@@ -104,7 +104,14 @@ struct PlayerDataModel : AWSResponseModels::BaseResponseModel {
     std::string mysteryGifts;
     std::string pavatar;
 
-    JSON_FIELDS_AFTER(BaseResponseModel, playerCreated, player_level, exp, playerExpNextLevel, facebookPhoto, appleFullName, appleEmail, coins, diamond, submittedEntriesList, bingoTournamentData, furnitureCount, furnitureHistory, collectibles, playerUnlockedSlotMachines, dailyLogin, lastLoginDate, freeSpinTimer, freeCoinsLobbyTimer, freeCoinsLobbyTimeRemaining, freeCoinsLobbySpeedUpShowIn, freeCoinsTimer, boosters, playerVIP, playerTier, tutorialDone, furnitureFtue, ShopTier, interstitialAds, bingoRewardedVideoTimeoutSeconds, bingoRewardedVideoWatchCost, bingoRewardedVideoVipFactor, purchaseCount, biggest_win, mysteryGifts, avatar, pavatar)
+    JSON_FIELDS_AFTER(BaseResponseModel, playerCreated, player_level, exp, playerExpNextLevel, facebookPhoto,
+                      appleFullName, appleEmail, coins, diamond, submittedEntriesList, bingoTournamentData,
+                      furnitureCount, furnitureHistory, collectibles, playerUnlockedSlotMachines, dailyLogin,
+                      lastLoginDate, freeSpinTimer, freeCoinsLobbyTimer, freeCoinsLobbyTimeRemaining,
+                      freeCoinsLobbySpeedUpShowIn, freeCoinsTimer, boosters, playerVIP, playerTier, tutorialDone,
+                      furnitureFtue, ShopTier, interstitialAds, bingoRewardedVideoTimeoutSeconds,
+                      bingoRewardedVideoWatchCost, bingoRewardedVideoVipFactor, purchaseCount, biggest_win,
+                      mysteryGifts, avatar, pavatar)
 
     // Derived by `InitDataAndInnerJsonStrings`.
     /// A fraction; not finite when `playerExpNextLevel` is 0.

@@ -5,13 +5,13 @@
 // The prize lobby merges several features' lists, and tells their rows apart by `type`. Times are Unix milliseconds.
 
 struct GenericHistoryDataModel {
-std::string type;
-int64_t created = 0;
-JSON_FIELDS(type, created)
+    std::string type;
+    int64_t created = 0;
+    JSON_FIELDS(type, created)
 };
 
 struct GenericWinnerDataModel {
-std::string type;
-int64_t dateWon = 0;
-JSON_FIELDS(type, dateWon)
+    std::string type;
+    int64_t dateWon = 0;
+    JSON_FIELDS(type, dateWon)
 };

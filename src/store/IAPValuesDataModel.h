@@ -3,41 +3,40 @@
 #include "backend/models/RewardModels.h"
 
 struct IAPBoosterDataModel {
-int factor = 0;
-bool enabled = false;
-/// Unix milliseconds.
-int64_t expires = 0;
-JSON_FIELDS(factor, enabled, expires)
+    int factor = 0;
+    bool enabled = false;
+    /// Unix milliseconds.
+    int64_t expires = 0;
+    JSON_FIELDS(factor, enabled, expires)
 };
 
 struct IAPBoosterBingoDataModel {
-std::optional<IAPBoosterDataModel> autoDaub;
-JSON_FIELDS(autoDaub)
+    std::optional<IAPBoosterDataModel> autoDaub;
+    JSON_FIELDS(autoDaub)
 };
 
 struct IAPVIPDataModel {
-VIPType metal = VIPType::BASE;
-int64_t startEpoch = 0;
-int64_t endEpoch = 0;
-JSON_FIELDS(metal, startEpoch, endEpoch)
+    VIPType metal = VIPType::BASE;
+    int64_t startEpoch = 0;
+    int64_t endEpoch = 0;
+    JSON_FIELDS(metal, startEpoch, endEpoch)
 };
 
-struct IAPVIPBriefcaseDataModel : AWSResponseModels::BriefcasePurchaseDataModel {
-};
+struct IAPVIPBriefcaseDataModel : AWSResponseModels::BriefcasePurchaseDataModel {};
 
 /// The player's values after a grant.
 struct IAPValuesDataModel {
-bool status = false;
-int64_t cur3 = 0;
-int cur4 = 0;
-std::optional<IAPBoosterDataModel> drop;
-std::optional<IAPBoosterDataModel> exp;
-std::optional<IAPBoosterDataModel> diamond;
-std::optional<IAPBoosterBingoDataModel> bingo;
-std::optional<IAPVIPDataModel> playerVip;
-/// The boosters that come with a VIP grant.
-std::shared_ptr<IAPValuesDataModel> boosters;
-std::vector<IAPVIPBriefcaseDataModel> briefcaseAwardList;
-int cur1 = 0;
-JSON_FIELDS(status, cur3, cur4, drop, exp, diamond, bingo, playerVip, boosters, briefcaseAwardList, cur1)
+    bool status = false;
+    int64_t cur3 = 0;
+    int cur4 = 0;
+    std::optional<IAPBoosterDataModel> drop;
+    std::optional<IAPBoosterDataModel> exp;
+    std::optional<IAPBoosterDataModel> diamond;
+    std::optional<IAPBoosterBingoDataModel> bingo;
+    std::optional<IAPVIPDataModel> playerVip;
+    /// The boosters that come with a VIP grant.
+    std::shared_ptr<IAPValuesDataModel> boosters;
+    std::vector<IAPVIPBriefcaseDataModel> briefcaseAwardList;
+    int cur1 = 0;
+    JSON_FIELDS(status, cur3, cur4, drop, exp, diamond, bingo, playerVip, boosters, briefcaseAwardList, cur1)
 };

@@ -5,63 +5,68 @@
 
 /// All four parts are due together.
 struct TournamentCostDataModel {
-int64_t cur3 = 0;
-int cur4 = 0;
-int rewardedVideo = 0;
-/// Golden tickets.
-int pCard = 0;
-JSON_FIELDS(cur3, cur4, rewardedVideo, pCard)
+    int64_t cur3 = 0;
+    int cur4 = 0;
+    int rewardedVideo = 0;
+    /// Golden tickets.
+    int pCard = 0;
+    JSON_FIELDS(cur3, cur4, rewardedVideo, pCard)
 };
 
 /// Held by shared pointer: joining and playing change it in place.
 struct ActiveTournamentDataModel {
-std::string tournamentId;
-std::string slotMachineId;
-std::string title;
-int64_t startEpoch = 0;
-int64_t endEpoch = 0;
-std::string reportingShortCode;
-std::string slotTheme;
-std::string unlockPlayerTier;
-int numParticipants = 0;
-std::vector<PrizeDataModel> tier1Prize;
-std::vector<PrizeDataModel> tier2Prize;
-std::vector<TournamentCostDataModel> buyIn;
-std::string rebuyStatus;
-/// The buy-ins allowed. Negative for no limit.
-int rebuyCount = 0;
-int currentRebuyCount = 0;
-int playersRank = 0;
-int playersRankPercent = 0;
-bool isExtender = false;
-bool isInvite = false;
-bool isProgressive = false;
-float perMinuteIntervalIncreaseValue = 0;
-std::string bannerText;
-JSON_FIELDS(tournamentId, slotMachineId, title, startEpoch, endEpoch, reportingShortCode, slotTheme, unlockPlayerTier, numParticipants, tier1Prize, tier2Prize, buyIn, rebuyStatus, rebuyCount, currentRebuyCount, playersRank, playersRankPercent, isExtender, isInvite, isProgressive, perMinuteIntervalIncreaseValue, bannerText)
+    std::string tournamentId;
+    std::string slotMachineId;
+    std::string title;
+    int64_t startEpoch = 0;
+    int64_t endEpoch = 0;
+    std::string reportingShortCode;
+    std::string slotTheme;
+    std::string unlockPlayerTier;
+    int numParticipants = 0;
+    std::vector<PrizeDataModel> tier1Prize;
+    std::vector<PrizeDataModel> tier2Prize;
+    std::vector<TournamentCostDataModel> buyIn;
+    std::string rebuyStatus;
+    /// The buy-ins allowed. Negative for no limit.
+    int rebuyCount = 0;
+    int currentRebuyCount = 0;
+    int playersRank = 0;
+    int playersRankPercent = 0;
+    bool isExtender = false;
+    bool isInvite = false;
+    bool isProgressive = false;
+    float perMinuteIntervalIncreaseValue = 0;
+    std::string bannerText;
+    JSON_FIELDS(tournamentId, slotMachineId, title, startEpoch, endEpoch, reportingShortCode, slotTheme,
+                unlockPlayerTier, numParticipants, tier1Prize, tier2Prize, buyIn, rebuyStatus, rebuyCount,
+                currentRebuyCount, playersRank, playersRankPercent, isExtender, isInvite, isProgressive,
+                perMinuteIntervalIncreaseValue, bannerText)
 };
 
 struct PastTournamentDataModel : GenericHistoryDataModel {
-std::string tournamentId;
-std::string slotTheme;
-std::string reportingShortCode;
-std::string tournamentTitle;
-int tournamentVersion = 0;
-int tournamentRound = 0;
-uint64_t roundScore = 0;
-int playerRank = 0;
-/// A status text, or a list of prizes.
-Json playersPrize;
-JSON_FIELDS_AFTER(GenericHistoryDataModel, tournamentId, slotTheme, reportingShortCode, tournamentTitle, tournamentVersion, tournamentRound, roundScore, playerRank, playersPrize)
+    std::string tournamentId;
+    std::string slotTheme;
+    std::string reportingShortCode;
+    std::string tournamentTitle;
+    int tournamentVersion = 0;
+    int tournamentRound = 0;
+    uint64_t roundScore = 0;
+    int playerRank = 0;
+    /// A status text, or a list of prizes.
+    Json playersPrize;
+    JSON_FIELDS_AFTER(GenericHistoryDataModel, tournamentId, slotTheme, reportingShortCode, tournamentTitle,
+                      tournamentVersion, tournamentRound, roundScore, playerRank, playersPrize)
 };
 
 struct TournamentWinnerDataModel : GenericWinnerDataModel {
-std::string slotTheme;
-std::string reportingShortCode;
-std::string gameTitle;
-std::string playerName;
-std::string playerLocation;
-std::string facebookPhoto;
-std::vector<PrizeDataModel> prize;
-JSON_FIELDS_AFTER(GenericWinnerDataModel, slotTheme, reportingShortCode, gameTitle, playerName, playerLocation, facebookPhoto, prize)
+    std::string slotTheme;
+    std::string reportingShortCode;
+    std::string gameTitle;
+    std::string playerName;
+    std::string playerLocation;
+    std::string facebookPhoto;
+    std::vector<PrizeDataModel> prize;
+    JSON_FIELDS_AFTER(GenericWinnerDataModel, slotTheme, reportingShortCode, gameTitle, playerName, playerLocation,
+                      facebookPhoto, prize)
 };

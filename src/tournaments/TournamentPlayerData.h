@@ -4,10 +4,10 @@
 
 /// One row of the ranking inside a machine.
 struct TournamentPlayerData {
-int rank = 0;
-uint64_t score = 0;
-std::string playerName;
-std::string playerPhoto;
-bool isPlayer = false;
-JSON_FIELDS(rank, score, playerName, playerPhoto, isPlayer)
+    int rank = 0;
+    uint64_t score = 0;
+    std::string playerName;
+    std::string playerPhoto;
+    bool isPlayer = false;
+    JSON_FIELDS(rank, score, playerName, playerPhoto, isPlayer)
 };

@@ -5,45 +5,45 @@
 namespace AWSResponseModels {
 
 struct CollectiblesRewardDataModel : BaseDataModel {
-int cur2 = 0;
-int64_t cur3 = 0;
-int cur4 = 0;
-std::vector<EntriesSubmittedDataModel> submittedEntriesList;
-std::optional<std::vector<Cur10DataModel>> cur10;
-JSON_FIELDS(cur2, cur3, cur4, submittedEntriesList, cur10)
+    int cur2 = 0;
+    int64_t cur3 = 0;
+    int cur4 = 0;
+    std::vector<EntriesSubmittedDataModel> submittedEntriesList;
+    std::optional<std::vector<Cur10DataModel>> cur10;
+    JSON_FIELDS(cur2, cur3, cur4, submittedEntriesList, cur10)
 };
 
 struct CollectiblesDataModel : BaseDataModel {
-std::vector<std::string> type;
-/// In the order of `CollectiblesType`.
-std::vector<CollectiblesRewardDataModel> reward;
-JSON_FIELDS(type, reward)
+    std::vector<std::string> type;
+    /// In the order of `CollectiblesType`.
+    std::vector<CollectiblesRewardDataModel> reward;
+    JSON_FIELDS(type, reward)
 };
 
 struct CollectiblesResponseModel : BaseResponseModel {
-/// The inventory as JSON text.
-std::string collectibles;
-CollectiblesDataModel configData;
-JSON_FIELDS_AFTER(BaseResponseModel, collectibles, configData)
+    /// The inventory as JSON text.
+    std::string collectibles;
+    CollectiblesDataModel configData;
+    JSON_FIELDS_AFTER(BaseResponseModel, collectibles, configData)
 };
 
 struct CollectiblesSubmitDataModel : BaseDataModel {
-/// The inventory as JSON text.
-std::string collectibles;
-JSON_FIELDS(collectibles)
+    /// The inventory as JSON text.
+    std::string collectibles;
+    JSON_FIELDS(collectibles)
 };
 
 struct CollectiblesSubmitResponseModel : BaseResponseModel {
-std::optional<BaseInstantWinDataModel> prizeData;
-std::optional<CollectiblesRewardDataModel> data;
-CollectiblesSubmitDataModel playerCasinoData;
-JSON_FIELDS_AFTER(BaseResponseModel, prizeData, data, playerCasinoData)
+    std::optional<BaseInstantWinDataModel> prizeData;
+    std::optional<CollectiblesRewardDataModel> data;
+    CollectiblesSubmitDataModel playerCasinoData;
+    JSON_FIELDS_AFTER(BaseResponseModel, prizeData, data, playerCasinoData)
 };
 
 /// The store's swap of diamonds for golden tickets.
 struct ShowtimeCardPurchaseResponseDataModel : BaseResponseModel {
-std::optional<CollectiblesRewardDataModel> data;
-JSON_FIELDS_AFTER(BaseResponseModel, data)
+    std::optional<CollectiblesRewardDataModel> data;
+    JSON_FIELDS_AFTER(BaseResponseModel, data)
 };
 
 } // namespace AWSResponseModels

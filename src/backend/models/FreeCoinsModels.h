@@ -5,56 +5,55 @@
 namespace AWSResponseModels {
 
 struct DailyBonusRewardDataModel : BaseInstantWinDataModel {
-std::vector<int64_t> prizeList;
-std::string multiplier;
-std::string entriesMultiplier;
-int64_t cur3 = 0;
-JSON_FIELDS_AFTER(BaseInstantWinDataModel, prizeList, multiplier, entriesMultiplier, cur3)
+    std::vector<int64_t> prizeList;
+    std::string multiplier;
+    std::string entriesMultiplier;
+    int64_t cur3 = 0;
+    JSON_FIELDS_AFTER(BaseInstantWinDataModel, prizeList, multiplier, entriesMultiplier, cur3)
 };
 
 struct DailyBonusDataModel : BaseResponseModel {
-std::optional<DailyBonusRewardDataModel> rewardData;
-JSON_FIELDS_AFTER(BaseResponseModel, rewardData)
+    std::optional<DailyBonusRewardDataModel> rewardData;
+    JSON_FIELDS_AFTER(BaseResponseModel, rewardData)
 };
 
 struct DailyBonusResponseModel : BaseResponseModel {
-std::optional<DailyBonusDataModel> data;
-JSON_FIELDS_AFTER(BaseResponseModel, data)
+    std::optional<DailyBonusDataModel> data;
+    JSON_FIELDS_AFTER(BaseResponseModel, data)
 };
 
 /// Times are in milliseconds.
 struct FreeCoinsInstantWinDataModel : BaseInstantWinDataModel {
-int64_t freeCoinsLobbyTimeRemaining = 0;
-int64_t freeCoinsLobbySpeedUpShowIn = 0;
-JSON_FIELDS_AFTER(BaseInstantWinDataModel, freeCoinsLobbyTimeRemaining, freeCoinsLobbySpeedUpShowIn)
+    int64_t freeCoinsLobbyTimeRemaining = 0;
+    int64_t freeCoinsLobbySpeedUpShowIn = 0;
+    JSON_FIELDS_AFTER(BaseInstantWinDataModel, freeCoinsLobbyTimeRemaining, freeCoinsLobbySpeedUpShowIn)
 };
 
 struct FreeCoinsDataModel : BaseResponseModel {
-std::optional<FreeCoinsInstantWinDataModel> rewardData;
-JSON_FIELDS_AFTER(BaseResponseModel, rewardData)
+    std::optional<FreeCoinsInstantWinDataModel> rewardData;
+    JSON_FIELDS_AFTER(BaseResponseModel, rewardData)
 };
 
 struct FreeCoinsResponseModel : BaseResponseModel {
-std::optional<FreeCoinsDataModel> data;
-JSON_FIELDS_AFTER(BaseResponseModel, data)
+    std::optional<FreeCoinsDataModel> data;
+    JSON_FIELDS_AFTER(BaseResponseModel, data)
 };
 
 struct LobbyCoinsSpeedUpResponseModel : BaseResponseModel {
-struct LobbyCoinsSpeedUpDataModel {
-int64_t freeCoinsLobbyTimeRemaining = 0;
-JSON_FIELDS(freeCoinsLobbyTimeRemaining)
-};
+    struct LobbyCoinsSpeedUpDataModel {
+        int64_t freeCoinsLobbyTimeRemaining = 0;
+        JSON_FIELDS(freeCoinsLobbyTimeRemaining)
+    };
 
-std::optional<LobbyCoinsSpeedUpDataModel> data;
-JSON_FIELDS_AFTER(BaseResponseModel, data)
+    std::optional<LobbyCoinsSpeedUpDataModel> data;
+    JSON_FIELDS_AFTER(BaseResponseModel, data)
 };
 
 struct ShopCoinsResponseModel : BaseResponseModel {
-struct ShopCoinsDataModel : BaseInstantWinDataModel {
-};
+    struct ShopCoinsDataModel : BaseInstantWinDataModel {};
 
-std::optional<ShopCoinsDataModel> data;
-JSON_FIELDS_AFTER(BaseResponseModel, data)
+    std::optional<ShopCoinsDataModel> data;
+    JSON_FIELDS_AFTER(BaseResponseModel, data)
 };
 
 } // namespace AWSResponseModels

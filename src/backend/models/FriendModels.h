@@ -6,16 +6,16 @@
 namespace AWSResponseModels {
 
 struct AllFriendsResponseModel : BaseResponseModel {
-/// The friends.
-std::vector<FriendDataModel> friends1;
-/// The suggested friends.
-std::vector<FriendDataModel> friends2;
-JSON_FIELDS_AFTER(BaseResponseModel, friends1, friends2)
+    /// The friends.
+    std::vector<FriendDataModel> friends1;
+    /// The suggested friends.
+    std::vector<FriendDataModel> friends2;
+    JSON_FIELDS_AFTER(BaseResponseModel, friends1, friends2)
 };
 
 struct FriendResponseModel : BaseResponseModel {
-std::optional<FriendDataModel> friend_;
-JSON_FIELDS_AFTER(BaseResponseModel, friend_)
+    std::optional<FriendDataModel> friend_;
+    JSON_FIELDS_AFTER(BaseResponseModel, friend_)
 };
 
 } // namespace AWSResponseModels

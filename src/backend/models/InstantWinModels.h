@@ -7,43 +7,43 @@ namespace AWSResponseModels {
 
 /// What is offered in place of a cash prize: coins, VIP time or golden tickets.
 struct InstantWinConvertDataModel {
-int64_t cur3 = 0;
-std::optional<Cur10DataModel> vip;
-int cur7 = 0;
-JSON_FIELDS(cur3, vip, cur7)
+    int64_t cur3 = 0;
+    std::optional<Cur10DataModel> vip;
+    int cur7 = 0;
+    JSON_FIELDS(cur3, vip, cur7)
 };
 
 struct InstantWinPrizeDataModel : BaseDataModel {
-int cur1 = 0;
-int cur2 = 0;
-int cur3 = 0;
-int cur4 = 0;
-JSON_FIELDS(cur1, cur2, cur3, cur4)
+    int cur1 = 0;
+    int cur2 = 0;
+    int cur3 = 0;
+    int cur4 = 0;
+    JSON_FIELDS(cur1, cur2, cur3, cur4)
 };
 
 struct MinigameInstantWinDataModel : BaseInstantWinDataModel {
-std::string showType;
-int64_t showValue = 0;
-std::vector<InstantWinPrizeDataModel> prizeSequence;
-std::string multiplier;
-std::string prizeId;
-std::optional<InstantWinConvertDataModel> conversionInfo;
-JSON_FIELDS_AFTER(BaseInstantWinDataModel, showType, showValue, prizeSequence, multiplier, prizeId, conversionInfo)
+    std::string showType;
+    int64_t showValue = 0;
+    std::vector<InstantWinPrizeDataModel> prizeSequence;
+    std::string multiplier;
+    std::string prizeId;
+    std::optional<InstantWinConvertDataModel> conversionInfo;
+    JSON_FIELDS_AFTER(BaseInstantWinDataModel, showType, showValue, prizeSequence, multiplier, prizeId, conversionInfo)
 
-using MinigameInstantWinConvertDataModel = InstantWinConvertDataModel;
+    using MinigameInstantWinConvertDataModel = InstantWinConvertDataModel;
 };
 
 struct JackpotInstantWinDataModel : BaseDataModel {
-std::string jackpotShowType;
-int jackpotShowValue = 0;
-int cur1 = 0;
-std::string prizeId;
-std::optional<InstantWinConvertDataModel> conversionInfo;
-std::optional<std::vector<Cur10DataModel>> cur10;
-std::optional<IAPValuesDataModel> vipFulfillmentResult;
-JSON_FIELDS(jackpotShowType, jackpotShowValue, cur1, prizeId, conversionInfo, cur10, vipFulfillmentResult)
+    std::string jackpotShowType;
+    int jackpotShowValue = 0;
+    int cur1 = 0;
+    std::string prizeId;
+    std::optional<InstantWinConvertDataModel> conversionInfo;
+    std::optional<std::vector<Cur10DataModel>> cur10;
+    std::optional<IAPValuesDataModel> vipFulfillmentResult;
+    JSON_FIELDS(jackpotShowType, jackpotShowValue, cur1, prizeId, conversionInfo, cur10, vipFulfillmentResult)
 
-using JackpotInstantWinConvertDataModel = InstantWinConvertDataModel;
+    using JackpotInstantWinConvertDataModel = InstantWinConvertDataModel;
 };
 
 } // namespace AWSResponseModels

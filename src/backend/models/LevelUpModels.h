@@ -5,39 +5,39 @@
 namespace AWSResponseModels {
 
 struct LevelUpRewardDataModel : BaseDataModel {
-int cur3 = 0;
-int cur4 = 0;
-bool doubleRewards = false;
-int newLevel = 0;
-std::string nextPlayerTier;
-JSON_FIELDS(cur3, cur4, doubleRewards, newLevel, nextPlayerTier)
+    int cur3 = 0;
+    int cur4 = 0;
+    bool doubleRewards = false;
+    int newLevel = 0;
+    std::string nextPlayerTier;
+    JSON_FIELDS(cur3, cur4, doubleRewards, newLevel, nextPlayerTier)
 };
 
 struct LevelUpRewardBoosterDataModel : BaseDataModel {
-struct LevelUpBoosterDataModel {
-int level = 0;
-int boostDurationHours = 0;
-JSON_FIELDS(level, boostDurationHours)
-};
+    struct LevelUpBoosterDataModel {
+        int level = 0;
+        int boostDurationHours = 0;
+        JSON_FIELDS(level, boostDurationHours)
+    };
 
-std::optional<LevelUpBoosterDataModel> drop;
-std::optional<LevelUpBoosterDataModel> exp;
-std::optional<LevelUpBoosterDataModel> diamond;
-JSON_FIELDS(drop, exp, diamond)
+    std::optional<LevelUpBoosterDataModel> drop;
+    std::optional<LevelUpBoosterDataModel> exp;
+    std::optional<LevelUpBoosterDataModel> diamond;
+    JSON_FIELDS(drop, exp, diamond)
 };
 
 struct MysteryGiftDataModel : BaseDataModel {
-struct MysteryGiftConfigDataModel {
-int bronzeLevel = 0;
-int silverLevel = 0;
-int goldLevel = 0;
-JSON_FIELDS(bronzeLevel, silverLevel, goldLevel)
-};
+    struct MysteryGiftConfigDataModel {
+        int bronzeLevel = 0;
+        int silverLevel = 0;
+        int goldLevel = 0;
+        JSON_FIELDS(bronzeLevel, silverLevel, goldLevel)
+    };
 
-bool show = false;
-std::optional<MysteryGiftConfigDataModel> config;
-std::optional<BriefcasePurchaseDataModel> box;
-JSON_FIELDS(show, config, box)
+    bool show = false;
+    std::optional<MysteryGiftConfigDataModel> config;
+    std::optional<BriefcasePurchaseDataModel> box;
+    JSON_FIELDS(show, config, box)
 };
 
 } // namespace AWSResponseModels

@@ -7,59 +7,58 @@ namespace AWSResponseModels {
 
 /// A piece of furniture, a collectible or an amount, as `category` says.
 struct VirtualRewardDataModel : BaseDataModel {
-std::string category;
-int type = 0;
-int index = 0;
-int64_t value = 0;
-JSON_FIELDS(category, type, index, value)
+    std::string category;
+    int type = 0;
+    int index = 0;
+    int64_t value = 0;
+    JSON_FIELDS(category, type, index, value)
 };
 
 struct BriefcasePurchaseDataModel : BaseDataModel {
-bool status = false;
-std::vector<VirtualRewardDataModel> items;
-JSON_FIELDS(status, items)
+    bool status = false;
+    std::vector<VirtualRewardDataModel> items;
+    JSON_FIELDS(status, items)
 };
 
 struct BriefcasePurchaseResponseModel : BaseResponseModel {
-std::optional<BriefcasePurchaseDataModel> data;
-JSON_FIELDS_AFTER(BaseResponseModel, data)
+    std::optional<BriefcasePurchaseDataModel> data;
+    JSON_FIELDS_AFTER(BaseResponseModel, data)
 };
 
 struct VIPRewardDataModel {
-VIPType vipMetal = VIPType::BASE;
-std::string vipMultiplier;
-std::vector<BriefcasePurchaseDataModel> briefcaseAwardList;
-int64_t levelUpCoinsRewardBase = 0;
-int64_t levelUpCoinsRewardTotal = 0;
-JSON_FIELDS(vipMetal, vipMultiplier, briefcaseAwardList, levelUpCoinsRewardBase, levelUpCoinsRewardTotal)
+    VIPType vipMetal = VIPType::BASE;
+    std::string vipMultiplier;
+    std::vector<BriefcasePurchaseDataModel> briefcaseAwardList;
+    int64_t levelUpCoinsRewardBase = 0;
+    int64_t levelUpCoinsRewardTotal = 0;
+    JSON_FIELDS(vipMetal, vipMultiplier, briefcaseAwardList, levelUpCoinsRewardBase, levelUpCoinsRewardTotal)
 };
 
 struct BaseInstantWinDataModel : BaseDataModel {
-std::string prizeType;
-int64_t prizeValue = 0;
-int64_t totalPrize = 0;
-std::optional<VIPRewardDataModel> vip;
-JSON_FIELDS(prizeType, prizeValue, totalPrize, vip)
+    std::string prizeType;
+    int64_t prizeValue = 0;
+    int64_t totalPrize = 0;
+    std::optional<VIPRewardDataModel> vip;
+    JSON_FIELDS(prizeType, prizeValue, totalPrize, vip)
 };
 
 /// The player's entries in one sweepstakes.
 struct EntriesSubmittedDataModel : BaseDataModel {
-std::string gameId;
-int submittedCount = 0;
-int totalEntries = 0;
-std::string shortCode;
-int baseEntries = 0;
-int entriesMultiplier = 0;
-JSON_FIELDS(gameId, submittedCount, totalEntries, shortCode, baseEntries, entriesMultiplier)
+    std::string gameId;
+    int submittedCount = 0;
+    int totalEntries = 0;
+    std::string shortCode;
+    int baseEntries = 0;
+    int entriesMultiplier = 0;
+    JSON_FIELDS(gameId, submittedCount, totalEntries, shortCode, baseEntries, entriesMultiplier)
 };
 
 /// Any coins that a rewarded ad doubled.
 struct LobbyCoinsDoubleResponseModel : BaseResponseModel {
-struct LobbyCoinsDoubleDataModel : BaseInstantWinDataModel {
-};
+    struct LobbyCoinsDoubleDataModel : BaseInstantWinDataModel {};
 
-std::optional<LobbyCoinsDoubleDataModel> data;
-JSON_FIELDS_AFTER(BaseResponseModel, data)
+    std::optional<LobbyCoinsDoubleDataModel> data;
+    JSON_FIELDS_AFTER(BaseResponseModel, data)
 };
 
 } // namespace AWSResponseModels

@@ -7,67 +7,71 @@
 namespace AWSResponseModels {
 
 struct CumulativeDataModel : BaseDataModel {
-int64_t cumulativeReward = 0;
-JSON_FIELDS(cumulativeReward)
+    int64_t cumulativeReward = 0;
+    JSON_FIELDS(cumulativeReward)
 };
 
 struct PiggyBankRewardDataModel : BaseDataModel {
-bool opened = false;
-bool canOpen = false;
-float piggyBankFillPercentage = 0;
-JSON_FIELDS(opened, canOpen, piggyBankFillPercentage)
+    bool opened = false;
+    bool canOpen = false;
+    float piggyBankFillPercentage = 0;
+    JSON_FIELDS(opened, canOpen, piggyBankFillPercentage)
 };
 
 struct PiggyBankClaimResponseModel : BaseResponseModel {
-std::optional<BaseInstantWinDataModel> data;
-JSON_FIELDS_AFTER(BaseResponseModel, data)
+    std::optional<BaseInstantWinDataModel> data;
+    JSON_FIELDS_AFTER(BaseResponseModel, data)
 };
 
 /// Counts and balances are those after the spin.
 struct SpinDataModel : BaseResponseModel {
-/// One list of symbols for each reel.
-std::vector<std::vector<std::string>> wheelList;
-std::vector<std::vector<std::string>> convertedWheelList;
-int freeSpins = 0;
-int playerLevel = 0;
-int64_t playerExp = 0;
-int64_t playerExpNextLevel = 0;
-int64_t winAmount = 0;
-int64_t coins = 0;
-int64_t diamonds = 0;
-int droppedDiamonds = 0;
-std::vector<EntriesSubmittedDataModel> submittedEntriesList;
-std::optional<MinigameInstantWinDataModel> instantWinData;
-std::optional<CumulativeDataModel> cumulativeData;
-std::optional<VirtualRewardDataModel> furniture;
-std::optional<VirtualRewardDataModel> collection;
-std::optional<LevelUpRewardDataModel> levelUpRewards;
-std::optional<LevelUpRewardBoosterDataModel> levelUpFreeBoosters;
-std::optional<MysteryGiftDataModel> mysteryBoxData;
-std::optional<PiggyBankRewardDataModel> piggyBankData;
-bool bigWinDoubleRV = false;
-bool levelUpCoinsDoubleRV = false;
-int64_t score = 0;
-int numParticipants = 0;
-std::vector<TournamentPlayerData> topPlayersList;
-std::vector<PrizeDataModel> tier1Prize;
-/// Replace the bet ladder of `slotCategoryIndex` with `validBetValues`.
-bool overrideBetAmount = false;
-std::vector<uint64_t> validBetValues;
-int slotCategoryIndex = 0;
-JSON_FIELDS_AFTER(BaseResponseModel, wheelList, convertedWheelList, freeSpins, playerLevel, playerExp, playerExpNextLevel, winAmount, coins, diamonds, droppedDiamonds, submittedEntriesList, instantWinData, cumulativeData, furniture, collection, levelUpRewards, levelUpFreeBoosters, mysteryBoxData, piggyBankData, bigWinDoubleRV, levelUpCoinsDoubleRV, score, numParticipants, topPlayersList, tier1Prize, overrideBetAmount, validBetValues, slotCategoryIndex)
+    /// One list of symbols for each reel.
+    std::vector<std::vector<std::string>> wheelList;
+    std::vector<std::vector<std::string>> convertedWheelList;
+    int freeSpins = 0;
+    int playerLevel = 0;
+    int64_t playerExp = 0;
+    int64_t playerExpNextLevel = 0;
+    int64_t winAmount = 0;
+    int64_t coins = 0;
+    int64_t diamonds = 0;
+    int droppedDiamonds = 0;
+    std::vector<EntriesSubmittedDataModel> submittedEntriesList;
+    std::optional<MinigameInstantWinDataModel> instantWinData;
+    std::optional<CumulativeDataModel> cumulativeData;
+    std::optional<VirtualRewardDataModel> furniture;
+    std::optional<VirtualRewardDataModel> collection;
+    std::optional<LevelUpRewardDataModel> levelUpRewards;
+    std::optional<LevelUpRewardBoosterDataModel> levelUpFreeBoosters;
+    std::optional<MysteryGiftDataModel> mysteryBoxData;
+    std::optional<PiggyBankRewardDataModel> piggyBankData;
+    bool bigWinDoubleRV = false;
+    bool levelUpCoinsDoubleRV = false;
+    int64_t score = 0;
+    int numParticipants = 0;
+    std::vector<TournamentPlayerData> topPlayersList;
+    std::vector<PrizeDataModel> tier1Prize;
+    /// Replace the bet ladder of `slotCategoryIndex` with `validBetValues`.
+    bool overrideBetAmount = false;
+    std::vector<uint64_t> validBetValues;
+    int slotCategoryIndex = 0;
+    JSON_FIELDS_AFTER(BaseResponseModel, wheelList, convertedWheelList, freeSpins, playerLevel, playerExp,
+                      playerExpNextLevel, winAmount, coins, diamonds, droppedDiamonds, submittedEntriesList,
+                      instantWinData, cumulativeData, furniture, collection, levelUpRewards, levelUpFreeBoosters,
+                      mysteryBoxData, piggyBankData, bigWinDoubleRV, levelUpCoinsDoubleRV, score, numParticipants,
+                      topPlayersList, tier1Prize, overrideBetAmount, validBetValues, slotCategoryIndex)
 };
 
 struct SpinResponseModel : BaseResponseModel {
-std::optional<SpinDataModel> data;
-std::optional<JackpotInstantWinDataModel> jackpotData;
-JSON_FIELDS_AFTER(BaseResponseModel, data, jackpotData)
+    std::optional<SpinDataModel> data;
+    std::optional<JackpotInstantWinDataModel> jackpotData;
+    JSON_FIELDS_AFTER(BaseResponseModel, data, jackpotData)
 };
 
 struct InvalidBetAmountErrorResponseModel : ErrorResponseModel {
-std::vector<uint64_t> validBetValues;
-int slotCategoryIndex = 0;
-JSON_FIELDS_AFTER(ErrorResponseModel, validBetValues, slotCategoryIndex)
+    std::vector<uint64_t> validBetValues;
+    int slotCategoryIndex = 0;
+    JSON_FIELDS_AFTER(ErrorResponseModel, validBetValues, slotCategoryIndex)
 };
 
 } // namespace AWSResponseModels

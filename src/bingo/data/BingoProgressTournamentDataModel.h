@@ -4,9 +4,9 @@
 
 /// The player's points in one bingo tournament.
 struct BingoProgressTournamentDataModel {
-std::string tournamentId;
-int tournamentVersion = 0;
-int pointsThisBingo = 0;
-int totalPoints = 0;
-JSON_FIELDS(tournamentId, tournamentVersion, pointsThisBingo, totalPoints)
+    std::string tournamentId;
+    int tournamentVersion = 0;
+    int pointsThisBingo = 0;
+    int totalPoints = 0;
+    JSON_FIELDS(tournamentId, tournamentVersion, pointsThisBingo, totalPoints)
 };

@@ -7,5 +7,7 @@
 class LevelUpOverlay : public BaseOverlay<LevelUpOverlay> {
 public:
     using BaseOverlay::Open;
-    void Open(AWSResponseModels::LevelUpRewardDataModel, std::optional<AWSResponseModels::LevelUpRewardBoosterDataModel>, std::optional<AWSResponseModels::MysteryGiftDataModel>) {}
+    void Open(AWSResponseModels::LevelUpRewardDataModel,
+              std::optional<AWSResponseModels::LevelUpRewardBoosterDataModel>,
+              std::optional<AWSResponseModels::MysteryGiftDataModel>) {}
 };

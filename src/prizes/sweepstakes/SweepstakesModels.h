@@ -4,35 +4,36 @@
 #include "prizes/PrizeDataModel.h"
 
 struct SweepstakesDataModel {
-std::string gameId;
-std::string shortCode;
-/// The entry period in Unix milliseconds. Its end is the drawing.
-int64_t subStartDate = 0;
-int64_t subEndDate = 0;
-std::string gameTitle;
-std::string gameDescription;
-/// The top prize first.
-std::vector<PrizeDataModel> prizeList;
-int64_t totalEntries = 0;
-JSON_FIELDS(gameId, shortCode, subStartDate, subEndDate, gameTitle, gameDescription, prizeList, totalEntries)
+    std::string gameId;
+    std::string shortCode;
+    /// The entry period in Unix milliseconds. Its end is the drawing.
+    int64_t subStartDate = 0;
+    int64_t subEndDate = 0;
+    std::string gameTitle;
+    std::string gameDescription;
+    /// The top prize first.
+    std::vector<PrizeDataModel> prizeList;
+    int64_t totalEntries = 0;
+    JSON_FIELDS(gameId, shortCode, subStartDate, subEndDate, gameTitle, gameDescription, prizeList, totalEntries)
 };
 
 struct SweepstakesWinnerVIPDataModel {
-VIPType metal = VIPType::BASE;
-JSON_FIELDS(metal)
+    VIPType metal = VIPType::BASE;
+    JSON_FIELDS(metal)
 };
 
 struct SweepstakesWinnerDataModel : GenericWinnerDataModel {
-std::string gameId;
-std::string reportingShortCode;
-std::string gameTitle;
-std::string playerName;
-std::string playerLocation;
-std::string facebookPhoto;
-int cur1 = 0;
-int cur2 = 0;
-int64_t cur3 = 0;
-int cur4 = 0;
-std::optional<SweepstakesWinnerVIPDataModel> playerVip;
-JSON_FIELDS_AFTER(GenericWinnerDataModel, gameId, reportingShortCode, gameTitle, playerName, playerLocation, facebookPhoto, cur1, cur2, cur3, cur4, playerVip)
+    std::string gameId;
+    std::string reportingShortCode;
+    std::string gameTitle;
+    std::string playerName;
+    std::string playerLocation;
+    std::string facebookPhoto;
+    int cur1 = 0;
+    int cur2 = 0;
+    int64_t cur3 = 0;
+    int cur4 = 0;
+    std::optional<SweepstakesWinnerVIPDataModel> playerVip;
+    JSON_FIELDS_AFTER(GenericWinnerDataModel, gameId, reportingShortCode, gameTitle, playerName, playerLocation,
+                      facebookPhoto, cur1, cur2, cur3, cur4, playerVip)
 };

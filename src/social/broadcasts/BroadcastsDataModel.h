@@ -3,13 +3,13 @@
 #include "core/Model.h"
 
 struct BroadcastsDataModel {
-std::string broadcastId;
-/// Also the name of its channel.
-std::string title;
-int64_t startEpoch = 0;
-int64_t endEpoch = 0;
-std::string backgroundImage;
-std::string bannerText;
-std::string schedule;
-JSON_FIELDS(broadcastId, title, startEpoch, endEpoch, backgroundImage, bannerText, schedule)
+    std::string broadcastId;
+    /// Also the name of its channel.
+    std::string title;
+    int64_t startEpoch = 0;
+    int64_t endEpoch = 0;
+    std::string backgroundImage;
+    std::string bannerText;
+    std::string schedule;
+    JSON_FIELDS(broadcastId, title, startEpoch, endEpoch, backgroundImage, bannerText, schedule)
 };
