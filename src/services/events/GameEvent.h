@@ -1,0 +1,23 @@
+#pragma once
+
+#include "services/events/Params.h"
+
+/// One analytics event. Its first parameter is the player's id, once there is a player.
+class GameEvent {
+public:
+    /// Throws on an empty name.
+    GameEvent(std::string name, const Params& params = {});
+
+    GameEvent& AddParam(const char* key, ParamValue value);
+    GameEvent& AddParams(const Params& params);
+    /// For a reward, which an event mentions only when there is some of it.
+    GameEvent& AddIfPositive(const char* key, auto amount) { return amount > 0 ? AddParam(key, amount) : *this; }
+
+    const Params& Parameters() const { return parameters; }
+    Params AsDictionary() const { return {{"eventName", Name}, {"eventParams", parameters}}; }
+
+    std::string Name;
+
+private:
+    Params parameters;
+};
