@@ -67,5 +67,10 @@ void EventManager::ReportStorePurchase(const PurchaseRecord& purchase) {
 
 void EventManager::ReportAdImpression(const std::string& adPlatform, const AdNetworkDetails& details) {
     if (!CrashReportManager::Instance()->IsInitialized()) return;
-    Service<AnalyticsSdk>().LogEvent("ad_impression", {{"ad_platform", adPlatform}, {"ad_source", details.networkName}, {"ad_unit_name", details.adUnitIdentifier}, {"ad_format", details.adFormat}, {"value", details.revenue}, {"currency", "USD"}});
+    Service<AnalyticsSdk>().LogEvent("ad_impression", {{"ad_platform", adPlatform},
+                                                       {"ad_source", details.networkName},
+                                                       {"ad_unit_name", details.adUnitIdentifier},
+                                                       {"ad_format", details.adFormat},
+                                                       {"value", details.revenue},
+                                                       {"currency", "USD"}});
 }

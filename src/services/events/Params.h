@@ -29,7 +29,9 @@ public:
 
     /// Null when it holds another type.
     template <class T>
-    const T* As() const { return std::get_if<T>(&m_value); }
+    const T* As() const {
+        return std::get_if<T>(&m_value);
+    }
     /// Null is "", a flag "True" or "False", a nested bag "{key=value, key=value}".
     std::string ToString() const;
 

@@ -1,8 +1,10 @@
 #include "shell/loading/LoadingOverlay.h"
 
 #include "services/engagement/EngagementManager.h"
+#include "services/events/EventManager.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/loading/ProgressLoadingOverlay.h"
+#include "shell/support/Profile.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ void LoadingOverlay::Play(bool loop, GameMode /*p_mode*/) {
 Routine LoadingOverlay::CloseSoon() {
     co_await Seconds(selfCloseSeconds);
     Close();
-    // TODO(events): Record_Player_Track.
+    EventManager::Instance()->Record_Player_Track(EnumName(Profile::GetGameMode()));
 }
 
 void LoadingOverlay::Close() {

@@ -6,9 +6,11 @@
 #include "services/attribution/AttributionManager.h"
 #include "services/crash/CrashReportManager.h"
 #include "services/engagement/EngagementManager.h"
+#include "services/events/EventManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/loading/ProgressLoadingOverlay.h"
+#include "shell/support/Profile.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ void ShowLoadingScreen() {
     LoadingOverlay::Instance()->Play(true, GameMode::Standby);
     ProgressLoadingOverlay::Instance()->Open();
     SetProgress(0.1f, "Flipping On The Lights... Please Stand By!");
-    // TODO(events): Record_App_StartLoadingScreen.
+    EventManager::Instance()->Record_App_StartLoadingScreen();
 }
 
 void CreateAvatars() {
@@ -34,9 +36,9 @@ void CreateAvatars() {
 }
 
 void FinishManagers() {
-    // TODO(shell): Profile::SetGameMode.
+    Profile::SetGameMode(GameMode::Standby);
     SetProgress(0.3f, "Adding Prizes...");
-    // TODO(events): Record_App_DownloadAssetBundle.
+    EventManager::Instance()->Record_App_DownloadAssetBundle("END");
 }
 
 // In this order, since each may use those before it.
@@ -46,7 +48,7 @@ constexpr void (*steps[])() = {
     [] { AttributionManager::Instance(); },
     [] { CrashReportManager::Instance(); },
     [] { CrashReportManager::Instance()->Init(); },
-    [] { /* TODO(events): EventManager. */ },
+    [] { EventManager::Instance(); },
     ShowLoadingScreen,
     [] { /* TODO(store): AdsManager. */ },
     [] { /* TODO(gateway): AWSController. */ },

@@ -12,7 +12,10 @@ inline constexpr auto SHARE_BUTTON_COUNT = "ShareButtonCount";
 
 /// By `CardCombination`.
 inline constexpr std::array cardCombinationTitles = {
-    "JACKS OR BETTER", "TWO PAIRS", "THREE OF A KIND", "STRAIGHT", "FLUSH", "FULL HOUSE", "FOUR OF A KIND", "FOUR FIVE-KINGS", "FOUR 2-10", "FOUR 2S, 3S, 4S", "FOUR 2, 3 OR 4 W/ A", "FOUR J, Q, OR K", "FOUR ACES", "FOUR ACES W/ 2-4", "STRAIGHT FLUSH", "FIVE OF A KIND", "WILD ROYAL FLUSH", "FOUR DEUCES", "ROYAL FLUSH",
+    "JACKS OR BETTER",     "TWO PAIRS",        "THREE OF A KIND", "STRAIGHT",         "FLUSH",
+    "FULL HOUSE",          "FOUR OF A KIND",   "FOUR FIVE-KINGS", "FOUR 2-10",        "FOUR 2S, 3S, 4S",
+    "FOUR 2, 3 OR 4 W/ A", "FOUR J, Q, OR K",  "FOUR ACES",       "FOUR ACES W/ 2-4", "STRAIGHT FLUSH",
+    "FIVE OF A KIND",      "WILD ROYAL FLUSH", "FOUR DEUCES",     "ROYAL FLUSH",
 };
 
 /// By `VideoPokerType`.

@@ -12,7 +12,8 @@ namespace DebugUtil {
 inline bool ENABLE_DEBUG = false;
 
 void Log(const std::string& p_s);
-void LogMessage(const std::string& p_s, Console::LogType type, std::source_location caller = std::source_location::current());
+void LogMessage(const std::string& p_s, Console::LogType type,
+                std::source_location caller = std::source_location::current());
 
 void log(std::string_view format, const auto&... paramList) {
     Console::Write(Console::LogType::Log, Format(format, paramList...));

@@ -11,7 +11,8 @@ std::string Extension::ConvertToSymbol(int64_t source) {
 
 bool Extension::StartsWithAny(std::string_view source, const std::vector<std::string>& prefixes) {
     return std::ranges::any_of(prefixes, [source](const std::string& prefix) {
-        return source.starts_with(prefix) || source.starts_with(Text::ToLower(prefix)) || source.starts_with(Text::ToUpper(prefix));
+        return source.starts_with(prefix) || source.starts_with(Text::ToLower(prefix)) ||
+               source.starts_with(Text::ToUpper(prefix));
     });
 }
 

@@ -28,54 +28,106 @@ constexpr auto lastLoginTournamentKey = "LastLoginTourney1";
 
 } // namespace
 
-GameMode Profile::GetGameMode() { return static_cast<GameMode>(gameMode.Get()); }
+GameMode Profile::GetGameMode() {
+    return static_cast<GameMode>(gameMode.Get());
+}
 
-void Profile::SetGameMode(GameMode p_mode) { gameMode.Set(static_cast<int>(p_mode)); }
+void Profile::SetGameMode(GameMode p_mode) {
+    gameMode.Set(static_cast<int>(p_mode));
+}
 
-int Profile::GetOnTournament() { return onTournament.Get(); }
+int Profile::GetOnTournament() {
+    return onTournament.Get();
+}
 
-void Profile::SetOnTournament(int p_value) { onTournament.Set(p_value); }
+void Profile::SetOnTournament(int p_value) {
+    onTournament.Set(p_value);
+}
 
-int Profile::GetLineCount() { return lineCount.Get(); }
+int Profile::GetLineCount() {
+    return lineCount.Get();
+}
 
-void Profile::SetLineCount(int p_lineCount) { lineCount.Set(p_lineCount); }
+void Profile::SetLineCount(int p_lineCount) {
+    lineCount.Set(p_lineCount);
+}
 
-int Profile::GetStartingBet() { return startingBet.Get(); }
+int Profile::GetStartingBet() {
+    return startingBet.Get();
+}
 
-void Profile::SetStartingBet(int p_startingBet) { startingBet.Set(p_startingBet); }
+void Profile::SetStartingBet(int p_startingBet) {
+    startingBet.Set(p_startingBet);
+}
 
-int Profile::GetCurrentChapter() { return currentChapter.Get(); }
+int Profile::GetCurrentChapter() {
+    return currentChapter.Get();
+}
 
-void Profile::SetCurrentChapter(int p_chapter) { currentChapter.Set(p_chapter); }
+void Profile::SetCurrentChapter(int p_chapter) {
+    currentChapter.Set(p_chapter);
+}
 
-int Profile::GetBetIndex() { return betIndex.Get(); }
+int Profile::GetBetIndex() {
+    return betIndex.Get();
+}
 
-void Profile::SetBetIndex(int p_betIndex) { betIndex.Set(p_betIndex); }
+void Profile::SetBetIndex(int p_betIndex) {
+    betIndex.Set(p_betIndex);
+}
 
-int Profile::GetBetCategory() { return betCategory.Get(); }
+int Profile::GetBetCategory() {
+    return betCategory.Get();
+}
 
-void Profile::SetBetCategory(int p_value) { betCategory.Set(p_value); }
+void Profile::SetBetCategory(int p_value) {
+    betCategory.Set(p_value);
+}
 
-int Profile::GetLastBetIndex() { return lastBetIndex.Get(); }
+int Profile::GetLastBetIndex() {
+    return lastBetIndex.Get();
+}
 
-void Profile::SetLastBetIndex(int p_lastBetIndex) { lastBetIndex.Set(p_lastBetIndex); }
+void Profile::SetLastBetIndex(int p_lastBetIndex) {
+    lastBetIndex.Set(p_lastBetIndex);
+}
 
-int Profile::GetLastLineCount() { return lastLineCount.Get(); }
+int Profile::GetLastLineCount() {
+    return lastLineCount.Get();
+}
 
-void Profile::SetLastLineCount(int p_lastLineCount) { lastLineCount.Set(p_lastLineCount); }
+void Profile::SetLastLineCount(int p_lastLineCount) {
+    lastLineCount.Set(p_lastLineCount);
+}
 
-int Profile::GetLocation() { return location.Get(); }
+int Profile::GetLocation() {
+    return location.Get();
+}
 
-void Profile::SetLocation(int p_location) { location.Set(p_location); }
+void Profile::SetLocation(int p_location) {
+    location.Set(p_location);
+}
 
-int Profile::GetVideoPokerType() { return videoPokerType.Get(); }
+int Profile::GetVideoPokerType() {
+    return videoPokerType.Get();
+}
 
-void Profile::SetPokerType(int p_type) { videoPokerType.Set(p_type); }
+void Profile::SetPokerType(int p_type) {
+    videoPokerType.Set(p_type);
+}
 
-int Profile::GetBundlePromotion() { return bundlePromotion.Get(); }
+int Profile::GetBundlePromotion() {
+    return bundlePromotion.Get();
+}
 
-void Profile::SetBundlePromotion(int p_value) { bundlePromotion.Set(p_value); }
+void Profile::SetBundlePromotion(int p_value) {
+    bundlePromotion.Set(p_value);
+}
 
-std::string Profile::GetLastLoginTournament1() { return Preferences::GetString(lastLoginTournamentKey); }
+std::string Profile::GetLastLoginTournament1() {
+    return Preferences::GetString(lastLoginTournamentKey);
+}
 
-void Profile::SetLastLoginTournament1(const std::string& p_value) { Preferences::SetString(lastLoginTournamentKey, p_value); }
+void Profile::SetLastLoginTournament1(const std::string& p_value) {
+    Preferences::SetString(lastLoginTournamentKey, p_value);
+}

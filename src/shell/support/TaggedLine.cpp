@@ -12,7 +12,8 @@ constexpr auto tag = "<Brivana>";
 void TaggedLine::Write(const std::string& message, Console::LogType type, std::source_location caller) {
     using enum Console::LogType;
     if (type == Error || type == Exception) {
-        Console::Write(Error, Format(R"({0} :  Message: " {1} " at " {2} " : Method: " {3} ".)", tag, message, caller.file_name(), MethodName(caller)));
+        Console::Write(Error, Format(R"({0} :  Message: " {1} " at " {2} " : Method: " {3} ".)", tag, message,
+                                     caller.file_name(), MethodName(caller)));
     } else if (type != Assert) {
         Console::Write(type, Format("{0} : {1}", tag, message));
     }

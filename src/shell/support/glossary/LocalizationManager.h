@@ -8,7 +8,16 @@
 /// Glossaries, one file for each scene and language. The popups use the engine's `Localization` instead.
 class LocalizationManager : public MonoManager<LocalizationManager> {
 public:
-    enum class LANGUAGETYPE { kLanguage_ENG, kLanguage_FRA, kLanguage_SPA, kLanguage_KOR, kLanguage_JPN, kLanguage_ITA, kLanguage_GER, Default };
+    enum class LANGUAGETYPE {
+        kLanguage_ENG,
+        kLanguage_FRA,
+        kLanguage_SPA,
+        kLanguage_KOR,
+        kLanguage_JPN,
+        kLanguage_ITA,
+        kLanguage_GER,
+        Default
+    };
 
     void Initialize();
     static LANGUAGETYPE LoadLangauge();

@@ -6,7 +6,8 @@ namespace {
 
 std::string Unescape(std::string_view xml) {
     // The ampersand goes last, or "&amp;lt;" would be unescaped twice.
-    constexpr std::pair<const char*, const char*> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    constexpr std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
     std::string text(xml);
     for (const auto& [entity, character] : entities)
         text = Text::Replace(text, entity, character);
