@@ -1,5 +1,6 @@
 #include "shell/loading/LoadingOverlay.h"
 
+#include "core/Enum.h"
 #include "services/engagement/EngagementManager.h"
 #include "services/events/EventManager.h"
 #include "services/settings/RemoteSettings.h"
