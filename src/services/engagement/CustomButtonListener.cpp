@@ -1,9 +1,9 @@
 #include "services/engagement/CustomButtonListener.h"
 
-#include "core/Text.h"
 #include "core/Uri.h"
 #include "engine/world/Application.h"
 #include "platform/Service.h"
+#include "services/links/AppAction.h"
 #include "services/links/DeepLinkManager.h"
 
 namespace {
@@ -16,12 +16,8 @@ void CustomButtonListener::OnAction(const std::string& customAction) {
     const std::optional<Uri> uri = Uri::Parse(customAction);
     if (!uri) return;
 
-    if (const std::string action = uri->QueryValue("action"); !action.empty()) {
-        const std::string arg1 = uri->QueryValue("arg1");
-        const std::string arg2 = arg1.empty() ? "" : uri->QueryValue("arg2");
-        const bool returnToHome = Text::ParseFlag(uri->QueryValue("returnToHome")).value_or(true);
-        DeepLinkManager::Instance()->ProcessAction(action, arg1, arg2, returnToHome);
-    }
+    const auto [action, arg1, arg2, returnToHome] = AppAction::FromQuery(*uri);
+    if (!action.empty()) DeepLinkManager::Instance()->ProcessAction(action, arg1, arg2, returnToHome);
     Application::PostAfter(eventDelaySeconds,
                            [event = uri->QueryValue("event")] { Service<MarketingSdk>().NamedEvent(event); });
 }

@@ -8,15 +8,9 @@ namespace {
 constexpr std::string_view openMessage = "openinappmessage";
 constexpr std::string_view forceOpenMessage = "forceopeninappmessage";
 
-struct Push {
-    std::string action;
-    std::string arg1;
-    std::string arg2;
-};
-
 /// Nothing when a value is not a text.
-std::optional<Push> ReadPush(const Json& payload) {
-    Push push;
+std::optional<AppAction> ReadPush(const Json& payload) {
+    AppAction push;
     for (const auto& [key, field] : {std::pair{"action", &push.action}, {"arg1", &push.arg1}, {"arg2", &push.arg2}}) {
         const Json& value = Member(payload, key);
         if (value.is_null()) continue;
@@ -26,19 +20,27 @@ std::optional<Push> ReadPush(const Json& payload) {
     return push;
 }
 
-void Dispatch(const Push& push) {
-    DeepLinkManager::Instance()->ProcessEngagementDeepLink(push.action, push.arg1, push.arg2);
+void Dispatch(const std::optional<AppAction>& push) {
+    if (push) DeepLinkManager::Instance()->ProcessEngagementDeepLink(push->action, push->arg1, push->arg2);
 }
 
 } // namespace
 
 void CustomPushNotificationListener::OnNotificationReceived(const Json& payload) {
-    if (!Application::HasFocus()) return;
-    const auto push = ReadPush(payload);
-    if (push && (push->action == openMessage || push->action == forceOpenMessage)) Dispatch(*push);
+    Dispatch(ActionOnArrival(payload, Application::HasFocus()));
 }
 
 void CustomPushNotificationListener::OnOpenedFromPushNotification(const Json& payload) {
+    Dispatch(ActionOnOpening(payload));
+}
+
+std::optional<AppAction> CustomPushNotificationListener::ActionOnArrival(const Json& payload, bool hasFocus) {
     const auto push = ReadPush(payload);
-    if (push && push->action != openMessage) Dispatch(*push);
+    const bool opensMessage = push && (push->action == openMessage || push->action == forceOpenMessage);
+    return hasFocus && opensMessage ? push : std::nullopt;
+}
+
+std::optional<AppAction> CustomPushNotificationListener::ActionOnOpening(const Json& payload) {
+    const auto push = ReadPush(payload);
+    return push && push->action != openMessage ? push : std::nullopt;
 }
