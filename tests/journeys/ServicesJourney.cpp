@@ -67,7 +67,8 @@ TEST_F(ServicesJourney, TheLoadingScreenShowsWhatIsSwitchedOn) {
 }
 
 TEST_F(ServicesJourney, TheLobbyBackgroundIndexIsClamped) {
-    for (const auto& [index, picture] : {std::pair{1, "shell/lobby_ocean"}, {99, "shell/lobby_ruby"}, {-4, "shell/lobby_violet"}}) {
+    for (const auto& [index, picture] :
+         {std::pair{1, "shell/lobby_ocean"}, {99, "shell/lobby_ruby"}, {-4, "shell/lobby_violet"}}) {
         pilot.Stage({{"marketing", {{"settings", {{"LobbyBackgroundIndex", index}}}}}});
         BGOverlay::Instance()->Open();
         EXPECT_EQ(PictureOf(*BGOverlay::Exist(), "background"), picture);
@@ -108,7 +109,8 @@ TEST_F(ServicesJourney, NoStandInKeepsAReceiptOrAKey) {
     Service<AnalyticsSdk>().LogEvent("bought", {{"transactionReceipt", "PROOF"}, {"data", "PROOF"}, {"count", 2}});
     EXPECT_THAT(pilot.Events(), Contains(R"(analytics event {"name":"bought","parameters":)"
                                          R"({"transactionReceipt":"***","data":"***","count":2}})"));
-    for (const std::string& secret : {std::string("PROOF"), Configuration::GetText("marketing.apiKey"), Configuration::GetText("attribution.sdkKey")})
+    for (const std::string& secret : {std::string("PROOF"), Configuration::GetText("marketing.apiKey"),
+                                      Configuration::GetText("attribution.sdkKey")})
         EXPECT_THAT(pilot.Events(), Each(Not(HasSubstr(secret))));
 }
 

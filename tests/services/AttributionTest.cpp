@@ -31,15 +31,18 @@ TEST_F(AttributionTest, SendsEventsAsTheStoredPlayer) {
     Preferences::SetString("playerId", "p1");
     AttributionManager::Record_Event_DisplayInterstitial("unit", "SLOT_SPIN", true);
     AttributionManager::Record_Event_LevelUp(10, 500, 5);
-    EXPECT_THAT(pilot.Events(),
-                ElementsAre(R"(attribution customer {"id":"p1"})",
-                            R"(attribution event {"name":"brivanacasino.ad.display_interstitial","value":"unit_SLOT_SPIN_True"})",
-                            R"(attribution event {"name":"brivanacasino.player.level_up","value":"10"})",
-                            R"(attribution event {"name":"brivanacasino.player.level_up_10"})"));
+    EXPECT_THAT(
+        pilot.Events(),
+        ElementsAre(
+            R"(attribution customer {"id":"p1"})",
+            R"(attribution event {"name":"brivanacasino.ad.display_interstitial","value":"unit_SLOT_SPIN_True"})",
+            R"(attribution event {"name":"brivanacasino.player.level_up","value":"10"})",
+            R"(attribution event {"name":"brivanacasino.player.level_up_10"})"));
 }
 
 TEST_F(AttributionTest, OnlySomeLevelsHaveAnEventOfTheirOwn) {
-    for (const auto& [multiple, level, events] : {std::tuple{1, 50, 2u}, {1, 51, 1u}, {1, 0, 1u}, {5, 10, 2u}, {5, 12, 1u}, {0, 10, 1u}}) {
+    for (const auto& [multiple, level, events] :
+         {std::tuple{1, 50, 2u}, {1, 51, 1u}, {1, 0, 1u}, {5, 10, 2u}, {5, 12, 1u}, {0, 10, 1u}}) {
         pilot.Stage({{"marketing", {{"settings", {{"AttributionLevelUpEventMultiple", multiple}}}}}});
         const size_t before = Recorded("attribution", "event").size();
         AttributionManager::Record_Event_LevelUp(level, 0, 0);

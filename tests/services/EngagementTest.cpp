@@ -38,7 +38,8 @@ TEST(EngagementTest, DecidesWhenAPushActs) {
         EXPECT_FALSE(Listener::ActionOnArrival(payload, false)) << text;
         EXPECT_EQ(Listener::ActionOnOpening(payload).has_value(), onOpening) << text;
     }
-    EXPECT_EQ(Listener::ActionOnOpening({{"action", "promo"}, {"arg2", "false"}}), (AppAction{"promo", "", "false", true}));
+    EXPECT_EQ(Listener::ActionOnOpening({{"action", "promo"}, {"arg2", "false"}}),
+              (AppAction{"promo", "", "false", true}));
 }
 
 } // namespace

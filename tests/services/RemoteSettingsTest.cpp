@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(RemoteSettingsTest, TheFileChangesEveryTypeOfSetting) {
-    Publish(R"({"ShouldDisplayCash": false, "UseXPToast": " TRUE ", "BingoActiveishHours": "-3", "ReloadTimeoutHours": 0.5,
+    Publish(
+        R"({"ShouldDisplayCash": false, "UseXPToast": " TRUE ", "BingoActiveishHours": "-3", "ReloadTimeoutHours": 0.5,
                 "BetThresholds_normal_slots": 18446744073709551615, "FriendGuestName": ""})");
     EXPECT_FALSE(ShouldDisplayCash());
     EXPECT_TRUE(UseXPToast());
@@ -62,7 +63,8 @@ TEST_F(RemoteSettingsTest, EachVersionAndPlatformHasItsOwnResource) {
     WriteFile(JsonText({{"settings_vurivorid_0.0.1android", {{"FriendGuestName", "old"}}},
                         {stem + "ios", {{"FriendGuestName", "phone"}}},
                         {stem, {{"FriendGuestName", "desk"}}}}));
-    for (const auto& [platform, name, apple] : {std::tuple{"android", "GUEST", false}, {"ios", "phone", true}, {"desktop", "desk", false}}) {
+    for (const auto& [platform, name, apple] :
+         {std::tuple{"android", "GUEST", false}, {"ios", "phone", true}, {"desktop", "desk", false}}) {
         PresentAs(platform);
         EXPECT_EQ(FriendGuestName(), name);
         EXPECT_EQ(AllowAppleLogin(), apple) << platform;
@@ -75,7 +77,8 @@ TEST_F(RemoteSettingsTest, AMissingOrBrokenFileGivesTheDefaultsAndOneWarning) {
     WriteFile("{ broken");
     pilot.Wait(5);
     EXPECT_TRUE(ShouldDisplayCash());
-    EXPECT_THAT(Recorded("marketing", "warning"), ElementsAre(HasSubstr("is missing"), HasSubstr("is not a JSON object")));
+    EXPECT_THAT(Recorded("marketing", "warning"),
+                ElementsAre(HasSubstr("is missing"), HasSubstr("is not a JSON object")));
 }
 
 TEST_F(RemoteSettingsTest, SwitchingMessagingOffStopsUpdates) {

@@ -7,6 +7,7 @@
 #include "platform/Preferences.h"
 #include "platform/Service.h"
 #include "services/settings/RemoteSettings.h"
+#include "shell/support/Tarvel.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void AttributionManager::Connect() {
     AttributionSdk& sdk = Sdk();
     sdk.SetAppStore(AttributionSdk::AppStore::GooglePlay);
     sdk.Connect();
-    // TODO(services): log.
+    Tarvel::Log("The attribution SDK has been started.", "INFO");
 }
 
 void AttributionManager::OnApplicationPause(bool paused) {

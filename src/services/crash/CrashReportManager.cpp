@@ -3,6 +3,7 @@
 #include "core/Enum.h"
 #include "platform/Preferences.h"
 #include "platform/Service.h"
+#include "shell/support/Tarvel.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void CrashReportManager::OnChecked(AnalyticsSdk::DependencyStatus status) {
     }
     // The error below comes back here as a report, which would start the next check at once, and so on for ever.
     PauseChecks();
-    // TODO(services): log.
+    Tarvel::Log("The dependencies of the analytics SDK were not resolved: " + EnumName(status), "ERROR");
 }
 
 void CrashReportManager::PauseChecks() {
