@@ -64,12 +64,12 @@ Pilot::Options Pilot::Options::From(const CommandLine& commandLine, std::string 
 
 Pilot::Pilot(Options options) : m_options(std::move(options)), m_ownsDataDirectory(m_options.dataDirectory.empty()) {
     if (m_ownsDataDirectory) m_options.dataDirectory = MakeTemporaryDirectory();
-    // TODO(sandbox): without a configuration file, start the in-process sandbox and route the network to it.
     const Json configuration = ParseJson(
         Files::Read(m_options.configuration.value_or(Application::AssetDirectory() / "sandbox/configuration.json"))
             .value_or(""));
     m_app = std::make_unique<App>(HostOptions(m_options), configuration, PlatformKind::Isolated);
     if (Clock::IsVirtual()) Clock::SetLocalZone(Clock::easternZone);
+    if (!m_options.configuration) StartSandbox();
 }
 
 Pilot::~Pilot() {
@@ -206,10 +206,6 @@ std::vector<std::string> Pilot::Controls() const {
     return names;
 }
 
-std::vector<std::string> Pilot::Requests() const {
-    return {}; // TODO(sandbox): what was sent.
-}
-
 std::vector<std::string> Pilot::Events() const {
     std::vector<std::string> lines;
     for (const StandIn::Call& call : StandIn::Calls())
@@ -228,6 +224,8 @@ void Pilot::Stage(const Json& orders) {
         if (name == "clock") {
             Clock::Skip(TimeSpan::FromMinutes(FromJson<double>(Member(order, "skipMinutes"))));
             if (order.contains("zone")) Clock::SetLocalZone(FromJson<std::string>(order["zone"]));
+        } else if (name == "sandbox") {
+            StageSandbox(order);
         } else if (StandIn* standIn = StandIn::Named(name)) {
             standIn->Stage(order);
         } else {

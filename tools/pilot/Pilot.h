@@ -6,6 +6,10 @@
 
 #include <stdexcept>
 
+namespace sandbox {
+class Sandbox;
+}
+
 /// Plays the whole app as a player would. The pilot program, the gallery, the benchmark and the tests all use it.
 /// A step that cannot be done, or that meets a fault, throws `Pilot::Failure` with what was on screen.
 class Pilot {
@@ -76,6 +80,7 @@ public:
     std::vector<std::string> Screens() const;
     std::vector<std::string> Texts() const;
     std::vector<std::string> Controls() const;
+    /// What the sandbox was sent: "POST player {...} -> 200".
     std::vector<std::string> Requests() const;
     /// The calls that the stand-ins received: "marketing event {...}".
     std::vector<std::string> Events() const;
@@ -85,13 +90,18 @@ public:
     void Stage(const Json& orders);
     void Stage(const char* orders) { Stage(Json::parse(orders)); }
 
+    /// The sandbox in this process. There is none with a configuration file.
+    sandbox::Sandbox& Backend() const;
     Host& GetHost() { return m_app->GetHost(); }
     [[noreturn]] void Fail(const std::string& reason) const;
 
 private:
     void Press(const std::string& target, double seconds);
+    void StartSandbox();
+    void StageSandbox(const Json& orders);
 
     Options m_options;
     bool m_ownsDataDirectory;
+    std::shared_ptr<sandbox::Sandbox> m_sandbox;
     std::unique_ptr<App> m_app;
 };

@@ -1,0 +1,136 @@
+#include "sandbox/Sandbox.h"
+
+#include "sandbox/world/Refusal.h"
+#include "sandbox/world/Registry.h"
+
+#include <fmt/format.h>
+
+namespace sandbox {
+namespace {
+
+constexpr size_t journalLength = 2000;
+
+struct UnknownRoute : std::runtime_error {
+    UnknownRoute() : runtime_error("there is no such route") {}
+};
+
+std::string CallOf(const HttpMessage& message) {
+    if (const std::string operation = IdentityPool::OperationOf(message); !operation.empty())
+        return "POST identity/" + operation;
+    // A socket's query holds its credentials.
+    if (PathOf(message.target) == Subscriptions::path) return "CONNECT graphql/realtime";
+    const size_t start = message.target.starts_with(apiPrefix) ? apiPrefix.size() : !message.target.empty();
+    return message.method + " " + message.target.substr(start);
+}
+
+} // namespace
+
+std::string Exchange::ToString() const {
+    return fmt::format("{}{} -> {}", call, body.is_null() ? "" : " " + JsonText(body), status);
+}
+
+Sandbox::Sandbox(Options options) : m_onFault(options.onFault), m_world(std::move(options)) {}
+
+HttpReply Sandbox::Handle(const HttpMessage& message) {
+    const Lock lock(m_mutex);
+    if (message.method == "POST" && message.target == "/sandbox/stage") return AnswerStaging(message);
+    Advance();
+    return Exchanged(message, [&] { return Attempt(CallOf(message), [&] { return Answer(message); }); });
+}
+
+std::optional<int> Sandbox::Connect(const HttpMessage& upgrade, Peer peer) {
+    constexpr int switchingProtocols = 101;
+    const Lock lock(m_mutex);
+    const HttpReply reply = Exchanged(upgrade, [&]() -> HttpReply {
+        const bool understood = PathOf(upgrade.target) == Subscriptions::path &&
+                                Text::Contains(upgrade.Header("Sec-WebSocket-Protocol"), Subscriptions::subprotocol);
+        return {.status = understood ? switchingProtocols : 400};
+    });
+    if (reply.status != switchingProtocols) return std::nullopt;
+    return m_subscriptions.Connect(upgrade.target, std::move(peer));
+}
+
+void Sandbox::Receive(int socket, const std::string& text) {
+    const Lock lock(m_mutex);
+    Advance();
+    Attempt("a socket's message", [&] {
+        m_subscriptions.Receive(socket, text);
+        return HttpReply{};
+    });
+}
+
+void Sandbox::Disconnect(int socket) {
+    const Lock lock(m_mutex);
+    m_subscriptions.Disconnect(socket);
+}
+
+void Sandbox::Advance() {
+    const Lock lock(m_mutex);
+    const int64_t second = m_world.ReadClock().ToUnixMilliseconds() / 1000;
+    if (std::exchange(m_lastTickSecond, second) == second) return;
+    Attempt("the clock", [&] {
+        for (const auto& work : m_world.Areas().onTick)
+            work(m_world);
+        m_subscriptions.KeepAlive();
+        return HttpReply{};
+    });
+}
+
+HttpReply Sandbox::Attempt(const std::string& call, const std::function<HttpReply()>& answer) {
+    HttpReply reply;
+    try {
+        for (const World::Push& push : m_world.Transact([&] { reply = answer(); }))
+            m_subscriptions.Deliver(push);
+        return reply;
+    } catch (const Refusal& refusal) {
+        return HttpReply::Of(refusal.body, refusal.httpStatus);
+    } catch (const std::exception& error) {
+        Call(m_onFault, fmt::format("The sandbox could not answer {}: {}", call, error.what()));
+        const bool unknown = dynamic_cast<const UnknownRoute*>(&error) != nullptr;
+        return HttpReply::Of({{"status", false}, {"errorCode", unknown ? "UNKNOWN_ROUTE" : "INTERNAL_ERROR"}},
+                             unknown ? 404 : 500);
+    }
+}
+
+HttpReply Sandbox::Exchanged(const HttpMessage& message, const std::function<HttpReply()>& answer) {
+    Exchange exchange{message.Header("Host"), CallOf(message), WithoutSecrets(ParseJson(message.body))};
+    const auto fault = m_offline ? Fault{.drop = true} : m_faults.Take(exchange.host, exchange.call);
+    HttpReply reply = fault ? fault->Spoil(answer) : answer();
+
+    exchange.status = reply.status;
+    if (Text::Contains(reply.contentType, "json")) exchange.reply = WithoutSecrets(ParseJson(reply.body));
+    if (m_journal.size() == journalLength) m_journal.pop_front();
+    m_journal.push_back(std::move(exchange));
+    return reply;
+}
+
+HttpReply Sandbox::Answer(const HttpMessage& message) {
+    if (!IdentityPool::OperationOf(message).empty()) return m_pool.Answer(message);
+    if (message.method == "POST" && message.target == "/graphql") return AnswerQuery(message);
+    return AnswerRoute(message, false);
+}
+
+HttpReply Sandbox::AnswerRoute(const HttpMessage& message, bool trusted) {
+    const Registry::Route* route = m_world.Areas().FindRoute(message.method, message.target);
+    if (!route) throw UnknownRoute();
+    Request request{m_world, ParseJson(message.body), *route->pattern.Match(message.target)};
+    if (!route->isSigned) return route->handler(request);
+
+    if (!trusted) request.identity = m_pool.Authenticate(message, "execute-api");
+    request.caller = request.identity.empty() ? &m_world.CurrentPlayer()
+                                              : m_world.FindPlayer(m_world.State<Identity>(request.identity).playerId);
+    if (request.values.contains("player") && request.Caller().id != request.Value("player"))
+        throw Refusal("NOT_THIS_PLAYER", 403);
+    return route->handler(request);
+}
+
+HttpReply Sandbox::AnswerQuery(const HttpMessage& message) {
+    m_pool.Authenticate(message, "appsync");
+    const auto operation = GraphQlOperation::Parse(message.body);
+    const auto& queries = m_world.Areas().queries;
+    if (!operation || !queries.contains(operation->field))
+        return HttpReply::Of(GraphQlErrors("ValidationError", "No such query."));
+    return HttpReply::Of(operation->Answer(queries.at(operation->field)(m_world, operation->arguments)));
+}
+
+} // namespace sandbox
