@@ -4,10 +4,8 @@
 
 namespace {
 
-constexpr auto PARAM_NAME_GAMETYPE = "gameType";
-
 Params Table(const std::string& gameType, const std::string& tableType) {
-    return {{PARAM_NAME_GAMETYPE, gameType}, {"tableType", tableType}};
+    return {{"gameType", gameType}, {"tableType", tableType}};
 }
 
 Params Stakes(uint64_t bet, uint64_t amountWon, uint64_t amountLost) {
