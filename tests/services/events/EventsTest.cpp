@@ -145,7 +145,7 @@ TEST_F(EventsTest, ATournamentSpinHasPointsAndMovesNoCurrency) {
 
 TEST_F(EventsTest, BingoEventsNameOnlyWhatWasWon) {
     events->Record_Bingo_ClaimHotSquareReward(
-        {.cardLocation = "B2", .dollarsAwarded = 0.5f, .furnitureClass = "Sofa", .vipMetal = "GOLD", .vipHours = 12});
+        {.cardLocation = "B2", .furnitureClass = "Sofa", .dollarsAwarded = 0.5f, .vipMetal = "GOLD", .vipHours = 12});
     EXPECT_THAT(Sent(), ElementsAre(Given("Dollars", "0.5"),
                                     EndsWith(R"("cardLocation":"B2","dollarsAwarded":"0.5","vipAwarded":"GOLD",)"
                                              R"("vipDaysAwarded":"0","vipHoursAwarded":"12"}})")));
