@@ -8,6 +8,7 @@
 #include <map>
 
 class IdentityPoolClient;
+struct IdentityPoolResult;
 
 /// The one gateway to the backend. It owns the hosts, the credentials, signing, retries and the shape of a failure;
 /// a caller owns the path and the body. Test what a callback receives with `AWSResponseModels::Succeeded`.
@@ -19,9 +20,6 @@ public:
     using TimeCallback = std::function<void(DateTime utc)>;
 
     static constexpr int defaultTimeout = 29;
-
-    AWSController();
-    ~AWSController() override;
 
     AuthType currentAuthStatus = AuthType::None;
 
@@ -91,22 +89,29 @@ private:
 
     Routine PrepareCredentials(AuthType method, Action callback);
     Routine GetCredentials(Action callback, bool isRefresh);
+    Routine RecoverCredentials(Action callback, bool isRefresh, IdentityPoolResult failure);
     Routine GetCredentialsRetry(Action callback, bool resetCreds);
     Routine RefreshLogin(DateTime now, bool force);
     Routine ForceRefreshLogin();
     Routine AddCredentialHeaders(Method method, std::string uri, std::string extra, HttpHeaders& headers);
 
-    Routine SignedRequest(Method method, std::string endpoint, std::string extra, Callback callback, int timeout);
+    Routine SignedRequest(Request request, Callback callback);
+    Routine SendUntilSettled(Request& request);
     Routine Send(Request& request);
-    Routine NetworkErrorRetry(Request& request);
-    bool HasNetworkRetriesLeft() const;
+    bool RecordFailureAndAskRetry(const Request& request) const;
+    Routine NetworkErrorRetry();
 
-    RoutineHandle Subscribe(Subscription connection);
+    Subscription Subscribe(const std::string& data, const std::string& methodName, std::vector<Callback> listeners);
+    bool IsListed(const Subscription& connection) const;
+    void GiveUp(const Subscription& connection, const std::string& errorCode);
     Routine KeepSubscribed(Subscription connection);
+    Routine SignSubscription(Subscription connection, std::string endpoint, std::string body, Json& signedHeaders);
     Routine Connect(Subscription connection);
     Routine RetrySubscritionAsync(Subscription connection);
     Routine PostSubscriptionQueryAsync(Subscription connection);
     Routine GetWebSocketResponseAsync(Subscription connection);
+    Routine HandleMessage(Subscription connection, std::string text);
+    void HandleErrorMessage(const Subscription& connection, const Json& message, const std::string& text);
 
     std::shared_ptr<IdentityPoolClient> credentials;
     // Never logged or stored.
@@ -115,7 +120,6 @@ private:
     std::string token;
     /// Unix seconds, in server time.
     int64_t tokenCreated = 0;
-    bool refreshInProgress = false;
     int credsErrorRetryCount = 0;
     int credentialsExpireTimeout = 840;
     /// Shared by all requests, so that while one is retrying the others avoid the failing host too.

@@ -46,6 +46,10 @@ DateTime Clock::ToUtc(DateTime local) {
     return local - OffsetAt(local - OffsetAt(local, localZone), localZone);
 }
 
+std::string Clock::LocalZoneName() {
+    return ZoneNamed(localZone).displayName(QTimeZone::StandardTime, QTimeZone::LongName).toStdString();
+}
+
 DateTime Clock::ToZone(DateTime utc, std::string_view zone) {
     return utc + OffsetAt(utc, zone);
 }

@@ -13,6 +13,8 @@ DateTime Now();
 DateTime ToLocal(DateTime utc);
 DateTime ToUtc(DateTime local);
 DateTime ToZone(DateTime utc, std::string_view zone);
+/// "Eastern Standard Time".
+std::string LocalZoneName();
 
 // For hosts and tests.
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "platform/Http.h"
+#include "platform/Service.h"
+
+/// Sends the request and waits for its outcome. Stopping the routine cancels it.
+inline Routine Exchange(HttpRequest request, HttpResponse& response) {
+    Pending<HttpResponse> pending;
+    const auto call = Service<Http>().Send(std::move(request), pending);
+    response = co_await pending;
+}
