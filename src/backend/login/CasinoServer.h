@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Json.h"
+#include "backend/AWSController.h"
 #include "shell/bases/MonoManager.h"
 
 /// Conducts a login: the provider's sign-in, the credentials, the player's registration, and the batch of data that
@@ -25,11 +25,10 @@ public:
 
 private:
     void StartPass(const std::string& method);
-    void LoginWithGoogle();
-    void LoginWithApple();
-    void LoginAsGuest();
-    void CognitoLoginCallback();
-    Routine PostPlayer();
+    void OnSignedIn(AWSController::AuthType provider);
+    void OnSignInFailed(AWSController::AuthType provider, const std::string& error);
+    void FetchCredentials(AWSController::AuthType method);
+    Routine CognitoLoginCallback();
     void OnPlayerReply(const Json& reply);
     void RestartWithLinkedIdentity(const FederatedDataModel& identity);
     void OnBatchReply(const Json& reply);

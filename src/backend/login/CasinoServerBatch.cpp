@@ -1,0 +1,30 @@
+#include "backend/login/CasinoServer.h"
+
+#include "backend/login/LoginModels.h"
+#include "bingo/BingoDataManager.h"
+#include "player/PlayerDataManager.h"
+#include "prizes/sweepstakes/SweepstakesDataManager.h"
+#include "shell/popups/NoInternetOverlay.h"
+#include "social/InboxDataManager.h"
+#include "social/broadcasts/BroadcastDataManager.h"
+#include "tournaments/TournamentDataManager.h"
+
+void CasinoServer::OnBatchReply(const Json& reply) {
+    const ScopeExit finish([] { IsLoggingIn = false; });
+    const auto batch = FromJson<BatchLoginResponseModel>(reply);
+    const BatchLoginDataModel& data = batch.data;
+    if (!batch.status || !data.IsComplete()) return NoInternetOverlay::Instance()->Open("LOGIN FAILURE");
+
+    const auto broadcasts = data.broadcasts.value_or(AWSResponseModels::BatchBroadcastsDataModel());
+    IAPManager::Instance()->Init(data.purchaseGet->products, data.purchaseGet->config);
+    AvatarManager::Instance()->Init(data.purchaseGet->avatars);
+    SlotsDataManager::Instance()->InitSlots(data.settingsGet);
+    SweepstakesDataManager::Instance()->InitSweepstakes(data.sweeps->active);
+    TournamentDataManager::Instance()->InitTournaments(data.tournaments->active, data.tournaments->comingSoon);
+    BingoDataManager::Instance()->InitBingo(data.bingo.value_or(BingoDataModel()));
+    BingoDataManager::Instance()->InitBingoTournaments(data.bingoTournaments);
+    BroadcastDataManager::Instance()->InitBroadcasts(broadcasts.active, broadcasts.comingSoon);
+    StartRoutine(InboxDataManager::Instance()->GetFriendsAndSuggestedFriends());
+    // Last, since it starts the game.
+    PlayerDataManager::Instance()->InitPlayerLoginData(*data.playerGet.playerData);
+}

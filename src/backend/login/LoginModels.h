@@ -1,0 +1,73 @@
+#pragma once
+
+#include "backend/login/CasinoServer.h"
+#include "backend/models/BatchModels.h"
+#include "player/PlayerDataModel.h"
+#include "player/avatars/AvatarManager.h"
+#include "slots/engine/catalogue/SlotsDataManager.h"
+#include "store/IAPManager.h"
+
+/// The account that the backend has linked to this player.
+struct CasinoServer::FederatedDataModel {
+    /// "GOOGLE", "APPLE" or "FACEBOOK".
+    std::string identityType;
+    std::string googleUserId;
+    std::string googleFirstName;
+    std::string googleLastName;
+    std::string googleEmail;
+    std::string googlePhoto;
+    std::string googleToken;
+    std::string appleUserId;
+    std::string appleFullName;
+    std::string appleEmail;
+    std::string appleToken;
+    JSON_FIELDS(identityType, googleUserId, googleFirstName, googleLastName, googleEmail, googlePhoto, googleToken, appleUserId, appleFullName, appleEmail, appleToken)
+};
+
+struct CasinoServer::RewardDataModel {
+    int64_t cur3 = 0;
+    JSON_FIELDS(cur3)
+};
+
+struct CasinoServer::LoginRewardDataModel {
+    std::optional<RewardDataModel> reward;
+    JSON_FIELDS(reward)
+};
+
+struct CasinoServer::LoginResponseModel : AWSResponseModels::BaseResponseModel {
+    std::string playerId;
+    bool newInstall = false;
+    bool reInstall = false;
+    bool newFederatedIdentity = false;
+    bool reLogin = false;
+    std::optional<FederatedDataModel> federatedIdentityData;
+    LoginRewardDataModel googleConnectReward;
+    LoginRewardDataModel appleConnectReward;
+    JSON_FIELDS_AFTER(BaseResponseModel, playerId, newInstall, reInstall, newFederatedIdentity, reLogin, federatedIdentityData, googleConnectReward, appleConnectReward)
+};
+
+struct CasinoServer::BatchLoginPlayerGetDataModel {
+    std::optional<PlayerDataModel> playerData;
+    JSON_FIELDS(playerData)
+};
+
+struct CasinoServer::BatchLoginPurchaseGetDataModel {
+    std::vector<IAPManager::IAPDataModel> products;
+    IAPManager::IAPConfigModel config;
+    std::vector<AvatarManager::AvatarDataModel> avatars;
+    JSON_FIELDS(products, config, avatars)
+};
+
+struct CasinoServer::BatchLoginDataModel : AWSResponseModels::BatchActiveDataModel {
+    BatchLoginPlayerGetDataModel playerGet;
+    std::optional<BatchLoginPurchaseGetDataModel> purchaseGet;
+    SlotsDataManager::SlotsResponseDataModel settingsGet;
+    JSON_FIELDS_AFTER(BatchActiveDataModel, playerGet, purchaseGet, settingsGet)
+
+    bool IsComplete() const { return playerGet.playerData && purchaseGet && sweeps && tournaments; }
+};
+
+struct CasinoServer::BatchLoginResponseModel : AWSResponseModels::BaseResponseModel {
+    BatchLoginDataModel data;
+    JSON_FIELDS_AFTER(BaseResponseModel, data)
+};
