@@ -5,6 +5,8 @@
 #include "platform/desktop/KeychainSecretStore.h"
 #include "platform/standins/AnalyticsStandIn.h"
 #include "platform/standins/AttributionStandIn.h"
+#include "platform/standins/AppleSignInStandIn.h"
+#include "platform/standins/GoogleSignInStandIn.h"
 #include "platform/standins/MarketingStandIn.h"
 #include "platform/standins/SimulatedDevice.h"
 
@@ -24,4 +26,6 @@ void InstallPlatform(PlatformKind kind) {
     Provide<MarketingSdk, MarketingStandIn>(kind);
     Provide<AnalyticsSdk, AnalyticsStandIn>();
     Provide<AttributionSdk, AttributionStandIn>();
+    Provide<GoogleSignIn, GoogleSignInStandIn>();
+    Provide<AppleSignIn, AppleSignInStandIn>();
 }

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "core/Model.h"
 #include "shell/bases/MonoManager.h"
 
 // TODO(store): the rest of the class.
 class IAPManager : public MonoManager<IAPManager> {
 public:
+    struct IAPDataModel {
+        std::string productId;
+        JSON_FIELDS(productId)
+    };
+    struct IAPConfigModel {
+        std::string shopTier;
+        JSON_FIELDS(shopTier)
+    };
+
+    void Init(const std::vector<IAPDataModel>& /*products*/, const IAPConfigModel& /*config*/) {}
     bool ShowVIP = true;
     bool ShowMetalVIP = true;
 

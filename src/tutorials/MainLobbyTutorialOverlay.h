@@ -5,5 +5,6 @@
 // TODO(tutorials): the rest of the class.
 class MainLobbyTutorialOverlay : public BaseOverlay<MainLobbyTutorialOverlay> {
 public:
+    void SkipTutorial() { Close(); }
     bool isOnTutorial = false;
 };

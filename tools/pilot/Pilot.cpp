@@ -86,7 +86,8 @@ void Pilot::Launch() {
 
 void Pilot::LaunchAndLoad() {
     Launch();
-    Until("Adding Prizes..."); // TODO(startup): until the loading screen has gone.
+    Until("LoadingOverlay");
+    UntilGone("LoadingOverlay");
     UntilGone("SplashController");
 }
 

@@ -35,7 +35,7 @@ Routine SendDeviceInfoRoutine(std::string placement) {
     std::string advertisingId;
     co_await AWSController::GetAdvertisingId([&](const std::string& id) { advertisingId = id; });
 
-    EventManager::Instance()->Record_App_CallHome(os, deviceId, advertisingId, zone, device.model, device.operatingSystem, device.region, device.appId, Application::Version(), placement, identityType);
+    EventManager::Instance()->Record_App_CallHome({os, deviceId, advertisingId, zone, device.model, device.operatingSystem, device.region, device.appId, Application::Version(), placement, identityType});
     const Json report{
         {"os", os},
         {DeviceFields::IdKey(), deviceId},

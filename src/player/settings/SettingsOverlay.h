@@ -5,5 +5,6 @@
 // TODO(profile): the rest of the class.
 class SettingsOverlay : public BaseGameBundleOverlay<SettingsOverlay> {
 public:
+    void LoadCurrentSettings() {}
     void OnClickClose() { Close(); }
 };

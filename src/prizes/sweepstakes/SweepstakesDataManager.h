@@ -1,11 +1,13 @@
 #pragma once
 
+#include "prizes/sweepstakes/SweepstakesModels.h"
 #include "engine/Sprite.h"
 #include "shell/bases/MonoManager.h"
 
 // TODO(prizes): the rest of the class.
 class SweepstakesDataManager : public MonoManager<SweepstakesDataManager> {
 public:
+    void InitSweepstakes(const std::vector<SweepstakesDataModel>& /*active*/) {}
     void ForceSweepstakesRefresh() {}
     Sprite GetSweepSprite(const std::string& /*shortcode*/) const { return Sprite::Named("icons/entries"); }
 };

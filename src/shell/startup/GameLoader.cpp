@@ -1,5 +1,23 @@
 #include "shell/startup/GameLoader.h"
 
+#include "store/ads/AdsManager.h"
+#include "backend/AWSController.h"
+#include "services/links/DeepLinkManager.h"
+#include "backend/login/CasinoServer.h"
+#include "backend/login/GoogleSignInManager.h"
+#include "backend/login/AppleSignInManager.h"
+#include "slots/engine/catalogue/SlotsDataManager.h"
+#include "tournaments/TournamentDataManager.h"
+#include "bingo/BingoDataManager.h"
+#include "prizes/sweepstakes/SweepstakesDataManager.h"
+#include "social/broadcasts/BroadcastDataManager.h"
+#include "lobby/news/InAppContentDataManager.h"
+#include "social/InboxDataManager.h"
+#include "store/IAPManager.h"
+#include "meta/home/DesignHomeManager.h"
+#include "player/avatars/AvatarManager.h"
+#include "platform/Preferences.h"
+#include "services/settings/RemoteSettings.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Clock.h"
 #include "player/PlayerDataManager.h"
@@ -19,7 +37,7 @@ void SetProgress(float progress, const std::string& caption) {
 }
 
 void CreatePlayer() {
-    PlayerDataManager::Create(GameLoader::Instance()->GetNode());
+    PlayerDataManager::Create();
     PlayerDataManager::Instance()->InitSettings();
 }
 
@@ -32,13 +50,23 @@ void ShowLoadingScreen() {
 
 void CreateAvatars() {
     SetProgress(0.2f, "Activating Bells and Whistles...");
-    // TODO(profile): AvatarManager.
+    AvatarManager::Create();
 }
 
 void FinishManagers() {
     Profile::SetGameMode(GameMode::Standby);
     SetProgress(0.3f, "Adding Prizes...");
     EventManager::Instance()->Record_App_DownloadAssetBundle("END");
+}
+
+/// That of the last login, unless signing in with it unasked is switched off.
+std::string SignInMethod() {
+    std::string method = Preferences::GetString("PreviousAuthLevel", "Guest");
+    if (method == "Guest" && Preferences::GetInt("FacebookAutoLogin") == 1) method = "Facebook";
+    const bool isSwitchedOff = (method == "Facebook" && !RemoteSettings::AllowFacebookAutoLogin()) ||
+                               (method == "Google" && !RemoteSettings::AllowGoogleAutoLogin()) ||
+                               (method == "Apple" && !RemoteSettings::AllowAppleAutoLogin());
+    return isSwitchedOff ? "Guest" : method;
 }
 
 // In this order, since each may use those before it.
@@ -50,26 +78,26 @@ constexpr void (*steps[])() = {
     [] { CrashReportManager::Instance()->Init(); },
     [] { EventManager::Instance(); },
     ShowLoadingScreen,
-    [] { /* TODO(store): AdsManager. */ },
-    [] { /* TODO(gateway): AWSController. */ },
-    [] { /* TODO(links): DeepLinkManager. */ },
-    [] { /* TODO(gateway): CasinoServer. */ },
-    [] { /* TODO(gateway): GoogleSignInManager. */ },
-    [] { /* TODO(gateway): AppleSignInManager. */ },
+    [] { AdsManager::Instance(); },
+    [] { AWSController::Instance(); },
+    [] { DeepLinkManager::Instance(); },
+    [] { CasinoServer::Create(); },
+    [] { GoogleSignInManager::Create(); },
+    [] { AppleSignInManager::Create(); },
     CreateAvatars,
-    [] { /* TODO(lobby): SlotsDataManager. */ },
-    [] { /* TODO(tournaments): TournamentDataManager. */ },
-    [] { /* TODO(bingo): BingoDataManager. */ },
-    [] { /* TODO(prizes): SweepstakesDataManager. */ },
-    [] { /* TODO(social): BroadcastDataManager. */ },
-    [] { /* TODO(news): InAppContentDataManager. */ },
-    [] { /* TODO(social): InboxDataManager. */ },
-    [] { /* TODO(store): IAPManager. */ },
+    [] { SlotsDataManager::Create(); },
+    [] { TournamentDataManager::Create(); },
+    [] { BingoDataManager::Create(); },
+    [] { SweepstakesDataManager::Create(); },
+    [] { BroadcastDataManager::Create(); },
+    [] { InAppContentDataManager::Create(); },
+    [] { InboxDataManager::Create(); },
+    [] { IAPManager::Create(); },
     [] { /* TODO(bundles): AssetBundleMngr. */ },
     [] { /* TODO(bundles): SpriteStorage. */ },
     [] { AudioManager::Create(); },
     [] { /* TODO(profile): CollectiblesManager. */ },
-    [] { /* TODO(meta): DesignHomeManager. */ },
+    [] { DesignHomeManager::Create(); },
     FinishManagers,
 };
 
@@ -79,7 +107,7 @@ void GameLoader::OnCreate() {
     s_instance = this;
     startTime = m_outOfFocusTime = Clock::Now();
     isIpad = Camera::Aspect() >= 1.33f && Camera::Aspect() <= 1.4f;
-    // TODO(gateway): SendDeviceInfo.
+    AWSController::Instance()->SendDeviceInfo("APP_LOAD");
     StartRoutine(Init());
 }
 
@@ -88,5 +116,5 @@ Routine GameLoader::Init() {
         step();
         co_await EndOfFrame();
     }
-    // TODO(gateway): choose the sign-in method and log in.
+    CasinoServer::Instance()->Login(SignInMethod());
 }

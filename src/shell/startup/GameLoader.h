@@ -6,6 +6,7 @@
 
 namespace AWSResponseModels {
 struct BriefcasePurchaseDataModel;
+struct VIPRewardDataModel;
 }
 
 /// The conductor of the main scene and the parent of every screen. It makes the managers, one a frame, and signs
@@ -41,6 +42,7 @@ private:
 
     Routine Init();
     void OnDailyLoginReward(const Json& reply, bool fromLogin);
+    void WelcomeBackVIP(const AWSResponseModels::VIPRewardDataModel& reward, bool fromLogin);
     void OnFocusRegained();
     void RefreshCurrentScreen();
     bool WasAwayFor(double minutes) const;
