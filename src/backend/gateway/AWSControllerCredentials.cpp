@@ -43,7 +43,8 @@ Routine AWSController::PrepareCredentials(AuthType method, Action callback) {
     if (credentials)
         credentials->Clear();
     else
-        credentials = RemoteSettings::CognitoAWSCredentialsOnBackgroundThread() ? co_await OnPool(NewClient) : NewClient();
+        credentials =
+            RemoteSettings::CognitoAWSCredentialsOnBackgroundThread() ? co_await OnPool(NewClient) : NewClient();
 
     currentAuthStatus = method == AuthType::Google || method == AuthType::Apple ? method : AuthType::Guest;
     Tarvel::Log(Format("AWSController||CognitoLogin::{0}", currentAuthStatus), "INFO", "orange");
@@ -65,7 +66,8 @@ Routine AWSController::GetCredentials(Action callback, bool isRefresh) {
 
     const char* purpose = isRefresh ? "Refresh" : "Cognito";
     if (result.outcome != IdentityPoolResult::Outcome::Received) {
-        Tarvel::Log(Format("AWSController||{0}Login::Failed, caught exception, e: {1}", purpose, result.error), "INFO", "red");
+        Tarvel::Log(Format("AWSController||{0}Login::Failed, caught exception, e: {1}", purpose, result.error), "INFO",
+                    "red");
         co_await RecoverCredentials(std::move(callback), isRefresh, std::move(result));
         co_return;
     }
@@ -88,7 +90,8 @@ Routine AWSController::RecoverCredentials(Action callback, bool isRefresh, Ident
     const bool isRefused = failure.outcome == NotAuthorized;
 
     if (failure.outcome != OtherFailure && credsErrorRetryCount < std::ssize(RETRY_WAIT_ERROR)) {
-        events->Record_App_LoginFailedRetry((isRefused ? "Cognito NotAuthorized" : "Cognito") + refresh, loginType, failure.error, credsErrorRetryCount);
+        events->Record_App_LoginFailedRetry((isRefused ? "Cognito NotAuthorized" : "Cognito") + refresh, loginType,
+                                            failure.error, credsErrorRetryCount);
         const RetrySpinner spinner;
         spinner.Show();
         co_await GetCredentialsRetry(std::move(callback), isRefused);
@@ -97,7 +100,8 @@ Routine AWSController::RecoverCredentials(Action callback, bool isRefresh, Ident
         NoInternetOverlay::Instance()->Open("CONNECTION FAILED");
         credsErrorRetryCount = 0;
     } else {
-        events->Record_App_LoginFailedRetry(isRefresh ? "Cognito Refresh Knock to Guest" : "Cognito Knock to Guest", loginType, failure.error, credsErrorRetryCount);
+        events->Record_App_LoginFailedRetry(isRefresh ? "Cognito Refresh Knock to Guest" : "Cognito Knock to Guest",
+                                            loginType, failure.error, credsErrorRetryCount);
         co_await PrepareCredentials(AuthType::Guest, std::move(callback));
     }
 }

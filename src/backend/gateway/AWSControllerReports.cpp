@@ -17,12 +17,16 @@ namespace {
 Routine CallHome(std::string sender, Json report) {
     const std::string body = JsonText(report);
     HttpResponse response;
-    co_await Exchange({.method = "POST", .url = AWSController::GetApiMethodUrl("callhome", "", false), .body = body}, response);
+    co_await Exchange({.method = "POST", .url = AWSController::GetApiMethodUrl("callhome", "", false), .body = body},
+                      response);
     if (response.Succeeded()) {
         Tarvel::Log(Format("AWSController||{0} data: {1}", sender, body), "INFO", "green");
     } else {
-        Tarvel::Log(Format("AWSController||{0} response error encountered, data: {1} error: code={2}, message={3}, text={4}",
-                           sender, body, response.status, response.transportError, Envelope::Loggable(ParseJson(response.body))), "ERR", "NONE");
+        Tarvel::Log(
+            Format("AWSController||{0} response error encountered, data: {1} error: code={2}, message={3}, text={4}",
+                   sender, body, response.status, response.transportError,
+                   Envelope::Loggable(ParseJson(response.body))),
+            "ERR", "NONE");
     }
 }
 
@@ -35,7 +39,9 @@ Routine SendDeviceInfoRoutine(std::string placement) {
     std::string advertisingId;
     co_await AWSController::GetAdvertisingId([&](const std::string& id) { advertisingId = id; });
 
-    EventManager::Instance()->Record_App_CallHome({os, deviceId, advertisingId, zone, device.model, device.operatingSystem, device.region, device.appId, Application::Version(), placement, identityType});
+    EventManager::Instance()->Record_App_CallHome({os, deviceId, advertisingId, zone, device.model,
+                                                   device.operatingSystem, device.region, device.appId,
+                                                   Application::Version(), placement, identityType});
     const Json report{
         {"os", os},
         {DeviceFields::IdKey(), deviceId},
@@ -70,8 +76,10 @@ void AWSController::SendDeviceInfo(const std::string& placement) {
     if (RemoteSettings::ShouldSendDeviceInfo()) StartRoutine(SendDeviceInfoRoutine(placement));
 }
 
-void AWSController::SendAttributionInfo(const std::string& placement, const std::map<std::string, std::string>& attributes) {
-    if (RemoteSettings::ShouldSendAttributionInfo(placement)) StartRoutine(SendAttributionInfoRoutine(placement, attributes));
+void AWSController::SendAttributionInfo(const std::string& placement,
+                                        const std::map<std::string, std::string>& attributes) {
+    if (RemoteSettings::ShouldSendAttributionInfo(placement))
+        StartRoutine(SendAttributionInfoRoutine(placement, attributes));
 }
 
 std::string AWSController::GetDeviceId() {

@@ -35,7 +35,9 @@ void AWSController::Request::LogOutcome(const std::string& text) const {
     const std::string start = Format("AWSController||Signed{0} uri: {1}", method, url);
     if (!response.Succeeded()) {
         Tarvel::Log(Format("{0} {1} error encountered, error: code={2}, message={3}, text={4}", start,
-                           response.transportError.empty() ? "http" : "network", response.status, response.transportError, text), "ERR", "NONE");
+                           response.transportError.empty() ? "http" : "network", response.status,
+                           response.transportError, text),
+                    "ERR", "NONE");
     } else if (method == Method::QUERY && !AWSResponseModels::Succeeded(reply)) {
         Tarvel::Log(Format("{0} error encountered, error: text={1}", start, text), "ERR", "NONE");
     } else {
@@ -43,7 +45,8 @@ void AWSController::Request::LogOutcome(const std::string& text) const {
     }
 }
 
-Routine AWSController::SignedGetAsync(std::string endpoint, std::string queryStringParameters, Callback callback, int timeout) {
+Routine AWSController::SignedGetAsync(std::string endpoint, std::string queryStringParameters, Callback callback,
+                                      int timeout) {
     return SignedRequest({Method::GET, endpoint, queryStringParameters, timeout}, std::move(callback));
 }
 
@@ -55,7 +58,8 @@ Routine AWSController::SignedQueryAsync(std::string endpoint, std::string data, 
     return SignedRequest({Method::QUERY, endpoint, data, timeout}, std::move(callback));
 }
 
-RoutineHandle AWSController::SignedGet(std::string endpoint, std::string queryStringParameters, Callback callback, int timeout) {
+RoutineHandle AWSController::SignedGet(std::string endpoint, std::string queryStringParameters, Callback callback,
+                                       int timeout) {
     return StartRoutine(SignedGetAsync(endpoint, queryStringParameters, std::move(callback), timeout));
 }
 
@@ -90,10 +94,15 @@ Routine AWSController::Send(Request& request) {
     const bool isGet = request.method == Method::GET;
     const bool isQuery = request.method == Method::QUERY;
     const bool useDirect = networkErrorRetryCount > 0;
-    request.url = isQuery ? GetGraphMethodUrl(request.endpoint, useDirect) : GetApiMethodUrl(request.endpoint, isGet ? request.extra : "", useDirect);
+    request.url = isQuery ? GetGraphMethodUrl(request.endpoint, useDirect)
+                          : GetApiMethodUrl(request.endpoint, isGet ? request.extra : "", useDirect);
     Tarvel::Log(Format("AWSController||Signed{0} uri: {1}", request.method, request.url), "INFO", "orange");
 
-    HttpRequest http{isGet ? "GET" : "POST", request.url, {{"content-type", "application/json"}}, isGet ? "" : request.extra, static_cast<double>(request.timeout)};
+    HttpRequest http{isGet ? "GET" : "POST",
+                     request.url,
+                     {{"content-type", "application/json"}},
+                     isGet ? "" : request.extra,
+                     static_cast<double>(request.timeout)};
     request.isSigned = RemoteSettings::AuthEnabled(AUTH_ENABLED_DEFAULT);
     if (request.isSigned) co_await AddCredentialHeaders(request.method, request.url, request.extra, http.headers);
     co_await Exchange(std::move(http), request.response);
@@ -119,7 +128,8 @@ bool AWSController::RecordFailureAndAskRetry(const Request& request) const {
         return hasRetriesLeft && request.isSigned && request.response.status == forbidden;
     }
     if (hasRetriesLeft)
-        events->Record_App_NetworkErrorRetry(request.endpoint, error.errorCode, error.networkErrorCode, networkErrorRetryCount);
+        events->Record_App_NetworkErrorRetry(request.endpoint, error.errorCode, error.networkErrorCode,
+                                             networkErrorRetryCount);
     else
         events->Record_App_NetworkError(request.endpoint, error.errorCode, error.networkErrorCode);
     return hasRetriesLeft;
@@ -127,6 +137,7 @@ bool AWSController::RecordFailureAndAskRetry(const Request& request) const {
 
 Routine AWSController::NetworkErrorRetry() {
     // Other requests may have raised the count since it was tested.
-    co_await Seconds(RETRY_WAIT_NETWORKERROR[std::min<size_t>(networkErrorRetryCount, std::size(RETRY_WAIT_NETWORKERROR) - 1)]);
+    co_await Seconds(
+        RETRY_WAIT_NETWORKERROR[std::min<size_t>(networkErrorRetryCount, std::size(RETRY_WAIT_NETWORKERROR) - 1)]);
     ++networkErrorRetryCount;
 }

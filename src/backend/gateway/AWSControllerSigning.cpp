@@ -20,7 +20,8 @@ std::optional<DateTime> ReadServerTime(const HttpResponse& response) {
 
 Routine AWSController::GetServerTime(TimeCallback callback) {
     HttpResponse response;
-    co_await Exchange({.url = GetApiMethodUrl("util", "param=servertime", false), .timeoutSeconds = serverTimeTimeout}, response);
+    co_await Exchange({.url = GetApiMethodUrl("util", "param=servertime", false), .timeoutSeconds = serverTimeTimeout},
+                      response);
     Call(callback, ReadServerTime(response).value_or(Clock::UtcNow()));
 }
 
@@ -31,8 +32,10 @@ Routine AWSController::AddCredentialHeaders(Method method, std::string uri, std:
 
     const bool isGet = method == Method::GET;
     const bool isGraph = method == Method::QUERY || method == Method::SUBSCRIPTION;
-    RequestSigner::Sign({isGet ? "GET" : "POST", uri, isGet ? "" : extra, isGraph ? "appsync" : "execute-api", now}, {accessKey, secretKey}, headers);
+    RequestSigner::Sign({isGet ? "GET" : "POST", uri, isGet ? "" : extra, isGraph ? "appsync" : "execute-api", now},
+                        {accessKey, secretKey}, headers);
     headers.emplace_back("X-Amz-Security-Token", token);
     // The HTTP client sets the host itself; a subscription sends its headers as data.
-    if (method != Method::SUBSCRIPTION) std::erase_if(headers, [](const auto& header) { return header.first == "Host"; });
+    if (method != Method::SUBSCRIPTION)
+        std::erase_if(headers, [](const auto& header) { return header.first == "Host"; });
 }

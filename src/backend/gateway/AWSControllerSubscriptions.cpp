@@ -15,8 +15,8 @@ constexpr int mostRetries = 3;
 bool ReportsExpiredToken(const Json& message) {
     const Json& errors = Member(Member(message, "payload"), "errors");
     return errors.is_array() && std::ranges::any_of(errors, [](const Json& error) {
-        return Member(error, "errorType") == "com.amazon.coral.service#ExpiredTokenException";
-    });
+               return Member(error, "errorType") == "com.amazon.coral.service#ExpiredTokenException";
+           });
 }
 
 } // namespace
@@ -32,7 +32,9 @@ Routine AWSController::SubscribeAsync(std::string data, std::string methodName, 
 }
 
 void AWSController::UnSubscribeAsync(bool storeForReconnect) {
-    Tarvel::Log(Format("AWSController||UnSubscribeAsync: storeForReconnect={0} subscriptions={1}", storeForReconnect, subscriptions.size()), "INFO", "orange");
+    Tarvel::Log(Format("AWSController||UnSubscribeAsync: storeForReconnect={0} subscriptions={1}", storeForReconnect,
+                       subscriptions.size()),
+                "INFO", "orange");
     subscriptionsForReconnect = std::exchange(subscriptions, {});
     for (const Subscription& connection : subscriptionsForReconnect | std::views::reverse) {
         connection->isDropped = true;
@@ -43,12 +45,15 @@ void AWSController::UnSubscribeAsync(bool storeForReconnect) {
 }
 
 void AWSController::ReSubscribeAsync() {
-    Tarvel::Log(Format("AWSController||ReSubscribeAsync subscriptionsForReconnect={0}", subscriptionsForReconnect.size()), "INFO", "orange");
+    Tarvel::Log(
+        Format("AWSController||ReSubscribeAsync subscriptionsForReconnect={0}", subscriptionsForReconnect.size()),
+        "INFO", "orange");
     for (const Subscription& kept : std::exchange(subscriptionsForReconnect, {}))
         Subscribe(kept->data, kept->methodName, kept->listeners);
 }
 
-AWSController::Subscription AWSController::Subscribe(const std::string& data, const std::string& methodName, std::vector<Callback> listeners) {
+AWSController::Subscription AWSController::Subscribe(const std::string& data, const std::string& methodName,
+                                                     std::vector<Callback> listeners) {
     const auto connection = std::make_shared<SubscriptionConnection>(data, methodName, std::move(listeners));
     subscriptions.push_back(connection);
     connection->routine = StartRoutine(KeepSubscribed(connection));
@@ -74,8 +79,10 @@ Routine AWSController::KeepSubscribed(Subscription connection) {
     }
 }
 
-Routine AWSController::SignSubscription(Subscription connection, std::string endpoint, std::string body, Json& signedHeaders) {
-    const std::string url = Text::Replace(GetGraphSubscriptionUrl(endpoint, connection->errorCount > 0), "/realtime", "");
+Routine AWSController::SignSubscription(Subscription connection, std::string endpoint, std::string body,
+                                        Json& signedHeaders) {
+    const std::string url =
+        Text::Replace(GetGraphSubscriptionUrl(endpoint, connection->errorCount > 0), "/realtime", "");
     HttpHeaders headers{{"content-type", "application/json"}, {"host", GRAPH_HOST()}};
     co_await AddCredentialHeaders(Method::SUBSCRIPTION, url, body, headers);
     for (const auto& [name, value] : headers)
@@ -104,7 +111,8 @@ Routine AWSController::Connect(Subscription connection) {
 }
 
 Routine AWSController::RetrySubscritionAsync(Subscription connection) {
-    Tarvel::Log(Format("AWSController||RetrySubscritionAsync: Retry count={0}", connection->errorCount), "INFO", "orange");
+    Tarvel::Log(Format("AWSController||RetrySubscritionAsync: Retry count={0}", connection->errorCount), "INFO",
+                "orange");
     if (connection->errorCount >= mostRetries) {
         GiveUp(connection, "Websocket failed to connect.");
         co_return;
@@ -154,7 +162,8 @@ Routine AWSController::HandleMessage(Subscription connection, std::string text) 
         connection->Close();
         std::erase(subscriptions, connection);
     } else if (type != "start_ack" && type != "ka") {
-        Tarvel::Log("AWSController||GetWebSocketResponseAsync: Unhandled type" + Envelope::Loggable(message), "INFO", "orange");
+        Tarvel::Log("AWSController||GetWebSocketResponseAsync: Unhandled type" + Envelope::Loggable(message), "INFO",
+                    "orange");
     }
 }
 
@@ -163,5 +172,7 @@ void AWSController::HandleErrorMessage(const Subscription& connection, const Jso
     connection->Close();
     if (connection->errorCount >= mostRetries) return GiveUp(connection, text);
     connection->authError = ReportsExpiredToken(message);
-    Tarvel::Log(Format("AWSController||GetWebSocketResponseAsync: Retry count={0} auth error= {1}", connection->errorCount + 1, connection->authError), "INFO", "orange");
+    Tarvel::Log(Format("AWSController||GetWebSocketResponseAsync: Retry count={0} auth error= {1}",
+                       connection->errorCount + 1, connection->authError),
+                "INFO", "orange");
 }

@@ -9,7 +9,10 @@ bool IsBlank(const Json& value) {
 } // namespace
 
 Json Envelope::Failure(Json errorCode, Json networkErrorCode) {
-    return {{"status", false}, {"errorCode", std::move(errorCode)}, {"networkErrorCode", std::move(networkErrorCode)}, {"data", nullptr}};
+    return {{"status", false},
+            {"errorCode", std::move(errorCode)},
+            {"networkErrorCode", std::move(networkErrorCode)},
+            {"data", nullptr}};
 }
 
 Json Envelope::OfRest(const HttpResponse& response, Json body) {

@@ -18,7 +18,8 @@ IdentityPoolResult Failure(const HttpResponse& response) {
     if (!response.transportError.empty()) return {TransportFailure, response.transportError};
     // The service's message may quote a token, so only its type is kept.
     const std::string type = TextOf(ParseJson(response.body), "__type");
-    return {type.ends_with("NotAuthorizedException") ? NotAuthorized : OtherFailure, Text::Trim(Format("HTTP {0} {1}", response.status, type))};
+    return {type.ends_with("NotAuthorizedException") ? NotAuthorized : OtherFailure,
+            Text::Trim(Format("HTTP {0} {1}", response.status, type))};
 }
 
 } // namespace
@@ -59,9 +60,11 @@ Routine IdentityPoolClient::FetchFor(Identity& identity, IdentityPoolResult& res
         result = {OtherFailure, "The reply holds no credentials."};
 }
 
-Routine IdentityPoolClient::Ask(std::string operation, Json body, const Identity& identity, Json& reply, IdentityPoolResult& result) const {
+Routine IdentityPoolClient::Ask(std::string operation, Json body, const Identity& identity, Json& reply,
+                                IdentityPoolResult& result) const {
     if (!identity.logins.empty()) body["Logins"] = ToJson(identity.logins);
-    const HttpHeaders headers{{"Content-Type", "application/x-amz-json-1.1"}, {"X-Amz-Target", "AWSCognitoIdentityService." + operation}};
+    const HttpHeaders headers{{"Content-Type", "application/x-amz-json-1.1"},
+                              {"X-Amz-Target", "AWSCognitoIdentityService." + operation}};
     HttpResponse response;
     co_await Exchange({"POST", m_endpoint, headers, JsonText(body), timeoutSeconds}, response);
 

@@ -34,7 +34,8 @@ private:
 
     Routine FetchFor(Identity& identity, IdentityPoolResult& result) const;
     /// Leaves `reply` null, and says why in `result`, when the call fails.
-    Routine Ask(std::string operation, Json body, const Identity& identity, Json& reply, IdentityPoolResult& result) const;
+    Routine Ask(std::string operation, Json body, const Identity& identity, Json& reply,
+                IdentityPoolResult& result) const;
 
     std::string m_endpoint;
     std::string m_poolId;

@@ -81,14 +81,20 @@ void RequestSigner::Sign(const Request& request, const Keys& keys, HttpHeaders& 
         headers.emplace_back("Host", address.host);
 
     const CanonicalHeaders canonical = Canonical(headers);
-    const std::string canonicalRequest = Text::Join({request.method, CanonicalPath(address.path), CanonicalQuery(address.query), canonical.lines, canonical.names, bodyHash}, "\n");
+    const std::string canonicalRequest =
+        Text::Join({request.method, CanonicalPath(address.path), CanonicalQuery(address.query), canonical.lines,
+                    canonical.names, bodyHash},
+                   "\n");
 
-    const std::vector<std::string> scopeParts{request.utc.ToString("yyyyMMdd"), region, request.service, "aws4_request"};
+    const std::vector<std::string> scopeParts{request.utc.ToString("yyyyMMdd"), region, request.service,
+                                              "aws4_request"};
     std::string signingKey = "AWS4" + keys.secretKey;
     for (const std::string& part : scopeParts)
         signingKey = Encoding::HmacSha256(signingKey, part);
 
     const std::string scope = Text::Join(scopeParts, "/");
-    const std::string signature = Encoding::ToHex(Encoding::HmacSha256(signingKey, Text::Join({algorithm, timestamp, scope, Hash(canonicalRequest)}, "\n")));
-    headers.emplace_back("Authorization", fmt::format("{} Credential={}/{}, SignedHeaders={}, Signature={}", algorithm, keys.accessKey, scope, canonical.names, signature));
+    const std::string signature = Encoding::ToHex(
+        Encoding::HmacSha256(signingKey, Text::Join({algorithm, timestamp, scope, Hash(canonicalRequest)}, "\n")));
+    headers.emplace_back("Authorization", fmt::format("{} Credential={}/{}, SignedHeaders={}, Signature={}", algorithm,
+                                                      keys.accessKey, scope, canonical.names, signature));
 }

@@ -19,16 +19,22 @@ std::string ToAscii(std::string_view utf8) {
 
 } // namespace
 
-AWSController::SubscriptionConnection::SubscriptionConnection(std::string data, std::string methodName, std::vector<Callback> listeners)
-    : id(Random::NewGuid()), data(std::move(data)), methodName(std::move(methodName)), listeners(std::move(listeners)) {}
+AWSController::SubscriptionConnection::SubscriptionConnection(std::string data, std::string methodName,
+                                                              std::vector<Callback> listeners)
+    : id(Random::NewGuid()),
+      data(std::move(data)),
+      methodName(std::move(methodName)),
+      listeners(std::move(listeners)) {}
 
 void AWSController::SubscriptionConnection::Open(const std::string& url) {
     state = State::Connecting;
-    socket = Service<WebSockets>().Connect(url, "graphql-ws", {
-        .onOpen = [this] { state = State::Open; },
-        .onMessage = [this](const std::string& text) { received.push_back(text); },
-        .onClosed = [this](const std::string&) { state = State::Closed; },
-    });
+    socket =
+        Service<WebSockets>().Connect(url, "graphql-ws",
+                                      {
+                                          .onOpen = [this] { state = State::Open; },
+                                          .onMessage = [this](const std::string& text) { received.push_back(text); },
+                                          .onClosed = [this](const std::string&) { state = State::Closed; },
+                                      });
 }
 
 void AWSController::SubscriptionConnection::Send(const Json& message) {

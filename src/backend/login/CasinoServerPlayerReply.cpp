@@ -22,7 +22,8 @@ namespace {
 AuthType Adopt(const CasinoServer::FederatedDataModel& linked) {
     if (linked.identityType == "GOOGLE") {
         auto& user = GoogleSignInManager::Instance()->currentUser;
-        user = {linked.googleUserId, linked.googleFirstName, linked.googleLastName, linked.googleEmail, linked.googlePhoto, linked.googleToken};
+        user = {linked.googleUserId, linked.googleFirstName, linked.googleLastName,
+                linked.googleEmail,  linked.googlePhoto,     linked.googleToken};
         user->SaveUser();
         return AuthType::Google;
     }
@@ -53,7 +54,8 @@ void RecordKindOfLogin(const CasinoServer::LoginResponseModel& login) {
     const auto events = EventManager::Instance();
     if (login.newInstall) events->Record_App_NewInstall();
     if (login.reInstall) events->Record_App_Reinstall();
-    if (login.newFederatedIdentity) events->Record_App_NewFederatedIdentity(Text::ToUpper(EnumName(Identity::Method())));
+    if (login.newFederatedIdentity)
+        events->Record_App_NewFederatedIdentity(Text::ToUpper(EnumName(Identity::Method())));
     if (login.reLogin) events->Record_App_Relogin();
 }
 
@@ -95,7 +97,8 @@ void CasinoServer::OnPlayerReply(const Json& reply) {
     AnnounceConnectRewards(login);
 
     ProgressLoadingOverlay::Instance()->SetProgress(0.6f, "Getting Profile Information...");
-    StartRoutine(AWSController::Instance()->SignedGetAsync(Format("batch/login/{0}", login.playerId), "", Guard(&CasinoServer::OnBatchReply)));
+    StartRoutine(AWSController::Instance()->SignedGetAsync(Format("batch/login/{0}", login.playerId), "",
+                                                           Guard(&CasinoServer::OnBatchReply)));
 }
 
 void CasinoServer::RestartWithLinkedIdentity(const FederatedDataModel& identity) {

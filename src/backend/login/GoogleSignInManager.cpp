@@ -17,7 +17,8 @@ std::string ErrorText(const GoogleSignIn::Result& result) {
 
 GoogleUser GoogleUser::FromGoogle(const GoogleSignIn::Account& account) {
     const std::string largePicture = Text::Replace(account.imageUrl, "s96-c", "s384-c");
-    GoogleUser user{account.userId, account.givenName, account.familyName, account.email, largePicture, account.idToken};
+    GoogleUser user{account.userId, account.givenName, account.familyName,
+                    account.email,  largePicture,      account.idToken};
     user.FillEmptyFields();
     return user;
 }
@@ -54,7 +55,10 @@ GoogleSignIn& GoogleSignInManager::Begin(SuccessCallback p_onSuccess, FailureCal
     onFailure = std::move(p_onFailure);
     GoogleSignIn& client = Service<GoogleSignIn>();
     if (!client.IsConfigured()) {
-        client.Configure({.webClientId = Configuration::GetText("backend.googleWebClientId"), .requestIdToken = true, .requestEmail = true, .requestProfile = true});
+        client.Configure({.webClientId = Configuration::GetText("backend.googleWebClientId"),
+                          .requestIdToken = true,
+                          .requestEmail = true,
+                          .requestProfile = true});
     }
     return client;
 }

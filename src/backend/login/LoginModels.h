@@ -21,7 +21,8 @@ struct CasinoServer::FederatedDataModel {
     std::string appleFullName;
     std::string appleEmail;
     std::string appleToken;
-    JSON_FIELDS(identityType, googleUserId, googleFirstName, googleLastName, googleEmail, googlePhoto, googleToken, appleUserId, appleFullName, appleEmail, appleToken)
+    JSON_FIELDS(identityType, googleUserId, googleFirstName, googleLastName, googleEmail, googlePhoto, googleToken,
+                appleUserId, appleFullName, appleEmail, appleToken)
 };
 
 struct CasinoServer::RewardDataModel {
@@ -43,7 +44,8 @@ struct CasinoServer::LoginResponseModel : AWSResponseModels::BaseResponseModel {
     std::optional<FederatedDataModel> federatedIdentityData;
     LoginRewardDataModel googleConnectReward;
     LoginRewardDataModel appleConnectReward;
-    JSON_FIELDS_AFTER(BaseResponseModel, playerId, newInstall, reInstall, newFederatedIdentity, reLogin, federatedIdentityData, googleConnectReward, appleConnectReward)
+    JSON_FIELDS_AFTER(BaseResponseModel, playerId, newInstall, reInstall, newFederatedIdentity, reLogin,
+                      federatedIdentityData, googleConnectReward, appleConnectReward)
 };
 
 struct CasinoServer::BatchLoginPlayerGetDataModel {

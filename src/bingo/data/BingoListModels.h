@@ -113,4 +113,4 @@ struct BingoWinnerItemDataModel : GenericWinnerDataModel {
     JSON_FIELDS_AFTER(GenericWinnerDataModel, prizeId, gameTitle, reportingShortCode, playerName, playerPhoto, prize)
 };
 
-struct BingoTournamentWinnerItemDataModel : BingoWinnerItemDataModel = {};
+struct BingoTournamentWinnerItemDataModel : BingoWinnerItemDataModel {};

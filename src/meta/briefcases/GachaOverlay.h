@@ -6,5 +6,8 @@
 // TODO(meta): the rest of the class.
 class GachaOverlay : public BaseGameBundleOverlay<GachaOverlay> {
 public:
-    void OpenBriefcase(int /*metal*/, const AWSResponseModels::BriefcasePurchaseDataModel& /*briefcaseData*/, Action _onComplete) { Call(_onComplete); }
+    void OpenBriefcase(int /*metal*/, const AWSResponseModels::BriefcasePurchaseDataModel& /*briefcaseData*/,
+                       Action _onComplete) {
+        Call(_onComplete);
+    }
 };

@@ -23,6 +23,7 @@ AppleSignIn::Result AppleSignInStandIn::ToResult(const Pick& pick) {
     case Behaviour::FailUnexpectedly: return {.error = "The authorization attempt failed."};
     default:
         if (!pick.isNew) return {CredentialState::Authorized, {.userId = person.id, .idToken = pick.idToken}};
-        return {CredentialState::Authorized, {person.id, person.email, person.givenName + " " + person.familyName, pick.idToken}};
+        return {CredentialState::Authorized,
+                {person.id, person.email, person.givenName + " " + person.familyName, pick.idToken}};
     }
 }

@@ -28,6 +28,7 @@ GoogleSignIn::Result GoogleSignInStandIn::ToResult(const Pick& pick) {
     case Behaviour::Cancel: return {Outcome::Cancelled};
     case Behaviour::Fail: return {Outcome::Failed, {}, "NetworkError", "The account service cannot be reached."};
     case Behaviour::FailUnexpectedly: return {Outcome::Failed, {}, "", "The sign-in client stopped."};
-    default: return {Outcome::Succeeded, {person.id, person.givenName, person.familyName, person.email, "", pick.idToken}};
+    default:
+        return {Outcome::Succeeded, {person.id, person.givenName, person.familyName, person.email, "", pick.idToken}};
     }
 }

@@ -5,7 +5,8 @@
 #include "engine/world/Application.h"
 #include "platform/standins/SimulatedSheet.h"
 
-SignInStandIn::SignInStandIn(std::string provider) : StandIn(Text::ToLower(provider)), m_provider(std::move(provider)) {}
+SignInStandIn::SignInStandIn(std::string provider)
+    : StandIn(Text::ToLower(provider)), m_provider(std::move(provider)) {}
 
 void SignInStandIn::Stage(const Json& orders) {
     if (!ReadJson(Member(orders, "next"), m_next)) StandIn::Stage(orders);
@@ -13,7 +14,8 @@ void SignInStandIn::Stage(const Json& orders) {
 
 std::vector<SignInStandIn::Person> SignInStandIn::People() const {
     const std::string prefix = Text::ToLower(m_provider);
-    return {{prefix + "-1001", "Alex", "Rivera", "alex@example.com"}, {prefix + "-1002", "Sam", "Okafor", "sam@example.com"}};
+    return {{prefix + "-1001", "Alex", "Rivera", "alex@example.com"},
+            {prefix + "-1002", "Sam", "Okafor", "sam@example.com"}};
 }
 
 std::filesystem::path SignInStandIn::MemoryFile() const {
@@ -43,14 +45,16 @@ void SignInStandIn::Ask(bool reuseRemembered, PickCallback callback) {
                                   .text = "These accounts exist only on this machine.",
                                   .onDismiss = Answer(Behaviour::Cancel, {}, callback)};
     for (const Person& person : People())
-        sheet.choices.push_back({person.givenName + " " + person.familyName, Answer(Behaviour::Succeed, person, callback)});
+        sheet.choices.push_back(
+            {person.givenName + " " + person.familyName, Answer(Behaviour::Succeed, person, callback)});
     SimulatedSheet::Show(std::move(sheet));
 }
 
 Action SignInStandIn::Answer(Behaviour behaviour, const Person& person, PickCallback callback) const {
     return Guard([=, this] {
         Pick pick{behaviour, person, "", Files::Read(MemoryFile()) != person.id};
-        if (behaviour == Behaviour::Succeed) pick.idToken = "simulated-token." + Text::ToLower(m_provider) + "." + person.id;
+        if (behaviour == Behaviour::Succeed)
+            pick.idToken = "simulated-token." + Text::ToLower(m_provider) + "." + person.id;
         if (behaviour == Behaviour::Succeed || behaviour == Behaviour::SucceedWithoutToken)
             std::ignore = Files::Replace(MemoryFile(), person.id);
         callback(pick);

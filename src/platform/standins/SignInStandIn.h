@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Action.h"
 #include "engine/Weak.h"
 #include "platform/standins/StandIn.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "prizes/sweepstakes/SweepstakesModels.h"
 #include "engine/Sprite.h"
+#include "prizes/sweepstakes/SweepstakesModels.h"
 #include "shell/bases/MonoManager.h"
 
 // TODO(prizes): the rest of the class.

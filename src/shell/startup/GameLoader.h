@@ -7,7 +7,7 @@
 namespace AWSResponseModels {
 struct BriefcasePurchaseDataModel;
 struct VIPRewardDataModel;
-}
+} // namespace AWSResponseModels
 
 /// The conductor of the main scene and the parent of every screen. It makes the managers, one a frame, and signs
 /// the player in.

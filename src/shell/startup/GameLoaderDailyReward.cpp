@@ -8,7 +8,6 @@
 #include "meta/briefcases/GachaOverlay.h"
 #include "meta/daily/FreeSpinOverlay.h"
 #include "player/PlayerDataManager.h"
-#include "player/levels/PromptVIPOverlay.h"
 #include "tutorials/MainLobbyTutorialOverlay.h"
 
 using namespace AWSResponseModels;
@@ -18,7 +17,8 @@ Routine GameLoader::GetDailyLoginReward(bool fromLogin) {
     const bool isDue = player->HasPlayer() && player->FreeSpinClaimed().Date() < Clock::Now().Date();
     // One claim at a time, and the loader's own, so that its reward is shown whatever becomes of the caller.
     if (isDue && !m_dailyRewardClaim) {
-        m_dailyRewardClaim = StartRoutine(AWSController::Instance()->SignedPostAsync(Format("rewards/{0}/DAILY_BONUS", player->PlayerId()), "",
+        m_dailyRewardClaim = StartRoutine(AWSController::Instance()->SignedPostAsync(
+            Format("rewards/{0}/DAILY_BONUS", player->PlayerId()), "",
             [this, fromLogin](const Json& reply) { OnDailyLoginReward(reply, fromLogin); }));
     }
     co_await m_dailyRewardClaim;
@@ -44,19 +44,17 @@ void GameLoader::OnDailyLoginReward(const Json& reply, bool fromLogin) {
 }
 
 void GameLoader::WelcomeBackVIP(const VIPRewardDataModel& reward, bool fromLogin) {
-    const auto player = PlayerDataManager::Instance();
-    const VIPType ownMetal = player->VIPMetal();
-    const bool namesAMetal = reward.vipMetal >= VIPType::BRONZE && reward.vipMetal <= VIPType::GOLD;
-    const int day = (Clock::UtcNow().Date() - player->VIPStartDate().Date()).Days();
-    PromptVIPOverlay::Instance()->Open("WELCOME BACK!", namesAMetal ? reward.vipMetal : ownMetal, day, Guard([=, this] {
-        RewardNextVIPBriefcase(static_cast<int>(ownMetal), -1, reward.briefcaseAwardList, fromLogin);
-    }));
+    RewardNextVIPBriefcase(0, -1, reward.briefcaseAwardList, fromLogin); // TODO(gateway): the prompt.
 }
 
-void GameLoader::RewardNextVIPBriefcase(int metal, int last, const std::vector<BriefcasePurchaseDataModel>& briefcaseAwardList, bool fromLogin) {
+void GameLoader::RewardNextVIPBriefcase(int metal, int last,
+                                        const std::vector<BriefcasePurchaseDataModel>& briefcaseAwardList,
+                                        bool fromLogin) {
     const int next = last + 1;
     if (next < std::ssize(briefcaseAwardList)) {
-        GachaOverlay::Instance()->OpenBriefcase(metal, briefcaseAwardList[next], Guard([=, this] { RewardNextVIPBriefcase(metal, next, briefcaseAwardList, fromLogin); }));
+        GachaOverlay::Instance()->OpenBriefcase(metal, briefcaseAwardList[next], Guard([=, this] {
+                                                    RewardNextVIPBriefcase(metal, next, briefcaseAwardList, fromLogin);
+                                                }));
     } else if (fromLogin) {
         EndLoadingEvent();
     }

@@ -73,7 +73,8 @@ void GameLoader::RefreshCurrentScreen() {
         if (MainLobbyOverlay::IsShown()) StartRoutine(MainLobbyOverlay::Exist()->UpdateSlots());
         break;
     case GameMode::Slots:
-        if ((Profile::GetOnTournament() == 1 || Profile::OnFeaturedMachine) && WasAwayFor(TIMEOUT_MINUTES)) ReturnToLobby();
+        if ((Profile::GetOnTournament() == 1 || Profile::OnFeaturedMachine) && WasAwayFor(TIMEOUT_MINUTES))
+            ReturnToLobby();
         break;
     case GameMode::BingoMenu:
         if (WasAwayFor(TIMEOUT_MINUTES)) ReturnToLobby();

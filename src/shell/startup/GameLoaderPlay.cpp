@@ -10,7 +10,6 @@
 #include "player/settings/SettingsOverlay.h"
 #include "services/events/EventManager.h"
 #include "services/links/DeepLinkManager.h"
-#include "shell/assets/AssetBundleMngr.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/loading/ProgressLoadingOverlay.h"
 #include "store/ads/AdsManager.h"
@@ -62,7 +61,7 @@ Routine GameLoader::StartGame() {
     co_await EndOfFrame();
     AdsManager::Instance()->Init();
     co_await EndOfFrame();
-    co_await AssetBundleMngr::Instance()->PrimeBaseAssetBundles();
+    // TODO(gateway): PrimeBaseAssetBundles.
     co_await EndOfFrame();
 
     ProgressLoadingOverlay::Instance()->SetProgress(1, "Preparing For Fun...");

@@ -7,7 +7,8 @@
 // TODO(social): the rest of the class.
 class BroadcastDataManager : public MonoManager<BroadcastDataManager> {
 public:
-    void InitBroadcasts(const std::vector<BroadcastsDataModel>& /*active*/, const std::vector<BroadcastsDataModel>& /*comingSoon*/) {}
+    void InitBroadcasts(const std::vector<BroadcastsDataModel>& /*active*/,
+                        const std::vector<BroadcastsDataModel>& /*comingSoon*/) {}
 
     Weak<LiveVideoManager> liveVideoManager;
 };
