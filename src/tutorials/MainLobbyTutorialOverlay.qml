@@ -1,0 +1,4 @@
+import Brivana
+
+// TODO(tutorials): the look.
+Overlay {}
