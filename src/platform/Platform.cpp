@@ -2,6 +2,8 @@
 
 #include "platform/Service.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopHttp.h"
+#include "platform/desktop/DesktopWebSockets.h"
 #include "platform/desktop/KeychainSecretStore.h"
 #include "platform/standins/AnalyticsStandIn.h"
 #include "platform/standins/AppleSignInStandIn.h"
@@ -21,6 +23,8 @@ void InstallPlatform(PlatformKind kind) {
     }
 
     // The network.
+    Provide<Http, DesktopHttp>();
+    Provide<WebSockets, DesktopWebSockets>();
 
     // Stand-ins for the outside SDKs.
     Provide<MarketingSdk, MarketingStandIn>(kind);

@@ -9,7 +9,7 @@ class SandboxTest : public testing::Test {
 protected:
     explicit SandboxTest(bool veteran = true)
         : backend({.clock = [this] { return now; },
-                   .assetDirectory = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets",
+                   .assetDirectory = assets,
                    .veterans = veteran,
                    .onFault = [this](const std::string& fault) { faults.push_back(fault); }}) {}
 
@@ -28,6 +28,8 @@ protected:
         }
     }
 
+    const std::filesystem::path assets =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
     DateTime now{2027, 3, 1, 17};
     std::vector<std::string> faults;
     sandbox::Sandbox backend;

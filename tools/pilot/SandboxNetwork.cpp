@@ -4,7 +4,7 @@
 #include "engine/world/Time.h"
 #include "platform/Http.h"
 #include "platform/Service.h"
-#include "platform/WebSockets.h"
+#include "platform/SocketEvents.h"
 #include "sandbox/Sandbox.h"
 
 namespace {
@@ -79,15 +79,15 @@ private:
 class SandboxSocket : public WebSocket {
 public:
     SandboxSocket(Backend backend, const HttpRequest& upgrade, WebSockets::Listener listener)
-        : m_backend(std::move(backend)), m_listener(std::make_shared<WebSockets::Listener>(std::move(listener))) {
+        : m_backend(std::move(backend)), m_events(std::move(listener)) {
         const sandbox::Peer peer{
-            [this](const std::string& text) { Tell(&WebSockets::Listener::onMessage, text); },
-            [this] { Tell(&WebSockets::Listener::onClosed, std::string("The remote host closed the connection")); }};
+            [this](const std::string& text) { m_events.Received(text); },
+            [this] { m_events.Closed("The remote host closed the connection"); }};
         if (const auto message = MessageFor(upgrade, "wss://")) m_number = m_backend->Connect(*message, peer);
         if (m_number)
-            Tell(&WebSockets::Listener::onOpen);
+            m_events.Opened();
         else
-            Tell(&WebSockets::Listener::onClosed, std::string(connectionRefused));
+            m_events.Closed(connectionRefused);
     }
 
     ~SandboxSocket() override {
@@ -99,14 +99,8 @@ public:
     }
 
 private:
-    void Tell(auto event, auto... arguments) const {
-        Application::Post([weak = std::weak_ptr(m_listener), event, arguments...] {
-            if (const auto listener = weak.lock()) Call(*listener.*event, arguments...);
-        });
-    }
-
     Backend m_backend;
-    std::shared_ptr<WebSockets::Listener> m_listener;
+    SocketEvents m_events;
     std::optional<int> m_number;
 };
 

@@ -1,0 +1,63 @@
+#include "core/Files.h"
+#include "sandbox/world/Registry.h"
+#include "tests/support/SandboxTest.h"
+
+namespace sandbox {
+namespace {
+
+using SandboxRouting = SandboxTest;
+
+TEST_F(SandboxRouting, TheMostPreciseRouteGetsTheUnescapedValues) {
+    Registry registry;
+    for (const char* pattern : {"gifts/{player}/{gift}", "gifts/all/{player}", "video/{placement}", "video/PROMO_{code}",
+                                "list/?type=active&id={player}", "list", "files/{path...}"})
+        registry.Get(pattern, [pattern](Request&) -> Json { return {{"pattern", pattern}}; });
+
+    const std::tuple<std::string, std::string, Pattern::Values> cases[] = {
+        {"gifts/7/rose", "gifts/{player}/{gift}", {{"player", "7"}, {"gift", "rose"}}},
+        {"gifts/all/7", "gifts/all/{player}", {{"player", "7"}}},
+        {"video/PROMO_A%2FB", "video/PROMO_{code}", {{"code", "A/B"}}},
+        {"video/SHOP", "video/{placement}", {{"placement", "SHOP"}}},
+        {"list?id=7&type=active", "list/?type=active&id={player}", {{"id", "7"}, {"player", "7"}, {"type", "active"}}},
+        {"list/?type=past", "list", {{"type", "past"}}},
+        {"files/a/b.png", "files/{path...}", {{"path", "a/b.png"}}},
+    };
+    for (const auto& [address, pattern, values] : cases) {
+        const Registry::Route* route = registry.FindRoute("GET", "/prod/" + address);
+        ASSERT_EQ(route, &registry.routes.at("GET /prod/" + pattern)) << address;
+        EXPECT_EQ(route->pattern.Match("/prod/" + address), values);
+    }
+    EXPECT_FALSE(registry.FindRoute("GET", "/prod/gifts/7"));
+    EXPECT_FALSE(registry.FindRoute("POST", "/prod/list"));
+    EXPECT_THROW(registry.Get("list", {}), std::logic_error);
+}
+
+TEST_F(SandboxRouting, AnUnknownRouteIsAFaultButAMissingFileIsNot) {
+    ASSERT_TRUE(std::filesystem::exists(assets / "sandbox/configuration.json"));
+    const auto picture = assets / "pictures/icons/coin";
+    ASSERT_TRUE(Files::Read(picture.string() + ".png"));
+    for (const std::string& target :
+         {std::string("/public/none.png"), "/public/" + picture.string(), std::string("/public/%2E%2E/icons/coin.png"),
+          std::string("/vek-casino/2.8.0/android/..%2Fsandbox%2Fconfiguration.json")})
+        EXPECT_EQ(backend.Handle({"GET", target}).status, 404) << target;
+    EXPECT_THAT(faults, testing::IsEmpty());
+
+    EXPECT_EQ(backend.Handle({"GET", "/prod/nowhere"}).status, 404);
+    EXPECT_THAT(std::exchange(faults, {}), testing::ElementsAre(testing::HasSubstr("GET nowhere")));
+}
+
+TEST_F(SandboxRouting, AStagedFaultSpoilsOnlyItsCallsAndTakesEffectOnlyIfAsked) {
+    const auto install = [&](const char* device) {
+        return backend.Handle({"POST", "/prod/player", {}, JsonText({{"deviceId", device}})});
+    };
+    Stage(R"({"credentials": "optional", "fault": [{"route": "POST player", "status": 502, "body": "<html>"},
+                                                   {"route": "POST player", "drop": true, "applied": true}]})");
+    EXPECT_EQ(backend.Handle({"POST", "/prod/callhome"}).status, 200);
+    EXPECT_EQ(install("refused").body, "<html>");
+    EXPECT_EQ(install("dropped").status, 0);
+    EXPECT_EQ(ParseJson(install("refused").body)["newInstall"], true);
+    EXPECT_EQ(ParseJson(install("dropped").body)["newInstall"], false);
+}
+
+} // namespace
+} // namespace sandbox
