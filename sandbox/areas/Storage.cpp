@@ -21,10 +21,10 @@ HttpReply Bundle(Request& request) {
     return Served(ReadBelow(request.world.AssetDirectory() / "bundles", request.Value("name")), "application/zip");
 }
 
-/// Every picture is baked as a PNG, and is served under any extension.
+/// Every picture is baked as WebP, and is served under any extension: the app goes by the content.
 HttpReply Picture(Request& request) {
-    const auto name = std::filesystem::path(request.Value("path")).replace_extension(".png");
-    return Served(ReadBelow(request.world.AssetDirectory() / "pictures/public", name), "image/png");
+    const auto name = std::filesystem::path(request.Value("path")).replace_extension(".webp");
+    return Served(ReadBelow(request.world.AssetDirectory() / "pictures/public", name), "image/webp");
 }
 
 } // namespace

@@ -34,7 +34,8 @@ Ports PortsFrom(const CommandLine& commandLine) {
 void WriteConfiguration(const fs::path& file, const fs::path& assets, const Ports& ports, const fs::path& certificate) {
     std::string text = Files::Read(assets / "sandbox/configuration.json").value_or("");
     // By way of a mark, in case one of the ports is the other's usual one.
-    text = Text::Replace(Text::Replace(text, Host(usualPorts[1]), "<second host>"), Host(usualPorts[0]), Host(ports[0]));
+    text =
+        Text::Replace(Text::Replace(text, Host(usualPorts[1]), "<second host>"), Host(usualPorts[0]), Host(ports[0]));
     Json configuration = ParseJson(Text::Replace(text, "<second host>", Host(ports[1])));
     if (!configuration.is_object()) throw std::runtime_error("The assets are missing. Run ./run build.");
     configuration["backend"]["trustedCertificate"] = certificate.string();
@@ -54,7 +55,8 @@ int main(int argc, char** argv) try {
     const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
     const std::string player = commandLine.Option("player").value_or("new");
     if (player != "new" && player != "veteran") commandLine.Refuse("The player is new or veteran.");
-    const auto seed = Text::Parse<uint64_t>(commandLine.Option("seed").value_or(std::to_string(std::random_device()())));
+    const auto seed =
+        Text::Parse<uint64_t>(commandLine.Option("seed").value_or(std::to_string(std::random_device()())));
     if (!seed) commandLine.Refuse("The seed is a whole number.");
 
     const auto certificate = sandbox::Certificate::In(data);

@@ -27,3 +27,9 @@ bool Files::Replace(const std::filesystem::path& path, std::string_view content)
     std::filesystem::remove(draft, error);
     return false;
 }
+
+std::filesystem::path Files::MakeTemporaryDirectory() {
+    std::string pattern = std::filesystem::temp_directory_path() / "brivana-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder could be made.");
+    return pattern;
+}

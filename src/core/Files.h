@@ -13,4 +13,7 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// Makes the folder when it is missing.
 [[nodiscard]] bool Replace(const std::filesystem::path& path, std::string_view content);
 
+/// A new, empty folder, which the caller removes. Throws when none can be made.
+std::filesystem::path MakeTemporaryDirectory();
+
 } // namespace Files

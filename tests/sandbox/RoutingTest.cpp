@@ -9,8 +9,8 @@ using SandboxRouting = SandboxTest;
 
 TEST_F(SandboxRouting, TheMostPreciseRouteGetsTheUnescapedValues) {
     Registry registry;
-    for (const char* pattern : {"gifts/{player}/{gift}", "gifts/all/{player}", "video/{placement}", "video/PROMO_{code}",
-                                "list/?type=active&id={player}", "list", "files/{path...}"})
+    for (const char* pattern : {"gifts/{player}/{gift}", "gifts/all/{player}", "video/{placement}",
+                                "video/PROMO_{code}", "list/?type=active&id={player}", "list", "files/{path...}"})
         registry.Get(pattern, [pattern](Request&) -> Json { return {{"pattern", pattern}}; });
 
     const std::tuple<std::string, std::string, Pattern::Values> cases[] = {
@@ -32,16 +32,23 @@ TEST_F(SandboxRouting, TheMostPreciseRouteGetsTheUnescapedValues) {
     EXPECT_THROW(registry.Get("list", {}), std::logic_error);
 }
 
-TEST_F(SandboxRouting, AnUnknownRouteIsAFaultButAMissingFileIsNot) {
-    ASSERT_TRUE(std::filesystem::exists(assets / "sandbox/configuration.json"));
-    const auto picture = assets / "pictures/icons/coin";
-    ASSERT_TRUE(Files::Read(picture.string() + ".png"));
-    for (const std::string& target :
-         {std::string("/public/none.png"), "/public/" + picture.string(), std::string("/public/%2E%2E/icons/coin.png"),
-          std::string("/vek-casino/2.8.0/android/..%2Fsandbox%2Fconfiguration.json")})
-        EXPECT_EQ(backend.Handle({"GET", target}).status, 404) << target;
-    EXPECT_THAT(faults, testing::IsEmpty());
+TEST_F(SandboxRouting, OnlyBundlesAndPublicPicturesAreServed) {
+    const auto folder = Files::MakeTemporaryDirectory();
+    const ScopeExit tidy([&] { std::filesystem::remove_all(folder); });
+    for (const std::string name : {"bundles/level1", "pictures/public/flag/El Salvador.webp", "pictures/private.webp"})
+        ASSERT_TRUE(Files::Replace(folder / name, name));
+    Sandbox storage({.clock = [this] { return now; }, .assetDirectory = folder});
 
+    EXPECT_EQ(storage.Handle({"GET", "/vek-casino/2.8.0/android/level1"}).body, "bundles/level1");
+    EXPECT_EQ(storage.Handle({"GET", "/public/flag/El%20Salvador.png"}).body, "pictures/public/flag/El Salvador.webp");
+    for (const std::string& target : std::vector<std::string>{"/public/" + (folder / "pictures/private.webp").string(),
+                                                              "/public/%2E%2E/private.png",
+                                                              "/vek-casino/2.8.0/android/..%2Fpictures%2Fprivate.webp"})
+        EXPECT_EQ(storage.Handle({"GET", target}).status, 404) << target;
+}
+
+TEST_F(SandboxRouting, AnUnknownRouteIsAFaultButAMissingFileIsNot) {
+    EXPECT_EQ(backend.Handle({"GET", "/public/none.png"}).status, 404);
     EXPECT_EQ(backend.Handle({"GET", "/prod/nowhere"}).status, 404);
     EXPECT_THAT(std::exchange(faults, {}), testing::ElementsAre(testing::HasSubstr("GET nowhere")));
 }

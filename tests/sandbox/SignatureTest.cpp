@@ -30,9 +30,9 @@ HttpMessage MessageOf(const Vector& vector) {
             {{"Host", "localhost:18443"},
              {"X-Amz-Date", "20270301T170000Z"},
              {"Content-Type", "application/json"},
-             {"Authorization", "AWS4-HMAC-SHA256 Credential=KEY/20270301/us-east-1/" + vector.service +
-                                   "/aws4_request, SignedHeaders=content-type;host;x-amz-date, Signature=" +
-                                   vector.digest}},
+             {"Authorization",
+              "AWS4-HMAC-SHA256 Credential=KEY/20270301/us-east-1/" + vector.service +
+                  "/aws4_request, SignedHeaders=content-type;host;x-amz-date, Signature=" + vector.digest}},
             vector.body};
 }
 

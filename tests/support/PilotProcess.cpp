@@ -5,11 +5,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-PilotProcess::PilotProcess(std::string options) : m_options(std::move(options)) {
-    std::string pattern = std::filesystem::temp_directory_path() / "brivana-journey-XXXXXX";
-    EXPECT_TRUE(mkdtemp(pattern.data()));
-    m_directory = pattern;
-}
+PilotProcess::PilotProcess(std::string options)
+    : m_options(std::move(options)), m_directory(Files::MakeTemporaryDirectory()) {}
 
 PilotProcess::~PilotProcess() {
     std::filesystem::remove_all(m_directory);

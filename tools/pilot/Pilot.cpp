@@ -20,12 +20,6 @@ const DateTime firstVirtualStart(2027, 3, 1, 17);
 constexpr double tapPatienceSeconds = 1;
 constexpr double deadEndSeconds = 120;
 
-std::filesystem::path MakeTemporaryDirectory() {
-    std::string pattern = std::filesystem::temp_directory_path() / "brivana-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder could be made.");
-    return pattern;
-}
-
 /// The virtual clock is kept with the data, so that it does not run backwards across a restart.
 std::filesystem::path ClockFile(const Pilot::Options& options) {
     return options.dataDirectory / "virtual-clock.txt";
@@ -63,7 +57,7 @@ Pilot::Options Pilot::Options::From(const CommandLine& commandLine, std::string 
 }
 
 Pilot::Pilot(Options options) : m_options(std::move(options)), m_ownsDataDirectory(m_options.dataDirectory.empty()) {
-    if (m_ownsDataDirectory) m_options.dataDirectory = MakeTemporaryDirectory();
+    if (m_ownsDataDirectory) m_options.dataDirectory = Files::MakeTemporaryDirectory();
     const Json configuration = ParseJson(
         Files::Read(m_options.configuration.value_or(Application::AssetDirectory() / "sandbox/configuration.json"))
             .value_or(""));

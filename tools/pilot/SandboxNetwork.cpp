@@ -80,9 +80,8 @@ class SandboxSocket : public WebSocket {
 public:
     SandboxSocket(Backend backend, const HttpRequest& upgrade, WebSockets::Listener listener)
         : m_backend(std::move(backend)), m_events(std::move(listener)) {
-        const sandbox::Peer peer{
-            [this](const std::string& text) { m_events.Received(text); },
-            [this] { m_events.Closed("The remote host closed the connection"); }};
+        const sandbox::Peer peer{[this](const std::string& text) { m_events.Received(text); },
+                                 [this] { m_events.Closed("The remote host closed the connection"); }};
         if (const auto message = MessageFor(upgrade, "wss://")) m_number = m_backend->Connect(*message, peer);
         if (m_number)
             m_events.Opened();

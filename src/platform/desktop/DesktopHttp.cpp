@@ -42,10 +42,11 @@ HttpResponse ResponseOf(QNetworkReply& reply) {
 
 QNetworkReply* Start(QNetworkAccessManager& network, const HttpRequest& request,
                      const std::optional<QSslConfiguration>& tls) {
-    QNetworkReply* reply = request.method == "GET"
-                               ? network.get(ToQt(request, tls))
-                               : network.sendCustomRequest(ToQt(request, tls), QByteArray::fromStdString(request.method),
-                                                           QByteArray::fromStdString(request.body));
+    QNetworkReply* reply =
+        request.method == "GET"
+            ? network.get(ToQt(request, tls))
+            : network.sendCustomRequest(ToQt(request, tls), QByteArray::fromStdString(request.method),
+                                        QByteArray::fromStdString(request.body));
     if (request.timeoutSeconds > 0)
         QTimer::singleShot(static_cast<int>(request.timeoutSeconds * 1000), reply, &QNetworkReply::abort);
     return reply;
@@ -55,9 +56,10 @@ class DesktopCall : public HttpCall {
 public:
     DesktopCall(QNetworkReply* reply, Callback onDone)
         : m_reply(reply), m_onDone(std::make_shared<Callback>(std::move(onDone))) {
-        QObject::connect(reply, &QNetworkReply::downloadProgress, &m_connections, [this](qint64 received, qint64 total) {
-            if (total > 0) m_progress = static_cast<float>(received) / static_cast<float>(total);
-        });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &m_connections,
+                         [this](qint64 received, qint64 total) {
+                             if (total > 0) m_progress = static_cast<float>(received) / static_cast<float>(total);
+                         });
         QObject::connect(reply, &QNetworkReply::finished, &m_connections, [this] {
             Application::Post([response = ResponseOf(*m_reply), weak = std::weak_ptr(m_onDone)] {
                 if (const auto onDone = weak.lock()) Call(*onDone, response);

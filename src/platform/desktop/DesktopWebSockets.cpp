@@ -13,8 +13,7 @@ constexpr int closingPatienceMilliseconds = 5000;
 
 class DesktopSocket : public WebSocket {
 public:
-    DesktopSocket(QWebSocket* socket, WebSockets::Listener listener)
-        : m_socket(socket), m_events(std::move(listener)) {
+    DesktopSocket(QWebSocket* socket, WebSockets::Listener listener) : m_socket(socket), m_events(std::move(listener)) {
         QObject::connect(socket, &QWebSocket::connected, &m_connections, [this] { m_events.Opened(); });
         QObject::connect(socket, &QWebSocket::textMessageReceived, &m_connections,
                          [this](const QString& text) { m_events.Received(text.toStdString()); });

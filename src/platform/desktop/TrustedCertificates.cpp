@@ -10,7 +10,8 @@ std::optional<QSslConfiguration> TrustedCertificates() {
     if (path.empty()) return std::nullopt;
     const auto certificates = QSslCertificate::fromData(QByteArray::fromStdString(Files::Read(path).value_or("")));
     if (certificates.isEmpty())
-        throw std::invalid_argument("The configuration value \"backend.trustedCertificate\" must be a PEM file's path.");
+        throw std::invalid_argument(
+            "The configuration value \"backend.trustedCertificate\" must be a PEM file's path.");
 
     // Naming any certificate stops Qt from looking the system's up on demand.
     static const auto ofTheSystem = QSslConfiguration::systemCaCertificates();

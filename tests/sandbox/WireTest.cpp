@@ -1,0 +1,117 @@
+#include "core/Encoding.h"
+#include "tests/support/SandboxTest.h"
+#include "tests/support/SigningClient.h"
+
+namespace sandbox {
+namespace {
+
+struct SandboxWire : SandboxTest {
+    const std::string origin = "https://localhost:18443";
+
+    HttpResponse Send(const HttpRequest& request) {
+        const HttpReply reply =
+            backend.Handle({request.method, request.url.substr(origin.size()), request.headers, request.body});
+        return {reply.status, reply.body};
+    }
+
+    SigningClient NewClient() {
+        return {origin, [this](const HttpRequest& request) { return Send(request); }};
+    }
+
+    std::string SignIn(const SigningClient& client, const std::string& device) {
+        const HttpResponse response =
+            Send(client.Signed("POST", "/prod/player", JsonText({{"deviceId", device}}), now));
+        return ParseJson(response.body).at("playerId");
+    }
+
+    Json SocketHeaders(const SigningClient& client, const std::string& target, const std::string& body) const {
+        Json headers;
+        for (const auto& [name, value] : client.Signed("POST", target, body, now, "appsync").headers)
+            headers[name] = value;
+        return headers;
+    }
+
+    int Connect(const Json& headers) {
+        const HttpMessage upgrade{"GET",
+                                  "/graphql/realtime?header=" + Encoding::ToBase64(JsonText(headers)) + "&payload=e30=",
+                                  {{"Sec-WebSocket-Protocol", "graphql-ws"}}};
+        const Peer peer{[this](const std::string& text) { received.push_back(ParseJson(text)); }};
+        const int socket = backend.Connect(upgrade, peer).value();
+        backend.Receive(socket, R"({"type":"connection_init"})");
+        return socket;
+    }
+
+    /// The types of the messages since the last call.
+    std::string Heard() {
+        std::vector<std::string> types;
+        for (const Json& message : std::exchange(received, {}))
+            types.push_back(message["type"]);
+        return Text::Join(types, " ");
+    }
+
+    std::vector<Json> received;
+};
+
+TEST_F(SandboxWire, OnlyAFreshSignatureOfThePlayersOwnIdentityPasses) {
+    const SigningClient owner = NewClient();
+    const SigningClient other = NewClient();
+    const std::string address = "/prod/batch/badges/" + SignIn(owner, "phone");
+    SignIn(other, "tablet");
+    const auto errorOf = [&](const HttpRequest& request) { return ParseJson(Send(request).body)["errorCode"]; };
+
+    EXPECT_EQ(Send(owner.Signed("GET", address, "", now)).status, 200);
+    EXPECT_EQ(errorOf(other.Signed("GET", address, "", now)), "NOT_THIS_PLAYER");
+    EXPECT_EQ(errorOf(NewClient().Signed("GET", address, "", now)), "NOT_SIGNED_IN");
+    EXPECT_EQ(errorOf({"GET", origin + address}), "MissingAuthenticationTokenException");
+    EXPECT_EQ(errorOf(owner.Signed("GET", address, "", now.AddMinutes(-6))), "RequestTimeTooSkewed");
+
+    HttpRequest withoutToken = owner.Signed("GET", address, "", now);
+    withoutToken.headers.pop_back();
+    EXPECT_EQ(errorOf(withoutToken), "UnrecognizedClientException");
+
+    now = now.AddHours(1);
+    EXPECT_EQ(errorOf(owner.Signed("GET", address, "", now)), "ExpiredTokenException");
+}
+
+TEST_F(SandboxWire, AQueryGetsItsSelectionAndAnythingElseErrors) {
+    const SigningClient client = NewClient();
+    const auto ask = [&](const std::string& query) {
+        return ParseJson(Send(client.Signed("POST", "/graphql", JsonText({{"query", query}}), now, "appsync")).body);
+    };
+    EXPECT_EQ(JsonText(ask(R"(query Q { getNotice(pk: "a \"}(", sk: "b") { pk, absent } })")),
+              R"({"data":{"getNotice":{"pk":"a \"}(","absent":null}}})");
+    for (const char* query : {"", "{ getNothing { pk } }", "{ getNotice(pk: \"a", "{ getNotice { pk"})
+        EXPECT_TRUE(ask(query).contains("errors")) << query;
+}
+
+TEST_F(SandboxWire, ASubscriptionHearsItsOwnRecordsFromASignedStartUntilItsStop) {
+    const SigningClient client = NewClient();
+    Connect(SocketHeaders(client, "/graphql/elsewhere", "{}"));
+    EXPECT_EQ(Heard(), "connection_error");
+    const int socket = Connect(SocketHeaders(client, "/graphql/connect", "{}"));
+    EXPECT_EQ(Heard(), "connection_ack ka");
+
+    const std::string data = JsonText({{"query", R"(subscription S { onNotice(pk: "mine") { text } })"}});
+    const auto start = [&](const std::string& signedText) {
+        const Json extensions = {{"authorization", SocketHeaders(client, "/graphql", signedText)}};
+        backend.Receive(
+            socket,
+            JsonText({{"id", "1"}, {"payload", {{"data", data}, {"extensions", extensions}}}, {"type", "start"}}));
+        return Heard();
+    };
+    EXPECT_EQ(start("something else"), "error");
+    EXPECT_EQ(start(data), "start_ack");
+
+    Stage(R"({"push": {"onNotice": {"pk": "theirs", "text": "no"}}})");
+    Stage(R"({"push": {"onNotice": {"pk": "mine", "text": "yes"}}})");
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(JsonText(received[0]), R"({"type":"data","id":"1","payload":{"data":{"onNotice":{"text":"yes"}}}})");
+
+    backend.Receive(socket, R"({"type":"stop","id":"1"})");
+    Stage(R"({"push": {"onNotice": {"pk": "mine", "text": "late"}}})");
+    Wait(60);
+    EXPECT_EQ(Heard(), "data complete ka");
+}
+
+} // namespace
+} // namespace sandbox
