@@ -1,7 +1,8 @@
-#include "core/Format.h"
 #include "engine/world/Clock.h"
 #include "platform/Preferences.h"
 #include "player/PlayerDataManager.h"
+#include "services/events/EventManager.h"
+#include "shell/support/Profile.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ bool ReadSwitch(const char* key, bool fallback) {
 }
 
 bool IsFirstTime(std::string_view keyFormat) {
-    const std::string key = Format(keyFormat, "");
+    const std::string key = Format(keyFormat, Profile::CurrentTheme.Name());
     if (Preferences::HasKey(key)) return false;
     Preferences::SetInt(key, 1);
     return true;
@@ -79,6 +80,6 @@ bool PlayerDataManager::IsSlotFirstOpen() {
 
 bool PlayerDataManager::IsSlotFirstSpin() {
     if (!IsFirstTime("{0}_hasSpun")) return false;
-    // TODO(player): EventManager::
+    EventManager::Instance()->Record_Slots_MachineFirstSpin(Profile::CurrentTheme.Name());
     return true;
 }

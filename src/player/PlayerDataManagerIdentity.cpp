@@ -1,7 +1,7 @@
 #include "backend/login/AppleSignInManager.h"
-#include "core/Format.h"
 #include "platform/Preferences.h"
 #include "player/PlayerDataManager.h"
+#include "shell/support/Tarvel.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string PlayerDataManager::GetMergedId() const {
 const std::string& PlayerDataManager::PlayerId() {
     if (m_playerId.empty()) {
         m_playerId = Preferences::GetString("playerId");
-        // TODO(player): Tarvel::
+        Tarvel::Log("PlayerDataManager||PlayerId was null or empty; now = " + m_playerId, "INFO", "red");
     }
     return m_playerId;
 }
@@ -66,5 +66,5 @@ void PlayerDataManager::CompleteAppleUser() {
         m_playerName = Preferences::GetString(nameKey, user.displayName);
     }
     if (user.email.empty()) user.email = player.appleEmail;
-    // TODO(player): user.SaveUser
+    user.SaveUser();
 }

@@ -1,6 +1,7 @@
 #include "lobby/topbar/TopBarHUD.h"
 #include "player/PlayerDataManager.h"
 #include "prizes/sweepstakes/SweepstakesDataManager.h"
+#include "services/events/EventManager.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ void PlayerDataManager::MinusCoins(uint64_t amount) {
 }
 
 void PlayerDataManager::MinusDiamonds(int amount) {
-    // TODO(player): EventManager::
+    EventManager::Instance()->Record_Player_TrackDiamonds(player.diamond);
     player.diamond -= amount;
-    // TODO(player): EventManager::
+    EventManager::Instance()->Record_Player_TrackDiamonds(player.diamond, -amount);
     if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateDiamonds(true);
 }
 

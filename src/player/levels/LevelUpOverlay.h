@@ -3,11 +3,46 @@
 #include "backend/models/LevelUpModels.h"
 #include "shell/bases/BaseOverlay.h"
 
-// TODO(player): the rest of the class.
+/// Presents one level-up, and on closing whatever came with it: a gift, a booster, a tier, a machine.
+/// It stays active, though invisible, until the last of those has been opened.
 class LevelUpOverlay : public BaseOverlay<LevelUpOverlay> {
 public:
+    using Reward = AWSResponseModels::LevelUpRewardDataModel;
+    using Boosters = AWSResponseModels::LevelUpRewardBoosterDataModel;
+    using MysteryGift = AWSResponseModels::MysteryGiftDataModel;
+
+    /// While another level-up is being shown, this one waits its turn.
+    void Open(Reward p_levelUpData, std::optional<Boosters> p_levelUpBoosterData, std::optional<MysteryGift> p_mysteryGiftData);
+    /// Starts the chain of popups, once.
+    void Close() override;
+
+    void OnClaimLevelupReward();
+    void OnClickAd();
+    void OnClickOffer();
+
+private:
     using BaseOverlay::Open;
-    void Open(AWSResponseModels::LevelUpRewardDataModel,
-              std::optional<AWSResponseModels::LevelUpRewardBoosterDataModel>,
-              std::optional<AWSResponseModels::MysteryGiftDataModel>) {}
+
+    void ShowReward();
+    void OfferDouble();
+    static void OnAdEnded(Weak<LevelUpOverlay> popup, bool success);
+    static void OnAdValidated(Weak<LevelUpOverlay> popup, const Json& reply);
+
+    Routine CloseRoutine();
+    Routine Vanish();
+
+    Label m_levelText{this, "m_levelText"};
+    Label m_rewardTitleText{this, "m_rewardTitleText"};
+    Label m_prizeText{this, "m_prizeText"};
+    Label m_diamondText{this, "m_diamondText"};
+    Image m_tierImage{this, "m_tierImage"};
+    Button m_adBtn{this, "m_adBtn", &LevelUpOverlay::OnClickAd};
+    Button m_collectBtn{this, "m_collectBtn", &LevelUpOverlay::OnClaimLevelupReward};
+    Button m_specialOfferButton{this, "m_specialOfferButton", &LevelUpOverlay::OnClickOffer};
+
+    Reward levelUpData;
+    std::optional<Boosters> levelUpBoosterData;
+    std::optional<MysteryGift> mysteryGiftData;
+    uint64_t m_coinPrize = 0;
+    RoutineHandle m_closeRoutine;
 };

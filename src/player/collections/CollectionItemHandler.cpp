@@ -1,0 +1,63 @@
+#include "player/collections/CollectionItemHandler.h"
+
+#include "core/Format.h"
+#include "engine/Localization.h"
+#include "player/collections/CollectiblesManager.h"
+#include "player/collections/CollectionItem.h"
+#include "prizes/PrizingDisplay.h"
+#include "services/events/EventManager.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/popups/PromptOverlay.h"
+#include "shell/popups/RewardOverlay.h"
+
+namespace {
+
+int CountItems(const PrizeDataModel& prize, std::string_view type) {
+    return static_cast<int>(std::ranges::count(prize.Items(), type, &Cur10DataModel::type));
+}
+
+void PresentReward(CollectiblesType collection, const CollectiblesManager::Reward& reward) {
+    // The entries that count are those that were submitted, multiplier and all.
+    const int entries = reward.submittedEntriesList.empty() ? 0 : reward.submittedEntriesList.front().submittedCount;
+    const PrizeDataModel prize{.cur2 = entries, .cur3 = reward.cur3, .cur4 = reward.cur4, .cur10 = reward.cur10};
+    RewardOverlay::Instance()->Open(prize, "CLAIM", "YOUR REWARD:", {});
+    CollectiblesManager::Instance()->AddCollectionCompleted(collection, 1);
+    EventManager::Instance()->Record_Collection_Track(EnumName(collection), prize.cur3, prize.cur4, entries, CountItems(prize, "BINGO_S_CARD"), CountItems(prize, "BINGO_P_CARD"));
+}
+
+} // namespace
+
+CollectionItemHandler::CollectionItemHandler() = default;
+
+void CollectionItemHandler::Init(CollectiblesType collection) {
+    m_collectibleType = collection;
+    for (int item = 0; item < std::ssize(m_items); ++item)
+        m_items[item]->Init(collection, item);
+
+    const auto& rewards = CollectiblesManager::Instance()->CollectionPrice();
+    const auto index = static_cast<size_t>(collection);
+    const bool hasReward = index < rewards.size();
+    GetNode().Set("hasReward", hasReward);
+    if (hasReward) m_prizingDispay->InitPrizeReward(rewards[index], true);
+    UIUpdate();
+}
+
+void CollectionItemHandler::UIUpdate() {
+    const auto collectibles = CollectiblesManager::Instance();
+    m_claimButton.SetInteractable(collectibles->CheckExchangable(m_collectibleType, 1));
+    const std::string times = ToText(collectibles->GetCollectionCompleted(m_collectibleType));
+    m_CompletedText.SetText(Localization::Translate("CollectionOverlay/TIMES COMPLETED: {[TIMES COMPLETED]}", "TIMES COMPLETED: " + times, {{"TIMES COMPLETED", times}}));
+}
+
+void CollectionItemHandler::ExchangeCollectibles() {
+    AudioManager::PlayDefaultTapSound();
+    m_claimButton.SetInteractable(false);
+    const auto onComplete = [row = Weak(this), collection = m_collectibleType](bool success, const auto& reward) {
+        if (success)
+            PresentReward(collection, reward);
+        else
+            PromptOverlay::Instance()->Open("Collection Claim", "Sorry there was a problem claiming, please try again.");
+        if (row) row->UIUpdate();
+    };
+    CollectiblesManager::Instance()->ClaimCompletedCollection(m_collectibleType, onComplete);
+}

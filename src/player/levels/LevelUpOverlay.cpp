@@ -1,0 +1,112 @@
+#include "player/levels/LevelUpOverlay.h"
+
+#include "core/Format.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "player/PlayerDataManager.h"
+#include "player/levels/SpecialOfferOverlay.h"
+#include "services/events/EventManager.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/popups/PromptOverlay.h"
+#include "shell/popups/PromptQuestionOverlay.h"
+#include "shell/support/Tools.h"
+#include "slots/engine/SlotsGameController.h"
+#include "slots/view/hud/SlotsHUD.h"
+#include "store/ads/AdsManager.h"
+
+namespace {
+
+constexpr const char* adPlacement = "LEVEL_UP_DOUBLE";
+constexpr int firstLevelToDouble = 3;
+
+} // namespace
+
+void LevelUpOverlay::Open(Reward p_levelUpData, std::optional<Boosters> p_levelUpBoosterData, std::optional<MysteryGift> p_mysteryGiftData) {
+    if (IsActive()) {
+        const auto player = PlayerDataManager::Instance();
+        player->AddLevelUpToQueue(std::move(p_levelUpData), std::move(p_levelUpBoosterData), std::move(p_mysteryGiftData));
+        player->StartRoutine(player->StartLevelUpQueue());
+        return;
+    }
+    levelUpData = std::move(p_levelUpData);
+    levelUpBoosterData = std::move(p_levelUpBoosterData);
+    mysteryGiftData = std::move(p_mysteryGiftData);
+    m_coinPrize = levelUpData.cur3;
+    BaseOverlay::Open();
+
+    SlotsGameController::HoldIfLoaded(true);
+    if (const auto hud = SlotsHUD::Exist()) hud->SetAutoSpinCount(0);
+    AudioManager::Instance()->PlaySound("Bonus");
+    ShowReward();
+    EventManager::Instance()->Record_Player_LevelUp(levelUpData.newLevel, levelUpData.cur3, levelUpData.cur4, "Default");
+    OfferDouble();
+    m_specialOfferButton.SetActive(false);
+}
+
+void LevelUpOverlay::ShowReward() {
+    const auto player = PlayerDataManager::Instance();
+    m_levelText.SetText(ToText(levelUpData.newLevel));
+    m_tierImage.SetSprite(player->GetTierIcon());
+    Image(m_collectBtn).SetSprite(player->GetTierClaimButton());
+    m_rewardTitleText.SetText(player->IsVIP() ? "YOUR VIP REWARD:" : "YOUR REWARD:");
+    m_prizeText.SetText(Tools::ConvertChips(m_coinPrize));
+    m_diamondText.SetText(ToText(levelUpData.cur4));
+}
+
+void LevelUpOverlay::OfferDouble() {
+    const bool offered = levelUpData.doubleRewards && PlayerDataManager::Instance()->Level() >= firstLevelToDouble && AdsManager::Instance()->RewardedAdReady(false);
+    m_adBtn.SetActive(offered);
+    if (!offered || !RemoteSettings::LevelUpDoublePromptEnable()) return;
+    PromptQuestionOverlay::Instance()->Open(RemoteSettings::LevelUpDoublePromptTitle(), RemoteSettings::LevelUpDoublePromptPromptText(), RemoteSettings::LevelUpDoublePromptYesText(), RemoteSettings::LevelUpDoublePromptNoText(), Guard(&LevelUpOverlay::OnClickAd));
+}
+
+void LevelUpOverlay::OnClaimLevelupReward() {
+    m_collectBtn.SetInteractable(false);
+    m_adBtn.SetInteractable(false);
+    PlayerDataManager::Instance()->AddCoins(m_coinPrize);
+    PlayerDataManager::Instance()->AddDiamonds(levelUpData.cur4);
+    if (const auto topBar = TopBarHUD::Exist()) {
+        topBar->SpawnCoinFromPosition(m_prizeText.Position(), levelUpData.cur3);
+        topBar->SpawnDiamondFromPosition(m_diamondText.Position(), levelUpData.cur4);
+    }
+    Close();
+    EventManager::Instance()->Record_Player_CollectBonus("Level Up", "Coins", m_coinPrize, "Level Up", 1, "Diamonds", levelUpData.cur4);
+}
+
+void LevelUpOverlay::OnClickAd() {
+    m_adBtn.SetInteractable(false);
+    AudioManager::PlayDefaultTapSound();
+    AdsManager::Instance()->ShowRewardAd(adPlacement, [popup = Weak(this)](bool success, const std::string&) { OnAdEnded(popup, success); });
+}
+
+void LevelUpOverlay::OnAdEnded(Weak<LevelUpOverlay> popup, bool success) {
+    if (success) {
+        AdsManager::Instance()->ValidateRewardedAdWatch(adPlacement, [popup](const Json& reply) { OnAdValidated(popup, reply); });
+        return;
+    }
+    PromptOverlay::Instance()->Open("Advertisement", "You failed to finish the ad to claim the reward.");
+    if (popup) popup->m_adBtn.SetInteractable(true);
+}
+
+void LevelUpOverlay::OnAdValidated(Weak<LevelUpOverlay> popup, const Json& reply) {
+    if (popup) popup->m_adBtn.SetActive(false);
+    const auto response = FromJson<AWSResponseModels::LobbyCoinsDoubleResponseModel>(reply);
+    if (!response.status || !response.data) {
+        PromptOverlay::Instance()->Open("Level Up", "Your reward is pending, you'll receive your reward at a later time.");
+        return;
+    }
+    const int64_t extra = response.data->totalPrize;
+    if (popup) {
+        popup->m_coinPrize += extra;
+        popup->m_prizeText.SetText(Tools::ConvertChips(popup->m_coinPrize));
+    }
+    // The spin ends by setting the wallet to a balance from before the double.
+    if (SlotsGameController::IsLoaded()) SlotsGameController::Instance()->m_enforceCur3 += extra;
+    EventManager::Instance()->Record_Player_CollectBonus("Level Up", "Coins", extra, "Level Up Double");
+}
+
+void LevelUpOverlay::OnClickOffer() {
+    SpecialOfferOverlay::Instance()->Open();
+    m_specialOfferButton.SetInteractable(false);
+    m_specialOfferButton.SetActive(false);
+}

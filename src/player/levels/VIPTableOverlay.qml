@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Brivana
+
+Popup {
+    component Perk: RowLayout {
+        property alias picture: icon.source
+        property alias text: label.text
+        property bool included: true
+        opacity: included ? 1 : 0.3
+        Picture { id: icon; size: 104; greyed: !parent.included }
+        Body { id: label; size: 38; Layout.preferredWidth: 230 }
+    }
+    component Membership: Card {
+        id: row
+        property string metal
+        property bool briefcase: true
+        property bool autoDaub: true
+        implicitHeight: 200
+        Layout.fillWidth: true
+        RowLayout {
+            anchors { fill: parent; margins: 16; leftMargin: 30 }
+            spacing: 20
+            Picture { source: "icons/vip_" + row.metal; size: 164 }
+            Title {
+                text: row.metal.toUpperCase()
+                size: 68
+                material: row.briefcase ? row.metal : "plain"
+                Layout.preferredWidth: 280
+            }
+            Perk { picture: "icons/ad"; text: "No pop-up ads" }
+            Perk {
+                picture: "icons/briefcase_" + (included ? row.metal : "bronze")
+                text: "Daily briefcase"
+                included: row.briefcase
+            }
+            Perk { picture: "icons/booster_autodaub"; text: "Bingo auto-daub"; included: row.autoDaub }
+        }
+    }
+
+    title: "VIP BENEFITS"
+    closable: true
+    panelWidth: 1840
+    spacing: 20
+
+    Membership { metal: "base"; briefcase: false; autoDaub: false }
+    Membership { metal: "bronze"; autoDaub: false }
+    Membership { metal: "silver" }
+    Membership { metal: "gold" }
+}
