@@ -19,7 +19,8 @@ Map::mapped_type ValueOrEmpty(const Map& map, const typename Map::key_type& key)
 } // namespace
 
 Routine CollectiblesManager::UpdateCollectiblesRoutine() {
-    return AWSController::Instance()->SignedGetAsync("player/" + PlayerDataManager::Instance()->PlayerId(), "category=collections", Guard(&CollectiblesManager::OnRefreshed));
+    return AWSController::Instance()->SignedGetAsync("player/" + PlayerDataManager::Instance()->PlayerId(),
+                                                     "category=collections", Guard(&CollectiblesManager::OnRefreshed));
 }
 
 void CollectiblesManager::OnRefreshed(const Json& reply) {
@@ -29,7 +30,8 @@ void CollectiblesManager::OnRefreshed(const Json& reply) {
     PlayerDataManager::Instance()->Player().InitCollectiblesInventory(response.collectibles);
     collectionPrice.clear();
     for (const Reward& reward : response.configData.reward)
-        collectionPrice.push_back({.cur2 = reward.cur2, .cur3 = reward.cur3, .cur4 = reward.cur4, .cur10 = reward.cur10});
+        collectionPrice.push_back(
+            {.cur2 = reward.cur2, .cur3 = reward.cur3, .cur4 = reward.cur4, .cur10 = reward.cur10});
     GetUnreadInidcatorCollectibles();
 }
 
@@ -74,11 +76,15 @@ bool CollectiblesManager::CheckExchangable(CollectiblesType collection, int coun
 }
 
 void CollectiblesManager::GetUnreadInidcatorCollectibles() const {
-    const auto complete = std::ranges::count_if(EnumValues<CollectiblesType>(), [this](CollectiblesType collection) { return CheckExchangable(collection, 1); });
-    if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateAllUnreadIndicators({}, 0, {}, 0, complete > 0, static_cast<int>(complete));
+    const auto complete = std::ranges::count_if(EnumValues<CollectiblesType>(), [this](CollectiblesType collection) {
+        return CheckExchangable(collection, 1);
+    });
+    if (const auto topBar = TopBarHUD::Exist())
+        topBar->UpdateAllUnreadIndicators({}, 0, {}, 0, complete > 0, static_cast<int>(complete));
 }
 
-CollectiblesManager::CollectibleProperties CollectiblesManager::Properties(CollectiblesType collection, int item) const {
+CollectiblesManager::CollectibleProperties CollectiblesManager::Properties(CollectiblesType collection,
+                                                                           int item) const {
     const auto items = m_icons.find(collection);
     if (items == m_icons.end() || item < 0 || item >= std::ssize(items->second)) return {};
     return items->second[item];

@@ -4,7 +4,7 @@
 #include "engine/Localization.h"
 #include "player/collections/CollectiblesManager.h"
 #include "player/collections/CollectionItem.h"
-#include "prizes/PrizingDisplay.h"
+#include "prizes/display/PrizingDisplay.h"
 #include "services/events/EventManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/popups/PromptOverlay.h"
@@ -22,7 +22,9 @@ void PresentReward(CollectiblesType collection, const CollectiblesManager::Rewar
     const PrizeDataModel prize{.cur2 = entries, .cur3 = reward.cur3, .cur4 = reward.cur4, .cur10 = reward.cur10};
     RewardOverlay::Instance()->Open(prize, "CLAIM", "YOUR REWARD:", {});
     CollectiblesManager::Instance()->AddCollectionCompleted(collection, 1);
-    EventManager::Instance()->Record_Collection_Track(EnumName(collection), prize.cur3, prize.cur4, entries, CountItems(prize, "BINGO_S_CARD"), CountItems(prize, "BINGO_P_CARD"));
+    EventManager::Instance()->Record_Collection_Track(EnumName(collection), prize.cur3, prize.cur4, entries,
+                                                      CountItems(prize, "BINGO_S_CARD"),
+                                                      CountItems(prize, "BINGO_P_CARD"));
 }
 
 } // namespace
@@ -46,7 +48,8 @@ void CollectionItemHandler::UIUpdate() {
     const auto collectibles = CollectiblesManager::Instance();
     m_claimButton.SetInteractable(collectibles->CheckExchangable(m_collectibleType, 1));
     const std::string times = ToText(collectibles->GetCollectionCompleted(m_collectibleType));
-    m_CompletedText.SetText(Localization::Translate("CollectionOverlay/TIMES COMPLETED: {[TIMES COMPLETED]}", "TIMES COMPLETED: " + times, {{"TIMES COMPLETED", times}}));
+    m_CompletedText.SetText(Localization::Translate("CollectionOverlay/TIMES COMPLETED: {[TIMES COMPLETED]}",
+                                                    "TIMES COMPLETED: " + times, {{"TIMES COMPLETED", times}}));
 }
 
 void CollectionItemHandler::ExchangeCollectibles() {
@@ -56,7 +59,8 @@ void CollectionItemHandler::ExchangeCollectibles() {
         if (success)
             PresentReward(collection, reward);
         else
-            PromptOverlay::Instance()->Open("Collection Claim", "Sorry there was a problem claiming, please try again.");
+            PromptOverlay::Instance()->Open("Collection Claim",
+                                            "Sorry there was a problem claiming, please try again.");
         if (row) row->UIUpdate();
     };
     CollectiblesManager::Instance()->ClaimCompletedCollection(m_collectibleType, onComplete);

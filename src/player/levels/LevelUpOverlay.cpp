@@ -21,10 +21,12 @@ constexpr int firstLevelToDouble = 3;
 
 } // namespace
 
-void LevelUpOverlay::Open(Reward p_levelUpData, std::optional<Boosters> p_levelUpBoosterData, std::optional<MysteryGift> p_mysteryGiftData) {
+void LevelUpOverlay::Open(Reward p_levelUpData, std::optional<Boosters> p_levelUpBoosterData,
+                          std::optional<MysteryGift> p_mysteryGiftData) {
     if (IsActive()) {
         const auto player = PlayerDataManager::Instance();
-        player->AddLevelUpToQueue(std::move(p_levelUpData), std::move(p_levelUpBoosterData), std::move(p_mysteryGiftData));
+        player->AddLevelUpToQueue(std::move(p_levelUpData), std::move(p_levelUpBoosterData),
+                                  std::move(p_mysteryGiftData));
         player->StartRoutine(player->StartLevelUpQueue());
         return;
     }
@@ -38,7 +40,8 @@ void LevelUpOverlay::Open(Reward p_levelUpData, std::optional<Boosters> p_levelU
     if (const auto hud = SlotsHUD::Exist()) hud->SetAutoSpinCount(0);
     AudioManager::Instance()->PlaySound("Bonus");
     ShowReward();
-    EventManager::Instance()->Record_Player_LevelUp(levelUpData.newLevel, levelUpData.cur3, levelUpData.cur4, "Default");
+    EventManager::Instance()->Record_Player_LevelUp(levelUpData.newLevel, levelUpData.cur3, levelUpData.cur4,
+                                                    "Default");
     OfferDouble();
     m_specialOfferButton.SetActive(false);
 }
@@ -54,10 +57,14 @@ void LevelUpOverlay::ShowReward() {
 }
 
 void LevelUpOverlay::OfferDouble() {
-    const bool offered = levelUpData.doubleRewards && PlayerDataManager::Instance()->Level() >= firstLevelToDouble && AdsManager::Instance()->RewardedAdReady(false);
+    const bool offered = levelUpData.doubleRewards && PlayerDataManager::Instance()->Level() >= firstLevelToDouble &&
+                         AdsManager::Instance()->RewardedAdReady(false);
     m_adBtn.SetActive(offered);
     if (!offered || !RemoteSettings::LevelUpDoublePromptEnable()) return;
-    PromptQuestionOverlay::Instance()->Open(RemoteSettings::LevelUpDoublePromptTitle(), RemoteSettings::LevelUpDoublePromptPromptText(), RemoteSettings::LevelUpDoublePromptYesText(), RemoteSettings::LevelUpDoublePromptNoText(), Guard(&LevelUpOverlay::OnClickAd));
+    PromptQuestionOverlay::Instance()->Open(
+        RemoteSettings::LevelUpDoublePromptTitle(), RemoteSettings::LevelUpDoublePromptPromptText(),
+        RemoteSettings::LevelUpDoublePromptYesText(), RemoteSettings::LevelUpDoublePromptNoText(),
+        Guard(&LevelUpOverlay::OnClickAd));
 }
 
 void LevelUpOverlay::OnClaimLevelupReward() {
@@ -70,18 +77,21 @@ void LevelUpOverlay::OnClaimLevelupReward() {
         topBar->SpawnDiamondFromPosition(m_diamondText.Position(), levelUpData.cur4);
     }
     Close();
-    EventManager::Instance()->Record_Player_CollectBonus("Level Up", "Coins", m_coinPrize, "Level Up", 1, "Diamonds", levelUpData.cur4);
+    EventManager::Instance()->Record_Player_CollectBonus("Level Up", "Coins", m_coinPrize, "Level Up", 1, "Diamonds",
+                                                         levelUpData.cur4);
 }
 
 void LevelUpOverlay::OnClickAd() {
     m_adBtn.SetInteractable(false);
     AudioManager::PlayDefaultTapSound();
-    AdsManager::Instance()->ShowRewardAd(adPlacement, [popup = Weak(this)](bool success, const std::string&) { OnAdEnded(popup, success); });
+    AdsManager::Instance()->ShowRewardAd(
+        adPlacement, [popup = Weak(this)](bool success, const std::string&) { OnAdEnded(popup, success); });
 }
 
 void LevelUpOverlay::OnAdEnded(Weak<LevelUpOverlay> popup, bool success) {
     if (success) {
-        AdsManager::Instance()->ValidateRewardedAdWatch(adPlacement, [popup](const Json& reply) { OnAdValidated(popup, reply); });
+        AdsManager::Instance()->ValidateRewardedAdWatch(adPlacement,
+                                                        [popup](const Json& reply) { OnAdValidated(popup, reply); });
         return;
     }
     PromptOverlay::Instance()->Open("Advertisement", "You failed to finish the ad to claim the reward.");
@@ -92,7 +102,8 @@ void LevelUpOverlay::OnAdValidated(Weak<LevelUpOverlay> popup, const Json& reply
     if (popup) popup->m_adBtn.SetActive(false);
     const auto response = FromJson<AWSResponseModels::LobbyCoinsDoubleResponseModel>(reply);
     if (!response.status || !response.data) {
-        PromptOverlay::Instance()->Open("Level Up", "Your reward is pending, you'll receive your reward at a later time.");
+        PromptOverlay::Instance()->Open("Level Up",
+                                        "Your reward is pending, you'll receive your reward at a later time.");
         return;
     }
     const int64_t extra = response.data->totalPrize;

@@ -12,7 +12,8 @@ public:
     using MysteryGift = AWSResponseModels::MysteryGiftDataModel;
 
     /// While another level-up is being shown, this one waits its turn.
-    void Open(Reward p_levelUpData, std::optional<Boosters> p_levelUpBoosterData, std::optional<MysteryGift> p_mysteryGiftData);
+    void Open(Reward p_levelUpData, std::optional<Boosters> p_levelUpBoosterData,
+              std::optional<MysteryGift> p_mysteryGiftData);
     /// Starts the chain of popups, once.
     void Close() override;
 

@@ -18,7 +18,8 @@ constexpr int fadeFrames = 15;
 
 /// Each popup of the chain holds the machine while it is up. Outside a machine they simply stack.
 Wait MachineReleased() {
-    return Until([] { return !SlotsGameController::IsLoaded() || !SlotsGameController::Instance()->IsInBonusOverlay(); });
+    return Until(
+        [] { return !SlotsGameController::IsLoaded() || !SlotsGameController::Instance()->IsInBonusOverlay(); });
 }
 
 void AnnounceTier(const std::string& tier) {
@@ -28,7 +29,8 @@ void AnnounceTier(const std::string& tier) {
     PlayerTierUpPopupOverlay::Instance()->Open();
     // The piggy bank and the free coins both depend on the tier.
     if (const auto hud = SlotsHUD::Exist()) hud->InitPiggyBankProgress(-1, false);
-    if (const auto topBar = TopBarHUD::Exist(); topBar && topBar->m_freeCoinsButton) topBar->m_freeCoinsButton->UpdateFreeCoins();
+    if (const auto topBar = TopBarHUD::Exist(); topBar && topBar->m_freeCoinsButton)
+        topBar->m_freeCoinsButton->UpdateFreeCoins();
 }
 
 void AnnounceMachine() {

@@ -28,7 +28,8 @@ void PromptVIPOverlay::Open(const std::string& p_strTitle, VIPType p_vipType, in
 
 void PromptVIPOverlay::OpenExpire(VIPType p_vipType, Action p_callback) {
     const size_t look = LookOf(p_vipType);
-    m_VIPTypeExpiredtxt.SetText("Your " + hexColors.at(look) + EnumName(p_vipType) + " VIP</color>\nsubscription has ended.");
+    m_VIPTypeExpiredtxt.SetText("Your " + hexColors.at(look) + EnumName(p_vipType) +
+                                " VIP</color>\nsubscription has ended.");
     vipExpiredSubtitle.SetText("Refresh it at the shop!");
     m_buttonTxt.SetText("SHOP");
     Show(look, true, std::move(p_callback));

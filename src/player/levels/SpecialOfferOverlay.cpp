@@ -11,7 +11,7 @@ namespace {
 using Gift = AWSResponseModels::LevelUpRewardBoosterDataModel;
 
 struct Offer {
-    std::optional<Gift::LevelUpBoosterDataModel> Gift::*booster;
+    std::optional<Gift::LevelUpBoosterDataModel> Gift::* booster;
     DateTime (PlayerDataManager::*expiry)() const;
     void (PlayerDataManager::*setExpiry)(DateTime);
     void (TopBarHUD::*showTimer)(DateTime);
@@ -19,9 +19,12 @@ struct Offer {
 };
 
 constexpr std::array<Offer, 3> offers{{
-    {&Gift::exp, &PlayerDataManager::XPBoosterExpirationDate, &PlayerDataManager::SetXPBoosterExpirationDate, &TopBarHUD::UpdateXPBooster, "2x EXP Booster Hours"},
-    {&Gift::drop, &PlayerDataManager::DropBoosterExpirationDate, &PlayerDataManager::SetDropBoosterExpirationDate, &TopBarHUD::UpdateDropBooster, "2x Drop Booster Hours"},
-    {&Gift::diamond, &PlayerDataManager::DiamondBoosterExpirationDate, &PlayerDataManager::SetDiamondBoosterExpirationDate, &TopBarHUD::UpdateDiamondBooster, "2x Diamond Booster Hours"},
+    {&Gift::exp, &PlayerDataManager::XPBoosterExpirationDate, &PlayerDataManager::SetXPBoosterExpirationDate,
+     &TopBarHUD::UpdateXPBooster, "2x EXP Booster Hours"},
+    {&Gift::drop, &PlayerDataManager::DropBoosterExpirationDate, &PlayerDataManager::SetDropBoosterExpirationDate,
+     &TopBarHUD::UpdateDropBooster, "2x Drop Booster Hours"},
+    {&Gift::diamond, &PlayerDataManager::DiamondBoosterExpirationDate,
+     &PlayerDataManager::SetDiamondBoosterExpirationDate, &TopBarHUD::UpdateDiamondBooster, "2x Diamond Booster Hours"},
 }};
 
 void Grant(const Offer& offer, const Gift& gift) {
@@ -46,12 +49,15 @@ void SpecialOfferOverlay::Open() {
 void SpecialOfferOverlay::OpenWithGift(const Gift& _levelUpBoosterData) {
     levelUpBoosterData = _levelUpBoosterData;
     offerIndex = noOffer;
-    const auto offer = std::ranges::find_if(offers, [this](const Offer& each) { return (levelUpBoosterData.*each.booster).has_value(); });
+    const auto offer = std::ranges::find_if(
+        offers, [this](const Offer& each) { return (levelUpBoosterData.*each.booster).has_value(); });
     if (offer == offers.end()) return Close();
 
     offerIndex = static_cast<int>(offer - offers.begin());
     offerTransform.Child(0).Destroy();
-    UpdatedOffers.at(offerIndex).With("hours", (levelUpBoosterData.*offer->booster)->boostDurationHours).Instantiate(offerTransform);
+    UpdatedOffers.at(offerIndex)
+        .With("hours", (levelUpBoosterData.*offer->booster)->boostDurationHours)
+        .Instantiate(offerTransform);
     Open();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "player/PlayerDataManager.h"
 #include "player/avatars/AvatarManager.h"
+#include "player/collections/CollectiblesManager.h"
 #include "prizes/sweepstakes/SweepstakesDataManager.h"
 #include "services/attribution/AttributionManager.h"
 #include "services/crash/CrashReportManager.h"
@@ -96,7 +97,7 @@ constexpr void (*steps[])() = {
     [] { /* TODO(bundles): AssetBundleMngr. */ },
     [] { /* TODO(bundles): SpriteStorage. */ },
     [] { AudioManager::Create(); },
-    [] { /* TODO(profile): CollectiblesManager. */ },
+    [] { CollectiblesManager::Create(); },
     [] { DesignHomeManager::Create(); },
     FinishManagers,
 };

@@ -8,4 +8,6 @@ public:
     Node Tournament_HUD() const { return {}; }
     Node Paytable() const { return {}; }
     void OnClickPaytable() {}
+    void SetAutoSpinCount(int /*count*/) {}
+    void InitPiggyBankProgress(float /*fillPercent*/, bool /*canOpen*/) {}
 };

@@ -1,0 +1,5 @@
+import QtQuick
+import Brivana
+
+// TODO(meta): the look.
+Overlay {}

@@ -1,0 +1,5 @@
+import QtQuick
+import Brivana
+
+// TODO(prizes): the look.
+Overlay {}

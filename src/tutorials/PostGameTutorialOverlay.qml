@@ -1,0 +1,5 @@
+import QtQuick
+import Brivana
+
+// TODO(tutorials): the look.
+Overlay {}
