@@ -28,7 +28,7 @@ Popup {
 
     Card {
         id: background
-        rim: Qt.lighter(tint, 2)
+        rim: "#80ffffff"
         implicitHeight: 700
         Layout.fillWidth: true
 
@@ -38,7 +38,7 @@ Popup {
             anchors { fill: parent; margins: 44; leftMargin: 700 }
             Tag { id: day; size: 60; tint: Style.violet; z: 1; Layout.alignment: Qt.AlignHCenter }
             Spotlight { id: briefcase; size: 400 }
-            Title { id: metal; size: 80; footTint: color; Layout.fillWidth: true }
+            Title { id: metal; size: 80; footTint: Style.cream; Layout.fillWidth: true }
         }
         ColumnLayout {
             id: expiry
