@@ -92,6 +92,31 @@ TEST_F(StartupJourney, TheDailyRewardIsClaimedOnceWhenDueAndABadReplyChangesNoth
     }
 }
 
+TEST_F(StartupJourney, OnlyAVipIsWelcomedBackAndWithTheirOwnMetalWhenTheReplyNamesNone) {
+    pilot.LaunchAndLoad();
+    const auto player = PlayerDataManager::Instance();
+    player->SetVIPMetal(VIPType::SILVER);
+    player->SetVIPStartDate(Clock::UtcNow().AddDays(-3));
+    for (const int daysLeft : {-1, 4}) {
+        player->SetVIPExpirationDate(Clock::UtcNow().AddDays(daysLeft));
+        player->SetFreeSpinClaimed(Clock::Now().AddDays(-1));
+        StageDailyReward(R"({"status": true, "rewardData": {"vip": {"vipMetal": 0, "briefcaseAwardList": [{}]}}})");
+        StartGameAgain();
+        EXPECT_EQ(pilot.Sees("PromptVIPOverlay"), daysLeft > 0);
+    }
+    for (const char* text : {"WELCOME BACK!", "SILVER BRIEFCASE", "DAY 3"})
+        EXPECT_TRUE(pilot.Sees(text)) << text;
+}
+
+TEST_F(StartupJourney, TheLastOfSeveralBriefcasesFromTheLoginEndsTheLoading) {
+    pilot.LaunchAndLoad();
+    MainLobbyTutorialOverlay::Instance()->SetActive(true); // It keeps the loading from ending otherwise.
+    StartGameAgain();
+    GameLoader::Instance()->RewardNextVIPBriefcase(1, -1, {{}, {}}, true);
+    // TODO(meta): tap through both briefcases.
+    pilot.Until("the end of loading", [&] { return CountEvents("app.end_loading_screen") == 2; });
+}
+
 TEST_F(StartupJourney, AShortAbsenceKeepsTheSceneAndItsSubscriptionsAndALongOneReloads) {
     pilot.LaunchAndLoad();
     const auto loader = GameLoader::Instance();

@@ -8,6 +8,7 @@
 #include "meta/briefcases/GachaOverlay.h"
 #include "meta/daily/FreeSpinOverlay.h"
 #include "player/PlayerDataManager.h"
+#include "player/levels/PromptVIPOverlay.h"
 #include "tutorials/MainLobbyTutorialOverlay.h"
 
 using namespace AWSResponseModels;
@@ -44,7 +45,14 @@ void GameLoader::OnDailyLoginReward(const Json& reply, bool fromLogin) {
 }
 
 void GameLoader::WelcomeBackVIP(const VIPRewardDataModel& reward, bool fromLogin) {
-    RewardNextVIPBriefcase(0, -1, reward.briefcaseAwardList, fromLogin); // TODO(gateway): the prompt.
+    const auto player = PlayerDataManager::Instance();
+    const VIPType ownMetal = player->VIPMetal();
+    const bool namesAMetal = reward.vipMetal >= VIPType::BRONZE && reward.vipMetal <= VIPType::GOLD;
+    const int day = (Clock::UtcNow().Date() - player->VIPStartDate().Date()).Days();
+    PromptVIPOverlay::Instance()->Open("WELCOME BACK!", namesAMetal ? reward.vipMetal : ownMetal, day, Guard([=, this] {
+                                           RewardNextVIPBriefcase(static_cast<int>(ownMetal), -1,
+                                                                  reward.briefcaseAwardList, fromLogin);
+                                       }));
 }
 
 void GameLoader::RewardNextVIPBriefcase(int metal, int last,
