@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Brivana
 
 Item {
@@ -9,28 +10,26 @@ Item {
     property real belly: 80
     property real neck: 26
 
-    Canvas {
+    Shape {
         anchors.fill: parent
-        onPaint: {
-            const pen = getContext("2d"), middle = 128, belly = vase.belly, neck = vase.neck
-            pen.beginPath()
-            for (const side of [-1, 1]) {
-                pen.moveTo(middle, 22)
-                pen.lineTo(middle + side * (neck + 16), 22)
-                pen.bezierCurveTo(middle + side * (neck - 22), 92, middle + side * belly, 70, middle + side * belly, 140)
-                pen.bezierCurveTo(middle + side * belly, 190, middle + side * 46, 208, middle + side * 34, 232)
-                pen.lineTo(middle, 232)
+        antialiasing: true
+        ShapePath {
+            strokeColor: Qt.darker(vase.tone, 2.2)
+            strokeWidth: 4
+            fillGradient: LinearGradient {
+                x1: 128 - vase.belly; x2: 128 + vase.belly
+                GradientStop { position: 0; color: vase.tone }
+                GradientStop { position: 0.28; color: Qt.lighter(vase.tone, 1.45) }
+                GradientStop { position: 0.6; color: vase.tone }
+                GradientStop { position: 1; color: Qt.darker(vase.tone, 1.9) }
             }
-            const glaze = pen.createLinearGradient(middle - belly, 0, middle + belly, 0)
-            glaze.addColorStop(0, vase.tone)
-            glaze.addColorStop(0.28, Qt.lighter(vase.tone, 1.45))
-            glaze.addColorStop(0.6, vase.tone)
-            glaze.addColorStop(1, Qt.darker(vase.tone, 1.9))
-            pen.strokeStyle = Qt.darker(vase.tone, 2.2)
-            pen.lineWidth = 7
-            pen.stroke()
-            pen.fillStyle = glaze
-            pen.fill()
+            PathSvg {
+                readonly property real lip: vase.neck + 16
+                readonly property real bulge: vase.belly - lip
+                readonly property real taper: vase.belly - 34
+                path: `M ${128 + lip} 22 c -38 70 ${bulge} 48 ${bulge} 118 c 0 50 ${12 - taper} 68 ${-taper} 92 h -68 `
+                    + `c -12 -24 ${-taper} -42 ${-taper} -92 c 0 -70 ${bulge + 38} -48 ${bulge} -118 z`
+            }
         }
     }
     Slab { x: 128 - width / 2; y: 10; width: 2 * vase.neck + 50; height: 22; radius: 11; tint: Style.gold; rimWidth: 2; lip: 3 }

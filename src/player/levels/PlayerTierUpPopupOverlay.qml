@@ -14,6 +14,6 @@ Popup {
 
     Spotlight { id: spotlight; Layout.topMargin: 20 }
     Heading { text: ["STANDARD", "HIGH LIMIT", "HIGH ROLLER"][root.tier]; size: 124 }
-    Body { text: "You have moved up. Enjoy bigger rewards!" }
+    Body { text: "Enjoy even bigger rewards!" }
     PushButton { id: okay; text: "AWESOME!"; implicitWidth: 560 }
 }

@@ -6,7 +6,7 @@ Popup {
     id: root
     readonly property var briefcaseSpr: ["icons/briefcase_bronze", "icons/briefcase_silver", "icons/briefcase_gold"]
     readonly property var ivraSPr: ["levels/host_bronze", "levels/host_silver", "levels/host_gold"]
-    readonly property var vipBGColors: ["#7a3a16", "#44527a", "#8a5c08"]
+    readonly property var vipBGColors: ["#7a3a16", "#44527a", "#6b3f05"]
     readonly property var vipTextColor: ["#ffb877", "#e6eeff", "#ffe066"]
     readonly property var hexColors: vipTextColor.map(colour => `<color=${colour}>`)
     property alias vipActiveParent: welcome

@@ -7,9 +7,10 @@ Popup {
         property alias picture: icon.source
         property alias text: label.text
         property bool included: true
+        spacing: 20
         opacity: included ? 1 : 0.3
         Picture { id: icon; size: 104; greyed: !parent.included }
-        Body { id: label; size: 38; Layout.preferredWidth: 230 }
+        Body { id: label; size: 38; horizontalAlignment: Text.AlignLeft; Layout.preferredWidth: 230 }
     }
     component Membership: Card {
         id: row
@@ -28,13 +29,13 @@ Popup {
                 material: row.briefcase ? row.metal : "plain"
                 Layout.preferredWidth: 280
             }
-            Perk { picture: "icons/ad"; text: "No pop-up ads" }
+            Perk { picture: "icons/ad"; text: "No pop-up\nads" }
             Perk {
                 picture: "icons/briefcase_" + (included ? row.metal : "bronze")
-                text: "Daily briefcase"
+                text: "Daily\nbriefcase"
                 included: row.briefcase
             }
-            Perk { picture: "icons/booster_autodaub"; text: "Bingo auto-daub"; included: row.autoDaub }
+            Perk { picture: "icons/booster_autodaub"; text: "Bingo\nauto-daub"; included: row.autoDaub }
         }
     }
 
