@@ -41,7 +41,8 @@ TEST_F(LevelUpJourney, ClosingAgainDoesNotRestartTheChainOrShowThePopup) {
     const DateTime running = Clock::UtcNow().AddHours(5);
     player->SetDropBoosterExpirationDate(running);
     player->SetPlayerTier("standard");
-    const LevelUpOverlay::Boosters boosters{.drop = {{.boostDurationHours = 2}}, .diamond = {{.boostDurationHours = 9}}};
+    const LevelUpOverlay::Boosters boosters{.drop = {{.boostDurationHours = 2}},
+                                            .diamond = {{.boostDurationHours = 9}}};
     LevelUpOverlay::Instance()->Open({.newLevel = 20, .nextPlayerTier = "highLimit"}, boosters, {});
     pilot.Tap("COLLECT");
     pilot.Wait(0.5);
@@ -76,7 +77,8 @@ TEST_F(LevelUpJourney, AnExpiredBoosterStartsFromNowAndAnOfferWithoutAGiftOnlyCl
 }
 
 TEST_F(LevelUpJourney, TheVipPromptCallsBackOnceWhateverTheMetal) {
-    for (const auto& [metal, caption] : {std::pair{VIPType::GOLD, "GOLD BRIEFCASE"}, {VIPType::NONE, "BRONZE BRIEFCASE"}}) {
+    for (const auto& [metal, caption] :
+         {std::pair{VIPType::GOLD, "GOLD BRIEFCASE"}, {VIPType::NONE, "BRONZE BRIEFCASE"}}) {
         int calls = 0;
         PromptVIPOverlay::Instance()->Open("WELCOME BACK!", metal, 4, [&] { ++calls; });
         pilot.Until(caption);

@@ -43,7 +43,8 @@ TEST_F(PlayerDataManagerTest, ReadsTheTextsInsideTheRecordAndSkipsUnknownNames) 
     EXPECT_EQ(player->VIPExpirationDate(), DateTime(1970, 1, 2));
     EXPECT_EQ(player->DisplayEntries().at(0).totalEntries, 7);
     EXPECT_EQ(ToJsonText(player->FurnitureCount()), R"({"Modern":{"Sofa":2}})");
-    EXPECT_THAT(player->HistoryFurnitures(), ElementsAre(FurnitureDesign{{FurnitureClass::Vase, FurnitureType::Christmas}}, IsEmpty()));
+    EXPECT_THAT(player->HistoryFurnitures(),
+                ElementsAre(FurnitureDesign{{FurnitureClass::Vase, FurnitureType::Christmas}}, IsEmpty()));
     EXPECT_EQ(ToJsonText(player->Collectibles()), R"({"Rings":{"4":3}})");
     EXPECT_THAT(player->MysteryGifts(), ElementsAre(5, 10));
     EXPECT_THAT(player->PlayerAvatars(), ElementsAre(Pair("fox", "1")));
@@ -68,13 +69,16 @@ TEST_F(PlayerDataManagerTest, ABrokenRecordGivesAPlayerWithNothing) {
 }
 
 TEST_F(PlayerDataManagerTest, TheWalletFloorsCoinsButNotDiamondsAndMergesById) {
-    LogIn({{"coins", 10}, {"diamond", 3}, {"submittedEntriesList", R"([{"gameId":"w","shortCode":"WEEKLY_SWEEP","submittedCount":4}])"}});
+    LogIn({{"coins", 10},
+           {"diamond", 3},
+           {"submittedEntriesList", R"([{"gameId":"w","shortCode":"WEEKLY_SWEEP","submittedCount":4}])"}});
     player->MinusCoins(11);
     player->MinusDiamonds(5);
     EXPECT_EQ(player->Coins(), 0u);
     EXPECT_EQ(player->Diamonds(), -2);
 
-    player->SetEntries({{.gameId = "w", .submittedCount = 99, .totalEntries = 20}, {.gameId = "d", .totalEntries = 1, .shortCode = "DAILY_SWEEP"}});
+    player->SetEntries({{.gameId = "w", .submittedCount = 99, .totalEntries = 20},
+                        {.gameId = "d", .totalEntries = 1, .shortCode = "DAILY_SWEEP"}});
     player->AddEntries(5);
     EXPECT_EQ(player->GetEntryFromShortCode("WEEKLY").totalEntries, 25);
     EXPECT_EQ(player->GetEntryFromShortCode("WEEKLY").submittedCount, 4);
@@ -110,17 +114,16 @@ TEST_F(PlayerDataManagerTest, RightsFollowTheMetalAndTheClock) {
         int vipMillisecondsLeft, boosterMillisecondsLeft;
         bool vip, bronzeOrHigher, autoDaub;
     } cases[] = {
-        {VIPType::SILVER, 0, 0, true, true, true},
-        {VIPType::BRONZE, 0, 0, true, true, false},
-        {VIPType::NONE, 0, 0, true, false, false},
-        {VIPType::GOLD, -1, 0, false, false, false},
+        {VIPType::SILVER, 0, 0, true, true, true},  {VIPType::BRONZE, 0, 0, true, true, false},
+        {VIPType::NONE, 0, 0, true, false, false},  {VIPType::GOLD, -1, 0, false, false, false},
         {VIPType::GOLD, -1, 1, false, false, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
         player->SetVIPMetal(each.metal);
         player->SetVIPExpirationDate(Clock::UtcNow() + TimeSpan::FromMilliseconds(each.vipMillisecondsLeft));
-        player->SetBingoAutoDaubBoosterExpirationDate(Clock::UtcNow() + TimeSpan::FromMilliseconds(each.boosterMillisecondsLeft));
+        player->SetBingoAutoDaubBoosterExpirationDate(Clock::UtcNow() +
+                                                      TimeSpan::FromMilliseconds(each.boosterMillisecondsLeft));
         EXPECT_EQ(player->IsVIP(), each.vip);
         EXPECT_EQ(player->IsVIPOfMetalOrHigher(VIPType::BRONZE), each.bronzeOrHigher);
         EXPECT_EQ(player->HasAutoDaubBooster(), each.autoDaub);
@@ -167,11 +170,17 @@ TEST_F(PlayerDataManagerTest, AnAppleUserIsCompletedFromTheRecordAndReported) {
     AppleSignInManager::Create();
     AppleSignInManager::Instance()->currentUser = {.userId = "a1"};
     AWSController::Instance()->currentAuthStatus = AWSController::AuthType::Apple;
-    LogIn({{"appleEmail", "ada@example.com"}, {"freeCoinsTimer", "2027-01-02T03:04:05Z"}, {"submittedEntriesList", R"([{"submittedCount":4,"totalEntries":9}])"}});
+    LogIn({{"appleEmail", "ada@example.com"},
+           {"freeCoinsTimer", "2027-01-02T03:04:05Z"},
+           {"submittedEntriesList", R"([{"submittedCount":4,"totalEntries":9}])"}});
     EXPECT_EQ(player->PlayerName(), "Apple User");
 
     player->UpdateEngagementUserProperties();
-    EXPECT_THAT(pilot.Events(), Contains(AllOf(HasSubstr(R"({"identityType":"Apple","appleId":"a1","fullName":"Apple User","email":"ada@example.com",)"), HasSubstr(R"("entries":"4")"), HasSubstr(R"("notificationsEnabled":"True")"))));
+    EXPECT_THAT(
+        pilot.Events(),
+        Contains(AllOf(
+            HasSubstr(R"({"identityType":"Apple","appleId":"a1","fullName":"Apple User","email":"ada@example.com",)"),
+            HasSubstr(R"("entries":"4")"), HasSubstr(R"("notificationsEnabled":"True")"))));
     EXPECT_THAT(pilot.Events(), Contains(HasSubstr(R"({"freeSpinTimer":"2027-01-02T03:04:05)")));
     EXPECT_THAT(pilot.Events(), Not(Contains(HasSubstr("bingoAutoDaubBoosterExpiration"))));
 }
