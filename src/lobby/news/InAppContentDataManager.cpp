@@ -1,5 +1,8 @@
 #include "lobby/news/InAppContentDataManager.h"
 
+#include "backend/AWSController.h"
+#include "shell/assets/SpriteStorage.h"
+
 std::vector<FeaturedDataModel> InAppContentDataManager::NewsContent() const {
     std::vector<FeaturedDataModel> news = OfType("NEWS");
     std::ranges::stable_sort(news, std::greater(), &FeaturedDataModel::startEpoch);
@@ -14,6 +17,15 @@ std::vector<FeaturedDataModel> InAppContentDataManager::OfType(std::string_view 
     return records;
 }
 
-void InAppContentDataManager::GetBackgroundTexture(const std::string&, std::function<void(const Sprite&)> callback) {
-    callback({}); // TODO(topbar)
+void InAppContentDataManager::GetBackgroundTexture(const std::string& path, std::function<void(const Sprite&)> callback) {
+    if (const auto cached = featuredImageCache.find(path); cached != featuredImageCache.end())
+        return callback(cached->second);
+
+    SpriteStorage::Instance()->GetTexture(AWSController::slotsDataStorageEndpoint() + path, Guard([this, path, callback](const Sprite& texture) {
+        if (texture) {
+            texture.SetName(path);
+            featuredImageCache.emplace(path, texture);
+        }
+        callback(texture);
+    }));
 }

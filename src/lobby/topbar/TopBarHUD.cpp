@@ -1,71 +1,139 @@
 #include "lobby/topbar/TopBarHUD.h"
 
-#include "lobby/topbar/FreeCoinsButton.h"
+#include "bingo/round/BingoHUD.h"
+#include "lobby/topbar/BackMenu.h"
+#include "lobby/topbar/FeaturedGroup.h"
+#include "lobby/topbar/footer/FreeCoinsButton.h"
+#include "lobby/topbar/footer/UnreadBadge.h"
+#include "lobby/topbar/footer/VipButton.h"
+#include "lobby/topbar/header/BalanceCounter.h"
+#include "lobby/topbar/header/EntriesCounter.h"
+#include "lobby/topbar/header/ExperienceMeter.h"
+#include "lobby/topbar/header/HeaderAvatar.h"
+#include "lobby/topbar/header/HeaderCountdown.h"
+#include "lobby/topbar/rewards/FlyInLayer.h"
+#include "lobby/topbar/rewards/ToastNotification.h"
+#include "lobby/topbar/TopBarRules.h"
+#include "lobby/news/News.h"
+#include "meta/daily/FreeSpinOverlay.h"
+#include "player/PlayerDataManager.h"
+#include "services/events/EventManager.h"
+#include "services/links/DeepLinkManager.h"
+#include "services/links/UniversalLinksUtility.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/loading/BGOverlay.h"
+#include "shell/startup/GameLoader.h"
+#include "shell/support/Profile.h"
+#include "slots/engine/catalogue/SlotsDataManager.h"
+#include "slots/view/hud/SlotsHUD.h"
+#include "engine/Template.h"
+#include "engine/world/Application.h"
 
-// TODO(topbar): the bodies.
+namespace {
 
-TopBarHUD::TopBarHUD()
-    : coinContainerObject(this, "coinContainerObject"),
-      m_coinsText(this, "m_coinsText"),
-      m_freeCoinsButton(GetNode().AddComponent<FreeCoinsButton>()) {}
+/// The distance between two of the top bar's orders, which leaves room for a screen between them.
+constexpr int layerStep = 2;
+constexpr int designHomeSwitchedOff = -1;
+
+void onDeepLinkActivated(const std::string& url) {
+    DeepLinkManager::Instance()->ProcessDeepLink(url, "onDeepLinkActivated");
+}
+
+} // namespace
+
+TopBarHUD::TopBarHUD() = default;
+
+void TopBarHUD::OnCreate() {
+    BaseOverlay::OnCreate();
+    m_backMenu = Instantiate<BackMenu>(Parent(), false);
+    m_flyIns = Instantiate<FlyInLayer>(Parent());
+    BindButtons();
+    m_stopListeningForLinks = Application::OnLink(onDeepLinkActivated);
+    ProcessLaunchLinks();
+}
+
+void TopBarHUD::OnDestroy() {
+    Call(m_stopListeningForLinks);
+    if (m_backMenu) m_backMenu->GetNode().Destroy();
+    if (m_flyIns) m_flyIns->GetNode().Destroy();
+}
+
+void TopBarHUD::OnEnable() {
+    const auto player = PlayerDataManager::Instance();
+    if (!player) return;
+    UpdateExperience();
+    UpdateCoins(false);
+    player->AddUpdateExperience(this, [this](bool) { UpdateExperience(); });
+}
+
+void TopBarHUD::OnDisable() {
+    if (const auto player = PlayerDataManager::Instance()) player->RemoveUpdateExperience(this);
+}
+
+void TopBarHUD::OnApplicationPause(bool paused) {
+    if (!paused) ProcessLaunchLinks();
+}
+
+void TopBarHUD::ProcessLaunchLinks() {
+    if (const std::string link = UniversalLinksUtility::GetLocalUniversalLink(); !link.empty())
+        DeepLinkManager::Instance()->ProcessDeepLink(link, "universal_link");
+    if (const std::string url = Application::LaunchUrl(); !url.empty()) onDeepLinkActivated(url);
+}
+
 void TopBarHUD::Open() {
     BaseOverlay::Open();
+    const bool cash = RemoteSettings::ShouldDisplayCash();
+    if (!cash || !RemoteSettings::ShouldDisplaySweepstakes()) dailyEntriesContainerObject->SetActive(false);
+    if (!cash || !RemoteSettings::ShouldDisplayInstantWin() || !RemoteSettings::ShouldDisplayHowToWinCash())
+        howToWinButton.SetActive(false);
+    if (!News::IsOffered()) newsButton.SetActive(false);
+    if (SlotsDataManager::Instance()->DesignHomeUnlock() == designHomeSwitchedOff) designHomeButton.SetActive(false);
 }
-void TopBarHUD::UpdateMode() {}
-void TopBarHUD::HideHeader(bool) {}
-void TopBarHUD::HideFooter(bool) {}
-void TopBarHUD::ChangeHeaderLayer(int) {}
-void TopBarHUD::SaveGameMode() {}
-void TopBarHUD::EnableButtons(bool) {}
-void TopBarHUD::OnClickBack(bool, const std::string&) {}
-void TopBarHUD::ReturnToLobby(bool, bool, const std::string&) {}
-void TopBarHUD::OnClickBackMenu() {}
-void TopBarHUD::OnClickShop(bool) {}
-void TopBarHUD::OnClickCoins() {}
-void TopBarHUD::OnClickVIP() {}
-void TopBarHUD::OnClickCredits() {}
-void TopBarHUD::OnClickBriefcases(bool) {}
-void TopBarHUD::OnClickSettings(bool) {}
-void TopBarHUD::OnClickInfo(bool) {}
-void TopBarHUD::OnClickNews(bool) {}
-void TopBarHUD::OnClickGifts() {}
-void TopBarHUD::OnClickAvatar(bool) {}
-void TopBarHUD::OnClickCollections(bool) {}
-void TopBarHUD::OnClickDesignHome(bool) {}
-void TopBarHUD::OnClickSweeps() {}
-void TopBarHUD::InitUnreadIndicatorsAndFriends() {}
-void TopBarHUD::UpdateAllUnreadIndicators(std::optional<bool>, int, std::optional<bool>, int, std::optional<bool>,
-                                          int) {}
-void TopBarHUD::DecrementAllUnreadIndicators(std::optional<bool>, std::optional<bool>, std::optional<bool>) {}
-Routine TopBarHUD::GetUnreadInidcatorSocial() {
-    co_return;
+
+void TopBarHUD::UpdateMode() {
+    const GameMode mode = Profile::GetGameMode();
+    const auto layout = TopBarRules::LayoutFor(
+        mode, {SlotsHUD::IsShown(), BingoHUD::IsShown(), RemoteSettings::ShouldDisplaySweepstakes()});
+    if (!layout) return;
+
+    if (layout->background)
+        BGOverlay::Instance()->Open();
+    else if (const auto background = BGOverlay::Exist())
+        background->Close();
+    if (layout->enablesButtons) EnableButtons(true);
+    m_backButton.SetActive(layout->backButton);
+    if (mode == GameMode::Standby) {
+        InitUnreadIndicatorsAndFriends();
+        if (!FreeSpinOverlay::Exist()) StartRoutine(GameLoader::Instance()->GetDailyLoginReward(false));
+    }
+    HideFooter(!layout->footer);
+    GetNode().Set("overGame", mode == GameMode::Slots || mode == GameMode::BingoMenu);
+    if (mode == GameMode::Slots) featuredGroup->SetActive(true);
+    ChangeHeaderLayer(GetNode().Get<int>("usualOrder") + (layout->raised ? layerStep : 0));
+    if (layout->tracked) EventManager::Instance()->Record_Player_Track(EnumName(mode));
 }
-void TopBarHUD::InitFeaturedContent() {}
-void TopBarHUD::ShowFeaturedContent() {}
-void TopBarHUD::HideFeaturedContent() {}
-void TopBarHUD::CheckForHasFeaturedActive() {}
-void TopBarHUD::AdjustMenus() {}
-void TopBarHUD::UpdateCoins(bool) {}
-void TopBarHUD::UpdateDiamonds(bool) {}
-void TopBarHUD::UpdateExperience() {}
-void TopBarHUD::UpdateDailyEntries() {}
-void TopBarHUD::UpdateBingoCards() {}
-void TopBarHUD::UpdateTournamentPoints() {}
-void TopBarHUD::SpawnCoinFromPosition(Vector2, int64_t) {}
-void TopBarHUD::SpawnDiamondFromPosition(Vector2, int) {}
-void TopBarHUD::SpawnEntryFromPosition(Vector2, int, int, int) {}
-void TopBarHUD::SpawnGoldenTicketFromPosition(Vector2, int) {}
-void TopBarHUD::SpawnCoinWithToast(int64_t) {}
-void TopBarHUD::SpawnDiamondWithToast(int) {}
-void TopBarHUD::SpawnEntryWithToast(int, int, int) {}
-void TopBarHUD::SpawnFurnitureWithToast(FurnitureType, FurnitureClass) {}
-void TopBarHUD::SpawnCollectibleWithToast(CollectiblesType, int) {}
-void TopBarHUD::SpawnGenericToast(const std::string&, const std::string&, const Sprite&, const std::string&, int,
-                                  Action) {}
-void TopBarHUD::HideToast() {}
-void TopBarHUD::UpdateXPBooster(DateTime) {}
-void TopBarHUD::UpdateDropBooster(DateTime) {}
-void TopBarHUD::UpdateDiamondBooster(DateTime) {}
-void TopBarHUD::UpdateVIP(DateTime) {}
-void TopBarHUD::UpdateVIPButton() {}
-void TopBarHUD::UpdateAvatar(const std::string&, bool) {}
+
+void TopBarHUD::HideHeader(bool p_hide) {
+    m_headerBar.SetActive(!p_hide);
+}
+
+void TopBarHUD::HideFooter(bool p_hide) {
+    m_footerBar.SetActive(!p_hide);
+    featuredGroup->SetActive(!p_hide);
+    ShowFeaturedContent();
+}
+
+void TopBarHUD::ChangeHeaderLayer(int layer) {
+    SetSortingOrder(layer);
+    m_backMenu->GetNode().Set("sortingOrder", layer + layerStep);
+}
+
+void TopBarHUD::SaveGameMode() {
+    if (Profile::GetGameMode() != GameMode::DesignHome) m_prevMode = Profile::GetGameMode();
+}
+
+void TopBarHUD::EnableButtons(bool enable) {
+    for (const Node& button : m_buttonsToDisable)
+        button.SetInteractable(enable);
+    m_settingsButton.SetInteractable(enable);
+}

@@ -11,9 +11,11 @@ class ExperienceMeter;
 class FeaturedGroup;
 class FlyInLayer;
 class FreeCoinsButton;
+class HeaderAvatar;
 class HeaderCountdown;
 class ToastNotification;
 class UnreadBadge;
+class VipButton;
 enum class CollectiblesType;
 enum class FurnitureClass;
 enum class FurnitureType;
@@ -107,11 +109,72 @@ public:
     void UpdateVIPButton();
     void UpdateAvatar(const std::string& url, bool isLoggedIn = true);
 
-    Node coinContainerObject;
-    Label m_coinsText;
-    Weak<ToastNotification> m_toast;
-    Weak<FreeCoinsButton> m_freeCoinsButton;
+    Node coinContainerObject{this, "coinContainerObject"};
+    Label m_coinsText{this, "m_coinsText"};
+    Weak<ToastNotification> m_toast = Field("m_toast");
+    Weak<FreeCoinsButton> m_freeCoinsButton = Field("m_freeCoinsButton");
     GameMode m_prevMode = GameMode::Standby;
     /// While it is set, the lobbies leave room for the tiles: `Style.featuredWidth`, beside the tab column.
     bool hasFeaturedActive = false;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    void BindButtons();
+    void ProcessLaunchLinks();
+    Routine OnClickCollectionsRoutine(bool silent);
+    Routine OnClickDesignHomeRoutine();
+
+    void LeaveSlots(const std::string& source);
+    void LeaveSweepstakes();
+    Routine ReturnToLobbyRoutine(bool useLoadingScreen, bool shouldClosePopups, std::string source);
+    void OnBackKey();
+
+    Routine RefreshBadges();
+    Routine CountUnreadNews();
+
+    Routine SpawnCoinRoutine(Vector2 startPosition, int64_t amount);
+    Routine SpawnDiamondRoutine(Vector2 startPosition, int amount);
+    Routine SpawnEntryRoutine(Vector2 startPosition, int amount);
+    Routine SpawnGoldenTicketRoutine(Vector2 startPosition, int amount);
+    void SpawnItemWithToast(const std::string& name, const std::string& title, const Sprite& icon,
+                            const std::string& currency);
+
+    Node m_headerBar{this, "m_headerBar"};
+    Node m_backButton{this, "m_backButton"};
+    Node m_settingsButton{this, "m_settingsButton"};
+    std::vector<Node> m_buttonsToDisable = Field("m_buttonsToDisable");
+    Weak<HeaderAvatar> avatarButton = Field("avatarButton");
+    Weak<BalanceCounter> coinCounter = Field("coinContainerObject");
+    Weak<BalanceCounter> diamondCounter = Field("diamondCounter");
+    Weak<ExperienceMeter> experienceMeter = Field("experienceMeter");
+    Weak<EntriesCounter> dailyEntriesContainerObject = Field("dailyEntriesContainerObject");
+    Label goldenTicketText{this, "goldenTicketCounter"};
+    Node goldenTicketIcon{this, "goldenTicketIcon"};
+    Label tournamentPointsGroup{this, "tournamentPointsGroup"};
+    Weak<HeaderCountdown> m_expBooster = Field("m_expBooster");
+    Weak<HeaderCountdown> m_dropBooster = Field("m_dropBooster");
+    Weak<HeaderCountdown> m_diamondBooster = Field("m_diamondBooster");
+    Weak<HeaderCountdown> m_vipBanner = Field("m_vipBanner");
+
+    Node m_footerBar{this, "m_footerBar"};
+    Node designHomeButton{this, "designHomeButton"};
+    Node howToWinButton{this, "howToWinButton"};
+    Node newsButton{this, "newsButton"};
+    Weak<VipButton> vipButton = Field("vipButton");
+    Weak<UnreadBadge> newsNotif = Field("newsNotif");
+    Weak<UnreadBadge> socialNotif = Field("socialNotif");
+    Weak<UnreadBadge> collectionNotif = Field("collectionNotif");
+    Weak<FeaturedGroup> featuredGroup = Field("featuredGroup");
+
+    // Canvases of their own, since they are drawn at other orders than the header.
+    Weak<BackMenu> m_backMenu;
+    Weak<FlyInLayer> m_flyIns;
+
+    Action m_stopListeningForLinks;
 };

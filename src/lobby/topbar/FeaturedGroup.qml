@@ -1,0 +1,28 @@
+import QtQuick
+import Brivana
+
+// Clipped, so that the tiles slide out from behind the lobby's tabs.
+Item {
+    id: root
+    property bool compact: false
+    readonly property real hiddenOffset: -275
+    readonly property real restingOffset: 10
+    property alias offset: column.x
+    readonly property list<Item> featuredContent: [first, second, third]
+    readonly property real tileHeight: Math.min(360, (height - 2 * column.y - 2 * column.spacing) / 3)
+
+    width: Style.featuredWidth
+    scale: compact ? 0.6 : 1
+    transformOrigin: Item.TopLeft
+    clip: true
+
+    Column {
+        id: column
+        x: root.restingOffset
+        y: 34
+        spacing: 22
+        FeaturedContentItem { id: first; height: root.tileHeight }
+        FeaturedContentItem { id: second; height: root.tileHeight }
+        FeaturedContentItem { id: third; height: root.tileHeight }
+    }
+}

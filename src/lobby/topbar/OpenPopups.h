@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Node.h"
+
+/// What going back does to the screens that lie over the lobby or a game.
+namespace OpenPopups {
+
+/// Dismisses each of them as its own way out would.
+void CloseAll(const Node& backMenu);
+
+/// Gives the back key to the foremost one. False when none has a claim on it.
+bool TakeBackKey(const Node& backMenu);
+
+} // namespace OpenPopups

@@ -1,0 +1,65 @@
+#include "lobby/topbar/header/EntriesCounter.h"
+
+#include "core/Format.h"
+#include "engine/Tween.h"
+#include "player/PlayerDataManager.h"
+#include "prizes/sweepstakes/SweepstakesDataManager.h"
+#include "services/settings/RemoteSettings.h"
+
+namespace {
+
+constexpr float defaultCycleSeconds = 10;
+constexpr float flipSeconds = 0.25f;
+constexpr float flipPauseSeconds = 0.01f;
+constexpr float recountSeconds = 0.5f;
+
+const std::vector<PlayerDataManager::Entries>& Records() {
+    return PlayerDataManager::Instance()->DisplayEntries();
+}
+
+} // namespace
+
+void EntriesCounter::Refresh() {
+    CancelInvoke();
+    if (currentDisplayEntryIndex >= Records().size()) currentDisplayEntryIndex = 0;
+    m_dailyEntriesImage.SetActive(!Records().empty());
+    if (Records().empty()) {
+        Settle(0);
+        m_dailyEntriesMuliplier.SetText("x1");
+        return;
+    }
+
+    ShowBanner();
+    Show([this] { return TotalEntries(); }, true);
+    m_dailyEntriesMuliplier.SetText(Format("x{0}", std::max(1, Records()[currentDisplayEntryIndex].entriesMultiplier)));
+    ScheduleCycle();
+}
+
+void EntriesCounter::ScheduleCycle() {
+    Invoke("CycleDisplayEntries", RemoteSettings::SweepstakesHUDRotatingInterval(defaultCycleSeconds), [this] { CycleDisplayEntries(); });
+}
+
+void EntriesCounter::CycleDisplayEntries() {
+    if (Records().empty()) return;
+    ScheduleCycle();
+    // Tweens wait while their node is hidden, and would pile up.
+    if (!IsActive()) return;
+
+    if (++currentDisplayEntryIndex >= Records().size()) currentDisplayEntryIndex = 0;
+    const auto turnBack = [this] {
+        ShowBanner();
+        Tween::Flip(this, m_dailyEntriesImage, {0, 0}, {.time = flipSeconds, .delay = flipPauseSeconds, .ease = Ease::Linear});
+    };
+    Tween::Flip(this, m_dailyEntriesImage, {90, 0}, {.time = flipSeconds, .ease = Ease::Linear, .onComplete = turnBack});
+    Settle(0);
+    Count([this] { return TotalEntries(); }, 0, recountSeconds);
+}
+
+void EntriesCounter::ShowBanner() {
+    if (currentDisplayEntryIndex >= Records().size()) return;
+    m_dailyEntriesImage.SetSprite(SweepstakesDataManager::Instance()->GetSweepSprite(Records()[currentDisplayEntryIndex].shortCode));
+}
+
+int64_t EntriesCounter::TotalEntries() const {
+    return currentDisplayEntryIndex < Records().size() ? Records()[currentDisplayEntryIndex].totalEntries : 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Widgets.h"
+
+/// The level, and a bar for the way to the next one.
+class ExperienceMeter : public Component {
+public:
+    void Refresh();
+
+private:
+    /// Hiding the header stops the bar wherever it is.
+    void OnEnable() override { Refresh(); }
+    Routine MoveToAnim();
+
+    Label m_levelText{this, "m_levelText"};
+    Image m_experienceBar{this, "m_experienceBar"};
+    Node m_expGlow{this, "m_expGlow"};
+    ParticleSystem m_expParticles{this, "m_expParticles"};
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Widgets.h"
+
+/// An icon in flight to the header. It drifts sideways evenly and gathers speed towards the end.
+class AnimationObject : public Component {
+public:
+    /// Between world positions. It hides itself on arrival.
+    void Animate(Vector2 p_initial, Vector2 p_target, Action onArrival = {});
+    void SetSprite(const Sprite& sprite) { image.SetSprite(sprite); }
+
+private:
+    Routine Fly(Vector2 initial, Vector2 target, Action onArrival);
+
+    Image image{this, "image"};
+    float flightSeconds = Field("flightSeconds");
+};
