@@ -1,0 +1,127 @@
+#include "lobby/topbar/footer/FreeCoinsButton.h"
+
+#include "backend/AWSController.h"
+#include "backend/models/FreeCoinsModels.h"
+#include "core/Format.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "player/PlayerDataManager.h"
+#include "services/events/EventManager.h"
+#include "shell/loading/LoadingIndicatorOverlay.h"
+#include "shell/popups/PromptOverlay.h"
+#include "shell/popups/PromptQuestionOverlay.h"
+#include "shell/popups/ResultOverlay.h"
+#include "shell/support/Tools.h"
+#include "store/ads/AdsManager.h"
+
+namespace {
+
+constexpr int flyingCoins = 10;
+constexpr float resultSpeed = 0.65f;
+
+/// The backend has already paid, so the wallet follows at once, whatever becomes of the popups and videos.
+void Credit(int64_t coins, const std::string& placement) {
+    const auto amount = static_cast<uint64_t>(std::max<int64_t>(coins, 0));
+    EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", amount, placement);
+    PlayerDataManager::Instance()->AddCoins(amount);
+}
+
+void WatchAd(const std::string& placement, AWSController::Callback onValidation, Action onUnfinished) {
+    AdsManager::Instance()->ShowRewardAd(placement, [=](bool success, const std::string&) {
+        if (success)
+            AdsManager::Instance()->ValidateRewardedAdWatch(placement, onValidation);
+        else
+            onUnfinished();
+    });
+}
+
+/// A question that is cancelled calls nobody back.
+Routine RefreshCoinsIfUnanswered(Pending<bool> answer) {
+    co_await Until([] { return !PromptQuestionOverlay::IsShown(); });
+    if (!answer.IsDone()) TopBarHUD::Instance()->UpdateCoins(true);
+}
+
+} // namespace
+
+void FreeCoinsButton::OnTapClaimBonus() {
+    const std::string path = "rewards/" + PlayerDataManager::Instance()->PlayerId() + "/FREE_COINS_LOBBY";
+    LoadingIndicatorOverlay::Instance()->OpenWithAction(
+        AWSController::Instance()->SignedPostAsync(path, "", Guard(&FreeCoinsButton::OnClaimReply)));
+}
+
+void FreeCoinsButton::OnClaimReply(const Json& reply) {
+    const auto claim = FromJson<AWSResponseModels::FreeCoinsResponseModel>(reply);
+    if (!claim.status || !claim.data || !claim.data->status || !claim.data->rewardData)
+        return PromptOverlay::Instance()->Open("Claim Bonus", "Please try again later to claim your bonus.");
+
+    const auto& reward = *claim.data->rewardData;
+    Credit(reward.totalPrize, "Lobby");
+    PlayerDataManager::Instance()->SetFreeCoinLobbyTimeRemaining(reward.freeCoinsLobbyTimeRemaining);
+    PlayerDataManager::Instance()->SetFreeCoinLobbySpeedUpTimeRemaining(reward.freeCoinsLobbySpeedUpShowIn);
+    UpdateFreeCoins();
+    if (AdsManager::Instance()->RewardedAdReady(false))
+        OfferDouble(reward);
+    else
+        AnnounceCoins(reward, false);
+}
+
+void FreeCoinsButton::OfferDouble(const Reward& coinsData) {
+    const Pending<bool> answer;
+    const auto reply = Guard([this, answer, coinsData](bool wantsDouble) {
+        answer(wantsDouble);
+        if (wantsDouble)
+            OnTapDouble(coinsData);
+        else
+            AnnounceCoins(coinsData, false);
+    });
+    PromptQuestionOverlay::Instance()->Open("Bonus Coins", "Would you like to double your bonus coins?", "Watch Ad", "No Thanks",
+                                            std::bind(reply, true), std::bind(reply, false));
+    TopBarHUD::Instance()->StartRoutine(RefreshCoinsIfUnanswered(answer));
+}
+
+void FreeCoinsButton::OnTapDouble(const Reward& coinsData) {
+    const auto onUnfinished = [this] {
+        FlyCoins();
+        PromptOverlay::Instance()->Open("Advertisement", "You failed to finish the ads to claim the reward.");
+    };
+    WatchAd("LOBBY_COINS_DOUBLE", Guard([this, coinsData](const Json& reply) { OnDoubleReply(coinsData, reply); }), Guard(onUnfinished));
+}
+
+void FreeCoinsButton::OnDoubleReply(Reward coinsData, const Json& reply) {
+    const auto doubled = FromJson<AWSResponseModels::LobbyCoinsDoubleResponseModel>(reply);
+    if (!doubled.status || !doubled.data) {
+        FlyCoins();
+        return PromptOverlay::Instance()->Open("Double Bonus", "Your reward is pending, you'll receive your double reward at a later time.");
+    }
+    Credit(doubled.data->totalPrize, "Lobby Double");
+    coinsData.totalPrize += doubled.data->totalPrize;
+    AnnounceCoins(coinsData, true);
+}
+
+void FreeCoinsButton::FlyCoins() {
+    TopBarHUD::Instance()->SpawnCoinFromPosition(GetNode().Position(), flyingCoins);
+}
+
+void FreeCoinsButton::AnnounceCoins(const Reward& coinsData, bool doubled) {
+    const char* plainTitle = doubled ? "Doubled Bonus Coins" : "Bonus Coins";
+    const char* vipTitle = doubled ? "VIP Doubled Bonus Coins" : "VIP Bonus Coins";
+    FlyCoins();
+    ResultOverlay::Instance()->Open(coinsData.vip ? vipTitle : plainTitle,
+                                    Format("You've been awarded {0} Coins!", Tools::ConvertChips(coinsData.totalPrize, false)), resultSpeed);
+}
+
+void FreeCoinsButton::OnTapSpeedUp() {
+    if (!AdsManager::Instance()->RewardedAdReady(false))
+        return PromptOverlay::Instance()->Open("Advertisement", "There are no videos available at the moment. Please try again later.");
+    WatchAd("LOBBY_COINS_SPEED_UP", Guard(&FreeCoinsButton::OnSpeedUpReply), [] {
+        PromptOverlay::Instance()->Open("Advertisement", "You failed to finish the ad to claim the reward.");
+    });
+}
+
+void FreeCoinsButton::OnSpeedUpReply(const Json& reply) {
+    const auto speedUp = FromJson<AWSResponseModels::LobbyCoinsSpeedUpResponseModel>(reply);
+    if (!speedUp.status || !speedUp.data)
+        return PromptOverlay::Instance()->Open("Speed Up Bonus", "Your reward is pending, you'll receive your speed up at a later time.");
+    EventManager::Instance()->Record_Player_SpeedUpBonus("Free Coins", m_span.Minutes(), "Lobby");
+    PlayerDataManager::Instance()->SetFreeCoinLobbyTimeRemaining(speedUp.data->freeCoinsLobbyTimeRemaining);
+    UpdateFreeCoins();
+}
