@@ -40,7 +40,7 @@ struct StagedContent {
 Json Record(const Content& item, DateTime midnight) {
     Json record = {{"featuredProductId", item.id},
                    {"recordType", item.recordType},
-                   {"imagePath", Format("content_{0}.png", item.id)},
+                   {"imagePath", Format("content/{0}.png", item.id)},
                    {"priority", item.priority},
                    {"action", item.action},
                    {"arg1", item.arg1},

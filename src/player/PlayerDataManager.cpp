@@ -1,6 +1,7 @@
 #include "player/PlayerDataManager.h"
 
 #include "backend/AWSController.h"
+#include "engine/world/Clock.h"
 #include "shell/startup/GameLoader.h"
 #include "store/IAPManager.h"
 
@@ -16,7 +17,17 @@ void PlayerDataManager::InitPlayerLoginData(PlayerDataModel p_player) {
     if (const auto store = IAPManager::Instance()) store->RefreshShowMetalVIP();
     if (AWSController::Instance()->currentAuthStatus == AWSController::AuthType::Apple) CompleteAppleUser();
     LoadBingoRewardExpireDate();
+    SetFreeCoinLobbyTimeRemaining(player.freeCoinsLobbyTimeRemaining);
     if (const auto loader = GameLoader::Instance()) StartRoutine(loader->StartGame());
+}
+
+int64_t PlayerDataManager::FreeCoinLobbyTimeRemaining() const {
+    return std::max<int64_t>((m_freeCoinsReadyDate - Clock::UtcNow()).TotalMilliseconds(), 0);
+}
+
+void PlayerDataManager::SetFreeCoinLobbyTimeRemaining(int64_t milliseconds) {
+    player.freeCoinsLobbyTimeRemaining = milliseconds;
+    m_freeCoinsReadyDate = Clock::UtcNow() + TimeSpan::FromMilliseconds(milliseconds);
 }
 
 void PlayerDataManager::SetCollectibleCompleted(std::map<CollectiblesType, int> completed) {

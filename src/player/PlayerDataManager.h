@@ -40,8 +40,9 @@ public:
     void SetTutorialDone(bool done) { player.tutorialDone = done; }
     bool MansionTutorialDone() const { return player.furnitureFtue; }
     void SetMansionTutorialDone(bool done) { player.furnitureFtue = done; }
-    int64_t FreeCoinLobbyTimeRemaining() const { return player.freeCoinsLobbyTimeRemaining; }
-    void SetFreeCoinLobbyTimeRemaining(int64_t milliseconds) { player.freeCoinsLobbyTimeRemaining = milliseconds; }
+    /// Runs down with the clock, to 0.
+    int64_t FreeCoinLobbyTimeRemaining() const;
+    void SetFreeCoinLobbyTimeRemaining(int64_t milliseconds);
     int64_t FreeCoinLobbySpeedUpTimeRemaining() const { return player.freeCoinsLobbySpeedUpShowIn; }
     void SetFreeCoinLobbySpeedUpTimeRemaining(int64_t milliseconds) {
         player.freeCoinsLobbySpeedUpShowIn = milliseconds;
@@ -222,6 +223,7 @@ private:
     bool m_IsVibrateEnable = true;
     bool m_IsNotificationEnable = true;
     bool m_IsAutoDaubEnable = true;
+    DateTime m_freeCoinsReadyDate;
     DateTime m_bingoRewardExpireDate;
     int m_slotsSpinCount = 0;
 

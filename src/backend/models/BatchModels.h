@@ -68,7 +68,7 @@ struct BatchRecentWinnerResponseModel : BaseResponseModel {
 struct BatchBadgeDataModel {
     int inbox = 0;
     int gifts = 0;
-    std::vector<std::shared_ptr<FeaturedDataModel>> featuredProducts;
+    std::vector<FeaturedDataModel> featuredProducts;
     JSON_FIELDS(inbox, gifts, featuredProducts)
 };
 

@@ -109,6 +109,7 @@ void Application::SetLaunchUrl(std::string url) {
 }
 
 void Application::DeliverLink(const std::string& url) {
+    launchUrl = url;
     for (const auto& entry : std::map(linkListeners))
         Diagnostics::Contain([&] { entry.second(url); });
 }

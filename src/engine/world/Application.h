@@ -24,7 +24,7 @@ void PostAfter(double realSeconds, Action action);
 bool WasKeyPressed(Key key);
 int TouchCount();
 
-/// The link that the app was started with, if any.
+/// The link that the app was started or last opened with, if any.
 std::string LaunchUrl();
 /// Links that arrive later. Returns the way to stop listening.
 Action OnLink(std::function<void(const std::string& url)> listener);
