@@ -21,7 +21,7 @@ void InAppContentDataManager::GetBackgroundTexture(const std::string& path, std:
     if (const auto cached = featuredImageCache.find(path); cached != featuredImageCache.end())
         return callback(cached->second);
 
-    SpriteStorage::Instance()->GetTexture(AWSController::slotsDataStorageEndpoint() + path, Guard([this, path, callback](const Sprite& texture) {
+    SpriteStorage::Instance()->GetSprite(AWSController::slotsDataStorageEndpoint() + path, Guard([this, path, callback](const Sprite& texture) {
         if (texture) {
             texture.SetName(path);
             featuredImageCache.emplace(path, texture);

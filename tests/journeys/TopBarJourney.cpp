@@ -1,0 +1,119 @@
+#include "core/Format.h"
+#include "lobby/topbar/footer/FreeCoinsButton.h"
+#include "player/collections/CollectionOverlay.h"
+#include "sandbox/Sandbox.h"
+#include "shell/loading/BGOverlay.h"
+#include "shell/loading/LoadingIndicatorOverlay.h"
+#include "shell/popups/ConfirmationOverlay.h"
+#include "shell/popups/PromptOverlay.h"
+#include "shell/popups/PromptQuestionOverlay.h"
+#include "slots/view/hud/SlotsHUD.h"
+#include "tests/lobby/topbar/TopBarTest.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class TopBarJourney : public TopBarTest {
+protected:
+    void SetUp() override {}
+
+    std::string FreeCoinsStatus() const { return Part("m_freeCoinsButton").Get<std::string>("currentStatus"); }
+    void UntilTheHeaderShowsTheBackendsCoins() {
+        pilot.Until("the backend's balance", [&] { return bar->m_coinsText.Text() == Grouped(pilot.Backend().CurrentPlayer().coins); }, 5);
+    }
+};
+
+TEST_F(TopBarJourney, BadgesAndTilesArriveWithTheLobby) {
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "batch/badges", "delay": 4, "body": {"status": true, "data": {"inbox": 99, "gifts": 1, "featuredProducts": [
+        {"recordType": "FEATURED", "imagePath": "content/coin_sale.png", "action": "openshop"},
+        {"recordType": "FEATURED", "imagePath": "content/vip_club.png"},
+        {"recordType": "NEWS", "action": "claimpromo", "arg1": "NEW"},
+        {"recordType": "NEWS", "action": "claimpromo", "arg1": "OLD"},
+        {"recordType": "NEWS", "action": "openshop"}]}}}}})");
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "GET promocodes", "body": {"status": true, "data": [{"promoCode": "OLD"}]}}}})");
+    Load();
+    pilot.Until("FeaturedContentItem");
+    EXPECT_TRUE(bar->hasFeaturedActive);
+    EXPECT_LT(Part("featuredGroup").Get<float>("offset"), 0);
+    pilot.Wait(1.6);
+    EXPECT_EQ(Part("featuredGroup").Get<float>("offset"), 10);
+
+    EXPECT_EQ(TextOf("newsNotif"), "1");
+    EXPECT_EQ(TextOf("socialNotif"), "99+");
+    EXPECT_THAT(pilot.Events(), Contains(HasSubstr(R"("unreadNewsItems":"1")")));
+    bar->DecrementAllUnreadIndicators({}, true, {});
+    EXPECT_EQ(TextOf("socialNotif"), "99");
+    EXPECT_TRUE(Shows("newsNotif"));
+    bar->DecrementAllUnreadIndicators(true, {}, {});
+    EXPECT_FALSE(Shows("newsNotif"));
+
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "batch/badges", "body": {"status": true}}}})");
+    EnterMode(GameMode::Standby);
+    pilot.Wait(1);
+    EXPECT_FALSE(Shows("socialNotif"));
+    EXPECT_TRUE(bar->hasFeaturedActive);
+}
+
+TEST_F(TopBarJourney, FreeCoinsAreClaimedAndComeBackOnTime) {
+    Load();
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "FREE_COINS_LOBBY", "body": {"status": true, "data": {"status": true}}}}})");
+    pilot.Tap("TopBarHUD.m_freeCoinsButton");
+    pilot.Until("Please try again later to claim your bonus.");
+    pilot.Tap("PromptOverlay.okayButton");
+
+    const uint64_t before = player->Coins();
+    pilot.Tap("TopBarHUD.m_freeCoinsButton");
+    pilot.Until("the claim", [&] { return player->Coins() > before; });
+    EXPECT_EQ(FreeCoinsStatus(), "timer");
+    EXPECT_TRUE(pilot.Sees("30:00"));
+    // Whether or not the double is on offer, walking away must not lose the coins.
+    bar->ReturnToLobby(false, true);
+    UntilTheHeaderShowsTheBackendsCoins();
+
+    pilot.Stage(R"({"clock": {"skipMinutes": 30}})");
+    pilot.Wait(1.1);
+    EXPECT_EQ(FreeCoinsStatus(), "claim");
+    bar->m_freeCoinsButton->UpdateFreeCoins();
+    EXPECT_EQ(FreeCoinsStatus(), "claim");
+}
+
+TEST_F(TopBarJourney, TheBackKeyClosesStackedPopupsFromTheTop) {
+    Load();
+    pilot.Tap("TopBarHUD.m_settingsButton");
+    bar->OnClickShop();
+    std::vector<std::string> answers;
+    ConfirmationOverlay::Instance()->Open("SURE?", "Really?", [&] { answers.push_back("yes"); }, [&] { answers.push_back("no"); });
+    PromptOverlay::Instance()->Open("NOTE", "Read me.", [&] { answers.push_back("okay"); });
+
+    for (const char* screen : {"PromptOverlay", "ConfirmationOverlay", "ShopOverlay", "SettingsOverlay"}) {
+        pilot.Wait(0.6);
+        EXPECT_TRUE(pilot.Sees(screen)) << screen;
+        pilot.Back();
+        pilot.Wait(0.4);
+        EXPECT_FALSE(pilot.Sees(screen)) << screen;
+    }
+    EXPECT_THAT(answers, testing::ElementsAre("okay", "no"));
+}
+
+TEST_F(TopBarJourney, CashLeavesTheHeaderAndFooterWhenItIsSwitchedOff) {
+    pilot.Stage(R"({"marketing": {"settings": {"ShouldDisplayCash": false}}})");
+    Load();
+    for (const char* field : {"dailyEntriesContainerObject", "howToWinButton", "newsButton"})
+        EXPECT_FALSE(Shows(field)) << field;
+    EXPECT_TRUE(Shows("giftsButton"));
+}
+
+TEST_F(TopBarJourney, TheHomeNeedsItsLevelAndCollectionsGiveTheButtonsBack) {
+    pilot.Stage(R"({"sandbox": {"player": {"level": 1}}})");
+    Load();
+    pilot.Tap("TopBarHUD.designHomeButton");
+    pilot.Until("LEVEL REQUIREMENT");
+    pilot.Back();
+
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "category=collections", "delay": 1}}})");
+    pilot.Tap("TopBarHUD.collectionsButton");
+    EXPECT_FALSE(Part("shopButton").Interactable());
+    LoadingIndicatorOverlay::Instance()->Close();
+    pilot.Until("CollectionOverlay");
+    EXPECT_TRUE(Part("shopButton").Interactable());
+}
