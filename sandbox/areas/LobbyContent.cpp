@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "sandbox/Area.h"
 
 namespace sandbox {

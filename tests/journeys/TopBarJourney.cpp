@@ -1,5 +1,5 @@
 #include "core/Format.h"
-#include "lobby/topbar/footer/FreeCoinsButton.h"
+#include "lobby/topbar/FreeCoinsButton.h"
 #include "player/collections/CollectionOverlay.h"
 #include "sandbox/Sandbox.h"
 #include "shell/loading/BGOverlay.h"

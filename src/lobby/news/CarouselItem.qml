@@ -1,14 +1,12 @@
 import QtQuick
-import QtQuick.Layouts
 import Brivana
 
 ContentItem {
     caption: "Banner"
-    implicitWidth: 640
-    implicitHeight: 1000
+    implicitWidth: 620
+    implicitHeight: 940
     radius: 44
     countdownSize: 52
-    Layout.fillHeight: true
 
     Sparkles { rate: 3; anchors { fill: parent; margins: 50 } }
 }

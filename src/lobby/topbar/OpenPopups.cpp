@@ -26,7 +26,7 @@
 #include "slots/view/popups/BigWinOverlay.h"
 #include "social/inbox/InboxOverlay.h"
 #include "store/shop/ShopOverlay.h"
-#include "store/shop/SpecialOfferOverlay.h"
+#include "player/levels/SpecialOfferOverlay.h"
 #include "tutorials/Tutorials.h"
 
 namespace {

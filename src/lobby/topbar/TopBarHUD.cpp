@@ -3,7 +3,7 @@
 #include "bingo/round/BingoHUD.h"
 #include "lobby/topbar/BackMenu.h"
 #include "lobby/topbar/FeaturedGroup.h"
-#include "lobby/topbar/footer/FreeCoinsButton.h"
+#include "lobby/topbar/FreeCoinsButton.h"
 #include "lobby/topbar/footer/UnreadBadge.h"
 #include "lobby/topbar/footer/VipButton.h"
 #include "lobby/topbar/header/BalanceCounter.h"

@@ -35,7 +35,7 @@ void OpenTopBar() {
     bar->UpdateAvatar(avatar.empty() ? Preferences::GetString("Avatar") : avatar, true);
     bar->UpdateBingoCards();
     bar->HideFooter(false);
-    if (bar->m_freeCoinsButton) bar->m_freeCoinsButton->UpdateFreeCoins();
+    bar->m_freeCoinsButton->UpdateFreeCoins();
 }
 
 void TrackLoginStreak() {

@@ -4,7 +4,7 @@
 #include "lobby/news/CarouselItem.h"
 #include "lobby/news/InAppContentDataManager.h"
 #include "lobby/topbar/TopBarHUD.h"
-#include "lobby/topbar/footer/FreeCoinsButton.h"
+#include "lobby/topbar/FreeCoinsButton.h"
 #include "player/PlayerDataManager.h"
 #include "shell/support/Profile.h"
 #include "tools/gallery/Gallery.h"

@@ -1,4 +1,4 @@
-#include "lobby/topbar/footer/FreeCoinsButton.h"
+#include "lobby/topbar/FreeCoinsButton.h"
 
 #include "core/Format.h"
 #include "player/PlayerDataManager.h"
