@@ -10,7 +10,7 @@ Hall {
     property color stickerTint: Style.pink
     readonly property real unit: width / 100
 
-    dark: Qt.darker(light, 3.2)
+    dark: Qt.darker(light, 1.9)
     focusAt: headline ? 0.52 : 0.5
 
     Item {

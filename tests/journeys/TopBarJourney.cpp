@@ -7,6 +7,7 @@
 #include "shell/popups/ConfirmationOverlay.h"
 #include "shell/popups/PromptOverlay.h"
 #include "shell/popups/PromptQuestionOverlay.h"
+#include "slots/engine/catalogue/SlotsDataManager.h"
 #include "slots/view/hud/SlotsHUD.h"
 #include "tests/lobby/topbar/TopBarTest.h"
 
@@ -24,14 +25,16 @@ protected:
 };
 
 TEST_F(TopBarJourney, BadgesAndTilesArriveWithTheLobby) {
-    pilot.Stage(R"({"sandbox": {"fault": {"route": "batch/badges", "delay": 4, "body": {"status": true, "data": {"inbox": 99, "gifts": 1, "featuredProducts": [
+    pilot.Stage(R"({"sandbox": {"content": []}})");
+    Load();
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "batch/badges", "body": {"status": true, "data": {"inbox": 99, "gifts": 1, "featuredProducts": [
         {"recordType": "FEATURED", "imagePath": "content/coin_sale.png", "action": "openshop"},
         {"recordType": "FEATURED", "imagePath": "content/vip_club.png"},
         {"recordType": "NEWS", "action": "claimpromo", "arg1": "NEW"},
         {"recordType": "NEWS", "action": "claimpromo", "arg1": "OLD"},
         {"recordType": "NEWS", "action": "openshop"}]}}}}})");
     pilot.Stage(R"({"sandbox": {"fault": {"route": "GET promocodes", "body": {"status": true, "data": [{"promoCode": "OLD"}]}}}})");
-    Load();
+    EnterMode(GameMode::Standby);
     pilot.Until("FeaturedContentItem");
     EXPECT_TRUE(bar->hasFeaturedActive);
     EXPECT_LT(Part("featuredGroup").Get<float>("offset"), 0);
@@ -104,8 +107,8 @@ TEST_F(TopBarJourney, CashLeavesTheHeaderAndFooterWhenItIsSwitchedOff) {
 }
 
 TEST_F(TopBarJourney, TheHomeNeedsItsLevelAndCollectionsGiveTheButtonsBack) {
-    pilot.Stage(R"({"sandbox": {"player": {"level": 1}}})");
     Load();
+    player->Player().player_level = SlotsDataManager::Instance()->DesignHomeUnlock() - 1;
     pilot.Tap("TopBarHUD.designHomeButton");
     pilot.Until("LEVEL REQUIREMENT");
     pilot.Back();

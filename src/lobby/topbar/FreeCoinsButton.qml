@@ -39,8 +39,21 @@ Touchable {
             anchors { fill: parent; leftMargin: 142; rightMargin: 36; topMargin: 10; bottomMargin: 20 }
             Title { visible: root.ready; text: "FREE COINS"; size: 62; outlineColor: "#572300"; anchors.fill: parent }
             Caption { visible: timer.visible; text: "FREE COINS IN"; size: 30; width: parent.width; y: 2 }
-            Title { id: timer; visible: root.currentStatus === "timer"; size: 64; anchors { fill: parent; topMargin: 36 } }
-            Title { id: speedUp; visible: root.currentStatus === "speed"; size: 62; material: "gold"; anchors.fill: parent }
+            Title {
+                id: timer
+                visible: root.currentStatus === "timer"
+                size: 64
+                anchors { fill: parent; topMargin: 36 }
+            }
+            Title {
+                id: speedUp
+                visible: root.currentStatus === "speed"
+                size: 50
+                scale: 1.2
+                lineSpacing: 0.8
+                material: "gold"
+                anchors.centerIn: parent
+            }
         }
     }
     Sparkles { visible: root.ready; rate: 4; anchors.fill: parent }

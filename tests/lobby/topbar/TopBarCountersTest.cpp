@@ -100,6 +100,7 @@ TEST_F(TopBarCounters, BoostersAndVipCountDown) {
     EXPECT_FALSE(lock.ActiveSelf());
     pilot.Wait(1);
     EXPECT_FALSE(Shows("m_vipBanner"));
+    pilot.Wait(1);
     EXPECT_TRUE(lock.ActiveSelf());
 }
 

@@ -33,7 +33,7 @@ Touchable {
         id: badge
         visible: false
         implicitHeight: 54
-        x: picture.x + picture.width - 34
+        x: picture.x + picture.width - width + 18
         y: picture.y - 16
         Pulse on scale { running: badge.visible; to: 1.14 }
     }

@@ -17,7 +17,8 @@ void HeaderCountdown::Tick() {
     if (m_timeLeft < TimeSpan()) {
         CancelInvoke();
         SetActive(false);
-        Call(m_onEnded);
+        // The display runs up to a second ahead of the real end.
+        if (m_onEnded) Invoke("Ended", 1, m_onEnded);
     } else if (m_timeLeft.TotalDays() > 1) {
         CancelInvoke();
         timeText.SetText(Format("{0} DAYS", static_cast<int>(std::ceil(m_timeLeft.TotalDays()))));

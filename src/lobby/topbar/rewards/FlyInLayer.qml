@@ -2,7 +2,7 @@ import QtQuick
 import Brivana
 
 // A canvas of its own, because rewards also fly out of popups that cover the header.
-Overlay {
+Item {
     readonly property Item m_coinPool: coins
     readonly property Item m_diamondPool: diamonds
     readonly property Item m_entryPool: entries
@@ -14,7 +14,8 @@ Overlay {
         anchors.fill: parent
     }
 
-    sortingOrder: Layers.flyIns
+    z: Layers.flyIns
+    anchors.fill: parent
 
     Pool { id: coins; m_poolPrefab: AnimationObject { picture: "icons/coin"; flightSeconds: 1 } }
     Pool { id: diamonds; m_poolPrefab: AnimationObject { picture: "icons/diamond" } }
