@@ -44,7 +44,8 @@ Json Claim(Request& request) {
         throw Refusal("FREE_COINS_NOT_READY");
     }
 
-    Json reward = {{"prizeType", "cur3"}, {"prizeValue", base}, {"totalPrize", bonus.lastPrize}, {"vip", player.VipReward()}};
+    Json reward = {
+        {"prizeType", "cur3"}, {"prizeValue", base}, {"totalPrize", bonus.lastPrize}, {"vip", player.VipReward()}};
     reward.update(Waits(player));
     return {{"data", {{"status", true}, {"rewardData", reward}}}};
 }

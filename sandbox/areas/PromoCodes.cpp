@@ -18,7 +18,8 @@ struct PromoClaims {
 };
 
 Json ListClaimed(Request& request) {
-    const int64_t since = request.world.Now().AddDays(-static_cast<double>(request.Number("days"))).ToUnixMilliseconds();
+    const int64_t since =
+        request.world.Now().AddDays(-static_cast<double>(request.Number("days"))).ToUnixMilliseconds();
     std::vector<PromoClaim> claims = request.Caller().State<PromoClaims>().claims;
     std::erase_if(claims, [since](const PromoClaim& claim) { return claim.claimedDate < since; });
     return {{"data", ToJson(claims)}};

@@ -20,20 +20,24 @@ protected:
 
     std::string FreeCoinsStatus() const { return Part("m_freeCoinsButton").Get<std::string>("currentStatus"); }
     void UntilTheHeaderShowsTheBackendsCoins() {
-        pilot.Until("the backend's balance", [&] { return bar->m_coinsText.Text() == Grouped(pilot.Backend().CurrentPlayer().coins); }, 5);
+        pilot.Until(
+            "the backend's balance",
+            [&] { return bar->m_coinsText.Text() == Grouped(pilot.Backend().CurrentPlayer().coins); }, 5);
     }
 };
 
 TEST_F(TopBarJourney, BadgesAndTilesArriveWithTheLobby) {
     pilot.Stage(R"({"sandbox": {"content": []}})");
     Load();
-    pilot.Stage(R"({"sandbox": {"fault": {"route": "batch/badges", "body": {"status": true, "data": {"inbox": 99, "gifts": 1, "featuredProducts": [
+    pilot.Stage(
+        R"({"sandbox": {"fault": {"route": "batch/badges", "body": {"status": true, "data": {"inbox": 99, "gifts": 1, "featuredProducts": [
         {"recordType": "FEATURED", "imagePath": "content/coin_sale.png", "action": "openshop"},
         {"recordType": "FEATURED", "imagePath": "content/vip_club.png"},
         {"recordType": "NEWS", "action": "claimpromo", "arg1": "NEW"},
         {"recordType": "NEWS", "action": "claimpromo", "arg1": "OLD"},
         {"recordType": "NEWS", "action": "openshop"}]}}}}})");
-    pilot.Stage(R"({"sandbox": {"fault": {"route": "GET promocodes", "body": {"status": true, "data": [{"promoCode": "OLD"}]}}}})");
+    pilot.Stage(
+        R"({"sandbox": {"fault": {"route": "GET promocodes", "body": {"status": true, "data": [{"promoCode": "OLD"}]}}}})");
     EnterMode(GameMode::Standby);
     pilot.Until("FeaturedContentItem");
     EXPECT_TRUE(bar->hasFeaturedActive);
@@ -59,7 +63,8 @@ TEST_F(TopBarJourney, BadgesAndTilesArriveWithTheLobby) {
 
 TEST_F(TopBarJourney, FreeCoinsAreClaimedAndComeBackOnTime) {
     Load();
-    pilot.Stage(R"({"sandbox": {"fault": {"route": "FREE_COINS_LOBBY", "body": {"status": true, "data": {"status": true}}}}})");
+    pilot.Stage(
+        R"({"sandbox": {"fault": {"route": "FREE_COINS_LOBBY", "body": {"status": true, "data": {"status": true}}}}})");
     pilot.Tap("TopBarHUD.m_freeCoinsButton");
     pilot.Until("Please try again later to claim your bonus.");
     pilot.Tap("PromptOverlay.okayButton");
@@ -85,7 +90,8 @@ TEST_F(TopBarJourney, TheBackKeyClosesStackedPopupsFromTheTop) {
     pilot.Tap("TopBarHUD.m_settingsButton");
     bar->OnClickShop();
     std::vector<std::string> answers;
-    ConfirmationOverlay::Instance()->Open("SURE?", "Really?", [&] { answers.push_back("yes"); }, [&] { answers.push_back("no"); });
+    ConfirmationOverlay::Instance()->Open(
+        "SURE?", "Really?", [&] { answers.push_back("yes"); }, [&] { answers.push_back("no"); });
     PromptOverlay::Instance()->Open("NOTE", "Read me.", [&] { answers.push_back("okay"); });
 
     for (const char* screen : {"PromptOverlay", "ConfirmationOverlay", "ShopOverlay", "SettingsOverlay"}) {

@@ -4,7 +4,9 @@ class SandboxFreeCoins : public SandboxTest {
 protected:
     Json Claim() { return Post("rewards/{player}/FREE_COINS_LOBBY"); }
     int64_t MinutesLeft() {
-        return Get("batch/login/{player}")["data"]["playerGet"]["playerData"]["freeCoinsLobbyTimeRemaining"].get<int64_t>() / 60'000;
+        return Get("batch/login/{player}")["data"]["playerGet"]["playerData"]["freeCoinsLobbyTimeRemaining"]
+                   .get<int64_t>() /
+               60'000;
     }
 };
 

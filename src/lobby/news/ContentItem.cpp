@@ -21,11 +21,13 @@ void ContentItem::Init(std::optional<FeaturedDataModel> record) {
 void ContentItem::FetchPicture() {
     const std::string path = data->imagePath;
     InAppContentDataManager::Instance()->GetBackgroundTexture(path, Guard([this, path](const Sprite& texture) {
-        // By now this item may show another record, whose action must not wear this picture.
-        if (!texture || !data || data->imagePath != path) return;
-        backgroundImage.SetSprite(texture);
-        OnReadinessChanged();
-    }));
+                                                                  // By now this item may show another record, whose
+                                                                  // action must not wear this picture.
+                                                                  if (!texture || !data || data->imagePath != path)
+                                                                      return;
+                                                                  backgroundImage.SetSprite(texture);
+                                                                  OnReadinessChanged();
+                                                              }));
 }
 
 void ContentItem::OnClick() {

@@ -17,15 +17,17 @@ std::vector<FeaturedDataModel> InAppContentDataManager::OfType(std::string_view 
     return records;
 }
 
-void InAppContentDataManager::GetBackgroundTexture(const std::string& path, std::function<void(const Sprite&)> callback) {
+void InAppContentDataManager::GetBackgroundTexture(const std::string& path,
+                                                   std::function<void(const Sprite&)> callback) {
     if (const auto cached = featuredImageCache.find(path); cached != featuredImageCache.end())
         return callback(cached->second);
 
-    SpriteStorage::Instance()->GetSprite(AWSController::slotsDataStorageEndpoint() + path, Guard([this, path, callback](const Sprite& texture) {
-        if (texture) {
-            texture.SetName(path);
-            featuredImageCache.emplace(path, texture);
-        }
-        callback(texture);
-    }));
+    SpriteStorage::Instance()->GetSprite(AWSController::slotsDataStorageEndpoint() + path,
+                                         Guard([this, path, callback](const Sprite& texture) {
+                                             if (texture) {
+                                                 texture.SetName(path);
+                                                 featuredImageCache.emplace(path, texture);
+                                             }
+                                             callback(texture);
+                                         }));
 }

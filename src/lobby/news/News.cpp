@@ -5,7 +5,8 @@
 #include "services/settings/RemoteSettings.h"
 
 bool News::IsOffered() {
-    return RemoteSettings::ShouldDisplayCash() && RemoteSettings::ShouldDisplayInstantWin() && RemoteSettings::ShouldDisplayNews();
+    return RemoteSettings::ShouldDisplayCash() && RemoteSettings::ShouldDisplayInstantWin() &&
+           RemoteSettings::ShouldDisplayNews();
 }
 
 Routine News::FetchClaimedPromoCodes(NewsFeedItems::PromoCodesResponseModel& claimed) {
@@ -15,7 +16,8 @@ Routine News::FetchClaimedPromoCodes(NewsFeedItems::PromoCodesResponseModel& cla
     });
 }
 
-int News::CountUnclaimed(const std::vector<FeaturedDataModel>& news, const std::vector<NewsFeedItems::PromoCodeDataModel>& claimed) {
+int News::CountUnclaimed(const std::vector<FeaturedDataModel>& news,
+                         const std::vector<NewsFeedItems::PromoCodeDataModel>& claimed) {
     return static_cast<int>(std::ranges::count_if(news, [&claimed](const FeaturedDataModel& item) {
         return item.action == "claimpromo" &&
                std::ranges::find(claimed, item.arg1, &NewsFeedItems::PromoCodeDataModel::promoCode) == claimed.end();

@@ -32,6 +32,7 @@ bool IsOffered();
 Routine FetchClaimedPromoCodes(NewsFeedItems::PromoCodesResponseModel& claimed);
 
 /// The items that offer a promo code which is not among the claimed.
-int CountUnclaimed(const std::vector<FeaturedDataModel>& news, const std::vector<NewsFeedItems::PromoCodeDataModel>& claimed);
+int CountUnclaimed(const std::vector<FeaturedDataModel>& news,
+                   const std::vector<NewsFeedItems::PromoCodeDataModel>& claimed);
 
 } // namespace News

@@ -1,10 +1,10 @@
 #include "lobby/topbar/BackMenu.h"
 
-#include "lobby/topbar/TopBarHUD.h"
-#include "lobby/topbar/TopBarRules.h"
 #include "bingo/round/BingoController.h"
 #include "bingo/round/BingoHUD.h"
 #include "lobby/news/News.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "lobby/topbar/TopBarRules.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/support/Profile.h"

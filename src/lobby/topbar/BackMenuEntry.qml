@@ -12,5 +12,10 @@ Touchable {
 
     Card { tint: root.tint; rim: Qt.lighter(root.tint, 1.6); gloss: 0.25; anchors.fill: parent }
     Picture { id: picture; size: 104; x: 22; anchors.verticalCenter: parent.verticalCenter }
-    Title { id: label; size: 50; horizontalAlignment: Qt.AlignLeft; anchors { fill: parent; leftMargin: 146; rightMargin: 20 } }
+    Title {
+        id: label
+        size: 50
+        horizontalAlignment: Qt.AlignLeft
+        anchors { fill: parent; leftMargin: 146; rightMargin: 20 }
+    }
 }

@@ -28,7 +28,8 @@ void FeaturedGroup::SlideInIfIncomplete() {
     const auto place = [this](float offset) { GetNode().Set("offset", offset); };
     featuredIsAnimating = true;
     place(hiddenOffset);
-    Tween::Value(this, hiddenOffset, restingOffset,
-                 {.time = 0.5f, .delay = 1, .ease = Ease::InOutCubic, .onComplete = [this] { featuredIsAnimating = false; }},
-                 place);
+    Tween::Value(
+        this, hiddenOffset, restingOffset,
+        {.time = 0.5f, .delay = 1, .ease = Ease::InOutCubic, .onComplete = [this] { featuredIsAnimating = false; }},
+        place);
 }

@@ -73,8 +73,8 @@ void FreeCoinsButton::OfferDouble(const Reward& coinsData) {
         else
             AnnounceCoins(coinsData, false);
     });
-    PromptQuestionOverlay::Instance()->Open("Bonus Coins", "Would you like to double your bonus coins?", "Watch Ad", "No Thanks",
-                                            std::bind(reply, true), std::bind(reply, false));
+    PromptQuestionOverlay::Instance()->Open("Bonus Coins", "Would you like to double your bonus coins?", "Watch Ad",
+                                            "No Thanks", std::bind(reply, true), std::bind(reply, false));
     TopBarHUD::Instance()->StartRoutine(RefreshCoinsIfUnanswered(answer));
 }
 
@@ -83,14 +83,16 @@ void FreeCoinsButton::OnTapDouble(const Reward& coinsData) {
         FlyCoins();
         PromptOverlay::Instance()->Open("Advertisement", "You failed to finish the ads to claim the reward.");
     };
-    WatchAd("LOBBY_COINS_DOUBLE", Guard([this, coinsData](const Json& reply) { OnDoubleReply(coinsData, reply); }), Guard(onUnfinished));
+    WatchAd("LOBBY_COINS_DOUBLE", Guard([this, coinsData](const Json& reply) { OnDoubleReply(coinsData, reply); }),
+            Guard(onUnfinished));
 }
 
 void FreeCoinsButton::OnDoubleReply(Reward coinsData, const Json& reply) {
     const auto doubled = FromJson<AWSResponseModels::LobbyCoinsDoubleResponseModel>(reply);
     if (!doubled.status || !doubled.data) {
         FlyCoins();
-        return PromptOverlay::Instance()->Open("Double Bonus", "Your reward is pending, you'll receive your double reward at a later time.");
+        return PromptOverlay::Instance()->Open(
+            "Double Bonus", "Your reward is pending, you'll receive your double reward at a later time.");
     }
     Credit(doubled.data->totalPrize, "Lobby Double");
     coinsData.totalPrize += doubled.data->totalPrize;
@@ -105,13 +107,15 @@ void FreeCoinsButton::AnnounceCoins(const Reward& coinsData, bool doubled) {
     const char* plainTitle = doubled ? "Doubled Bonus Coins" : "Bonus Coins";
     const char* vipTitle = doubled ? "VIP Doubled Bonus Coins" : "VIP Bonus Coins";
     FlyCoins();
-    ResultOverlay::Instance()->Open(coinsData.vip ? vipTitle : plainTitle,
-                                    Format("You've been awarded {0} Coins!", Tools::ConvertChips(coinsData.totalPrize, false)), resultSpeed);
+    ResultOverlay::Instance()->Open(
+        coinsData.vip ? vipTitle : plainTitle,
+        Format("You've been awarded {0} Coins!", Tools::ConvertChips(coinsData.totalPrize, false)), resultSpeed);
 }
 
 void FreeCoinsButton::OnTapSpeedUp() {
     if (!AdsManager::Instance()->RewardedAdReady(false))
-        return PromptOverlay::Instance()->Open("Advertisement", "There are no videos available at the moment. Please try again later.");
+        return PromptOverlay::Instance()->Open("Advertisement",
+                                               "There are no videos available at the moment. Please try again later.");
     WatchAd("LOBBY_COINS_SPEED_UP", Guard(&FreeCoinsButton::OnSpeedUpReply), [] {
         PromptOverlay::Instance()->Open("Advertisement", "You failed to finish the ad to claim the reward.");
     });
@@ -120,7 +124,8 @@ void FreeCoinsButton::OnTapSpeedUp() {
 void FreeCoinsButton::OnSpeedUpReply(const Json& reply) {
     const auto speedUp = FromJson<AWSResponseModels::LobbyCoinsSpeedUpResponseModel>(reply);
     if (!speedUp.status || !speedUp.data)
-        return PromptOverlay::Instance()->Open("Speed Up Bonus", "Your reward is pending, you'll receive your speed up at a later time.");
+        return PromptOverlay::Instance()->Open("Speed Up Bonus",
+                                               "Your reward is pending, you'll receive your speed up at a later time.");
     EventManager::Instance()->Record_Player_SpeedUpBonus("Free Coins", m_span.Minutes(), "Lobby");
     PlayerDataManager::Instance()->SetFreeCoinLobbyTimeRemaining(speedUp.data->freeCoinsLobbyTimeRemaining);
     UpdateFreeCoins();

@@ -1,10 +1,10 @@
 #include "lobby/topbar/OpenPopups.h"
 
-#include "lobby/topbar/TopBarHUD.h"
 #include "bingo/lobby/BingoMenuOverlay.h"
 #include "lobby/machines/MachineSelectionOverlay.h"
 #include "lobby/machines/ThemePopupOverlay.h"
 #include "lobby/news/NewsFeedOverlay.h"
+#include "lobby/topbar/TopBarHUD.h"
 #include "meta/briefcases/GachaConfirmOverlay.h"
 #include "meta/briefcases/GachaOverlay.h"
 #include "meta/briefcases/MysteryGiftUnlockPopupOverlay.h"
@@ -13,6 +13,7 @@
 #include "player/avatars/AvatarOverlay.h"
 #include "player/collections/CollectionOverlay.h"
 #include "player/levels/LevelUpOverlay.h"
+#include "player/levels/SpecialOfferOverlay.h"
 #include "player/settings/GuestOverlay.h"
 #include "player/settings/SettingsOverlay.h"
 #include "prizes/HowToWinOverlay.h"
@@ -26,7 +27,6 @@
 #include "slots/view/popups/BigWinOverlay.h"
 #include "social/inbox/InboxOverlay.h"
 #include "store/shop/ShopOverlay.h"
-#include "player/levels/SpecialOfferOverlay.h"
 #include "tutorials/Tutorials.h"
 
 namespace {

@@ -1,9 +1,13 @@
 #include "lobby/topbar/TopBarHUD.h"
 
 #include "bingo/round/BingoHUD.h"
+#include "engine/Template.h"
+#include "engine/world/Application.h"
+#include "lobby/news/News.h"
 #include "lobby/topbar/BackMenu.h"
 #include "lobby/topbar/FeaturedGroup.h"
 #include "lobby/topbar/FreeCoinsButton.h"
+#include "lobby/topbar/TopBarRules.h"
 #include "lobby/topbar/footer/UnreadBadge.h"
 #include "lobby/topbar/footer/VipButton.h"
 #include "lobby/topbar/header/BalanceCounter.h"
@@ -13,8 +17,6 @@
 #include "lobby/topbar/header/HeaderCountdown.h"
 #include "lobby/topbar/rewards/FlyInLayer.h"
 #include "lobby/topbar/rewards/ToastNotification.h"
-#include "lobby/topbar/TopBarRules.h"
-#include "lobby/news/News.h"
 #include "meta/daily/FreeSpinOverlay.h"
 #include "player/PlayerDataManager.h"
 #include "services/events/EventManager.h"
@@ -26,8 +28,6 @@
 #include "shell/support/Profile.h"
 #include "slots/engine/catalogue/SlotsDataManager.h"
 #include "slots/view/hud/SlotsHUD.h"
-#include "engine/Template.h"
-#include "engine/world/Application.h"
 
 namespace {
 

@@ -82,7 +82,8 @@ Routine TopBarHUD::GetUnreadInidcatorSocial() {
 
     const Json giftsReply = co_await gifts;
     const Json inboxReply = co_await inbox;
-    const int unread = CountRecords(giftsReply, IsUnclaimedGift) + (countsCash ? CountRecords(inboxReply, IsUnclaimedCash) : 0);
+    const int unread =
+        CountRecords(giftsReply, IsUnclaimedGift) + (countsCash ? CountRecords(inboxReply, IsUnclaimedCash) : 0);
     socialNotif->Update(unread > 0, unread);
     ReportCount("unreadInboxItems", unread);
 }

@@ -59,7 +59,8 @@ void TopBarHUD::UpdateTournamentPoints() {
     const auto tournamentId = BingoHUD::Exist() ? BingoHUD::Exist()->ShownTournamentId() : std::nullopt;
     tournamentPointsGroup.SetActive(tournamentId.has_value());
     if (!tournamentId) return;
-    tournamentPointsGroup.SetText(Grouped(PlayerDataManager::Instance()->GetTournamentPointsFromTournamentId(*tournamentId).totalPoints));
+    tournamentPointsGroup.SetText(
+        Grouped(PlayerDataManager::Instance()->GetTournamentPointsFromTournamentId(*tournamentId).totalPoints));
 }
 
 void TopBarHUD::UpdateXPBooster(DateTime current) {

@@ -1,8 +1,9 @@
 #include "lobby/topbar/TopBarHUD.h"
 
-#include "lobby/topbar/BackMenu.h"
+#include "core/Format.h"
 #include "lobby/main/MainLobbyOverlay.h"
 #include "lobby/news/NewsFeedOverlay.h"
+#include "lobby/topbar/BackMenu.h"
 #include "meta/home/DesignHomeManager.h"
 #include "meta/home/DesignHomeOverlay.h"
 #include "player/PlayerDataManager.h"
@@ -19,7 +20,6 @@
 #include "slots/engine/catalogue/SlotsDataManager.h"
 #include "social/inbox/InboxOverlay.h"
 #include "store/shop/ShopOverlay.h"
-#include "core/Format.h"
 
 namespace {
 
@@ -122,7 +122,8 @@ void TopBarHUD::OnClickDesignHome(bool silent) {
     if (PlayerDataManager::Instance()->Level() >= unlockLevel)
         LoadingIndicatorOverlay::Instance()->OpenWithAction(OnClickDesignHomeRoutine());
     else
-        PromptOverlay::Instance()->Open("LEVEL REQUIREMENT", Format("You have to be level {0} to unlock this feature.", unlockLevel));
+        PromptOverlay::Instance()->Open("LEVEL REQUIREMENT",
+                                        Format("You have to be level {0} to unlock this feature.", unlockLevel));
 }
 
 Routine TopBarHUD::OnClickDesignHomeRoutine() {
@@ -141,12 +142,9 @@ void TopBarHUD::OnClickSweeps() {
     case GameMode::Standby:
     case GameMode::SlotsMenu:
     case GameMode::BingoMainMenu:
-    case GameMode::TournamentLobby:
-        return MainLobbyOverlay::Instance()->OnClickSweepstakesLobby();
-    case GameMode::DesignHome:
-        return;
-    case GameMode::Sweepstakes:
-        return OnClickBack();
+    case GameMode::TournamentLobby: return MainLobbyOverlay::Instance()->OnClickSweepstakesLobby();
+    case GameMode::DesignHome: return;
+    case GameMode::Sweepstakes: return OnClickBack();
     default:
         Profile::SetGameMode(GameMode::Sweepstakes);
         UpdateMode();

@@ -7,6 +7,7 @@
 #include "bingo/round/BingoHUD.h"
 #include "engine/world/Application.h"
 #include "lobby/main/MainLobbyOverlay.h"
+#include "lobby/topbar/BackMenu.h"
 #include "lobby/topbar/OpenPopups.h"
 #include "meta/home/DesignHomeOverlay.h"
 #include "platform/RuntimePlatform.h"
@@ -20,7 +21,6 @@
 #include "store/ads/AdsManager.h"
 #include "tournaments/TournamentHUD.h"
 #include "tournaments/TournamentLobby.h"
-#include "lobby/topbar/BackMenu.h"
 
 namespace {
 
@@ -44,18 +44,13 @@ void TopBarHUD::OnClickBack(bool silent, const std::string& source) {
     const std::string effectiveSource = RemoteSettings::EnableAdSkipOnTimeout() ? source : "unspecified";
 
     switch (Profile::GetGameMode()) {
-    case GameMode::Slots:
-        return LeaveSlots(effectiveSource);
+    case GameMode::Slots: return LeaveSlots(effectiveSource);
     case GameMode::Bingo:
         if (const auto bingo = BingoHUD::Exist()) bingo->Close(effectiveSource);
         return;
-    case GameMode::BingoMenu:
-        return BingoMenuOverlay::Instance()->OnClickBack();
-    case GameMode::BingoMainMenu:
-        CloseIfThere<BingoLobby>();
-        return MainLobbyOverlay::Instance()->Open();
-    case GameMode::SlotsMenu:
-        return MainLobbyOverlay::Instance()->Open();
+    case GameMode::BingoMenu: return BingoMenuOverlay::Instance()->OnClickBack();
+    case GameMode::BingoMainMenu: CloseIfThere<BingoLobby>(); return MainLobbyOverlay::Instance()->Open();
+    case GameMode::SlotsMenu: return MainLobbyOverlay::Instance()->Open();
     case GameMode::DesignHome:
         if (const auto home = DesignHomeOverlay::Exist()) home->OnTapBackButton();
         return;
@@ -67,10 +62,8 @@ void TopBarHUD::OnClickBack(bool silent, const std::string& source) {
     case GameMode::SweepstakesWinners:
         if (!RemoteSettings::ShouldDisplaySweepstakes()) return LeaveSweepstakes();
         return SweepstakesLobby::Instance()->AdjustAndSetupTab("sweepstakes");
-    case GameMode::Sweepstakes:
-        return LeaveSweepstakes();
-    default:
-        return;
+    case GameMode::Sweepstakes: return LeaveSweepstakes();
+    default: return;
     }
 }
 

@@ -70,16 +70,19 @@ Routine TopBarHUD::SpawnDiamondRoutine(Vector2 startPosition, int amount) {
 
 Routine TopBarHUD::SpawnEntryRoutine(Vector2 startPosition, int amount) {
     UpdateDailyEntries();
-    co_await Stream(m_flyIns->m_entryPool, startPosition, IconOf(*dailyEntriesContainerObject), amount, "entry_earned_sfx");
+    co_await Stream(m_flyIns->m_entryPool, startPosition, IconOf(*dailyEntriesContainerObject), amount,
+                    "entry_earned_sfx");
 }
 
 Routine TopBarHUD::SpawnGoldenTicketRoutine(Vector2 startPosition, int amount) {
     const Vector2 landing = (ShopOverlay::IsShown() ? ShopOverlay::Exist()->gTicketIcon : goldenTicketIcon).Position();
-    co_await Stream(m_flyIns->m_goldenTicketPool, startPosition, [landing] { return landing; }, amount, "furniture_earned_sfx");
+    co_await Stream(
+        m_flyIns->m_goldenTicketPool, startPosition, [landing] { return landing; }, amount, "furniture_earned_sfx");
 }
 
 void TopBarHUD::SpawnCoinWithToast(int64_t amount) {
-    const std::string message = RemoteSettings::UseCur3Conversion() ? Tools::ConvertChips(amount, false) : Grouped(amount);
+    const std::string message =
+        RemoteSettings::UseCur3Conversion() ? Tools::ConvertChips(amount, false) : Grouped(amount);
     SpawnGenericToast(message, "COINS EARNED", CurrencyIcon("cur3"), "cur3", noMultiplier,
                       [this, amount] { SpawnCoinFromPosition(m_toast->IconPosition(), amount); });
 }
@@ -100,15 +103,18 @@ void TopBarHUD::SpawnEntryWithToast(int total, int amount, int multiplier) {
 
 void TopBarHUD::SpawnFurnitureWithToast(FurnitureType fType, FurnitureClass fClass) {
     const auto home = DesignHomeManager::Instance();
-    SpawnItemWithToast(home->GetFurnitureFullName(fType, fClass), "FURNITURE EARNED", home->GetFurnitureIcon(fType, fClass), "FURNITURE");
+    SpawnItemWithToast(home->GetFurnitureFullName(fType, fClass), "FURNITURE EARNED",
+                       home->GetFurnitureIcon(fType, fClass), "FURNITURE");
 }
 
 void TopBarHUD::SpawnCollectibleWithToast(CollectiblesType cType, int cIndex) {
     const auto collections = CollectiblesManager::Instance();
-    SpawnItemWithToast(collections->GetCollectionNames(cType, cIndex), "COLLECTIBLE EARNED", collections->GetCollectionIcons(cType, cIndex), "COLLECTIBLE");
+    SpawnItemWithToast(collections->GetCollectionNames(cType, cIndex), "COLLECTIBLE EARNED",
+                       collections->GetCollectionIcons(cType, cIndex), "COLLECTIBLE");
 }
 
-void TopBarHUD::SpawnItemWithToast(const std::string& name, const std::string& title, const Sprite& icon, const std::string& currency) {
+void TopBarHUD::SpawnItemWithToast(const std::string& name, const std::string& title, const Sprite& icon,
+                                   const std::string& currency) {
     SpawnGenericToast(name, title, icon, currency, noMultiplier, [this, icon] {
         AudioManager::Instance()->PlaySound("furniture_earned_sfx");
         m_flyIns->m_furnitureAnimation->SetSprite(icon);

@@ -26,7 +26,9 @@ std::optional<Layout> LayoutFor(GameMode mode, Surroundings around) {
     if (IsOneOf(mode, {BlackJackMenu, BaccaratMenu, RouletteMenu, VideoPokerMenu, CrapsMenu, KenoMenu, DozerMenu,
                        TableGamesSubLobby, OtherGamesSubLobby, Favorites, ClassicSlotMenu}))
         return Layout{.backButton = true};
-    if (mode == BingoMenu) return Layout{.background = !around.bingoShown, .footer = !around.bingoShown, .backButton = true, .raised = true};
+    if (mode == BingoMenu)
+        return Layout{
+            .background = !around.bingoShown, .footer = !around.bingoShown, .backButton = true, .raised = true};
     if (mode == Sweepstakes || IsInnerPrizeTab(mode)) {
         const bool overGame = around.slotsShown || around.bingoShown;
         return Layout{.footer = !overGame, .backButton = overGame || (IsInnerPrizeTab(mode) && around.sweepstakesOn)};
@@ -36,7 +38,8 @@ std::optional<Layout> LayoutFor(GameMode mode, Surroundings around) {
 
 std::optional<MenuEntries> MenuEntriesFor(GameMode mode, bool cashOn, bool sweepstakesOn) {
     if (!HasOwnLayout(mode)) return std::nullopt;
-    if (IsOneOf(mode, {VideoPoker, Slots, Roulette, BlackJack, Baccarat, Bingo, BingoMenu, Keno, Dozer, Craps, ClassicSlot}))
+    if (IsOneOf(mode,
+                {VideoPoker, Slots, Roulette, BlackJack, Baccarat, Bingo, BingoMenu, Keno, Dozer, Craps, ClassicSlot}))
         return MenuEntries::All;
     const bool isHome = mode == Standby || (mode == SlotsMenu && !cashOn) || (IsInnerPrizeTab(mode) && !sweepstakesOn);
     return isHome ? MenuEntries::None : MenuEntries::MainLobby;

@@ -9,9 +9,12 @@
 class SpriteStorage : public MonoManager<SpriteStorage> {
 public:
     void GetSprite(const std::string& url, std::function<void(const Sprite&)> callback) {
-        m_calls.push_back(Service<Http>().Send({.url = url}, [callback](const HttpResponse& response) { callback(Sprite::Decode(response.body)); }));
+        m_calls.push_back(Service<Http>().Send(
+            {.url = url}, [callback](const HttpResponse& response) { callback(Sprite::Decode(response.body)); }));
     }
-    Sprite GetCurrencySprite(const std::string& /*type*/, int /*extraIndex*/ = -1) const { return Sprite::Named("icons/coin"); }
+    Sprite GetCurrencySprite(const std::string& /*type*/, int /*extraIndex*/ = -1) const {
+        return Sprite::Named("icons/coin");
+    }
 
 private:
     std::vector<std::unique_ptr<HttpCall>> m_calls;

@@ -2,14 +2,15 @@
 #include "lobby/news/FeaturedContentItem.h"
 #include "lobby/news/InAppContentDataManager.h"
 #include "sandbox/Sandbox.h"
-#include "tutorials/PostGameTutorialOverlay.h"
 #include "tests/lobby/topbar/TopBarTest.h"
+#include "tutorials/PostGameTutorialOverlay.h"
 
 using testing::ElementsAre;
 
 TEST(ContentItem, CountdownTextHoldsAtTheEdges) {
     const std::pair<int, const char*> cases[] = {
-        {91'800, "1D, 1H"}, {86'400, "1D, 0H"}, {3600, "1H, 0M"}, {90, "1M, 30S"}, {60, "1M, 0S"}, {59, "59S"}, {0, "ENDED"},
+        {91'800, "1D, 1H"}, {86'400, "1D, 0H"}, {3600, "1H, 0M"}, {90, "1M, 30S"},
+        {60, "1M, 0S"},     {59, "59S"},        {0, "ENDED"},
     };
     for (const auto& [seconds, expected] : cases)
         EXPECT_EQ(ContentItem::EndsInString(TimeSpan::FromSeconds(seconds)), expected);
@@ -36,7 +37,8 @@ protected:
     std::vector<std::string> ShownPictures() const {
         std::vector<std::string> names;
         for (const auto& tile : bar->GetNode().GetComponentsInChildren<FeaturedContentItem>())
-            if (tile->IsActive()) names.push_back(Image(tile->GetNode().Get<Node>("backgroundImage")).GetSprite().Name());
+            if (tile->IsActive())
+                names.push_back(Image(tile->GetNode().Get<Node>("backgroundImage")).GetSprite().Name());
         return names;
     }
 };

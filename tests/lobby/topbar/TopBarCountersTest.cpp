@@ -4,8 +4,8 @@
 #include "lobby/topbar/rewards/FlyInLayer.h"
 #include "lobby/topbar/rewards/ToastNotification.h"
 #include "shell/startup/GameLoader.h"
-#include "tutorials/PostGameTutorialOverlay.h"
 #include "tests/lobby/topbar/TopBarTest.h"
+#include "tutorials/PostGameTutorialOverlay.h"
 
 class TopBarCounters : public TopBarTest {
 protected:
@@ -14,7 +14,8 @@ protected:
 
     static Weak<FlyInLayer> FlyIns() { return GameLoader::Instance()->GetNode().GetComponentInChildren<FlyInLayer>(); }
     static auto InFlight() {
-        return std::ranges::count_if(FlyIns()->GetNode().GetComponentsInChildren<AnimationObject>(), [](const auto& icon) { return icon->IsActive(); });
+        return std::ranges::count_if(FlyIns()->GetNode().GetComponentsInChildren<AnimationObject>(),
+                                     [](const auto& icon) { return icon->IsActive(); });
     }
 };
 
@@ -61,7 +62,9 @@ TEST_F(TopBarCounters, EntriesTakeTurns) {
     records[0].entriesMultiplier = 3;
     records[1].totalEntries = 45;
     const Node counter = Part("dailyEntriesContainerObject");
-    const auto shown = [&] { return Label(counter).Text() + " " + Label(counter.Get<Node>("m_dailyEntriesMuliplier")).Text(); };
+    const auto shown = [&] {
+        return Label(counter).Text() + " " + Label(counter.Get<Node>("m_dailyEntriesMuliplier")).Text();
+    };
 
     bar->UpdateDailyEntries();
     pilot.Wait(9.8);
@@ -82,7 +85,8 @@ TEST_F(TopBarCounters, EntriesTakeTurns) {
 TEST_F(TopBarCounters, BoostersAndVipCountDown) {
     const DateTime now = Clock::UtcNow();
     const std::pair<DateTime, const char*> cases[] = {
-        {now.AddHours(74), "4 DAYS"}, {now.AddHours(25), "2 DAYS"}, {now.AddHours(24), "23:59"}, {now.AddMinutes(307), "5:06"}, {now.AddSeconds(45), "0:00"},
+        {now.AddHours(74), "4 DAYS"},  {now.AddHours(25), "2 DAYS"}, {now.AddHours(24), "23:59"},
+        {now.AddMinutes(307), "5:06"}, {now.AddSeconds(45), "0:00"},
     };
     for (const auto& [expiry, expected] : cases) {
         player->SetXPBoosterExpirationDate(expiry);

@@ -13,8 +13,9 @@ namespace {
 std::string Describe(const std::optional<Layout>& layout) {
     if (!layout) return "unchanged";
     const auto word = [](bool on, const char* name) { return std::string(on ? name : ""); };
-    return word(layout->background, "background ") + word(layout->footer, "footer ") + word(layout->backButton, "back ") +
-           word(layout->enablesButtons, "buttons ") + word(layout->tracked, "tracked ") + word(layout->raised, "raised ");
+    return word(layout->background, "background ") + word(layout->footer, "footer ") +
+           word(layout->backButton, "back ") + word(layout->enablesButtons, "buttons ") +
+           word(layout->tracked, "tracked ") + word(layout->raised, "raised ");
 }
 
 } // namespace
@@ -52,7 +53,8 @@ TEST(TopBarRules, TheMenuOffersOnlyWaysThatLeadSomewhere) {
 
 TEST(ToastNotification, TheMultiplierReadsByCurrency) {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"cur4", 1, "x1"}, {"cur2", -1, ""}, {"cur3", 2, ""}, {"cur1", 5, "$5"}, {"cur10_VIP", 1, "1 Day"}, {"cur10_VIP", 7, "7 Days"},
+        {"cur4", 1, "x1"}, {"cur2", -1, ""},          {"cur3", 2, ""},
+        {"cur1", 5, "$5"}, {"cur10_VIP", 1, "1 Day"}, {"cur10_VIP", 7, "7 Days"},
     };
     for (const auto& [currency, multiplier, expected] : cases)
         EXPECT_EQ(ToastNotification::MultiplierText(currency, multiplier), expected) << currency;

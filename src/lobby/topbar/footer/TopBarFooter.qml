@@ -31,7 +31,12 @@ Item {
         Item {
             implicitWidth: Math.min(540, root.width * 0.26)
             Layout.fillHeight: true
-            FreeCoinsButton { id: freeCoins; y: -14; width: parent.width - 24; anchors.horizontalCenter: parent.horizontalCenter }
+            FreeCoinsButton {
+                id: freeCoins
+                y: -14
+                width: parent.width - 24
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
         }
         FooterButton { id: gifts; text: "GIFTS"; picture: "icons/gift" }
         FooterButton { id: news; text: "NEWS"; picture: "topbar/news" }

@@ -23,12 +23,13 @@ void BalanceCounter::Count(Reader balance, float delay, float seconds) {
     // The tween runs over a fraction, because its floats cannot hold a large balance.
     const double change = static_cast<double>(balance()) - static_cast<double>(from);
     Settle(from);
-    Tween::Value(this, 0, 1,
-                 {.time = seconds, .delay = delay, .ease = Ease::OutQuad, .onComplete = [this, balance] { Settle(balance()); }},
-                 [this, from, change](float fraction) {
-                     GetNode().Set("rising", change > 0);
-                     Write(from + static_cast<int64_t>(change * fraction));
-                 });
+    Tween::Value(
+        this, 0, 1,
+        {.time = seconds, .delay = delay, .ease = Ease::OutQuad, .onComplete = [this, balance] { Settle(balance()); }},
+        [this, from, change](float fraction) {
+            GetNode().Set("rising", change > 0);
+            Write(from + static_cast<int64_t>(change * fraction));
+        });
 }
 
 void BalanceCounter::Settle(int64_t amount) {

@@ -36,7 +36,8 @@ void EntriesCounter::Refresh() {
 }
 
 void EntriesCounter::ScheduleCycle() {
-    Invoke("CycleDisplayEntries", RemoteSettings::SweepstakesHUDRotatingInterval(defaultCycleSeconds), [this] { CycleDisplayEntries(); });
+    Invoke("CycleDisplayEntries", RemoteSettings::SweepstakesHUDRotatingInterval(defaultCycleSeconds),
+           [this] { CycleDisplayEntries(); });
 }
 
 void EntriesCounter::CycleDisplayEntries() {
@@ -48,16 +49,19 @@ void EntriesCounter::CycleDisplayEntries() {
     if (++currentDisplayEntryIndex >= Records().size()) currentDisplayEntryIndex = 0;
     const auto turnBack = [this] {
         ShowBanner();
-        Tween::Flip(this, m_dailyEntriesImage, {0, 0}, {.time = flipSeconds, .delay = flipPauseSeconds, .ease = Ease::Linear});
+        Tween::Flip(this, m_dailyEntriesImage, {0, 0},
+                    {.time = flipSeconds, .delay = flipPauseSeconds, .ease = Ease::Linear});
     };
-    Tween::Flip(this, m_dailyEntriesImage, {90, 0}, {.time = flipSeconds, .ease = Ease::Linear, .onComplete = turnBack});
+    Tween::Flip(this, m_dailyEntriesImage, {90, 0},
+                {.time = flipSeconds, .ease = Ease::Linear, .onComplete = turnBack});
     Settle(0);
     Count([this] { return TotalEntries(); }, 0, recountSeconds);
 }
 
 void EntriesCounter::ShowBanner() {
     if (currentDisplayEntryIndex >= Records().size()) return;
-    m_dailyEntriesImage.SetSprite(SweepstakesDataManager::Instance()->GetSweepSprite(Records()[currentDisplayEntryIndex].shortCode));
+    m_dailyEntriesImage.SetSprite(
+        SweepstakesDataManager::Instance()->GetSweepSprite(Records()[currentDisplayEntryIndex].shortCode));
 }
 
 int64_t EntriesCounter::TotalEntries() const {

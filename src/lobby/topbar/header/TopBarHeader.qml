@@ -89,7 +89,13 @@ Item {
             implicitWidth: 108
             implicitHeight: 108
             // In a game the menu, which also leads to the settings, takes their place.
-            IconButton { id: settings; visible: !back.visible; caption: "Settings"; picture: "icons/settings"; size: 108 }
+            IconButton {
+                id: settings
+                visible: !back.visible
+                caption: "Settings"
+                picture: "icons/settings"
+                size: 108
+            }
             RoundButton { id: menu; visible: back.visible; caption: "Menu"; picture: "topbar/menu"; implicitWidth: 108 }
         }
     }

@@ -13,7 +13,8 @@ Routine AnimationObject::Fly(Vector2 initial, Vector2 target, Action onArrival) 
         elapsed += Time::Delta();
         const float progress = std::min(elapsed / flightSeconds, 1.0f);
         GetNode().Set("progress", progress);
-        GetNode().SetPosition({Lerp(initial.x, target.x, progress), Lerp(initial.y, target.y, Eased(Ease::InCubic, progress))});
+        GetNode().SetPosition(
+            {Lerp(initial.x, target.x, progress), Lerp(initial.y, target.y, Eased(Ease::InCubic, progress))});
         co_await NextFrame();
     }
     SetActive(false);
