@@ -1,0 +1,84 @@
+#include "lobby/topbar/TopBarHUD.h"
+#include "platform/Preferences.h"
+#include "player/collections/CollectiblesManager.h"
+#include "sandbox/Sandbox.h"
+#include "tests/support/AppTest.h"
+
+namespace {
+
+using namespace testing;
+
+constexpr const char* ringsClaim = "CollectionItemHandler[2].m_claimButton";
+
+class CollectionsJourney : public AppTest {
+protected:
+    CollectionsJourney() {
+        pilot.Stage(R"({"sandbox": {"collectibles": {"Rings": {"0": 2, "1": 1, "2": 1, "3": 1}}}})");
+        pilot.LaunchAndLoad();
+    }
+
+    void WinTheLastRing() {
+        pilot.Stage(R"({"sandbox": {"grant": {"cur10": [{"type": "COLLECTIBLE", "cType": 2, "cIndex": 4}]}}})");
+        CollectiblesManager::Instance()->AddCollectible(CollectiblesType::Rings, 4, 1);
+    }
+
+    void OpenCollections() {
+        pilot.Tap("TopBarHUD.collectionsButton");
+        pilot.Until("CollectionOverlay");
+    }
+
+    static Label Badge() { return Label(TopBarHUD::Instance()->GetNode().Get<Node>("collectionNotif")); }
+};
+
+TEST_F(CollectionsJourney, TheFifthItemRaisesTheBadgeAndTheSetIsExchanged) {
+    EXPECT_FALSE(Badge().ActiveSelf());
+    WinTheLastRing();
+    EXPECT_TRUE(Badge().ActiveSelf());
+    EXPECT_EQ(Badge().Text(), "1");
+
+    OpenCollections();
+    pilot.Tap(ringsClaim);
+    pilot.Until("TIMES COMPLETED: 1");
+    EXPECT_FALSE(Badge().ActiveSelf());
+    EXPECT_EQ(CollectiblesManager::Instance()->GetCollectible(CollectiblesType::Rings, 0), 1);
+    EXPECT_THAT(Preferences::GetString("collectibleCollected"), HasSubstr(R"("Rings":1)"));
+    EXPECT_THAT(pilot.Events(), Contains(AllOf(HasSubstr("Rings"), HasSubstr("750000"))));
+}
+
+TEST_F(CollectionsJourney, ARefusedExchangeKeepsTheSetForAnotherTry) {
+    WinTheLastRing();
+    OpenCollections();
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "POST collectibles/", "status": 400}}})");
+    pilot.Tap(ringsClaim);
+    pilot.Until("Sorry there was a problem claiming");
+    pilot.Tap("OK");
+    EXPECT_FALSE(pilot.Sees("TIMES COMPLETED: 1"));
+    pilot.Tap(ringsClaim);
+    pilot.Until("TIMES COMPLETED: 1");
+}
+
+TEST_F(CollectionsJourney, AFailedRefreshShowsWhatWasHeldWithoutRewards) {
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "category=collections", "status": 400}}})");
+    OpenCollections();
+    for (const char* text : {"COLLECTION ERROR", "Reward unavailable", " x2"})
+        EXPECT_TRUE(pilot.Sees(text)) << text;
+}
+
+TEST_F(CollectionsJourney, EachOfTheFiftyItemsHasItsOwnPictureAndNoOtherExists) {
+    const auto collectibles = CollectiblesManager::Instance();
+    std::set<std::string> pictures;
+    for (const CollectiblesType collection : EnumValues<CollectiblesType>())
+        for (int item = 0; item < COLLECTIBLES_COUNT; ++item)
+            pictures.insert(collectibles->GetCollectionIcons(collection, item).EncodePng());
+    EXPECT_EQ(pictures.size(), 50u);
+
+    for (const auto& [number, item] : {std::pair{2, 5}, {2, -1}, {10, 0}}) {
+        const auto collection = static_cast<CollectiblesType>(number);
+        collectibles->AddCollectible(collection, item, 1);
+        EXPECT_EQ(collectibles->GetCollectible(collection, item), 0);
+        EXPECT_FALSE(collectibles->GetCollectionIcons(collection, item));
+        EXPECT_EQ(collectibles->GetCollectionNames(collection, item), "");
+    }
+}
+
+} // namespace
