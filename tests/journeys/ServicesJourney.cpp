@@ -1,4 +1,5 @@
 #include "engine/world/Time.h"
+#include "lobby/topbar/TopBarHUD.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/Configuration.h"
 #include "platform/MarketingSdk.h"
@@ -77,15 +78,23 @@ TEST_F(ServicesJourney, TheLobbyBackgroundIndexIsClamped) {
 
 TEST_F(ServicesJourney, AMessageFreezesTheAppUntilItsButtonIsTapped) {
     pilot.LaunchAndLoad();
+    pilot.Until("TopBarHUD");
+    pilot.Wait(1);
+    const Node topBar = TopBarHUD::Exist()->CanvasGroup();
+    ASSERT_TRUE(topBar.Interactable());
+
     pilot.Stage(sale);
     const double shownAt = Time::Elapsed();
     pilot.Wait(1);
     EXPECT_EQ(Time::Elapsed(), shownAt);
+    EXPECT_FALSE(topBar.Interactable());
     EXPECT_TRUE(pilot.Sees("SIMULATED"));
+    // TODO(audio): expect silence here, and sound again after the tap.
 
     pilot.Tap("Look");
     pilot.Wait(0.1);
     EXPECT_GT(Time::Elapsed(), shownAt);
+    EXPECT_TRUE(topBar.Interactable());
     EXPECT_FALSE(pilot.Sees("SimulatedSheet"));
     EXPECT_THAT(Recorded("marketing", "event"), Contains(R"({"name":"sale_seen","parameters":{}})"));
 }
