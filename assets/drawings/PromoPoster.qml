@@ -11,7 +11,7 @@ Hall {
     readonly property real unit: width / 100
 
     dark: Qt.darker(light, 1.9)
-    focusAt: headline ? 0.52 : 0.5
+    focusAt: headline ? 0.54 : 0.5
 
     Item {
         x: root.width / 2
@@ -30,9 +30,9 @@ Hall {
         material: "gold"
         outline: 0.1
         x: 10 * root.unit
-        y: 5 * root.unit
+        y: 10 * root.unit
         width: 80 * root.unit
-        height: 46 * root.unit
+        height: 42 * root.unit
     }
     Tag {
         visible: text !== ""

@@ -10,6 +10,7 @@
 #include "slots/engine/catalogue/SlotsDataManager.h"
 #include "slots/view/hud/SlotsHUD.h"
 #include "tests/lobby/topbar/TopBarTest.h"
+#include "tests/support/PilotProcess.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -125,4 +126,13 @@ TEST_F(TopBarJourney, TheHomeNeedsItsLevelAndCollectionsGiveTheButtonsBack) {
     LoadingIndicatorOverlay::Instance()->Close();
     pilot.Until("CollectionOverlay");
     EXPECT_TRUE(Part("shopButton").Interactable());
+}
+
+TEST(TopBarRestartJourney, TheBalanceAndTheWaitSurvive) {
+    const PilotProcess app("--player veteran");
+    const std::string load = "until TopBarHUD\ngone LoadingOverlay\n";
+    app.Run(load + "tap TopBarHUD.m_freeCoinsButton\nuntil 29:59\n");
+    const std::string texts = app.Run(load + "texts\n");
+    EXPECT_THAT(texts, HasSubstr("260,000,000"));
+    EXPECT_THAT(texts, testing::ContainsRegex("29:[0-9][0-9]"));
 }

@@ -56,5 +56,5 @@ Touchable {
             }
         }
     }
-    Sparkles { visible: root.ready; rate: 4; anchors.fill: parent }
+    Sparkles { visible: root.ready; rate: 4; size: 46; anchors { fill: parent; margins: -10 } }
 }
