@@ -1,14 +1,11 @@
 #include "core/Format.h"
+#include "core/Text.h"
 #include "lobby/topbar/FreeCoinsButton.h"
-#include "player/collections/CollectionOverlay.h"
 #include "sandbox/Sandbox.h"
-#include "shell/loading/BGOverlay.h"
 #include "shell/loading/LoadingIndicatorOverlay.h"
 #include "shell/popups/ConfirmationOverlay.h"
 #include "shell/popups/PromptOverlay.h"
-#include "shell/popups/PromptQuestionOverlay.h"
 #include "slots/engine/catalogue/SlotsDataManager.h"
-#include "slots/view/hud/SlotsHUD.h"
 #include "tests/lobby/topbar/TopBarTest.h"
 #include "tests/support/PilotProcess.h"
 
@@ -131,8 +128,14 @@ TEST_F(TopBarJourney, TheHomeNeedsItsLevelAndCollectionsGiveTheButtonsBack) {
 TEST(TopBarRestartJourney, TheBalanceAndTheWaitSurvive) {
     const PilotProcess app("--player veteran");
     const std::string load = "until TopBarHUD\ngone LoadingOverlay\n";
-    app.Run(load + "tap TopBarHUD.m_freeCoinsButton\nuntil 29:59\n");
-    const std::string texts = app.Run(load + "texts\n");
-    EXPECT_THAT(texts, HasSubstr("260,000,000"));
-    EXPECT_THAT(texts, testing::ContainsRegex("29:[0-9][0-9]"));
+    const auto coins = [](const std::string& texts) {
+        const auto lines = Text::Split(texts, "\n");
+        const auto plusSign = std::find(lines.begin() + 1, lines.end(), "+");
+        return plusSign == lines.end() ? "none" : *(plusSign - 1);
+    };
+    const std::string claimed = app.Run(load + "tap TopBarHUD.m_freeCoinsButton\nuntil 29:59\nwait 3\ntexts\n");
+    const std::string restarted = app.Run(load + "texts\n");
+    EXPECT_THAT(coins(claimed), HasSubstr(",000"));
+    EXPECT_EQ(coins(restarted), coins(claimed));
+    EXPECT_THAT(restarted, testing::ContainsRegex("29:[0-9][0-9]"));
 }
