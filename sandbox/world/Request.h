@@ -7,6 +7,7 @@
 namespace sandbox {
 
 class World;
+struct HttpMessage;
 struct Player;
 
 /// A request as its route's handler sees it. Texts are already unescaped.
@@ -16,6 +17,8 @@ struct Request {
     Json body;
     /// The route's placeholders, and the members of the query.
     std::map<std::string, std::string> values;
+    /// As it arrived.
+    const HttpMessage* message = nullptr;
     /// The identity that signed it. Empty for a public route and for a test's own request.
     std::string identity;
     /// Null until that identity has signed in.

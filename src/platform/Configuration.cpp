@@ -45,7 +45,11 @@ constexpr Setting settings[] = {
     {"invites.shareUrl", Kind::HttpsAddress},
     {"legal.copyright", Kind::Text},
 
-    // Live video and the legacy client.
+    // The legacy client.
+    {"legacy.host", Kind::Text},
+    {"legacy.hashingKey", Kind::Text},
+
+    // Live video.
 };
 
 Json loaded;

@@ -18,6 +18,8 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
+    static constexpr const char* timedOut = "Request timeout";
+
     /// 0 when no reply arrived.
     int status = 0;
     std::string body;

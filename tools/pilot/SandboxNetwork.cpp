@@ -68,7 +68,7 @@ private:
         sandbox::HttpReply reply = m_backend->Handle(*message);
         const double seconds = reply.delaySeconds + static_cast<double>(reply.body.size()) / bytesPerSecond;
         if (request.timeoutSeconds > 0 && seconds > request.timeoutSeconds)
-            return {{.transportError = "Request timeout"}, request.timeoutSeconds};
+            return {{.transportError = HttpResponse::timedOut}, request.timeoutSeconds};
         if (reply.status == 0) return {{.transportError = connectionRefused}, seconds};
         return {{reply.status, std::move(reply.body)}, seconds};
     }

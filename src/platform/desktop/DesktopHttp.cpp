@@ -34,7 +34,7 @@ HttpResponse ResponseOf(QNetworkReply& reply) {
     const bool connectionFailed = reply.error() != QNetworkReply::NoError &&
                                   (reply.error() < QNetworkReply::ContentAccessDenied || response.status < 400);
     if (reply.error() == QNetworkReply::OperationCanceledError)
-        response.transportError = "Request timeout";
+        response.transportError = HttpResponse::timedOut;
     else if (connectionFailed)
         response.transportError = reply.errorString().toStdString();
     return response;
