@@ -16,6 +16,8 @@ struct Prize;
 enum class Composite {
     /// `playerGet.playerData` of the login batch.
     PlayerData,
+    /// `numParticipants` and `topPlayersList` for the reply's `tournamentId`, as a machine loads and after each spin.
+    TournamentStandings,
     /// The rest are the `data` of "batch/...". What is added to `Active` is in the login batch too.
     Login,
     Active,

@@ -1,6 +1,7 @@
 #include "slots/engine/catalogue/SlotsDataManager.h"
 
 #include "engine/world/Clock.h"
+#include "services/settings/RemoteSettings.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ bool SlotsDataManager::SlotsDataModel::OpensAt(int level, int category) const {
     return category >= 0 && category < std::ssize(unlockLevels) && unlockLevels[category] == level;
 }
 
+bool SlotsDataManager::SlotsResponseDataModel::NamesEveryFeaturedMachine() const {
+    return std::ranges::count(featuredSlotMachines, "", &FeaturedSlotMachineDataModel::theme) == 0;
+}
+
 void SlotsDataManager::InitSlots(const SlotsResponseDataModel& data) {
     LoadUnlockConfig(GetLocalUnlockConfigs());
     LoadUnlockConfig(data.unlockConfig);
@@ -27,13 +32,21 @@ void SlotsDataManager::InitSlots(const SlotsResponseDataModel& data) {
     LoadMinMaxBetValues(GetLocalMinMaxBetValues());
     LoadMinMaxBetValues(data.minMaxBetValues);
 
-    featuredSlots = data.featuredSlotMachines;
+    // Positions are tiers, so an entry without a machine spoils the whole list.
+    if (data.NamesEveryFeaturedMachine()) featuredSlots = data.featuredSlotMachines;
     for (FeaturedSlotMachineDataModel& featured : featuredSlots)
         if (const size_t dash = featured.theme.find('-'); dash != std::string::npos) featured.theme.erase(0, dash + 1);
 
     instantWinAmounts = data.maxCashAmounts;
-    designHomeUnlock = data.designHomeUnlock;
+    designHomeUnlock = RemoteSettings::DesignHomeUnlock(data.designHomeUnlock);
+    PIGGY_BANK_DOUBLE_FREQUENCY = RemoteSettings::PiggyBankDoublePromptFrequency(PIGGY_BANK_DOUBLE_FREQUENCY);
     lastSlotsUpdate = Clock::UtcNow();
+}
+
+bool SlotsDataManager::SlotsNeedsRefresh() {
+    if (slots.empty() || featuredSlots.empty()) return true;
+    FRESH_UPDATE_THRESHOLD = RemoteSettings::DataRefreshThresholds("slots", FRESH_UPDATE_THRESHOLD);
+    return (Clock::UtcNow() - lastSlotsUpdate).TotalSeconds() >= FRESH_UPDATE_THRESHOLD;
 }
 
 void SlotsDataManager::LoadUnlockConfig(const std::vector<SlotsDataModel>& records) {

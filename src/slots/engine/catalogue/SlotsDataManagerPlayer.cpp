@@ -1,21 +1,74 @@
-// TODO(slots): needs the gateway and the player's record.
+// Asking the backend, and what the player has unlocked.
 
 #include "slots/engine/catalogue/SlotsDataManager.h"
 
-bool SlotsDataManager::SlotsNeedsRefresh() {
-    return false;
+#include "backend/AWSController.h"
+#include "core/Encoding.h"
+#include "core/Format.h"
+#include "lobby/machines/MachineSelectionOverlay.h"
+#include "lobby/main/MainLobbyOverlay.h"
+#include "player/PlayerDataManager.h"
+
+namespace {
+
+std::string EscapedPlayerId() {
+    return Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId());
 }
-Routine SlotsDataManager::UpdateSlotSettingsAsync(std::function<void(bool)>) {
-    co_return;
+
+std::vector<SlotsUnlockedDataModel>& UnlockedMachines() {
+    return PlayerDataManager::Instance()->UnlockedMachines();
 }
-void SlotsDataManager::UpdateUnlockedMachines() {}
-bool SlotsDataManager::IsNewSlotUnlocked(int) const {
-    return false;
+
+} // namespace
+
+Routine SlotsDataManager::UpdateSlotSettingsAsync(std::function<void(bool)> callback) {
+    SlotsResponseModel response;
+    co_await AWSController::Instance()->SignedGetAsync("settings",
+                                                       Format("category=slots&playerid={0}", EscapedPlayerId()),
+                                                       [&response](const Json& reply) { ReadJson(reply, response); });
+    const bool usable = response.status && response.data && response.data->NamesEveryFeaturedMachine();
+    if (usable) InitSlots(*response.data);
+    Call(callback, usable);
 }
-bool SlotsDataManager::IsMachineUnlocked(int) const {
-    return true;
+
+void SlotsDataManager::UpdateUnlockedMachines() {
+    StartRoutine(AWSController::Instance()->SignedGetAsync(Format("player/{0}", EscapedPlayerId()),
+                                                           "category=player-unlocked-machines",
+                                                           Guard(&SlotsDataManager::OnUnlockedMachines)));
 }
-bool SlotsDataManager::IsMachineCategoryUnlocked(int, int) const {
-    return true;
+
+void SlotsDataManager::OnUnlockedMachines(const Json& reply) {
+    const auto response = FromJson<UnlockedResponseModel>(reply);
+    if (!response.status || !response.playerUnlockedSlotMachines) return;
+    UnlockedMachines() = *response.playerUnlockedSlotMachines;
+    // On the lobby, so that it ends if the lobby closes.
+    if (MainLobbyOverlay::IsShown()) MainLobbyOverlay::Exist()->StartRoutine(MainLobbyOverlay::Exist()->UpdateSlots());
+    if (const auto selection = MachineSelectionOverlay::Exist()) selection->Init(selection->ShownTheme());
 }
-void SlotsDataManager::UnlockMachineForLevel(int) {}
+
+bool SlotsDataManager::IsNewSlotUnlocked(int level) const {
+    return std::ranges::any_of(slots, [&](const SlotsDataModel& record) {
+        return record.OpensAt(level, 0) && !IsMachineUnlocked(Theme::FromString(record.theme).Value());
+    });
+}
+
+bool SlotsDataManager::IsMachineUnlocked(int theme) const {
+    return std::ranges::any_of(UnlockedMachines(), [theme](const SlotsUnlockedDataModel& machine) {
+        return machine.chapter == theme && std::ranges::count(machine.category, 1) > 0;
+    });
+}
+
+bool SlotsDataManager::IsMachineCategoryUnlocked(int theme, int category) const {
+    return std::ranges::any_of(UnlockedMachines(), [=](const SlotsUnlockedDataModel& machine) {
+        return machine.chapter == theme && category >= 0 && category < std::ssize(machine.category) &&
+               machine.category[category] == 1;
+    });
+}
+
+void SlotsDataManager::UnlockMachineForLevel(int level) {
+    const SlotsDataModel* record = GetSlotFromUnlockLevel(level, 0);
+    if (!record) return;
+    const auto machine = std::ranges::find(UnlockedMachines(), Theme::FromString(record->theme).Value(),
+                                           &SlotsUnlockedDataModel::chapter);
+    if (machine != UnlockedMachines().end() && !machine->category.empty()) machine->category.front() = 1;
+}

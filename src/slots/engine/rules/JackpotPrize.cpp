@@ -1,0 +1,34 @@
+#include "slots/engine/rules/JackpotPrize.h"
+
+#include "backend/models/InstantWinModels.h"
+#include "core/Format.h"
+
+JackpotPrize JackpotPrize::From(const AWSResponseModels::JackpotInstantWinDataModel& data) {
+    if (!data.jackpotShowType.empty()) return {data.jackpotShowType, data.jackpotShowValue};
+    if (data.cur1 >= 1 && !data.prizeId.empty()) return {std::string(cash), data.cur1};
+    if (data.cur10) {
+        const auto count = [&data](std::string_view type) {
+            return static_cast<int>(std::ranges::count(*data.cur10, type, &Cur10DataModel::type));
+        };
+        if (count(vip) > 0) return {std::string(vip), data.cur10->front().GetDayOrHours()};
+        if (count(goldenTickets) > 0) return {std::string(goldenTickets), count(goldenTickets)};
+    }
+    return {"", data.jackpotShowValue};
+}
+
+std::string JackpotPrize::CashText() const {
+    return Format("${0}", value > 0 ? ToText(value) : "");
+}
+
+std::string JackpotPrize::DaysText() const {
+    return value > 0 ? Format("{0} {1}", value, value > 1 ? "Days" : "Day") : "";
+}
+
+std::string JackpotPrize::LineMessage() const {
+    const bool several = value > 1;
+    if (type == cash) return Format("Pays ${0}", Grouped(value));
+    if (type == vip) return Format("Pays VIP {0} {1}", Grouped(value), several ? "Days" : "Day");
+    if (type == goldenTickets)
+        return Format("Pays {0} {1}", Grouped(value), several ? "Golden Tickets" : "Golden Ticket");
+    return "";
+}

@@ -1,0 +1,77 @@
+#include "player/PlayerDataManager.h"
+#include "sandbox/Sandbox.h"
+#include "slots/engine/catalogue/SlotsDataManager.h"
+#include "tests/support/AppTest.h"
+
+namespace {
+
+class SlotCatalogue : public AppTest {
+protected:
+    Weak<SlotsDataManager> Catalogue() { return SlotsDataManager::Instance(); }
+
+    bool Refresh() {
+        std::optional<bool> succeeded;
+        Catalogue()->StartRoutine(Catalogue()->UpdateSlotSettingsAsync([&](bool status) { succeeded = status; }));
+        pilot.Until("the settings have come", [&] { return succeeded.has_value(); });
+        return *succeeded;
+    }
+};
+
+} // namespace
+
+TEST_F(SlotCatalogue, LaysTheServersRecordsOverTheBuiltInOnes) {
+    SlotsDataManager::Create();
+    Catalogue()->InitSlots(FromJsonText<SlotsDataManager::SlotsResponseDataModel>(R"({
+        "unlockConfig": [{"theme": "Zeus", "type": 6, "index": -1}, {"theme": "WildWest", "type": "StickyWild", "index": 8}],
+        "minMaxBetValues": [{"theme": "normal-zeus", "betValues": [{"max": 7}]}, {"theme": "normal-nobody"}],
+        "featuredSlotMachines": [{"theme": "cumulative-wildwest"}, {"theme": "Fairy"}]})"));
+
+    ASSERT_EQ(Catalogue()->Slots().size(), 31);
+    EXPECT_EQ(Catalogue()->Slots().front().betValues.at(0).max, 7);
+    EXPECT_EQ(Catalogue()->GetSlotFromIndex(8)->type, ThemeType::StickyWild);
+    EXPECT_TRUE(Catalogue()->GetSlotFromTheme(Theme::WildWest)->betValues.empty());
+    EXPECT_EQ(Catalogue()->GetSlotFromTheme(Theme::Viking.Value())->betValues.at(1).min, 250'000);
+    EXPECT_EQ(Catalogue()->GetSlotFromUnlockLevel(1, 0)->theme, "SushiRoll");
+    EXPECT_EQ(Catalogue()->GetSlotFromTheme(31), nullptr);
+    EXPECT_EQ(Catalogue()->FeaturedSlots()[0].theme, "wildwest");
+    EXPECT_EQ(Catalogue()->FeaturedSlots()[1].theme, "Fairy");
+
+    std::string prompts;
+    for (int award = 0; award < 7; ++award)
+        prompts += Catalogue()->ShouldPiggyBankDoublePrompt() ? 'y' : '-';
+    EXPECT_EQ(prompts, "y----y-");
+}
+
+TEST_F(SlotCatalogue, ALevelUnlocksItsOwnMachineWhateverTheOrderOfTheList) {
+    pilot.Stage(R"({"sandbox": {"player": {"level": 3}}})");
+    pilot.LaunchAndLoad();
+    std::ranges::reverse(PlayerDataManager::Instance()->UnlockedMachines());
+    EXPECT_TRUE(Catalogue()->IsNewSlotUnlocked(4));
+
+    Catalogue()->UnlockMachineForLevel(4);
+    EXPECT_FALSE(Catalogue()->IsNewSlotUnlocked(4));
+    EXPECT_TRUE(Catalogue()->IsMachineCategoryUnlocked(Theme::TreasuresEgypt.Value(), 0));
+    EXPECT_FALSE(Catalogue()->IsMachineCategoryUnlocked(Theme::TreasuresEgypt.Value(), 3));
+
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "player-unlocked-machines", "body": {"status": true}}}})");
+    for (const bool stillUnlocked : {true, false}) {
+        Catalogue()->UpdateUnlockedMachines();
+        pilot.Wait(1);
+        EXPECT_EQ(Catalogue()->IsMachineUnlocked(Theme::TreasuresEgypt.Value()), stillUnlocked);
+    }
+}
+
+TEST_F(SlotCatalogue, StaysStaleAndWholeUntilAUsableReplyComes) {
+    pilot.LaunchAndLoad();
+    EXPECT_FALSE(Catalogue()->SlotsNeedsRefresh());
+    pilot.Stage(R"({"clock": {"skipMinutes": 15}})");
+
+    for (const char* body : {R"({"status": true})", R"({"status": true, "data": {"featuredSlotMachines": [{}]}})"}) {
+        pilot.Stage({{"sandbox", {{"fault", {{"route", "settings?category=slots"}, {"body", Json::parse(body)}}}}}});
+        EXPECT_FALSE(Refresh());
+        EXPECT_EQ(Catalogue()->FeaturedSlots().size(), 3);
+        EXPECT_TRUE(Catalogue()->SlotsNeedsRefresh());
+    }
+    EXPECT_TRUE(Refresh());
+    EXPECT_FALSE(Catalogue()->SlotsNeedsRefresh());
+}
