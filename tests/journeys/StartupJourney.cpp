@@ -142,14 +142,36 @@ TEST_F(StartupJourney, AShortAbsenceKeepsTheSceneAndItsSubscriptionsAndALongOneR
 
 TEST_F(StartupJourney, ComingBackReopensTheLobbyThatThePlayerWasIn) {
     pilot.LaunchAndLoad();
-    const std::pair<GameMode, const char*> cases[] = {{GameMode::Bingo, "TopBarHUD"},
-                                                      {GameMode::BingoMainMenu, "BingoLobby"},
+    const std::pair<GameMode, const char*> cases[] = {{GameMode::BingoMainMenu, "BingoLobby"},
                                                       {GameMode::TournamentLobby, "TournamentLobby"},
                                                       {GameMode::SweepstakesHistory, "SweepstakesLobby"}};
     for (const auto& [mode, screen] : cases) {
         Profile::SetGameMode(mode);
         StayAway(6);
         EXPECT_TRUE(pilot.Sees(screen)) << screen;
+    }
+}
+
+TEST_F(StartupJourney, GamesThatGoOnWithoutThePlayerAreLeftAfterAnAbsence) {
+    pilot.LaunchAndLoad();
+    const struct {
+        GameMode mode;
+        int tournament;
+        bool featured;
+        double minutesAway;
+        bool leaves;
+    } cases[] = {
+        {GameMode::Slots, 0, false, 16, false}, {GameMode::Slots, 1, false, 14, false},
+        {GameMode::Slots, 1, false, 15, true},  {GameMode::Slots, 0, true, 15, true},
+        {GameMode::Bingo, 0, false, 6, false},  {GameMode::Bingo, 0, false, 7, true},
+    };
+    for (const auto& [mode, tournament, featured, minutesAway, leaves] : cases) {
+        Profile::SetGameMode(mode);
+        Profile::SetOnTournament(tournament);
+        Profile::OnFeaturedMachine = featured;
+        StayAway(minutesAway);
+        EXPECT_EQ(pilot.Sees("LoadingOverlay"), leaves) << EnumName(mode) << " after " << minutesAway;
+        pilot.UntilGone("LoadingOverlay");
     }
 }
 
