@@ -1,0 +1,33 @@
+import QtQuick
+import Brivana
+
+// A row of cards, Style.cardHeight tall, that fits itself into its parent and scrolls sideways. It glides in when shown.
+Scroller {
+    id: root
+    default property alias cards: row.data
+    readonly property Item row: row
+    // Room for the cards' tags and shadows.
+    readonly property real margin: 40
+    readonly property real fit: Math.min(1.1, (height - 2 * margin) / Style.cardHeight)
+
+    anchors.fill: parent
+    horizontal: true
+    contentWidth: (row.width + 2 * row.inset) * fit
+
+    Row {
+        id: row
+        readonly property real inset: 24
+        property real arrival: 1
+
+        parent: root.contentItem
+        x: inset * root.fit + 160 * (1 - arrival)
+        y: (root.height - height * root.fit) / 2 - 6
+        height: Style.cardHeight
+        spacing: Style.gap
+        scale: root.fit
+        transformOrigin: Item.TopLeft
+        opacity: arrival
+
+        NumberAnimation on arrival { running: root.visible; from: 0; to: 1; duration: 320; easing.type: Easing.OutCubic }
+    }
+}
