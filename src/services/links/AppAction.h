@@ -13,6 +13,8 @@ struct AppAction {
 
     /// From the query keys of the same names. A second argument counts only after a first.
     static AppAction FromQuery(const Uri& uri);
+    /// From its query, or without one from its path: /action/arg1/arg2/returnToHome, where "1" means "claimpromo".
+    static AppAction FromLink(const Uri& uri);
 
     bool operator==(const AppAction&) const = default;
 };

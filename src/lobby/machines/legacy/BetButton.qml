@@ -1,0 +1,9 @@
+import QtQuick
+import Brivana
+
+PushButton {
+    id: root
+    readonly property Item m_buttonLabel: root
+
+    tint: Style.blue
+}
