@@ -42,6 +42,8 @@ constexpr Setting settings[] = {
     // The store, ads and cash claims.
 
     // Help and links.
+    {"stores.googlePlayUrl", Kind::HttpsAddress},
+    {"stores.appStoreReviewsUrl", Kind::HttpsAddress},
     {"invites.shareUrl", Kind::HttpsAddress},
     {"legal.copyright", Kind::Text},
 

@@ -6,6 +6,7 @@
 // TODO(store): the rest of the class.
 class IAPManager : public MonoManager<IAPManager> {
 public:
+    void Purchase(const std::string& /*p_productId*/, const std::string& /*p_offerId*/) {}
     struct IAPDataModel {
         std::string productId;
         JSON_FIELDS(productId)

@@ -5,5 +5,8 @@
 // TODO(tutorials): the rest of the class.
 class SlotsTutorialOverlay : public BaseOverlay<SlotsTutorialOverlay> {
 public:
+    static bool HasCompletedPartOne() { return true; }
+    static bool HasCompletedPartTwo() { return true; }
+    void NextScreen() {}
     bool isOnTutorial = false;
 };

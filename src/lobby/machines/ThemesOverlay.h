@@ -2,5 +2,9 @@
 
 #include "shell/bases/BaseOverlay.h"
 
-// TODO(lobby): the rest of the class.
-class ThemesOverlay : public BaseOverlay<ThemesOverlay> {};
+// TODO(legacy): the rest of the class.
+class ThemesOverlay : public BaseOverlay<ThemesOverlay> {
+public:
+    void OpenPanel() {}
+    void ClosePanel() {}
+};

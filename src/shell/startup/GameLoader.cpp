@@ -107,6 +107,7 @@ constexpr void (*steps[])() = {
 
 void GameLoader::OnCreate() {
     s_instance = this;
+    DeepLinkManager::AllowedToProcessDeeplinkActions = false;
     startTime = m_outOfFocusTime = Clock::Now();
     isIpad = Camera::Aspect() >= 1.33f && Camera::Aspect() <= 1.4f;
     AWSController::Instance()->SendDeviceInfo("APP_LOAD");

@@ -7,6 +7,9 @@
 // TODO(social): the rest of the class.
 class BroadcastDataManager : public MonoManager<BroadcastDataManager> {
 public:
+    bool BroadcastsNeedsRefresh() { return false; }
+    Routine UpdateBroadcastsAsync(std::function<void(bool)> /*callback*/ = {}) { co_return; }
+    const BroadcastsDataModel* GetCurrentOrComingSoonBroadcast() const { return nullptr; }
     void InitBroadcasts(const std::vector<BroadcastsDataModel>& /*active*/,
                         const std::vector<BroadcastsDataModel>& /*comingSoon*/) {}
 

@@ -6,6 +6,7 @@
 // TODO(store): the rest of the class.
 class AdsManager : public ComponentSingleton<AdsManager> {
 public:
+    void StartFirstSlotCooldownTimer() {}
     void Init() {}
     bool RewardedAdReady(bool /*ignorePreload*/) const { return false; }
     void ShowRewardAd(const std::string& /*placement*/,

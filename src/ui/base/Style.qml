@@ -27,5 +27,8 @@ QtObject {
     readonly property real tabsWidth: 380
     // Beside the tabs, while the top bar shows featured tiles.
     readonly property real featuredWidth: 250
+    // A card of What's Hot or of a sub-lobby.
+    readonly property real cardWidth: 620
+    readonly property real cardHeight: 940
     readonly property real gap: 36
 }

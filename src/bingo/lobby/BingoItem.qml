@@ -1,0 +1,4 @@
+import Brivana
+
+// TODO(bingo): the look.
+Card { width: Style.cardWidth; height: Style.cardHeight }

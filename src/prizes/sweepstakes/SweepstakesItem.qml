@@ -1,0 +1,4 @@
+import Brivana
+
+// TODO(prizes): the look.
+Card { width: Style.cardWidth; height: Style.cardHeight }

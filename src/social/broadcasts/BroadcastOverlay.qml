@@ -1,0 +1,4 @@
+import Brivana
+
+// TODO(social): the look.
+Overlay {}
