@@ -12,7 +12,10 @@ public:
     Routine UpdateBingoRoundsAsync(std::function<void(bool)> /*callback*/ = {}) { co_return; }
     Routine UpdateBingoTournamentsAsync(std::function<void(bool)> /*callback*/ = {}) { co_return; }
     std::shared_ptr<BingoItemDataModel> GetLiveBingoRound() const { return nullptr; }
-    std::shared_ptr<BingoItemDataModel> GetBingoRoundWithShortCode(const std::string& /*reportingShortCode*/, const std::string& /*shortCode*/) const { return nullptr; }
+    std::shared_ptr<BingoItemDataModel> GetBingoRoundWithShortCode(const std::string& /*reportingShortCode*/,
+                                                                   const std::string& /*shortCode*/) const {
+        return nullptr;
+    }
     std::vector<std::shared_ptr<BingoTournamentItemDataModel>> GetActiveBingoTournaments() const { return {}; }
     void InitBingo(const BingoDataModel& /*bingo*/) {}
     void InitBingoTournaments(const std::vector<std::shared_ptr<BingoTournamentItemDataModel>>& /*list*/) {}

@@ -14,8 +14,9 @@ void CategoryButton::Init(int p_theme, int p_category) {
     category = p_category;
     const auto catalogue = SlotsDataManager::Instance();
     const auto machine = catalogue->GetSlotFromTheme(p_theme);
-    const bool exists = machine && category < std::min({std::ssize(machine->betValues), std::ssize(machine->unlockLevels),
-                                                        std::ssize(machine->unlockDiamonds)});
+    const bool exists =
+        machine && category < std::min({std::ssize(machine->betValues), std::ssize(machine->unlockLevels),
+                                        std::ssize(machine->unlockDiamonds)});
     SetActive(exists);
     if (!exists) return;
 

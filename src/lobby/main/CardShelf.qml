@@ -8,7 +8,7 @@ Scroller {
     readonly property Item row: row
     // Room for the cards' tags and shadows.
     readonly property real margin: 40
-    readonly property real fit: Math.min(1.1, (height - 2 * margin) / Style.cardHeight)
+    readonly property real fit: Math.min(1.06, (height - 2 * margin) / Style.cardHeight, Math.max(0.9, width / 1900))
 
     anchors.fill: parent
     horizontal: true

@@ -36,7 +36,9 @@ struct CardMaker {
     }
 
     Made operator()(const WhatsHot::Machine& machine) const { return Make<InstantWinItem>(machine, fromWhatsHot); }
-    Made operator()(const WhatsHot::Bingo& game) const { return Make<BingoItem>(game.round, game.tournament, fromWhatsHot); }
+    Made operator()(const WhatsHot::Bingo& game) const {
+        return Make<BingoItem>(game.round, game.tournament, fromWhatsHot);
+    }
     Made operator()(const WhatsHot::Tournament& game) const { return Make<TournamentItem>(game, fromWhatsHot); }
     Made operator()(const SweepstakesDataModel& sweepstakes) const { return Make<SweepstakesItem>(sweepstakes); }
     Made operator()(const WhatsHot::Rotation& rotation) const { return Make<RotatingSweepstakesItem>(rotation); }
@@ -105,7 +107,8 @@ void MainLobbyOverlay::ReindexPlacements() {
 /// Each cycle lapses when the tab is left, and the next build starts it again.
 void MainLobbyOverlay::StartCardRefreshes() {
     if (!bingoRefreshRoutine && RemoteSettings::ShouldDisplayBingo())
-        bingoRefreshRoutine = StartRoutine(RepeatWhileHot(BINGO_REFRESH_INTERVAL, &MainLobbyOverlay::UpdateBingoWhatsHot));
+        bingoRefreshRoutine =
+            StartRoutine(RepeatWhileHot(BINGO_REFRESH_INTERVAL, &MainLobbyOverlay::UpdateBingoWhatsHot));
     if (!tournamentRefreshRoutine)
         tournamentRefreshRoutine =
             StartRoutine(RepeatWhileHot(TOURNAMENT_REFRESH_INTERVAL, &MainLobbyOverlay::UpdateTournamentWhatsHot));

@@ -85,7 +85,8 @@ Offer Offer::Current() {
             .comingSoon = tournaments->GetComingSoonCashTournaments(),
             .sweepstakes = sweepstakes->sweepstakes,
             .giant = CopyOf<SweepstakesDataModel>(sweepstakes->GetMostImportantSweepstakesWithinThreshold()),
-            .broadcast = CopyOf<BroadcastsDataModel>(BroadcastDataManager::Instance()->GetCurrentOrComingSoonBroadcast()),
+            .broadcast =
+                CopyOf<BroadcastsDataModel>(BroadcastDataManager::Instance()->GetCurrentOrComingSoonBroadcast()),
             .carousel = InAppContentDataManager::Instance()->CarouselContent()};
 }
 

@@ -5,14 +5,16 @@
 
 namespace {
 
-AppAction FromTexts(std::string action, const std::string& arg1, const std::string& arg2, std::string_view returnToHome) {
+AppAction FromTexts(std::string action, const std::string& arg1, const std::string& arg2,
+                    std::string_view returnToHome) {
     return {std::move(action), arg1, arg1.empty() ? "" : arg2, Text::ParseFlag(returnToHome).value_or(true)};
 }
 
 } // namespace
 
 AppAction AppAction::FromQuery(const Uri& uri) {
-    return FromTexts(uri.QueryValue("action"), uri.QueryValue("arg1"), uri.QueryValue("arg2"), uri.QueryValue("returnToHome"));
+    return FromTexts(uri.QueryValue("action"), uri.QueryValue("arg1"), uri.QueryValue("arg2"),
+                     uri.QueryValue("returnToHome"));
 }
 
 AppAction AppAction::FromLink(const Uri& uri) {

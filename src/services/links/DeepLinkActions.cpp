@@ -105,7 +105,8 @@ const Entry entries[] = {
     {{"openavatar"}, [](Link) { AvatarOverlay::Instance()->Open(); }},
     {{"openinbox", "opensocial"}, [](Link) { TopBarHUD::Instance()->OnClickGifts(); }},
     {{"openbroadcast"}, [](Link) { BroadcastOverlay::Instance()->OpenCurrent(); }},
-    {{"addfriend", "invite"}, [](Link link) { InboxDataManager::Instance()->AddFriend(link.arg1, link.arg2 == "true"); }},
+    {{"addfriend", "invite"},
+     [](Link link) { InboxDataManager::Instance()->AddFriend(link.arg1, link.arg2 == "true"); }},
 
     // Signing in.
     {{"applelogin"}, Login("Apple")},

@@ -27,7 +27,8 @@ struct DoublePromoClaimResponseModel : AWSResponseModels::BaseResponseModel {
 
 const char* FailureMessage(std::string_view errorCode) {
     if (errorCode == DeepLinkManager::promoAlreadyClaimed) return "Sorry, you have already claimed this promo code.";
-    if (errorCode == DeepLinkManager::promoNotAvailable) return "Sorry, this promo code is not available at the moment.";
+    if (errorCode == DeepLinkManager::promoNotAvailable)
+        return "Sorry, this promo code is not available at the moment.";
     return "Sorry, there was an error claiming this promo code, please try again.";
 }
 
@@ -52,14 +53,15 @@ void PromoClaim::OnReply(const Json& json, const DeepLinkManager::PromoCallback&
     m_reward = PrizeExtensions::AsOne(reply.promoData);
     GivePromoCodeReward(m_reward);
     EventManager::Instance()->Record_Player_ClaimPromoCode(m_promo, m_reward.cur3, m_reward.cur4, m_reward.cur2);
-    if (m_doubleable && !m_silent) DeepLinkManager::Instance()->StartRoutine(DoublePromoRewardPrompt(shared_from_this()));
+    if (m_doubleable && !m_silent)
+        DeepLinkManager::Instance()->StartRoutine(DoublePromoRewardPrompt(shared_from_this()));
     Call(callback, true, "");
 }
 
 void PromoClaim::GivePromoCodeReward(const PrizeDataModel& reward) {
     if (m_silent) return;
-    RewardOverlay::Instance()->Open(reward, "CLAIM", "YOUR REWARD:",
-                                    [claim = shared_from_this()] { claim->m_isCredited = true; });
+    RewardOverlay::Instance()->Open(reward, "CLAIM",
+                                    "YOUR REWARD:", [claim = shared_from_this()] { claim->m_isCredited = true; });
 }
 
 Routine PromoClaim::DoublePromoRewardPrompt(std::shared_ptr<PromoClaim> claim) {

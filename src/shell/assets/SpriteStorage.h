@@ -8,6 +8,11 @@
 // TODO(bundles): the rest of the class.
 class SpriteStorage : public MonoManager<SpriteStorage> {
 public:
+    static bool IsCached(int /*level*/) { return true; }
+    void DownloadLevel(int /*level*/) {}
+    Routine CoroutineDownloadLevel(int /*level*/) { co_return; }
+    Routine GetSpriteRoutine(std::string /*url*/, std::function<void(Sprite)> /*callback*/) { co_return; }
+    bool slotsAtlas = true;
     void GetSprite(const std::string& url, std::function<void(const Sprite&)> callback) {
         m_calls.push_back(Service<Http>().Send(
             {.url = url}, [callback](const HttpResponse& response) { callback(Sprite::Decode(response.body)); }));

@@ -5,11 +5,12 @@ import Brivana
 Flickable {
     id: root
     property bool horizontal: false
+    readonly property Item body: contentItem.children[contentItem.children.length - 1] ?? null
 
     clip: true
     flickableDirection: horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
-    contentWidth: horizontal ? contentItem.childrenRect.width + 2 * contentItem.childrenRect.x : width
-    contentHeight: horizontal ? height : contentItem.childrenRect.height + 2 * contentItem.childrenRect.y
+    contentWidth: horizontal && body ? body.width + 2 * body.x : width
+    contentHeight: !horizontal && body ? body.height + 2 * body.y : height
 
     ScrollHint { view: root; horizontal: root.horizontal }
     SidewaysWheel { view: root; enabled: root.horizontal }

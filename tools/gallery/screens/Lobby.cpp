@@ -1,0 +1,65 @@
+#include "lobby/machines/MachineSelectionOverlay.h"
+#include "lobby/machines/ThemePopupOverlay.h"
+#include "lobby/machines/legacy/DownloadThemePrompt.h"
+#include "lobby/machines/legacy/ThemeDrawerOverlay.h"
+#include "lobby/main/MainLobbyOverlay.h"
+#include "lobby/news/InAppContentDataManager.h"
+#include "lobby/news/NewsFeedOverlay.h"
+#include "player/PlayerDataManager.h"
+#include "shell/loading/BGOverlay.h"
+#include "slots/engine/catalogue/SlotsDataManager.h"
+#include "tools/gallery/Gallery.h"
+
+namespace {
+
+/// Leaves the player only the lowest bet category of the first few machines.
+void KeepMachines(int count) {
+    for (SlotsUnlockedDataModel& machine : PlayerDataManager::Instance()->UnlockedMachines())
+        machine.category = {machine.chapter < count, 0, 0};
+}
+
+} // namespace
+
+GALLERY_SCREEN(MainLobbyOverlay) {
+    pilot.Wait(2);
+    MainLobbyOverlay::Instance()->Open();
+}
+
+GALLERY_SCREEN(MainLobbyOverlay_Slots) {
+    KeepMachines(3);
+    MainLobbyOverlay::Instance()->OpenTab("slots", "");
+    pilot.Wait(2);
+}
+
+GALLERY_SCREEN(MachineSelectionOverlay) {
+    KeepMachines(1);
+    MachineSelectionOverlay::Instance()->Open(0);
+    MachineSelectionOverlay::Instance()->OnTapCategory(1);
+}
+
+GALLERY_SCREEN(ThemePopupOverlay) {
+    KeepMachines(1);
+    const int level = SlotsDataManager::Instance()->GetSlotFromTheme(Theme::Viking)->unlockLevels.front();
+    PlayerDataManager::Instance()->SetExperience(0, 100, level);
+    ThemePopupOverlay::Instance()->Open();
+}
+
+GALLERY_SCREEN(ThemeDrawerOverlay) {
+    MainLobbyOverlay::Instance()->Close();
+    Instantiate<ThemeDrawerOverlay>(BGOverlay::Instance()->GetNode())->OpenPanel();
+}
+
+GALLERY_SCREEN(DownloadThemePrompt) {
+    DownloadThemePrompt::Instance()->Open();
+}
+
+GALLERY_SCREEN(NewsFeedOverlay) {
+    pilot.Wait(1);
+    NewsFeedOverlay::Instance()->Open();
+}
+
+GALLERY_SCREEN(NewsFeedOverlay_Empty) {
+    pilot.Wait(1);
+    InAppContentDataManager::Instance()->InitInAppContent({});
+    NewsFeedOverlay::Instance()->Open();
+}
