@@ -156,6 +156,8 @@ Routine MainLobbyOverlay::LoadingWaitCoroutine(int chapter) {
 
     SelectMachine(Theme::FromChapter(chapter));
     co_await Seconds(secondsAfterLoading);
+    // No tab at all, so that no sub-lobby stays over the machine.
+    HandleTabSupport("", "");
     StartMachine(GetNode().Parent());
     Close();
 }

@@ -1,0 +1,205 @@
+#include "core/Format.h"
+#include "lobby/machines/ThemePopupOverlay.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "platform/Preferences.h"
+#include "player/PlayerDataManager.h"
+#include "slots/engine/catalogue/SlotsDataManager.h"
+#include "tests/lobby/main/LobbyTest.h"
+
+#include <set>
+
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class LobbyJourney : public LobbyTest {
+protected:
+    static constexpr auto highLimit = "MachineSelectionOverlay.m_catbutton[1]";
+
+    /// A low-level player in front of a machine whose second category is locked.
+    int OpenLockedCategory(int diamondsBeyondThePrice) {
+        StageBackend(R"({"player": {"level": 2}})");
+        Load();
+        const int price = SlotsDataManager::Instance()->GetSlotFromTheme(Theme::WitchForest)->unlockDiamonds[1];
+        pilot.Stage({{"sandbox", {{"player", {{"diamonds", price + diamondsBeyondThePrice}}}}}});
+        PlayerDataManager::Instance()->SetDiamonds(price + diamondsBeyondThePrice);
+        pilot.Tap("SLOTS");
+        OpenSelection(Theme::WitchForest);
+        return price;
+    }
+};
+
+TEST_F(LobbyJourney, EveryTabSetsItsModeAndShowsOnlyItsOwnContent) {
+    struct Tab {
+        const char* button;
+        GameMode mode;
+        const char* content;
+    };
+    const Tab tabs[] = {{"slotsButton", GameMode::SlotsMenu, "ThemeButton"},
+                        {"sweepstakesButton", GameMode::Sweepstakes, "SweepstakesLobby"},
+                        {"tournamentButton", GameMode::TournamentLobby, "TournamentLobby"},
+                        {"bingoButton", GameMode::BingoMainMenu, "BingoLobby"},
+                        {"whatsHotButton", GameMode::Standby, "CarouselItem"}};
+    Load();
+    for (const Tab& tab : tabs) {
+        pilot.Tap(Format("MainLobbyOverlay.{0}", tab.button));
+        pilot.Wait(0.6);
+        EXPECT_EQ(Profile::GetGameMode(), tab.mode);
+        EXPECT_TRUE(pilot.Sees("FreeCoinsButton"));
+        for (const Tab& other : tabs) {
+            EXPECT_EQ(pilot.Sees(other.content), &other == &tab) << other.content << " on " << tab.button;
+            EXPECT_EQ(Part(other.button).Interactable(), &other != &tab);
+        }
+    }
+}
+
+TEST_F(LobbyJourney, ASubLobbyOpensAgainWhileItFadesOut) {
+    Load();
+    for (const auto& [button, lobby] : {std::pair("MainLobbyOverlay.tournamentButton", "TournamentLobby"),
+                                        std::pair("MainLobbyOverlay.bingoButton", "BingoLobby"),
+                                        std::pair("MainLobbyOverlay.sweepstakesButton", "SweepstakesLobby")}) {
+        pilot.Tap(button);
+        pilot.Wait(0.6);
+        MainLobbyOverlay::Exist()->OnClickWhatsHot();
+        pilot.Frames(2);
+        Button(Part(Text::Split(button, ".").back().c_str())).Click();
+        pilot.Wait(0.6);
+        EXPECT_TRUE(pilot.Sees(lobby)) << lobby;
+    }
+}
+
+TEST_F(LobbyJourney, TheContentSlidesAsideForFeaturedTilesAndBack) {
+    Load();
+    pilot.Wait(2);
+    const float aside = MainLobbyOverlay::FeaturedShift();
+    EXPECT_GT(aside, 0);
+    TopBarHUD::Instance()->HideFeaturedContent();
+    pilot.Wait(0.25);
+    EXPECT_NEAR(MainLobbyOverlay::FeaturedShift(), aside / 2, aside / 4);
+    pilot.Wait(0.3);
+    EXPECT_EQ(MainLobbyOverlay::FeaturedShift(), 0);
+}
+
+TEST_F(LobbyJourney, WithCashSwitchedOffTheLobbyShowsNone) {
+    Set(R"({"ShouldDisplayCash": false})");
+    const auto expectNoCash = [&] {
+        EXPECT_EQ(Profile::GetGameMode(), GameMode::SlotsMenu);
+        for (const char* word : {"$", "CASH", "WHAT'S HOT", "PRIZES"})
+            EXPECT_THAT(pilot.Texts(), Each(Not(HasSubstr(word))));
+        EXPECT_FALSE(pilot.Sees("InstantWinItem"));
+    };
+    Load();
+    expectNoCash();
+    MainLobbyOverlay::Exist()->Close();
+    pilot.UntilGone("MainLobbyOverlay");
+    MainLobbyOverlay::Instance()->Open();
+    OpenSelection(Theme::WitchForest);
+    expectNoCash();
+}
+
+TEST_F(LobbyJourney, TheGridShowsEveryMachineWithItsLock) {
+    StageBackend(R"({"player": {"level": 2}})");
+    Load();
+    pilot.Tap("SLOTS");
+    std::set<std::string> names;
+    for (const Theme theme : Theme::List()) {
+        const Node button = ButtonOf(theme)->GetNode();
+        names.insert(button.Get<std::string>("caption"));
+        EXPECT_EQ(button.Get<Node>("comingSoonTag").ActiveSelf(), theme == Theme::Zeus);
+        if (theme == Theme::Zeus) continue;
+        const int level = SlotsDataManager::Instance()->GetSlotFromTheme(theme)->unlockLevels.front();
+        EXPECT_EQ(ButtonOf(theme)->Lock(), level > 2) << theme.Name();
+        EXPECT_EQ(Label(button.Get<Node>("m_reqLevel")).Text(), level > 2 ? ToText(level) : "");
+    }
+    EXPECT_EQ(names.size(), 31u);
+
+    pilot.Tap(Theme::NeonCity.DisplayName());
+    pilot.Until("MachineSelectionOverlay");
+}
+
+TEST_F(LobbyJourney, AnUnlockIsCelebratedOnceAndOnlyInView) {
+    Load();
+    pilot.Tap("SLOTS");
+    EXPECT_TRUE(ButtonOf(Theme::WitchForest)->GetNode().Get<bool>("opening"));
+    EXPECT_FALSE(Preferences::HasKey("theme_unlocked_anim_20"));
+    pilot.Wait(1.5);
+    pilot.Tap("BINGO");
+    pilot.Tap("SLOTS");
+    EXPECT_FALSE(ButtonOf(Theme::WitchForest)->GetNode().Get<bool>("opening"));
+}
+
+TEST_F(LobbyJourney, ACategoryIsBoughtWithTwoTapsAndPlayed) {
+    const int price = OpenLockedCategory(7);
+    pilot.Tap(highLimit);
+    EXPECT_TRUE(pilot.Sees("Tap again to unlock!"));
+    EXPECT_TRUE(pilot.Backend().Sent("slots/unlock").empty());
+    pilot.Tap(highLimit);
+    pilot.UntilGone("LoadingIndicatorOverlay");
+    pilot.Wait(1.2);
+    EXPECT_EQ(pilot.Backend().Sent("/witchforest/1").size(), 1u);
+    EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), 7);
+    EXPECT_THAT(pilot.Texts(), Contains("7"));
+    EXPECT_THAT(pilot.Events(), Contains(HasSubstr(Format(R"("bettingTier":1,"diamondCost":{0})", price))));
+
+    TopBarHUD::HasNavigatedFromWhatsHot = true;
+    pilot.Tap(highLimit);
+    pilot.Until("the machine", [] { return Profile::GetGameMode() == GameMode::Slots; });
+    EXPECT_EQ(Profile::GetBetCategory(), 1);
+    EXPECT_EQ(Profile::CurrentTheme, Theme::WitchForest);
+    EXPECT_FALSE(TopBarHUD::HasNavigatedFromWhatsHot);
+}
+
+TEST_F(LobbyJourney, OneDiamondTooFewArmsNothing) {
+    OpenLockedCategory(-1);
+    pilot.Tap(highLimit);
+    pilot.Tap(highLimit);
+    EXPECT_TRUE(pilot.Sees("Not enough diamonds"));
+    EXPECT_TRUE(pilot.Backend().Sent("slots/unlock").empty());
+}
+
+TEST_F(LobbyJourney, AFailedUnlockCostsNothingAndALateOneStillCounts) {
+    const int price = OpenLockedCategory(0);
+    StageBackend(R"({"fault": [{"route": "slots/unlock", "body": {"status": true}}, {"route": "slots/unlock", "delay": 1}]})");
+    pilot.Tap(highLimit);
+    pilot.Tap(highLimit);
+    pilot.Until("Could not unlock machine");
+    EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), price);
+    pilot.Tap("OK");
+
+    pilot.Tap(highLimit);
+    pilot.Back();
+    pilot.UntilGone("MachineSelectionOverlay");
+    pilot.UntilGone("LoadingIndicatorOverlay");
+    EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), 0);
+    EXPECT_TRUE(SlotsDataManager::Instance()->IsMachineCategoryUnlocked(Theme::WitchForest.Value(), 1));
+}
+
+TEST_F(LobbyJourney, TheNewMachinePopupShowsOnlyForANewMachine) {
+    StageBackend(R"({"player": {"level": 2}})");
+    Load();
+    ThemePopupOverlay::Instance()->Open();
+    EXPECT_FALSE(ThemePopupOverlay::IsShown());
+
+    const int level = SlotsDataManager::Instance()->GetSlotFromTheme(Theme::Viking)->unlockLevels.front();
+    pilot.Stage({{"sandbox", {{"player", {{"level", level}}}}}});
+    PlayerDataManager::Instance()->SetExperience(0, 100, level);
+    Profile::SetOnTournament(1);
+    ThemePopupOverlay::Instance()->Open();
+    EXPECT_FALSE(pilot.Sees("PLAY NOW"));
+    pilot.Tap("ThemePopupOverlay.closeButton");
+
+    Profile::SetOnTournament(0);
+    Profile::SetBetCategory(2);
+    pilot.Tap("MainLobbyOverlay.bingoButton");
+    ThemePopupOverlay::Instance()->Open();
+    pilot.Tap("ThemePopupOverlay.m_Play");
+    pilot.Until("the machine", [] { return Profile::GetGameMode() == GameMode::Slots; });
+    pilot.UntilGone("BingoLobby");
+    EXPECT_EQ(Profile::CurrentTheme, Theme::Viking);
+    EXPECT_EQ(Profile::GetBetCategory(), 0);
+}
+
+} // namespace
