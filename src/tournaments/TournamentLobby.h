@@ -6,4 +6,7 @@
 class TournamentLobby : public BaseOverlay<TournamentLobby> {
 public:
     void AdjustMenus() {}
+
+private:
+    bool OpensWhileClosing() const override { return true; }
 };

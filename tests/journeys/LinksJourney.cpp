@@ -56,7 +56,8 @@ TEST_F(LinksJourney, OnlyTheLatestActionOfAReloadIsHeld) {
 
 TEST_F(LinksJourney, OnlyKnownKindsOfAddressLeaveTheApp) {
     Load();
-    for (const char* action : {"file:///etc/passwd#http://", " https://Example.org/A ", "googleplaystore", "iosappstore"})
+    for (const char* action :
+         {"file:///etc/passwd#http://", " https://Example.org/A ", "googleplaystore", "iosappstore"})
         Act(action);
     EXPECT_THAT(Recorded("device", "openUrl"),
                 ElementsAre(R"({"url":"https://Example.org/A"})", HasSubstr("//play."), HasSubstr("/reviews")));
@@ -77,9 +78,9 @@ TEST_F(LinksJourney, AFailedPromoSaysWhy) {
     Load();
     pilot.Backend().Ask("POST", "promocodes/{player}", {{"promoCode", "WELCOME"}});
     StageBackend(R"({"fault": {"route": "POST promocodes", "status": 400}})");
-    for (const auto& [code, message] : {std::pair("LUCKYDAY", "there was an error claiming"),
-                                        std::pair("welcome", "you have already claimed"),
-                                        std::pair("%22%5C", "not available at the moment")}) {
+    for (const auto& [code, message] :
+         {std::pair("LUCKYDAY", "there was an error claiming"), std::pair("welcome", "you have already claimed"),
+          std::pair("%22%5C", "not available at the moment")}) {
         Follow(std::string("promo&arg1=") + code);
         pilot.Until(message);
         pilot.Tap("OK");

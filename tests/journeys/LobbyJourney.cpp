@@ -162,7 +162,8 @@ TEST_F(LobbyJourney, OneDiamondTooFewArmsNothing) {
 
 TEST_F(LobbyJourney, AFailedUnlockCostsNothingAndALateOneStillCounts) {
     const int price = OpenLockedCategory(0);
-    StageBackend(R"({"fault": [{"route": "slots/unlock", "body": {"status": true}}, {"route": "slots/unlock", "delay": 1}]})");
+    StageBackend(
+        R"({"fault": [{"route": "slots/unlock", "body": {"status": true}}, {"route": "slots/unlock", "delay": 1}]})");
     pilot.Tap(highLimit);
     pilot.Tap(highLimit);
     pilot.Until("Could not unlock machine");

@@ -12,7 +12,8 @@ class NewsJourney : public LobbyTest {
 protected:
     void OpenNews() {
         pilot.Tap("TopBarHUD.newsButton");
-        pilot.Until("the news", [] { return !NewsFeedOverlay::Exist()->GetNode().Get<Node>("m_loading").ActiveSelf(); });
+        pilot.Until("the news",
+                    [] { return !NewsFeedOverlay::Exist()->GetNode().Get<Node>("m_loading").ActiveSelf(); });
     }
 
     /// The text of that field in every row.
@@ -24,7 +25,8 @@ protected:
     }
 
     static Json Item(const char* content, double daysAgo, const char* action = "", const char* arg1 = "") {
-        return {{"recordType", "NEWS"}, {"content", content}, {"action", action}, {"arg1", arg1},
+        return {{"recordType", "NEWS"},  {"content", content},
+                {"action", action},      {"arg1", arg1},
                 {"buttonText", content}, {"startEpoch", Clock::UtcNow().AddDays(-daysAgo).ToUnixMilliseconds()}};
     }
     void LoadWith(const std::vector<Json>& items) {
@@ -46,7 +48,8 @@ TEST_F(NewsJourney, APromoRowFollowsTheBackendsAnswer) {
     LoadWith({Item("taken", 1, "claimpromo", "WELCOME"), Item("unknown", 2, "claimpromo", "NOPE"),
               Item("unlucky", 3, "claimpromo", "LUCKYDAY")});
     pilot.Backend().Ask("POST", "promocodes/{player}", {{"promoCode", "WELCOME"}});
-    StageBackend(R"({"fault": [{"route": "GET promocodes", "status": 400}, {"route": "POST promocodes", "status": 400}]})");
+    StageBackend(
+        R"({"fault": [{"route": "GET promocodes", "status": 400}, {"route": "POST promocodes", "status": 400}]})");
     OpenNews();
     EXPECT_TRUE(pilot.Sees("There was an error getting your claimed promos."));
     pilot.Tap("OK");

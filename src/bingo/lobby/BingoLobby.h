@@ -6,4 +6,7 @@
 class BingoLobby : public BaseOverlay<BingoLobby> {
 public:
     void AdjustMenus() {}
+
+private:
+    bool OpensWhileClosing() const override { return true; }
 };

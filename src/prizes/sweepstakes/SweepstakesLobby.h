@@ -8,4 +8,7 @@ public:
     void OpenTab(const std::string& /*tab*/) { Open(); }
     void AdjustAndSetupTab(const std::string& /*tab*/) {}
     void AdjustMenus() {}
+
+private:
+    bool OpensWhileClosing() const override { return true; }
 };

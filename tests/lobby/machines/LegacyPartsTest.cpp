@@ -20,13 +20,13 @@ TEST_F(LegacyMachineParts, ADrawerToggledTwiceQuicklyEndsClosed) {
 }
 
 TEST_F(LegacyMachineParts, TheStripWrapsByFourTilesEitherWay) {
-    const auto source = Template::FromSource(R"(PromotionalScroll { width: 100; height: 50; perSize: 100
-        Component.onCompleted: for (let tile = 0; tile < 9; ++tile)
-            Qt.createQmlObject(`import QtQuick; Item { objectName: "${tile}"; width: 100; height: 50 }`, content)
-    })");
+    const auto source = Template::FromSource("PromotionalScroll { width: 100; height: 50; perSize: 100 }");
     for (const auto& [speed, first, x] : {std::tuple(-500.0f, "4", -100), std::tuple(500.0f, "5", 100)}) {
         const auto strip = source.With("speed", speed).Instantiate<PromotionalScroll>({});
         const Node content = strip->GetNode().Get<Node>("content");
+        for (int tile = 0; tile < 9; ++tile)
+            Template::FromSource("Item { width: 100; height: 50 }").Instantiate(content).SetName(std::to_string(tile));
+        content.RebuildLayout();
         pilot.Wait(1);
         EXPECT_EQ(content.Child(0).Name(), first);
         EXPECT_NEAR(content.LocalPosition().x, x, 10);

@@ -18,8 +18,11 @@ std::shared_ptr<BingoTournamentItemDataModel> Contest(const char* name, bool gol
 }
 
 Tournament Race(const char* name, float cash = 10, int64_t endEpoch = 0, int64_t startEpoch = 0) {
-    return std::make_shared<ActiveTournamentDataModel>(ActiveTournamentDataModel{
-        .title = name, .startEpoch = startEpoch, .endEpoch = endEpoch, .tier1Prize = {{.numWinners = 1, .cur1 = cash}}});
+    return std::make_shared<ActiveTournamentDataModel>(
+        ActiveTournamentDataModel{.title = name,
+                                  .startEpoch = startEpoch,
+                                  .endEpoch = endEpoch,
+                                  .tier1Prize = {{.numWinners = 1, .cur1 = cash}}});
 }
 
 struct Namer {
@@ -85,8 +88,8 @@ TEST_F(WhatsHotTest, EachSettingTakesItsCardsAway) {
 
 TEST_F(WhatsHotTest, SortedTournamentsGoByStartThenCashThenEnd) {
     const int64_t tomorrow = Clock::UtcNow().AddDays(1).ToUnixMilliseconds();
-    offer.running = {Race("unstarted", 900, 1, tomorrow), Race("cashless", 0), Race("late", 50, 9), Race("early", 50, 2),
-                     Race("rich", 80, 99)};
+    offer.running = {Race("unstarted", 900, 1, tomorrow), Race("cashless", 0), Race("late", 50, 9),
+                     Race("early", 50, 2), Race("rich", 80, 99)};
     offer.comingSoon = {Race("poor", 1), Race("better", 2)};
     Set(R"({"SortActiveTournaments": true})");
     std::vector<Card> cards;
@@ -121,8 +124,9 @@ TEST_F(WhatsHotTest, OnlyATournamentsPoolLosesItsCents) {
 TEST_F(WhatsHotTest, RenewedBingoCardsKeepTheirRoles) {
     const auto renewed = [&] {
         std::vector<std::string> names;
-        for (const auto& game : RenewBingoCards(offer, {"BINGO_SHOWDOWN", "BINGO_SHOWDOWN_QUALIFIER", "",
-                                                        "BINGO_PRIZE_ROUND_QUALIFIER", "BINGO_SHOWDOWN_MEGA_QUALIFIER"}))
+        for (const auto& game :
+             RenewBingoCards(offer, {"BINGO_SHOWDOWN", "BINGO_SHOWDOWN_QUALIFIER", "", "BINGO_PRIZE_ROUND_QUALIFIER",
+                                     "BINGO_SHOWDOWN_MEGA_QUALIFIER"}))
             names.push_back(game ? Namer()(*game) : "-");
         return Text::Join(names, " ");
     };
