@@ -1,6 +1,9 @@
 #include "platform/Platform.h"
 
 #include "platform/Service.h"
+#include "platform/desktop/DesktopSound.h"
+#include "platform/standins/HapticsStandIn.h"
+#include "platform/standins/SoundStandIn.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopHttp.h"
 #include "platform/desktop/DesktopWebSockets.h"
@@ -16,9 +19,11 @@ void InstallPlatform(PlatformKind kind) {
     // This machine.
     if (kind == PlatformKind::Desktop) {
         Provide<Device, DesktopDevice>();
+        Provide<Sound, DesktopSound>();
         Provide<SecretStore, KeychainSecretStore>();
     } else {
         Provide<Device, SimulatedDevice>();
+        Provide<Sound, SoundStandIn>();
         Provide<SecretStore, SecretStore>();
     }
 
@@ -28,6 +33,7 @@ void InstallPlatform(PlatformKind kind) {
 
     // Stand-ins for the outside SDKs.
     Provide<MarketingSdk, MarketingStandIn>(kind);
+    Provide<Haptics, HapticsStandIn>();
     Provide<AnalyticsSdk, AnalyticsStandIn>();
     Provide<AttributionSdk, AttributionStandIn>();
     Provide<GoogleSignIn, GoogleSignInStandIn>();

@@ -15,3 +15,12 @@ void BakeIfChanged(const std::filesystem::path& output, const std::string& ingre
     if (!Files::Replace(output, bake()) || !Files::Replace(note, fingerprint))
         throw std::runtime_error(output.string() + " cannot be written.");
 }
+
+std::string ReuseOrBake(const std::string& ingredients, const std::function<std::string()>& bake) {
+    const auto kept = Application::AssetDirectory() / ".baked/pieces" / Encoding::ToHex(Encoding::Sha256(ingredients));
+    if (auto bytes = Files::Read(kept)) return *bytes;
+    const std::string bytes = bake();
+    // Failing to keep it only costs time.
+    std::ignore = Files::Replace(kept, bytes);
+    return bytes;
+}

@@ -20,6 +20,7 @@
 #include "services/events/EventManager.h"
 #include "services/links/DeepLinkManager.h"
 #include "services/settings/RemoteSettings.h"
+#include "shell/assets/AssetBundleMngr.h"
 #include "shell/assets/SpriteStorage.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/loading/LoadingOverlay.h"
@@ -95,7 +96,7 @@ constexpr void (*steps[])() = {
     [] { InAppContentDataManager::Create(); },
     [] { InboxDataManager::Create(); },
     [] { IAPManager::Create(); },
-    [] { /* TODO(bundles): AssetBundleMngr. */ },
+    [] { AssetBundleMngr::Create(); },
     [] { SpriteStorage::Create(); },
     [] { AudioManager::Create(); },
     [] { CollectiblesManager::Create(); },

@@ -1,0 +1,9 @@
+#pragma once
+
+class Haptics {
+public:
+    virtual ~Haptics() = default;
+
+    /// The lightest tick that the device has.
+    virtual void Selection() = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Haptics.h"
+#include "platform/standins/StandIn.h"
+
+class HapticsStandIn : public Haptics, public StandIn {
+public:
+    HapticsStandIn() : StandIn("haptics") {}
+
+    void Selection() override { Record("Selection"); }
+};

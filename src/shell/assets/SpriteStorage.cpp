@@ -1,0 +1,103 @@
+#include "shell/assets/SpriteStorage.h"
+
+#include "engine/world/Application.h"
+#include "lobby/machines/MachineSelectionOverlay.h"
+#include "lobby/machines/ThemeButton.h"
+#include "lobby/main/MainLobbyOverlay.h"
+#include "platform/Http.h"
+#include "platform/Service.h"
+#include "shell/assets/AssetBundleMngr.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/popups/PromptOverlay.h"
+#include "slots/engine/Theme.h"
+#include "slots/engine/catalogue/SlotsDataManager.h"
+
+namespace {
+
+std::string BundleOf(int level) {
+    return "level" + std::to_string(level);
+}
+
+template <class Screen>
+Weak<Screen> IfShown() {
+    const Weak<Screen> screen = Screen::Exist();
+    return screen && screen->IsActive() ? screen : nullptr;
+}
+
+Weak<ThemeButton> ShownLobbyButton(int level) {
+    const auto lobby = IfShown<MainLobbyOverlay>();
+    if (!lobby || level < 1 || level > std::ssize(lobby->themeButtons)) return nullptr;
+    return lobby->themeButtons[level - 1];
+}
+
+void ShowNetworkError(std::string_view activity) {
+    PromptOverlay::Instance()->Open(
+        "Network Error",
+        fmt::format("There was an issue {} this slot machine. Please check your network connection and try again.",
+                    activity));
+}
+
+} // namespace
+
+bool SpriteStorage::IsCached(int level) {
+    return AssetBundleMngr::IsCached(BundleOf(level));
+}
+
+void SpriteStorage::DownloadLevel(int level) {
+    StartRoutine(DownloadBundle(level));
+}
+
+Routine SpriteStorage::DownloadBundle(int level) {
+    const Weak<ThemeButton> button = ShownLobbyButton(level);
+    if (button) {
+        button->SetDLLock(true);
+        button->SetInteractable(false);
+    }
+    const auto showProgress = [button](float progress) {
+        if (button) button->ProgressBar(progress);
+        if (const auto selection = IfShown<MachineSelectionOverlay>()) selection->DownloadingProgress(progress);
+    };
+    Pending<AssetBundle> download;
+    co_await AssetBundleMngr::Instance()->DownloadAssetBundleAsync(BundleOf(level), showProgress, download);
+    const bool succeeded = static_cast<bool>(co_await download);
+
+    // Also while the lobby is hidden, or the button would be dead when the player comes back.
+    if (button) {
+        button->SetInteractable(true);
+        button->SetDLLock(!succeeded);
+    }
+    if (!succeeded) co_return ShowNetworkError("downloading");
+    AudioManager::Instance()->PlaySound("completeDownload");
+    if (const auto selection = IfShown<MachineSelectionOverlay>()) {
+        selection->ChangeInteractable(true);
+        selection->SetDLLock(false);
+    }
+}
+
+Routine SpriteStorage::CoroutineDownloadLevel(int level) {
+    Pending<AssetBundle> download;
+    co_await AssetBundleMngr::Instance()->DownloadAssetBundleAsync(BundleOf(level), {}, download);
+    const AssetBundle bundle = co_await download;
+
+    const auto machine = SlotsDataManager::Instance()->GetSlotFromTheme(Theme::FromChapter(level));
+    if (machine && LoadThemeArt(bundle, level, machine->type)) co_return;
+    ResetSlotStorage();
+    ShowNetworkError("downloading or opening");
+}
+
+void SpriteStorage::ResetSlotStorage() {
+    static_cast<SlotThemeArt&>(*this) = {};
+    Application::UnloadUnusedAssets();
+}
+
+void SpriteStorage::GetSprite(const std::string& url, SpriteCallback callback) {
+    StartRoutine(GetSpriteRoutine(url, std::move(callback)));
+}
+
+Routine SpriteStorage::GetSpriteRoutine(std::string url, SpriteCallback callback) {
+    Pending<HttpResponse> pending;
+    const auto call = Service<Http>().Send({.url = url}, pending);
+    const HttpResponse response = co_await pending;
+    co_await EndOfFrame();
+    Call(callback, response.Succeeded() ? Sprite::Decode(response.body) : Sprite());
+}
