@@ -1,19 +1,19 @@
 #include "platform/Platform.h"
 
 #include "platform/Service.h"
-#include "platform/desktop/DesktopSound.h"
-#include "platform/standins/HapticsStandIn.h"
-#include "platform/standins/SoundStandIn.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopHttp.h"
+#include "platform/desktop/DesktopSound.h"
 #include "platform/desktop/DesktopWebSockets.h"
 #include "platform/desktop/KeychainSecretStore.h"
 #include "platform/standins/AnalyticsStandIn.h"
 #include "platform/standins/AppleSignInStandIn.h"
 #include "platform/standins/AttributionStandIn.h"
 #include "platform/standins/GoogleSignInStandIn.h"
+#include "platform/standins/HapticsStandIn.h"
 #include "platform/standins/MarketingStandIn.h"
 #include "platform/standins/SimulatedDevice.h"
+#include "platform/standins/SoundStandIn.h"
 
 void InstallPlatform(PlatformKind kind) {
     // This machine.

@@ -7,6 +7,7 @@ Item {
     id: root
     property var colors
     property string kind: "meadow"
+    readonly property color distance: Qt.tint(colors.horizon, Qt.alpha(colors.sky, 0.6))
     // From far to near: outline, base, rise and, unless it is the land's, a colour.
     readonly property var layers: ({
         meadow: [["hills", 540, 170], ["puffs", 620, 90], ["hills", 690, 90], ["dunes", 780, 70]],
@@ -35,8 +36,10 @@ Item {
             readonly property real haze: 0.62 * (1 - index / (root.layers.length - 1))
 
             outline: plan[0]; base: plan[1]; rise: plan[2]; seed: index + 1
-            tint: plan[3] ?? Qt.tint(root.colors.land, Qt.alpha(Qt.tint(root.colors.horizon, Qt.alpha(root.colors.sky, 0.55)), haze))
-            crest: outline === "peaks" && index === 0 ? Qt.tint(tint, "#c0ffffff") : Qt.lighter(tint, 1.25)
+            tint: plan[3] ?? Qt.tint(root.colors.land, Qt.alpha(root.distance, haze))
+            crest: outline === "peaks" && index === 0 ? Qt.tint(tint, "#e0ffffff") : tint
+            // Mist at its foot sets the next layer off.
+            foot: haze > 0 ? Qt.tint(tint, Qt.alpha(root.colors.horizon, 0.5)) : Qt.darker(tint, 1.4)
 
             Repeater {
                 model: ridge.outline === "towers" ? ridge.windows() : root.kind === "stadium" && !ridge.index ? ridge.crowd() : []

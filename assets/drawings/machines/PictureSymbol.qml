@@ -16,6 +16,6 @@ Item {
 
         Sunburst { anchors { fill: parent; margins: 6 } tint: "#c0ffffff" }
     }
-    Light { anchors.fill: parent; tint: Qt.alpha(Qt.lighter(root.colors.horizon, 1.1), 0.6) }
-    Figure { x: 128; y: 125; glyph: root.glyph; size: root.framed ? 196 : 212 }
+    Light { anchors.fill: parent; tint: Qt.tint(root.colors.horizon, "#60ffffff") }
+    Figure { x: 128; y: 125; glyph: root.glyph; size: root.framed ? 200 : 224 }
 }

@@ -20,7 +20,8 @@ int16_t Limit(float sample) {
 
 void SoundMixer::Play(Channel channel, const AudioClip& clip, bool looping) {
     const std::scoped_lock lock(m_mutex);
-    if (clip && (channel == Channel::Music || m_voices.size() < mostVoices)) m_voices.push_back({channel, clip, looping});
+    if (clip && (channel == Channel::Music || m_voices.size() < mostVoices))
+        m_voices.push_back({channel, clip, looping});
 }
 
 void SoundMixer::Stop(Channel channel) {

@@ -22,7 +22,8 @@ const BundleCache cache(AssetBundleMngr::BUNDLE_VERSION);
 struct Attempt {
     Attempt(const std::string& operation, const std::string& bundle, const std::string& urlOverride)
         : loadType(AssetBundleMngr::IsCached(bundle) ? "local" : "download"),
-          url(AssetBundleMngr::GetAssetbundleURL(bundle, urlOverride)), m_bundle(bundle),
+          url(AssetBundleMngr::GetAssetbundleURL(bundle, urlOverride)),
+          m_bundle(bundle),
           m_logPrefix("AssetBundleMngr|" + operation) {
         Tarvel::Log(fmt::format("{}: Downloading ({}) {} bundle from url: {}", m_logPrefix, loadType, bundle, url),
                     "INFO", "orange");
@@ -85,7 +86,7 @@ Routine AssetBundleMngr::DownloadAssetBundleAsync(std::string bundle, ProgressCa
     }
 
     EventManager::Instance()->Record_App_DownloadAssetBundleFailedRetry(bundle, attempt.loadType, result->error,
-                                                            networkErrorRetryCount);
+                                                                        networkErrorRetryCount);
     Routine retry = NetworkErrorRetry(bundle, OnProgress, OnComplete, urlOverride);
     // The first retry is silent; later ones block the screen.
     const auto spinner = LoadingIndicatorOverlay::Exist();
@@ -152,7 +153,8 @@ Routine AssetBundleMngr::PrimeBaseAssetBundles() {
 Routine AssetBundleMngr::PrimeAssetBundles(std::vector<std::string> toPrime, Action callback) {
     const auto builtIn = Application::AssetDirectory() / "bundles";
     for (const std::string& bundle : toPrime)
-        if (!IsCached(bundle)) co_await DownloadAssetBundleAsync(bundle, {}, {}, BundleCache::UrlOfFile(builtIn / bundle));
+        if (!IsCached(bundle))
+            co_await DownloadAssetBundleAsync(bundle, {}, {}, BundleCache::UrlOfFile(builtIn / bundle));
     Call(callback);
 }
 

@@ -10,6 +10,7 @@
 #include "player/settings/SettingsOverlay.h"
 #include "services/events/EventManager.h"
 #include "services/links/DeepLinkManager.h"
+#include "shell/assets/AssetBundleMngr.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/loading/ProgressLoadingOverlay.h"
 #include "store/ads/AdsManager.h"
@@ -61,7 +62,7 @@ Routine GameLoader::StartGame() {
     co_await EndOfFrame();
     AdsManager::Instance()->Init();
     co_await EndOfFrame();
-    // TODO(gateway): PrimeBaseAssetBundles.
+    co_await AssetBundleMngr::Instance()->PrimeBaseAssetBundles();
     co_await EndOfFrame();
 
     ProgressLoadingOverlay::Instance()->SetProgress(1, "Preparing For Fun...");

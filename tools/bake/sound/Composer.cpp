@@ -46,7 +46,9 @@ const auto& Lookup(const Table& table, const std::string& name) {
 class Composer {
 public:
     explicit Composer(const Tune& tune)
-        : m_tune(tune), m_groove(Lookup(grooves, tune.groove)), m_isHurried(tune.form == "hurried"),
+        : m_tune(tune),
+          m_groove(Lookup(grooves, tune.groove)),
+          m_isHurried(tune.form == "hurried"),
           m_stepSeconds(30 / tune.tempo / (m_isHurried ? hurry : 1)) {}
 
     Score Loop() {
