@@ -82,8 +82,10 @@ private:
     struct SubscriptionConnection;
     using Subscription = std::shared_ptr<SubscriptionConnection>;
 
-    static constexpr bool AUTH_ENABLED_DEFAULT = true;
+    /// Seconds before each retry. Bundle downloads keep to them too.
     static constexpr float RETRY_WAIT_ERROR[] = {1, 1, 2, 3, 5, 8};
+
+    static constexpr bool AUTH_ENABLED_DEFAULT = true;
     static constexpr float RETRY_WAIT_NETWORKERROR[] = {1, 2, 4, 8, 15};
     static constexpr int SOCKET_TIMEOUT_MS = 30000;
 

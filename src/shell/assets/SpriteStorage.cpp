@@ -26,8 +26,7 @@ Weak<Screen> IfShown() {
 
 Weak<ThemeButton> ShownLobbyButton(int level) {
     const auto lobby = IfShown<MainLobbyOverlay>();
-    if (!lobby || level < 1 || level > std::ssize(lobby->themeButtons)) return nullptr;
-    return lobby->themeButtons[level - 1];
+    return lobby ? lobby->GetThemeButton(level - 1) : nullptr;
 }
 
 void ShowNetworkError(std::string_view activity) {
