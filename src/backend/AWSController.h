@@ -19,6 +19,9 @@ public:
     using Callback = std::function<void(const Json& reply)>;
     using TimeCallback = std::function<void(DateTime utc)>;
 
+    /// Seconds before each retry. Bundle downloads keep to them too.
+    static constexpr float RETRY_WAIT_ERROR[] = {1, 1, 2, 3, 5, 8};
+
     static constexpr int defaultTimeout = 29;
 
     AuthType currentAuthStatus = AuthType::None;
@@ -81,9 +84,6 @@ private:
     struct Request;
     struct SubscriptionConnection;
     using Subscription = std::shared_ptr<SubscriptionConnection>;
-
-    /// Seconds before each retry. Bundle downloads keep to them too.
-    static constexpr float RETRY_WAIT_ERROR[] = {1, 1, 2, 3, 5, 8};
 
     static constexpr bool AUTH_ENABLED_DEFAULT = true;
     static constexpr float RETRY_WAIT_NETWORKERROR[] = {1, 2, 4, 8, 15};
