@@ -31,3 +31,18 @@ events)");
     EXPECT_THAT(second, Not(HasSubstr("android/level1")));
     EXPECT_THAT(second, HasSubstr("level1_bgm"));
 }
+
+TEST(DownloadJourney, AFailedDownloadSaysSoAndCanBeTriedAgain) {
+    PilotProcess("--player veteran")
+        .Run(R"(stage {"sandbox": {"fault": {"route": "android/", "drop": true, "times": 7}}}
+until MainLobbyOverlay
+gone LoadingOverlay
+tap SLOTS
+tap Witch Forest
+until There was an issue downloading this slot machine.
+tap OK
+tap Witch Forest
+wait 1
+tap Witch Forest
+until MachineSelectionOverlay)");
+}

@@ -4,6 +4,7 @@
 #include "platform/Configuration.h"
 #include "platform/MarketingSdk.h"
 #include "platform/Service.h"
+#include "platform/standins/SoundStandIn.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/loading/BGOverlay.h"
 #include "shell/loading/LoadingOverlay.h"
@@ -89,12 +90,14 @@ TEST_F(ServicesJourney, AMessageFreezesTheAppUntilItsButtonIsTapped) {
     EXPECT_EQ(Time::Elapsed(), shownAt);
     EXPECT_FALSE(topBar.Interactable());
     EXPECT_TRUE(pilot.Sees("SIMULATED"));
-    // TODO(audio): expect silence here, and sound again after the tap.
+    const auto& sound = dynamic_cast<SoundStandIn&>(Service<Sound>());
+    EXPECT_EQ(sound.Volume(Sound::Channel::Music), 0);
 
     pilot.Tap("Look");
     pilot.Wait(0.1);
     EXPECT_GT(Time::Elapsed(), shownAt);
     EXPECT_TRUE(topBar.Interactable());
+    EXPECT_GT(sound.Volume(Sound::Channel::Music), 0);
     EXPECT_FALSE(pilot.Sees("SimulatedSheet"));
     EXPECT_THAT(Recorded("marketing", "event"), Contains(R"({"name":"sale_seen","parameters":{}})"));
 }

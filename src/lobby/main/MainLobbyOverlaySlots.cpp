@@ -54,7 +54,7 @@ void ShowAvailability(ThemeButton& button) {
 }
 
 void SelectMachine(Theme theme) {
-    // TODO(audio): AudioManager::Instance()->PlayMusic(theme.ToBGM(), true, false);
+    AudioManager::Instance()->PlayMusic(theme.ToBGM(), true, false);
     Profile::CurrentTheme = theme;
     Profile::SetCurrentChapter(theme.Chapter());
     Profile::SetStartingBet(0);

@@ -8,4 +8,5 @@ public:
     HapticsStandIn() : StandIn("haptics") {}
 
     void Selection() override { Record("Selection"); }
+    void MediumImpact() override { Record("MediumImpact"); }
 };

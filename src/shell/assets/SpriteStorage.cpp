@@ -14,6 +14,11 @@
 
 namespace {
 
+constexpr auto downloadFailed =
+    "There was an issue downloading this slot machine. Please check your network connection and try again.";
+constexpr auto openingFailed =
+    "There was an issue downloading or opening this slot machine. Please check your network connection and try again.";
+
 std::string BundleOf(int level) {
     return "level" + std::to_string(level);
 }
@@ -29,11 +34,8 @@ Weak<ThemeButton> ShownLobbyButton(int level) {
     return lobby ? lobby->GetThemeButton(level - 1) : nullptr;
 }
 
-void ShowNetworkError(std::string_view activity) {
-    PromptOverlay::Instance()->Open(
-        "Network Error",
-        fmt::format("There was an issue {} this slot machine. Please check your network connection and try again.",
-                    activity));
+void ShowNetworkError(const char* message) {
+    PromptOverlay::Instance()->Open("Network Error", message);
 }
 
 } // namespace
@@ -65,7 +67,7 @@ Routine SpriteStorage::DownloadBundle(int level) {
         button->SetInteractable(true);
         button->SetDLLock(!succeeded);
     }
-    if (!succeeded) co_return ShowNetworkError("downloading");
+    if (!succeeded) co_return ShowNetworkError(downloadFailed);
     AudioManager::Instance()->PlaySound("completeDownload");
     if (const auto selection = IfShown<MachineSelectionOverlay>()) {
         selection->ChangeInteractable(true);
@@ -81,7 +83,7 @@ Routine SpriteStorage::CoroutineDownloadLevel(int level) {
     const auto machine = SlotsDataManager::Instance()->GetSlotFromTheme(Theme::FromChapter(level));
     if (machine && LoadThemeArt(bundle, level, machine->type)) co_return;
     ResetSlotStorage();
-    ShowNetworkError("downloading or opening");
+    ShowNetworkError(openingFailed);
 }
 
 void SpriteStorage::ResetSlotStorage() {

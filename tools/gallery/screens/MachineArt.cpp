@@ -26,8 +26,8 @@ void ShowEffects(Pilot& pilot, Theme theme) {
     pilot.Until("the art", [load] { return !load; });
 
     const Node sheet = Template::FromSource(sheetSource).With("backdrop", art->m_slotsfullBG).Instantiate({});
-    const Template cells[] = {art->m_cellWildAnim, art->m_cellBonusAnim,         art->m_cellScatterAnim,
-                              art->m_stickyWild,   art->m_progressiveSymbolMega, art->m_vipSymbolMinor,
+    const Template cells[] = {art->m_cellWildAnim,      art->m_cellBonusAnim,         art->m_cellScatterAnim,
+                              art->m_stickyWild,        art->m_progressiveSymbolMega, art->m_vipSymbolMinor,
                               art->m_goldenTicketSymbol};
     for (int index = 0; const Template& effect : cells)
         effect.Instantiate(sheet.Get<Node>("cells").Child(index++));
