@@ -26,4 +26,5 @@ public:
     int NumberOfPrizeRoundCards() const { return 0; }
 
     BingoCardLimitDataModel cardLimits;
+    void AddCards(int /*cards*/) {}
 };

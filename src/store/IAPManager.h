@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/IAPValuesDataModel.h"
 #include "core/Model.h"
 #include "shell/bases/MonoManager.h"
 
@@ -21,4 +22,5 @@ public:
     bool ShowMetalVIP = true;
 
     void RefreshShowMetalVIP() {}
+    void VIPFulfillment(const IAPValuesDataModel& /*fulfillmentData*/, const Cur10DataModel& /*cur10*/, const std::string& /*title*/, Action onComplete) { Call(onComplete); }
 };

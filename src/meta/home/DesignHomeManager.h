@@ -14,4 +14,5 @@ public:
     Routine UpdateFurnitureHistoryRoutine() { co_return; }
     std::string GetFurnitureFullName(FurnitureType /*p_type*/, FurnitureClass /*p_class*/) const { return {}; }
     Sprite GetFurnitureIcon(FurnitureType /*p_type*/, FurnitureClass /*p_class*/) const { return {}; }
+    void AddFurniture(FurnitureType /*p_type*/, FurnitureClass /*p_class*/, int /*p_count*/) {}
 };

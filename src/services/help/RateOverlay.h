@@ -1,6 +1,11 @@
 #pragma once
 
+#include "slots/engine/SlotsGameController.h"
 #include "shell/bases/BaseOverlay.h"
 
 // TODO(profile): the rest of the class.
-class RateOverlay : public BaseOverlay<RateOverlay> {};
+class RateOverlay : public BaseOverlay<RateOverlay> {
+public:
+    static inline bool shouldOpen = false;
+    void Open() override { SlotsGameController::HoldIfLoaded(false); }
+};

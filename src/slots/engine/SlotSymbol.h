@@ -26,3 +26,8 @@ inline constexpr int slotSymbolCount = 17;
 constexpr bool IsJackpotSymbol(SlotSymbol symbol) {
     return symbol == SlotSymbol::Mega || symbol == SlotSymbol::Major || symbol == SlotSymbol::Minor;
 }
+
+/// 0 for Mega, 1 for Major and 2 for Minor.
+constexpr int JackpotRank(SlotSymbol symbol) {
+    return static_cast<int>(symbol) - static_cast<int>(SlotSymbol::Mega);
+}

@@ -1,0 +1,4 @@
+import Brivana
+
+// TODO(meta): the look.
+Overlay {}

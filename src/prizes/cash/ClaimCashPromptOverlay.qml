@@ -1,0 +1,4 @@
+import Brivana
+
+// TODO(prizes): the look.
+Overlay {}

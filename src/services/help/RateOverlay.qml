@@ -1,0 +1,4 @@
+import Brivana
+
+// TODO(profile): the look.
+Overlay {}

@@ -1,0 +1,67 @@
+import QtQuick
+import Brivana
+
+Stage {
+    id: root
+    readonly property var m_spinWheels: Array.from(playfield.reels)
+    readonly property var m_wheelAnimations: Array.from(reelEffects.children).filter(child => child instanceof WheelAnimations)
+    readonly property var m_slotBoxes: playfield.boxes
+    readonly property list<Item> m_lineButtons: [leftPlaque, rightPlaque]
+    readonly property Item m_lineController: playfield.lines
+    readonly property Item m_blackout: playfield.blackout
+    readonly property Item m_wheelAdjuster: playfield.reelSet
+    readonly property Item m_slotsBoxAdjuster: playfield.boxGrid
+    readonly property Item m_stickyPool: playfield.stickyPool
+    readonly property Item m_bgAdjuster: cabinet
+    readonly property Item m_BG: cabinet.glow
+    readonly property Item m_cellBG: cabinet.panel
+    readonly property Item m_fullBG: scenery
+    readonly property Item m_minigameBG: pickGameBackdrop
+    readonly property Item m_freeSpinAnimation: freeSpinLights
+    readonly property Item m_cumulativePool: collected
+    readonly property Item m_wildConverterPool: converted
+    readonly property Item m_wildConverterEffects: storm
+    readonly property var m_wildPayout: ({ Symbol: "Wild", Payout2: 10, Payout3: 100, Payout4: 500, Payout5: 2500 })
+
+    Picture { id: scenery; anchors.fill: parent; mode: Picture.Cover }
+
+    // What the top bar, its strip and the HUD leave free.
+    Item {
+        id: room
+        anchors {
+            fill: parent
+            topMargin: (Style.headerHeight + SlotsGrid.stripHeight) / root.scale
+            bottomMargin: (SlotsGrid.hudHeight + 22) / root.scale
+        }
+
+        Item {
+            anchors.centerIn: parent
+            width: cabinet.width
+            height: cabinet.height
+            scale: Math.min(room.height / (height + 2 * cabinet.rim), room.width / (width + 400))
+
+            SlotsCabinet {
+                id: cabinet
+                SlotsPlayfield { id: playfield }
+            }
+            Picture {
+                id: freeSpinLights
+                anchors { fill: parent; margins: -cabinet.rim - 14 }
+                mode: Picture.Stretch
+                visible: false
+
+                Pulse on opacity { running: freeSpinLights.visible; to: 0.55; duration: 700 }
+            }
+            LineCountButton { id: leftPlaque; anchors { right: parent.left; verticalCenter: parent.verticalCenter } }
+            LineCountButton { id: rightPlaque; anchors { left: parent.right; verticalCenter: parent.verticalCenter } }
+            Row {
+                id: reelEffects
+                Repeater { model: 5; WheelAnimations {} }
+            }
+            CellOverlayPool { id: converted }
+            CellOverlayPool { id: collected }
+            Item { id: storm; anchors.fill: parent }
+        }
+    }
+    Picture { id: pickGameBackdrop; anchors.fill: parent; mode: Picture.Cover; visible: false }
+}

@@ -1,0 +1,234 @@
+// Everything between the reels standing still and the next spin.
+
+#include "slots/engine/SlotsGameController.h"
+
+#include "lobby/topbar/TopBarHUD.h"
+#include "meta/minigames/MinigameGameOverlay.h"
+#include "player/PlayerDataManager.h"
+#include "services/events/EventManager.h"
+#include "services/help/RateOverlay.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/support/Profile.h"
+#include "slots/engine/SlotsSession.h"
+#include "slots/engine/SpinRewards.h"
+#include "slots/engine/reels/SlotsWheelSpin.h"
+#include "slots/engine/rules/LineEvaluation.h"
+#include "slots/engine/rules/SpinOutcome.h"
+#include "slots/view/collect/CumulativeOverlay.h"
+#include "slots/view/collect/CumulativePool.h"
+#include "slots/view/hud/SlotsHUD.h"
+#include "slots/view/popups/AdditionalSpinOverlay.h"
+#include "slots/view/popups/BigWinOverlay.h"
+#include "slots/view/popups/MinigameOverlay.h"
+#include "store/shop/ShopOverlay.h"
+#include "tournaments/TournamentHUD.h"
+
+namespace {
+
+constexpr double bonusIntroSeconds = 2;
+constexpr double ratingDelay = 1;
+constexpr double piggyBankSeconds = 0.7;
+constexpr double pauseBetweenSpins = 2;
+
+/// By bet category.
+constexpr std::array bettingTiers = {"Beginner", "High Limit", "High Roller"};
+
+void PlaySound(const std::string& name) {
+    AudioManager::Instance()->PlaySound(name);
+}
+
+bool AutoSpinGoesOn() {
+    return SlotsHUD::Instance()->AutoSpinCount() > 0 && !ShopOverlay::IsShown();
+}
+
+} // namespace
+
+Routine SlotsGameController::ShowResultSequence(Outcome outcome) {
+    const auto& data = outcome->data;
+    SpinRecord record;
+
+    co_await PlayFeatureSymbols();
+    co_await PayWin(data.winAmount);
+    SpinRewards::ApplyDrops(*outcome, record);
+
+    record.isJackpot = OpenJackpot(*outcome);
+    co_await Hold();
+    if (m_bIsBonus) co_await PlayBonusGame(outcome);
+    co_await Hold();
+    if (m_bIsScatter) {
+        PlaySound("FreeSpin");
+        m_bIsInBonusOverlay = true;
+        AdditionalSpinOverlay::Instance()->Open();
+    }
+    co_await Hold();
+
+    SlotsHUD::Instance()->UpdateFreeSpinLabel(m_freeSpinCounter);
+    record.isBigWin = IsBigWin(m_totalWin, m_totalLines, SlotsHUD::Instance()->BetValue());
+    if (record.isBigWin) co_await ShowBigWin(data.bigWinDoubleRV);
+
+    SpinRewards::ApplyExperience(*outcome);
+    RecordSpin(*outcome, record);
+    m_totalWin = 0;
+    co_await Hold();
+    EnforceBalances(*outcome);
+
+    if (RateOverlay::shouldOpen) co_await OfferRating();
+    co_await Hold();
+    if (data.piggyBankData) co_await FillPiggyBank(outcome);
+    co_await PlayOn();
+}
+
+Routine SlotsGameController::PlayFeatureSymbols() {
+    if (m_bIsBonus) std::ranges::for_each(m_spinWheels, &SlotsWheelSpin::PlayBonus);
+    if (m_bIsScatter) std::ranges::for_each(m_spinWheels, &SlotsWheelSpin::PlayScatter);
+
+    int collected = 0;
+    for (const auto& reel : m_spinWheels)
+        collected += reel->CumulativeCount();
+    if (collected == 0) co_return;
+    std::ranges::for_each(m_spinWheels, &SlotsWheelSpin::PlayCumulative);
+    co_await Seconds(CumulativePool::flightSeconds);
+    CumulativeOverlay::Instance()->AddProgress(collected);
+}
+
+Routine SlotsGameController::PayWin(int64_t amount) {
+    m_totalWin = std::max<int64_t>(amount, 0);
+    if (!SlotsSession::InTournament()) PlayerDataManager::Instance()->AddCoins(m_totalWin);
+    SlotsHUD::Instance()->UpdateWinnings(m_totalWin);
+    if (m_totalWin > 0) co_await ShowWinningLines();
+}
+
+bool SlotsGameController::OpenJackpot(const SpinOutcome& outcome) {
+    const JackpotPrize prize{jackpotShowType, jackpotShowValue};
+    if (!m_isJackpot || !outcome.jackpotData || !SpinRewards::CanRevealJackpot(prize, *outcome.jackpotData))
+        return false;
+    PlaySound("slotsjackpot");
+    m_bIsInBonusOverlay = true;
+    SpinRewards::RevealJackpot(prize, *outcome.jackpotData);
+    return true;
+}
+
+Routine SlotsGameController::PlayBonusGame(Outcome outcome) {
+    const auto& game = outcome->data.instantWinData;
+    if (!game || game->prizeSequence.empty()) co_return;
+
+    m_bIsInBonusOverlay = true;
+    PlaySound("Bonus");
+    SlotsHUD::Instance()->ShowBonus(true);
+    co_await Seconds(bonusIntroSeconds);
+
+    SlotsHUD::Instance()->ShowBonus(false);
+    SlotsHUD::Instance()->EnableInput(false);
+    m_minigameBG.SetActive(true);
+    co_await Until([] { return !MinigameOverlay::Exist(); });
+
+    MinigameGameOverlay::Instance()->Open(*game);
+    m_freeSpinAnimation.SetActive(false);
+}
+
+Routine SlotsGameController::ShowBigWin(bool offerDouble) {
+    PlaySound("Bonus");
+    PlaySound("BigWin");
+    BigWinOverlay::Instance()->Open(m_totalWin, SlotsHUD::Instance()->TotalBet(), offerDouble);
+    co_await Until([] { return !BigWinOverlay::IsShown(); });
+}
+
+void SlotsGameController::RecordSpin(const SpinOutcome& outcome, SpinRecord record) {
+    if (const size_t category = Profile::GetBetCategory(); category < bettingTiers.size())
+        m_bettingTier = bettingTiers[category];
+    const uint64_t bet = SlotsHUD::Instance()->TotalBet();
+    const auto won = static_cast<uint64_t>(m_totalWin);
+
+    record.gameType = "Slots";
+    record.tableType = "None";
+    record.slotType = record.machineType = Profile::CurrentTheme.Name();
+    record.bettingTier = m_bettingTier;
+    record.bet = static_cast<int>(bet);
+    record.amountWon = static_cast<int>(won);
+    record.amountLost = won < bet ? static_cast<int>(bet - won) : 0;
+    record.linesWon = static_cast<int>(m_winningLines.size());
+    record.isFreeSpin = m_bIsScatter;
+    record.isMiniGame = m_bIsBonus;
+    if (const auto& game = outcome.data.instantWinData) {
+        record.minigameAmountWon = game->prizeValue;
+        record.minigameCurrencyWon = game->prizeType;
+    }
+    if (record.isJackpot) {
+        record.jackpotType = jackpotShowType;
+        record.jackpotAmountWon = jackpotShowValue;
+    }
+    record.roundResult = m_isJackpot             ? "Jackpot"
+                         : record.isBigWin       ? "Big Win"
+                         : m_freeSpinCounter > 0 ? "Free Spin"
+                         : won > 0               ? "Regular Win"
+                                                 : "Lost";
+    record.spinCount = PlayerDataManager::Instance()->SlotsSpinCount();
+    EventManager::Instance()->Record_Slots_Spin(record);
+}
+
+void SlotsGameController::EnforceBalances(const SpinOutcome& outcome) {
+    const auto player = PlayerDataManager::Instance();
+    player->SetDiamonds(static_cast<int>(m_enforceCur4));
+    if (SlotsSession::InTournament())
+        SlotsSession::TournamentPanel()->UpdateData(outcome.data);
+    else
+        player->SetCoins(m_enforceCur3);
+
+    if (const auto topBar = TopBarHUD::Exist()) {
+        topBar->UpdateCoins(true);
+        topBar->UpdateDiamonds(true);
+    }
+}
+
+Routine SlotsGameController::OfferRating() {
+    m_bIsInBonusOverlay = true;
+    co_await Seconds(ratingDelay);
+    RateOverlay::Instance()->Open();
+}
+
+Routine SlotsGameController::FillPiggyBank(Outcome outcome) {
+    const auto& bank = *outcome->data.piggyBankData;
+    const auto hud = SlotsHUD::Instance();
+    hud->PiggyBankProgress(bank.piggyBankFillPercentage, bank.canOpen);
+    co_await Seconds(piggyBankSeconds);
+
+    const bool opensByItself = RemoteSettings::PiggyBankAutoOpen() && !hud->hasEncounteredPiggyBankAdErrors;
+    if (!bank.canOpen || !(hud->shouldTriggerPiggyBank || opensByItself)) co_return;
+    hud->StartClaimPiggyBank();
+    co_await Hold();
+}
+
+Routine SlotsGameController::PlayOn() {
+    const auto hud = SlotsHUD::Instance();
+    if (m_freeSpinCounter > 0 || AutoSpinGoesOn()) {
+        co_await Seconds(pauseBetweenSpins);
+        co_await Hold();
+    }
+
+    if (m_freeSpinCounter > 0) {
+        CoroutineSpinWheel();
+        hud->UpdateFreeSpinLabel(m_freeSpinCounter--);
+    } else if (!AutoSpinGoesOn()) {
+        if (SlotsSession::InTournament() && SlotsSession::TournamentPanel()->Coins() == 0)
+            SlotsSession::TournamentPanel()->EndTournament("coins");
+        ReturnControls();
+        co_await CycleAnimations();
+    } else if (hud->CanMakeBet(hud->TotalBet())) {
+        CoroutineSpinWheel();
+    } else {
+        EndAutoSpinUnpaid();
+    }
+}
+
+void SlotsGameController::EndAutoSpinUnpaid() {
+    const auto hud = SlotsHUD::Instance();
+    hud->OnClickStop();
+    ReturnControls();
+    SlotsSession::ReportBetTooHigh(hud->TotalBet());
+}
+
+void SlotsGameController::ReturnControls() {
+    m_isSpinning = false;
+    SlotsHUD::Instance()->EnableInput(true);
+}

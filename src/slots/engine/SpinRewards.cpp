@@ -1,0 +1,115 @@
+#include "slots/engine/SpinRewards.h"
+
+#include "bingo/BingoDataManager.h"
+#include "core/Format.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "meta/home/DesignHomeManager.h"
+#include "player/PlayerDataManager.h"
+#include "player/collections/CollectiblesManager.h"
+#include "player/levels/LevelUpOverlay.h"
+#include "prizes/cash/CashPrizeRevealOverlay.h"
+#include "prizes/cash/ClaimCashPromptOverlay.h"
+#include "services/events/EventManager.h"
+#include "services/settings/RemoteSettings.h"
+#include "slots/engine/SlotsGameController.h"
+#include "slots/engine/rules/SpinOutcome.h"
+#include "slots/view/hud/SlotsHUD.h"
+#include "store/IAPManager.h"
+
+using namespace AWSResponseModels;
+
+namespace {
+
+void DropFurniture(const VirtualRewardDataModel& piece, SpinRecord& record) {
+    const auto style = static_cast<FurnitureType>(piece.type);
+    const auto kind = static_cast<FurnitureClass>(piece.index);
+    DesignHomeManager::Instance()->AddFurniture(style, kind, 1);
+    TopBarHUD::Instance()->SpawnFurnitureWithToast(style, kind);
+    record.bonusItemType = "Furniture";
+    record.furnitureAwarded = DesignHomeManager::Instance()->GetFurnitureFullName(style, kind);
+}
+
+void DropCollectible(const VirtualRewardDataModel& item, SpinRecord& record) {
+    const auto collection = static_cast<CollectiblesType>(item.type);
+    CollectiblesManager::Instance()->AddCollectible(collection, item.index, 1);
+    TopBarHUD::Instance()->SpawnCollectibleWithToast(collection, item.index);
+    record.bonusItemType = "Collection";
+    record.collectibleAwarded = CollectiblesManager::Instance()->GetCollectionNames(collection, item.index);
+}
+
+void ReleaseAfterPrize() {
+    if (const auto machine = SlotsGameController::Instance()) machine->ApplyCashWin();
+}
+
+void ClaimCash(const JackpotInstantWinDataModel& data) {
+    const auto offers = data.conversionInfo.value_or(InstantWinConvertDataModel());
+    ClaimCashPromptOverlay::Instance()->Open(data.cur1, offers.cur3, offers.vip, offers.cur7, data.prizeId,
+                                             [](ClaimCashPromptOverlay::ResultState) { ReleaseAfterPrize(); });
+}
+
+void GrantVIP(const JackpotInstantWinDataModel& data) {
+    const Cur10DataModel& pass = data.cur10->front();
+    const std::string metal = Text::Replace(pass.metal, "BASE", Text::ToUpper(RemoteSettings::VIPBaseTierName()));
+    IAPManager::Instance()->VIPFulfillment(*data.vipFulfillmentResult, pass, Format("YOU WON VIP {0}!", metal),
+                                           ReleaseAfterPrize);
+}
+
+void GrantGoldenTickets(int count) {
+    BingoDataManager::Instance()->AddCards(count);
+    TopBarHUD::Instance()->SpawnGoldenTicketFromPosition({}, 1);
+    SlotsGameController::HoldIfLoaded(false);
+}
+
+} // namespace
+
+void SpinRewards::ApplyDrops(const SpinOutcome& outcome, SpinRecord& record) {
+    const SpinDataModel& data = outcome.data;
+    const auto player = PlayerDataManager::Instance();
+    record.diamondsAwarded = data.droppedDiamonds;
+    if (data.droppedDiamonds > 0) {
+        player->AddDiamonds(data.droppedDiamonds);
+        SlotsHUD::Instance()->AnimateDiamond(data.droppedDiamonds);
+    }
+
+    if (!data.submittedEntriesList.empty()) {
+        const EntriesSubmittedDataModel& first = data.submittedEntriesList.front();
+        SlotsHUD::Instance()->AnimateEntry(first.submittedCount, first.baseEntries, first.entriesMultiplier);
+        record.entriesAwarded = first.submittedCount;
+        player->SetEntries(data.submittedEntriesList);
+    }
+
+    record.bonusItemGet = data.furniture || data.collection;
+    record.bonusItemType = "none";
+    if (data.furniture)
+        DropFurniture(*data.furniture, record);
+    else if (data.collection)
+        DropCollectible(*data.collection, record);
+}
+
+void SpinRewards::ApplyExperience(const SpinOutcome& outcome) {
+    const SpinDataModel& data = outcome.data;
+    const auto player = PlayerDataManager::Instance();
+    if (data.playerLevel > player->Level() && data.levelUpRewards) {
+        LevelUpRewardDataModel rewards = *data.levelUpRewards;
+        rewards.doubleRewards = data.levelUpCoinsDoubleRV;
+        rewards.newLevel = data.playerLevel;
+        LevelUpOverlay::Instance()->Open(rewards, data.levelUpFreeBoosters, data.mysteryBoxData);
+    }
+    if (player->Experience() != data.playerExp || player->Level() != data.playerLevel)
+        player->SetExperience(data.playerExp, data.playerExpNextLevel, data.playerLevel);
+}
+
+bool SpinRewards::CanRevealJackpot(const JackpotPrize& prize, const JackpotInstantWinDataModel& data) {
+    if (prize.type == JackpotPrize::vip) return data.cur10 && !data.cur10->empty() && data.vipFulfillmentResult;
+    return prize.type == JackpotPrize::cash || prize.type == JackpotPrize::goldenTickets;
+}
+
+void SpinRewards::RevealJackpot(const JackpotPrize& prize, const JackpotInstantWinDataModel& data) {
+    const auto reveal = CashPrizeRevealOverlay::Instance();
+    if (prize.type == JackpotPrize::cash)
+        reveal->OpenJackpotReveal(data.cur1, [data] { ClaimCash(data); });
+    else if (prize.type == JackpotPrize::vip)
+        reveal->OpenJackpotVIPReveal(data.cur10->front(), [data] { GrantVIP(data); });
+    else
+        reveal->OpenJackpotGoldenTicketReveal(prize.value, [count = prize.value] { GrantGoldenTickets(count); });
+}

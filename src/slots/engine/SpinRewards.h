@@ -1,0 +1,21 @@
+#pragma once
+
+#include "slots/engine/rules/JackpotPrize.h"
+
+struct SpinOutcome;
+struct SpinRecord;
+
+/// What a spin gives besides coins.
+namespace SpinRewards {
+
+/// Diamonds, entries, and a piece of furniture or a collectible. Each is noted in the record.
+void ApplyDrops(const SpinOutcome& outcome, SpinRecord& record);
+/// With the level-up popup, when there is a new level.
+void ApplyExperience(const SpinOutcome& outcome);
+
+/// Whether the reply holds all that the reveal of this prize needs.
+bool CanRevealJackpot(const JackpotPrize& prize, const AWSResponseModels::JackpotInstantWinDataModel& data);
+/// The last of its popups lets the machine go.
+void RevealJackpot(const JackpotPrize& prize, const AWSResponseModels::JackpotInstantWinDataModel& data);
+
+} // namespace SpinRewards

@@ -1,0 +1,7 @@
+import QtQuick
+import Brivana
+
+Item {
+    width: SlotsGrid.cellWidth
+    height: SlotsGrid.rowHeight
+}

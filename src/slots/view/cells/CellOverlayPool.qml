@@ -1,0 +1,7 @@
+import QtQuick
+
+Item {
+    readonly property string m_poolPrefab: "CellOverlay"
+
+    anchors.fill: parent
+}

@@ -1,0 +1,79 @@
+#include "slots/view/cells/SlotsCell.h"
+
+#include "services/settings/RemoteSettings.h"
+#include "shell/assets/SpriteStorage.h"
+#include "slots/engine/SlotsGameController.h"
+#include "slots/view/cells/SlotsCellAnimation.h"
+
+JackpotPrize SlotsCell::CurrentPrize() {
+    const auto machine = SlotsGameController::Instance();
+    return {machine->jackpotShowType, machine->jackpotShowValue};
+}
+
+Sprite SlotsCell::SpriteOf(SlotSymbol symbol) {
+    const SpriteStorage& art = *SpriteStorage::Instance();
+    if (IsJackpotSymbol(symbol)) {
+        const std::string type = CurrentPrize().type;
+        const int rank = JackpotRank(symbol);
+        if (type == JackpotPrize::cash)
+            return std::array{art.m_megaJackpotSprite, art.m_majorJackpotSprite, art.m_minorJackpotSprite}[rank];
+        if (type == JackpotPrize::vip)
+            return std::array{art.m_megaVIPSprite, art.m_majorVIPSprite, art.m_minorVIPSprite}[rank];
+        if (type == JackpotPrize::goldenTickets) return art.m_goldenTicketSprite;
+    }
+    const auto index = static_cast<size_t>(symbol);
+    return index < art.m_themeCell.size() ? art.m_themeCell[index] : Sprite();
+}
+
+bool SlotsCell::ShowsCashAmounts() {
+    return RemoteSettings::ShouldDisplayCash() && RemoteSettings::ShouldDisplayInstantWinDollarSign();
+}
+
+void SlotsCell::SetSymbol(SlotSymbol symbol, bool p_issetSprite, bool p_isNullSprite) {
+    m_multiplier = 1;
+    m_symbol = symbol;
+    GetNode().SetName(EnumName(symbol));
+    instantWinAmountText.SetActive(false);
+    if (p_issetSprite) {
+        SetInstantWinVisibility(true);
+        spriteRenderer.SetSprite(SpriteOf(symbol));
+    } else if (p_isNullSprite) {
+        RemoveSprite();
+    }
+}
+
+void SlotsCell::SetInstantWinVisibility(bool visible) {
+    if (!IsJackpotSymbol(m_symbol)) return;
+    const JackpotPrize prize = CurrentPrize();
+    const bool isCash = prize.type == JackpotPrize::cash;
+    const bool shown = visible && (isCash ? ShowsCashAmounts() : prize.type == JackpotPrize::vip);
+    instantWinAmountText.SetActive(shown);
+    if (shown) instantWinAmountText.SetText(isCash ? prize.CashText() : prize.DaysText());
+}
+
+void SlotsCell::CopySprite(const SlotsCell& p_cell) {
+    spriteRenderer.SetSprite(p_cell.spriteRenderer.GetSprite());
+}
+
+void SlotsCell::PlayWinAnimation() {
+    if (m_symbol == SlotSymbol::Wild)
+        CellAnimation()->PlayWild(m_multiplier);
+    else if (IsJackpotSymbol(m_symbol))
+        CellAnimation()->PlayJackpot(m_symbol);
+    else if (!spriteRenderer.GetSprite())
+        spriteRenderer.SetSprite(SpriteOf(m_symbol)); // It was collected, and would leave a hole in its line.
+
+    m_isWinning = true;
+    GetNode().Set("winning", true);
+    spriteObject.Lift(m_winningOrder, false);
+}
+
+void SlotsCell::StopAnimation() {
+    if (!std::exchange(m_isWinning, false)) return;
+    GetNode().Set("winning", false);
+    spriteObject.Drop();
+}
+
+Weak<SlotsCellAnimation> SlotsCell::CellAnimation() const {
+    return GetNode().GetComponent<SlotsCellAnimation>();
+}

@@ -1,0 +1,90 @@
+#include "slots/view/cells/SlotsCellAnimation.h"
+
+#include "shell/assets/SpriteStorage.h"
+#include "shell/support/Extension.h"
+#include "shell/support/Profile.h"
+
+namespace {
+
+bool ShowsMultiplier(int multiplier) {
+    const bool hasMultipliers = Profile::CurrentTheme == Theme::Easter || Profile::CurrentTheme == Theme::SugarLand;
+    return hasMultipliers && (multiplier == 2 || multiplier == 3 || multiplier == 5);
+}
+
+} // namespace
+
+void SlotsCellAnimation::OnCreate() {
+    for (Node& holder : m_holders) {
+        holder = Node::Create("Holder", m_holderParent);
+        holder.SetActive(false);
+    }
+}
+
+void SlotsCellAnimation::Init() {
+    Reset();
+    InstantiateAnimations();
+}
+
+void SlotsCellAnimation::Reset() {
+    for (int holder = 0; holder < holderCount; ++holder) {
+        Stop(holder);
+        Extension::DestroyChildren(m_holders[holder]);
+    }
+}
+
+void SlotsCellAnimation::InstantiateAnimations() {
+    const SpriteStorage& art = *SpriteStorage::Instance();
+    const std::array<Template, holderCount> animations = {
+        art.m_cellScatterAnim,        art.m_cellBonusAnim,          art.m_cellWildAnim,  art.m_progressiveSymbolMega,
+        art.m_progressiveSymbolMajor, art.m_progressiveSymbolMinor, art.m_vipSymbolMega, art.m_vipSymbolMajor,
+        art.m_vipSymbolMinor,         art.m_goldenTicketSymbol};
+    for (int holder = 0; holder < holderCount; ++holder)
+        animations[holder].Instantiate(m_holders[holder]);
+    for (const int holder : {megaCash, majorCash, minorCash})
+        AmountIn(holder).SetActive(SlotsCell::ShowsCashAmounts());
+}
+
+void SlotsCellAnimation::PlayWild(int p_multiplier) {
+    // The lower cells of a tall wild leave it to the top one.
+    if (!m_slotCell->BaseSpriteRenderer().GetSprite()) return;
+    m_holders[wild].Child(0).Set("multiplier", ShowsMultiplier(p_multiplier) ? p_multiplier : 1);
+    Play(wild);
+}
+
+void SlotsCellAnimation::PlayJackpot(SlotSymbol symbol) {
+    const JackpotPrize prize = SlotsCell::CurrentPrize();
+    const int rank = JackpotRank(symbol);
+    if (prize.type == JackpotPrize::cash) {
+        AmountIn(megaCash + rank).SetText(prize.CashText());
+        Play(megaCash + rank);
+    } else if (prize.type == JackpotPrize::vip) {
+        AmountIn(megaVIP + rank).SetText(prize.value > 0 ? prize.DaysText() : "VIP");
+        Play(megaVIP + rank);
+    } else if (prize.type == JackpotPrize::goldenTickets) {
+        Play(goldenTicket);
+    }
+}
+
+void SlotsCellAnimation::StopJackpots() {
+    for (int holder = megaCash; holder <= goldenTicket; ++holder)
+        Stop(holder);
+}
+
+void SlotsCellAnimation::Play(int holder) {
+    // Where the machine lacks an animation, its picture is better than a hole.
+    if (m_holders[holder].ChildCount() == 0) return;
+    m_holders[holder].SetActive(true);
+    m_slotCell->SpriteObject().SetActive(false);
+    m_layer.Lift(m_winningOrder, false);
+}
+
+void SlotsCellAnimation::Stop(int holder) {
+    if (!m_holders[holder].ActiveSelf()) return;
+    m_holders[holder].SetActive(false);
+    m_slotCell->SpriteObject().SetActive(true);
+    m_layer.Drop();
+}
+
+Label SlotsCellAnimation::AmountIn(int holder) const {
+    return Label(m_holders[holder].Child(0).Get<Node>("amount"));
+}

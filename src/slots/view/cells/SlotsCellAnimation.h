@@ -1,0 +1,40 @@
+#pragma once
+
+#include "slots/view/cells/SlotsCell.h"
+
+#include <array>
+
+/// Plays the machine's animations in place of a cell's picture. Each waits, hidden, in a holder of its own.
+class SlotsCellAnimation : public Component {
+public:
+    /// Replaces the last machine's animations with those of the loaded one.
+    void Init();
+
+    void PlayScatter() { Play(scatter); }
+    void PlayBonus() { Play(bonus); }
+    void PlayWild(int p_multiplier);
+    /// For Mega, Major or Minor, in the form of the prize on offer. With no such prize the picture stays.
+    void PlayJackpot(SlotSymbol symbol);
+
+    void StopScatter() { Stop(scatter); }
+    void StopBonus() { Stop(bonus); }
+    void StopWild() { Stop(wild); }
+    void StopJackpots();
+
+private:
+    enum Holder { scatter, bonus, wild, megaCash, majorCash, minorCash, megaVIP, majorVIP, minorVIP, goldenTicket };
+    static constexpr int holderCount = goldenTicket + 1;
+
+    void OnCreate() override;
+    void Reset();
+    void InstantiateAnimations();
+    void Play(int holder);
+    void Stop(int holder);
+    Label AmountIn(int holder) const;
+
+    Weak<SlotsCell> m_slotCell = GetNode().GetComponent<SlotsCell>();
+    Node m_layer{this, "m_layer"};
+    Node m_holderParent{this, "m_holderParent"};
+    int m_winningOrder = Field("m_winningOrder");
+    std::array<Node, holderCount> m_holders;
+};

@@ -1,0 +1,4 @@
+import Brivana
+
+// TODO(slots-view): the look.
+Overlay {}

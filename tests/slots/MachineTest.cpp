@@ -1,0 +1,184 @@
+#include "engine/world/Time.h"
+#include "shell/startup/GameLoader.h"
+#include "slots/engine/reels/StickyPool.h"
+#include "slots/view/lines/SlotsBlackout.h"
+#include "slots/view/lines/SlotsBox.h"
+#include "slots/view/lines/SlotsLine.h"
+#include "tests/support/SlotMachineTest.h"
+
+using namespace SlotsConstants;
+
+namespace {
+
+Json Showing(const char* window) {
+    return {{"window", Json::parse(window)}};
+}
+
+class SlotMachine : public SlotMachineTest {
+protected:
+    /// The frame in which each reel stopped.
+    std::vector<uint64_t> StopFrames() {
+        std::vector<uint64_t> frames(reelCount);
+        pilot.Until("the reels have stopped", [&] {
+            for (int reel = 0; reel < reelCount; ++reel)
+                if (frames[reel] == 0 && Machine()->Reel(reel)->DoneSpinning()) frames[reel] = Time::FrameCount();
+            return std::ranges::count(frames, 0) == 0;
+        });
+        return frames;
+    }
+};
+
+/// Plays at speed, and sweeps away whatever popups chance brings.
+class SeededSpins : public SlotMachineTest, public testing::WithParamInterface<int> {
+protected:
+    SeededSpins() : SlotMachineTest({.seed = static_cast<uint64_t>(GetParam())}) {}
+
+    void PlayAndCheck(const std::vector<Node>& screens) {
+        const auto reelsTurn = [] { return !Machine()->Reel(reelCount - 1)->DoneSpinning(); };
+        if (!Machine()->IsSpinning()) SlotsPlay::Spin(pilot);
+        pilot.Until("the reels have stopped", std::not_fn(reelsTurn));
+        const sandbox::Player expected = pilot.Backend().CurrentPlayer();
+        const SpinOutcome outcome = LastOutcome();
+
+        // A free spin follows by itself, so this keeps how things stood in the frame before.
+        ReelWindow window{};
+        int64_t lineBets = 0;
+        pilot.Until("the spin is over", [&] {
+            if (reelsTurn()) return true;
+            ClosePopupsBut(screens);
+            window = Window();
+            lineBets = 0;
+            for (const auto& win : Machine()->WinningLines())
+                lineBets += win.isJackpot ? 0 : win.amount;
+            return !Machine()->IsSpinning();
+        });
+        ASSERT_EQ(window, outcome.converted.value_or(outcome.window));
+        ASSERT_EQ(lineBets * SlotsHUD::Instance()->BetValue(), outcome.data.winAmount) << ToJson(outcome.data.wheelList);
+        ASSERT_EQ(Coins(), expected.coins);
+        ASSERT_EQ(PlayerDataManager::Instance()->Diamonds(), expected.diamonds);
+    }
+
+private:
+    static void ClosePopupsBut(const std::vector<Node>& screens) {
+        for (const Node& node : GameLoader::Instance()->GetNode().Children())
+            if (const auto popup = node.GetComponent<ScreenBase>(); popup && std::ranges::count(screens, node) == 0)
+                popup->ScreenBase::Close();
+        if (Machine()->IsInBonusOverlay()) Machine()->ApplyCashWin();
+    }
+};
+
+} // namespace
+
+TEST_P(SeededSpins, LitLinesAddUpToTheWinAndTheWalletIsTheSandboxs) {
+    Enter(Theme::FromValue(GetParam()));
+    const std::vector<Node> screens = GameLoader::Instance()->GetNode().Children();
+    Time::SetScale(30);
+    for (int spin = 0; spin < 33; ++spin)
+        ASSERT_NO_FATAL_FAILURE(PlayAndCheck(screens));
+}
+
+// Every machine, so every mechanic and every count of lines: over a thousand spins in all.
+INSTANTIATE_TEST_SUITE_P(EverySlotMachine, SeededSpins, testing::Range(0, Theme::Count()));
+
+TEST_F(SlotMachine, ReelsStopLeftToRightOnTheResultHoweverLateItComes) {
+    Enter(Theme::SushiRoll);
+    for (const double delay : {0.0, 0.0, 1.4, 6.0}) {
+        pilot.Stage({{"sandbox", {{"fault", {{"route", "POST slots/"}, {"delay", delay}}}}}});
+        const uint64_t start = Time::FrameCount();
+        SlotsPlay::Spin(pilot, "lose");
+        const std::vector<uint64_t> frames = StopFrames();
+        EXPECT_GE(frames.front() - start, 60 * std::max(delay, 1.0));
+        EXPECT_EQ(std::ranges::adjacent_find(frames, std::greater_equal()), frames.end()) << delay;
+        SlotsPlay::Finish(pilot);
+
+        pilot.Wait(0.3);
+        EXPECT_EQ(Window(), LastOutcome().window);
+        EXPECT_NEAR(Machine()->Reel(4)->GetNode().LocalPosition().y, 0, 0.001);
+    }
+}
+
+TEST_F(SlotMachine, WinningLinesCycleWithTheirBoxesUntilTheNextSpin) {
+    Enter(Theme::SushiRoll);
+    Play("lines");
+    const auto wins = Machine()->WinningLines();
+    ASSERT_GT(wins.size(), 2);
+    const auto lines = Machine()->GetNode().GetComponentsInChildren<SlotsLine>();
+
+    pilot.Wait(0.5);
+    for (size_t turn = 0; turn <= wins.size(); ++turn, pilot.Wait(1)) {
+        const auto& win = wins[turn % wins.size()];
+        for (int line = 0; line < std::ssize(lines); ++line)
+            EXPECT_EQ(lines[line]->GetNode().Alpha(), line == win.line);
+        EXPECT_EQ(Shown<SlotsBox>(), win.length);
+        EXPECT_TRUE(Cell(0, LinePatterns[win.line][0])->SpriteObject().IsLifted());
+    }
+
+    const auto blackout = Machine()->GetNode().GetComponentInChildren<SlotsBlackout>();
+    Play("lose");
+    EXPECT_EQ(Shown<SlotsBox>(), 0);
+    blackout->Open();
+    blackout->Close();
+    pilot.Wait(1);
+    EXPECT_EQ(blackout->GetNode().Alpha(), 0);
+}
+
+TEST_F(SlotMachine, AnotherMachineWithAsManyLinesDrawsItsOwn) {
+    Enter(Theme::SushiRoll);
+    Json reply = pilot.Backend().Sent("GET slots").back().reply;
+    reply["data"]["m_paylines"][4][0] = 2;
+    pilot.Stage({{"sandbox", {{"fault", {{"route", "GET slots"}, {"body", reply}}}}}});
+    Enter(Theme::SushiRoll);
+
+    const Node line = Machine()->GetNode().GetComponentInChildren<SlotsLine>()->GetNode();
+    const std::vector<Vector2> points = LineRenderer(line.Get<Node>("m_line")).Points();
+    EXPECT_LT((points.front() - Vector2{-7.88f, -0.1f}).Length(), 0.001);
+    EXPECT_LT((points.back() - Vector2{7.88f, -1.8f}).Length(), 0.001);
+}
+
+TEST_F(SlotMachine, ATallWildAboveTheWindowGoesWithItsSpin) {
+    Enter(Theme::TreasuresEgypt);
+    Play(Showing(R"([["A", "Q", "J"], ["Wild", "K", "Ten"], ["Ten", "Ten", "K"], ["A", "Wild", "Wild"], ["A", "Q", "J"]])"));
+    const auto aboveWindow = Machine()->Reel(1)->ReelWheel()->Cells().front();
+    EXPECT_EQ(aboveWindow->Symbol(), SlotSymbol::Wild);
+    EXPECT_FALSE(Cell(1, 0)->BaseSpriteRenderer().GetSprite());
+    EXPECT_TRUE(Cell(3, 1)->BaseSpriteRenderer().GetSprite());
+    EXPECT_FALSE(Cell(3, 2)->BaseSpriteRenderer().GetSprite());
+
+    Play("lose");
+    EXPECT_NE(aboveWindow->Symbol(), SlotSymbol::Wild);
+}
+
+TEST_F(SlotMachine, WildsConvertOnlyWhenTheMiddleReelHasOne) {
+    Enter(Theme::JewelRush);
+    Json order = Showing(R"([["A", "Q", "J"], ["K", "K", "Ten"], ["Ten", "J", "K"], ["A", "Q", "Q"], ["A", "Q", "J"]])");
+    order["converted"] = order["window"];
+    order["converted"][4][0] = "Wild";
+    Play(order);
+    EXPECT_EQ(Cell(4, 0)->Symbol(), SlotSymbol::A);
+
+    order["converted"][2][1] = "Wild";
+    SlotsPlay::Spin(pilot, order);
+    pilot.Until("MORE WILDS!");
+    StopFrames();
+    pilot.Wait(4.5);
+    EXPECT_EQ(Window(), LastOutcome().window);
+    pilot.Wait(1);
+    EXPECT_EQ(Window(), LastOutcome().converted);
+}
+
+TEST_F(SlotMachine, JackpotSymbolsShowThePrizeOnOffer) {
+    Enter(Theme::Fairy);
+    Time::SetScale(4);
+    Json order = Showing(R"([["Minor", "Q", "J"], ["K", "K", "Ten"], ["Ten", "J", "K"], ["A", "Q", "Q"], ["A", "Q", "J"]])");
+    const auto textFor = [&](const char* type) {
+        order["jackpot"] = type;
+        Play(order);
+        const Label text(Cell(0, 0)->GetNode().Get<Node>("instantWinAmountText"));
+        return text.ActiveInHierarchy() ? text.Text() : "hidden";
+    };
+    EXPECT_THAT(textFor("CASH"), testing::MatchesRegex("\\$[0-9]+"));
+    EXPECT_THAT(textFor("VIP"), testing::MatchesRegex("1 Day|[37] Days"));
+    EXPECT_EQ(textFor("BINGO_P_CARD"), "hidden");
+    pilot.Stage(R"({"marketing": {"settings": {"ShouldDisplayCash": false}}})");
+    EXPECT_EQ(textFor("CASH"), "hidden");
+}

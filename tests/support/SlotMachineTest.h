@@ -1,0 +1,51 @@
+#pragma once
+
+#include "player/PlayerDataManager.h"
+#include "sandbox/Sandbox.h"
+#include "slots/engine/SlotsGameController.h"
+#include "slots/engine/reels/SlotsWheelSpin.h"
+#include "slots/engine/rules/SpinOutcome.h"
+#include "slots/view/hud/SlotsHUD.h"
+#include "tests/support/AppTest.h"
+#include "tools/pilot/SlotsPlay.h"
+
+/// The loaded app, for a player who has every machine and is far from the next level.
+class SlotMachineTest : public AppTest {
+protected:
+    using AppTest::AppTest;
+
+    void SetUp() override {
+        Stage(R"({"player": {"level": 900, "coins": 5000000}})");
+        pilot.LaunchAndLoad();
+    }
+
+    void Stage(const std::string& sandboxOrders) { pilot.Stage({{"sandbox", Json::parse(sandboxOrders)}}); }
+    void Enter(const Theme& theme) { SlotsPlay::Enter(pilot, theme); }
+    /// To its end. See `SlotsPlay::Spin`.
+    void Play(const Json& order = {}) {
+        SlotsPlay::Spin(pilot, order);
+        SlotsPlay::Finish(pilot);
+    }
+
+    static Weak<SlotsGameController> Machine() { return SlotsGameController::Instance(); }
+    static Weak<SlotsCell> Cell(int reel, int row) { return Machine()->Reel(reel)->ReelWheel()->CellAtRow(row); }
+    static uint64_t Coins() { return PlayerDataManager::Instance()->Coins(); }
+
+    static ReelWindow Window() {
+        ReelWindow window;
+        for (int reel = 0; reel < SlotsConstants::reelCount; ++reel)
+            for (int row = 0; row < SlotsConstants::rowCount; ++row)
+                window[reel][row] = Cell(reel, row)->Symbol();
+        return window;
+    }
+
+    /// The components of that class that are shown on the stage.
+    template <class T>
+    static int Shown() {
+        return static_cast<int>(std::ranges::count_if(Machine()->GetNode().GetComponentsInChildren<T>(), &T::IsActive));
+    }
+
+    std::vector<sandbox::Exchange> Spins() { return pilot.Backend().Sent("POST slots/"); }
+    SpinOutcome LastOutcome() { return SpinOutcome::Read(Spins().back().reply).value(); }
+    uint64_t BackendCoins() { return pilot.Backend().CurrentPlayer().coins; }
+};

@@ -1,0 +1,38 @@
+#include "tools/gallery/Gallery.h"
+#include "tools/pilot/SlotsPlay.h"
+
+namespace {
+
+void Play(Pilot& pilot, const Theme& theme, const char* spins, double seconds) {
+    SlotsPlay::Enter(pilot, theme);
+    SlotsPlay::Spin(pilot, Json::parse(spins));
+    pilot.Wait(seconds);
+}
+
+} // namespace
+
+GALLERY_SCREEN(SlotsGameController) {
+    SlotsPlay::Enter(pilot, Theme::SushiRoll);
+}
+
+GALLERY_SCREEN(SlotsGameController_Win) {
+    Play(pilot, Theme::Fairy, R"({"window": [["A", "Star", "Ten"], ["Star", "Seven", "Mega"], ["Wild", "Q", "Apple"],
+                                             ["Star", "Bonus", "Ten"], ["J", "Diamond", "Scatter"]]})", 3.6);
+}
+
+GALLERY_SCREEN(SlotsGameController_NearWin) {
+    Play(pilot, Theme::WildWest, R"("bonus")", 2.5);
+}
+
+GALLERY_SCREEN(SlotsGameController_ExpandedWild) {
+    Play(pilot, Theme::WitchForest, R"({"window": [["J", "Q", "A"], ["Wild", "Wild", "Wild"], ["Wild", "Ten", "Seven"],
+                                                   ["Apple", "Wild", "Wild"], ["K", "Star", "Wild"]]})", 1.5);
+}
+
+GALLERY_SCREEN(SlotsGameController_Conversion) {
+    Play(pilot, Theme::JewelRush, R"("convert")", 2);
+}
+
+GALLERY_SCREEN(SlotsMessageOverlay) {
+    SlotsPlay::Enter(pilot, Theme::TreasuresEgypt);
+}

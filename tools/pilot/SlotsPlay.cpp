@@ -1,0 +1,46 @@
+#include "tools/pilot/SlotsPlay.h"
+
+#include "lobby/main/MainLobbyOverlay.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "shell/assets/SpriteStorage.h"
+#include "shell/loading/LoadingOverlay.h"
+#include "shell/startup/GameLoader.h"
+#include "shell/support/Profile.h"
+#include "slots/engine/SlotsGameController.h"
+#include "slots/view/hud/SlotsHUD.h"
+
+void SlotsPlay::Open(Pilot& pilot, const Theme& theme, int betCategory) {
+    if (SlotsGameController::IsLoaded()) {
+        TopBarHUD::Instance()->OnClickBack(true);
+        pilot.UntilGone("LoadingOverlay");
+    }
+    if (const auto lobby = MainLobbyOverlay::Exist()) lobby->Close();
+    LoadingOverlay::Instance()->Play(true, GameMode::Slots);
+    const auto storage = SpriteStorage::Instance();
+    const RoutineHandle download = storage->StartRoutine(storage->CoroutineDownloadLevel(theme.Chapter()));
+    pilot.Until("the machine's art has loaded", [&] { return !download; });
+
+    Profile::CurrentTheme = theme;
+    Profile::SetCurrentChapter(theme.Chapter());
+    Profile::SetBetCategory(betCategory);
+    Profile::SetStartingBet(0);
+    Profile::SetGameMode(GameMode::Slots);
+    TopBarHUD::Instance()->UpdateMode();
+    SlotsHUD::Instance()->Open();
+    SlotsGameController::Create(GameLoader::Instance()->GetNode());
+    SlotsGameController::Instance()->Init();
+}
+
+void SlotsPlay::Enter(Pilot& pilot, const Theme& theme, int betCategory) {
+    Open(pilot, theme, betCategory);
+    pilot.UntilGone("LoadingOverlay");
+}
+
+void SlotsPlay::Spin(Pilot& pilot, const Json& order) {
+    if (!order.is_null()) pilot.Stage({{"sandbox", {{"spin", order}}}});
+    SlotsGameController::Instance()->CoroutineSpinWheel();
+}
+
+void SlotsPlay::Finish(Pilot& pilot) {
+    pilot.Until("the spin has ended", [] { return !SlotsGameController::Instance()->IsSpinning(); });
+}

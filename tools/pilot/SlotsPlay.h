@@ -1,0 +1,18 @@
+#pragma once
+
+#include "slots/engine/Theme.h"
+#include "tools/pilot/Pilot.h"
+
+/// Short cuts for tests, the gallery and the benchmark. All need a loaded app.
+namespace SlotsPlay {
+
+/// Goes past the lobby, straight to the request for the machine.
+void Open(Pilot& pilot, const Theme& theme, int betCategory = 0);
+/// The same, and runs until it can be played.
+void Enter(Pilot& pilot, const Theme& theme, int betCategory = 0);
+/// Starts a spin. `order` is as for the sandbox's "spin", such as "bonus"; with none, chance decides.
+void Spin(Pilot& pilot, const Json& order = {});
+/// Until the player has the controls back.
+void Finish(Pilot& pilot);
+
+} // namespace SlotsPlay
