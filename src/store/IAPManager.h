@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/IAPValuesDataModel.h"
 #include "core/Model.h"
 #include "shell/bases/MonoManager.h"
+#include "store/IAPValuesDataModel.h"
 
 // TODO(store): the rest of the class.
 class IAPManager : public MonoManager<IAPManager> {
@@ -22,5 +22,8 @@ public:
     bool ShowMetalVIP = true;
 
     void RefreshShowMetalVIP() {}
-    void VIPFulfillment(const IAPValuesDataModel& /*fulfillmentData*/, const Cur10DataModel& /*cur10*/, const std::string& /*title*/, Action onComplete) { Call(onComplete); }
+    void VIPFulfillment(const IAPValuesDataModel& /*fulfillmentData*/, const Cur10DataModel& /*cur10*/,
+                        const std::string& /*title*/, Action onComplete) {
+        Call(onComplete);
+    }
 };

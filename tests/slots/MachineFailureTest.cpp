@@ -30,13 +30,12 @@ protected:
 TEST_F(SlotFailures, AMachineThatCannotBePlayedFailsToLoad) {
     Enter(Theme::SushiRoll);
     const Json good = pilot.Backend().Sent("GET slots").back().reply;
-    for (const char* patch : {R"({"status": false})", R"({"data": null})",
-                              R"({"data": {"m_paylines": [[1], [1], [1], [1]]}})",
-                              R"({"data": {"m_paylines": [[1], [1], [1, 1], [1], [1]]}})",
-                              R"({"data": {"m_paylines": [[1], [1], [3], [1], [1]]}})",
-                              R"({"data": {"m_paylines": [[], [], [], [], []]}})", R"({"data": {"slotsBetValues": [[]]}})",
-                              R"({"data": {"slotCategoryIds": []}})",
-                              R"({"data": {"playerFreeSpinData": {"count": 1, "category": 9}}})"}) {
+    for (const char* patch :
+         {R"({"status": false})", R"({"data": null})", R"({"data": {"m_paylines": [[1], [1], [1], [1]]}})",
+          R"({"data": {"m_paylines": [[1], [1], [1, 1], [1], [1]]}})",
+          R"({"data": {"m_paylines": [[1], [1], [3], [1], [1]]}})", R"({"data": {"m_paylines": [[], [], [], [], []]}})",
+          R"({"data": {"slotsBetValues": [[]]}})", R"({"data": {"slotCategoryIds": []}})",
+          R"({"data": {"playerFreeSpinData": {"count": 1, "category": 9}}})"}) {
         AnswerNext("GET slots", Patched(good, patch));
         Machine()->Init();
         pilot.Wait(0.2);
@@ -97,9 +96,9 @@ TEST_F(SlotFailures, AFeatureWithoutItsDataIsSkipped) {
     Time::SetScale(6);
     const auto features = R"([["Mega", "Bonus", "K"], ["Mega", "Bonus", "A"], ["Mega", "Bonus", "Q"],
                               ["Mega", "A", "J"], ["Mega", "A", "J"]])";
-    const Json reply = {{"status", true},
-                        {"data",
-                         {{"status", true}, {"wheelList", Json::parse(features)}, {"coins", 777}, {"freeSpins", -3}}}};
+    const Json reply = {
+        {"status", true},
+        {"data", {{"status", true}, {"wheelList", Json::parse(features)}, {"coins", 777}, {"freeSpins", -3}}}};
     for (const Theme& theme : {Theme::JewelRush, Theme::WildWest}) {
         Enter(theme);
         for (const char* patch :

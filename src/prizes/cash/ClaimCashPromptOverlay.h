@@ -6,7 +6,21 @@
 // TODO(prizes): the rest of the class.
 class ClaimCashPromptOverlay : public BaseOverlay<ClaimCashPromptOverlay> {
 public:
-    enum class ResultState { InProgress, CashToVIP, CashToCoin, CashClaimed, VIPClaimed, GTClaimed, CoinClaimed, Cancelled, Error };
+    enum class ResultState {
+        InProgress,
+        CashToVIP,
+        CashToCoin,
+        CashClaimed,
+        VIPClaimed,
+        GTClaimed,
+        CoinClaimed,
+        Cancelled,
+        Error
+    };
     using BaseOverlay::Open;
-    void Open(int /*cashPrize*/, int64_t /*coinPrize*/, const std::optional<Cur10DataModel>& /*vipPrize*/, int /*goldenTicketPrize*/, const std::string& /*_prizeId*/, std::function<void(ResultState)> _onComplete) { Call(_onComplete, ResultState::Cancelled); }
+    void Open(int /*cashPrize*/, int64_t /*coinPrize*/, const std::optional<Cur10DataModel>& /*vipPrize*/,
+              int /*goldenTicketPrize*/, const std::string& /*_prizeId*/,
+              std::function<void(ResultState)> _onComplete) {
+        Call(_onComplete, ResultState::Cancelled);
+    }
 };

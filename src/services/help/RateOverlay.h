@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slots/engine/SlotsGameController.h"
 #include "shell/bases/BaseOverlay.h"
+#include "slots/engine/SlotsGameController.h"
 
 // TODO(profile): the rest of the class.
 class RateOverlay : public BaseOverlay<RateOverlay> {

@@ -25,11 +25,13 @@
 #include "slots/view/stage/SlotsBoxAdjuster.h"
 #include "slots/view/stage/WheelAdjuster.h"
 
-SlotsGameController::SlotsGameController() : m_wildPayout(FromJson<SymbolPayout>(GetNode().Get<Json>("m_wildPayout"))) {}
+SlotsGameController::SlotsGameController()
+    : m_wildPayout(FromJson<SymbolPayout>(GetNode().Get<Json>("m_wildPayout"))) {}
 
 void SlotsGameController::ApplyBonusWin(int /*p_multiplier*/, int64_t p_add) {
     if (!SlotsSession::InTournament() && p_add > 0) PlayerDataManager::Instance()->AddCoins(p_add);
-    if (IsActive()) SlotsHUD::Instance()->UpdateWinnings(std::max<int64_t>(m_totalWin, 0) + std::max<int64_t>(p_add, 0));
+    if (IsActive())
+        SlotsHUD::Instance()->UpdateWinnings(std::max<int64_t>(m_totalWin, 0) + std::max<int64_t>(p_add, 0));
     ApplyCashWin();
 }
 
@@ -98,7 +100,7 @@ void SlotsGameController::Reset() {
 
 void SlotsGameController::Close() {
     Service<Device>().SetSleepTimeout(RemoteSettings::FollowSystemSleepTimeout() ? SleepTimeout::SystemSetting
-                                                                                  : SleepTimeout::NeverSleep);
+                                                                                 : SleepTimeout::NeverSleep);
     AudioManager::Instance()->StopAudio();
     AudioManager::Instance()->PlayDefaultLobbyMusic();
     SlotsSession::RecordEnd();

@@ -66,10 +66,11 @@ void SlotsGameController::Init(std::shared_ptr<ActiveTournamentDataModel> tourna
     std::string query = Format("type={0}&theme={1}&playerid={2}&category={3}", Text::ToLower(EnumName(m_themeType)),
                                Text::ToLower(Profile::CurrentTheme.Name()),
                                Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId()), BetCategory());
-    if (m_tournamentDetails) query = Format("{0}&tidvr={1}", query, Encoding::EscapeUrl(m_tournamentDetails->tournamentId));
+    if (m_tournamentDetails)
+        query = Format("{0}&tidvr={1}", query, Encoding::EscapeUrl(m_tournamentDetails->tournamentId));
     AWSController::Instance()->SignedGet("slots", query, Guard([this, visit = m_visit](const Json& reply) {
-        if (visit == m_visit) OnMachineData(reply);
-    }));
+                                             if (visit == m_visit) OnMachineData(reply);
+                                         }));
 }
 
 void SlotsGameController::OnMachineData(const Json& reply) {

@@ -64,8 +64,8 @@ Routine SlotsGameController::SpinWheelSequence() {
     const double earliestStop = Time::Elapsed() + shortestSpin;
 
     Json reply;
-    co_await AWSController::Instance()->SignedPostAsync(SpinPath(), "", [&reply](const Json& json) { reply = json; },
-                                                        spinTimeout);
+    co_await AWSController::Instance()->SignedPostAsync(
+        SpinPath(), "", [&reply](const Json& json) { reply = json; }, spinTimeout);
     // A quick reply would show in the window before the reels have left it.
     co_await Until([this] { return std::ranges::none_of(m_spinWheels, &SlotsWheelSpin::IsWindingUp); });
     const Outcome outcome = HandleSpinReply(reply, isFreeSpin);
@@ -92,7 +92,8 @@ void SlotsGameController::StartReels(bool isFreeSpin) {
     player->IsSlotFirstSpin();
     if (isFreeSpin) player->SetSlotsSpinCount(player->SlotsSpinCount() + 1);
 
-    const bool wildsStick = m_themeType == ThemeType::StickyWild && isFreeSpin && !std::exchange(m_firstFreeSpin, false);
+    const bool wildsStick =
+        m_themeType == ThemeType::StickyWild && isFreeSpin && !std::exchange(m_firstFreeSpin, false);
     for (const auto& reel : m_spinWheels) {
         if (wildsStick) reel->ConvertToStickyWild();
         reel->Spin(m_isAutoSpin);

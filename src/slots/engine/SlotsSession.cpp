@@ -49,7 +49,8 @@ void SlotsSession::ReportBetTooHigh(uint64_t bet) {
         ShopOverlay::Instance()->OpenTab("coins", "Slots Auto-Spin - Not Enough Coins");
         EventManager::Instance()->Record_Player_TrackOutOfCoins(PlayerDataManager::Instance()->Coins(), bet);
     } else if (TournamentPanel()->Coins() >= SlotsConstants::SLOTS_BET_VALUES.at(Profile::GetBetCategory()).at(0)) {
-        PromptOverlay::Instance()->Open("Not Enough Coins", "Please try lowering your bet amount to continue spinning!");
+        PromptOverlay::Instance()->Open("Not Enough Coins",
+                                        "Please try lowering your bet amount to continue spinning!");
     } else {
         TournamentPanel()->EndTournament("coins");
     }

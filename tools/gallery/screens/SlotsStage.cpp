@@ -17,7 +17,8 @@ GALLERY_SCREEN(SlotsGameController) {
 
 GALLERY_SCREEN(SlotsGameController_Win) {
     Play(pilot, Theme::Fairy, R"({"window": [["A", "Star", "Ten"], ["Star", "Seven", "Mega"], ["Wild", "Q", "Apple"],
-                                             ["Star", "Bonus", "Ten"], ["J", "Diamond", "Scatter"]]})", 3.6);
+                                             ["Star", "Bonus", "Ten"], ["J", "Diamond", "Scatter"]]})",
+         3.6);
 }
 
 GALLERY_SCREEN(SlotsGameController_NearWin) {
@@ -26,7 +27,8 @@ GALLERY_SCREEN(SlotsGameController_NearWin) {
 
 GALLERY_SCREEN(SlotsGameController_ExpandedWild) {
     Play(pilot, Theme::WitchForest, R"({"window": [["J", "Q", "A"], ["Wild", "Wild", "Wild"], ["Wild", "Ten", "Seven"],
-                                                   ["Apple", "Wild", "Wild"], ["K", "Star", "Wild"]]})", 1.5);
+                                                   ["Apple", "Wild", "Wild"], ["K", "Star", "Wild"]]})",
+         1.5);
 }
 
 GALLERY_SCREEN(SlotsGameController_Conversion) {

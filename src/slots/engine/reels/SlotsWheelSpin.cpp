@@ -68,8 +68,9 @@ void SlotsWheelSpin::Place(float height) {
 }
 
 void SlotsWheelSpin::MoveToEndOfPass(float speed, float delay) {
-    Tween::MoveLocal(this, GetNode(), {m_startPosition.x, m_stopBounceDistance},
-                     {.speed = speed, .delay = delay, .ease = Ease::Linear, .onComplete = [this] { CompleteSpinning(); }});
+    Tween::MoveLocal(
+        this, GetNode(), {m_startPosition.x, m_stopBounceDistance},
+        {.speed = speed, .delay = delay, .ease = Ease::Linear, .onComplete = [this] { CompleteSpinning(); }});
 }
 
 void SlotsWheelSpin::CompleteSpinning() {

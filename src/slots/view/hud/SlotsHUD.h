@@ -1,9 +1,9 @@
 #pragma once
 
+#include "shell/bases/BaseOverlay.h"
 #include "shell/support/Profile.h"
 #include "slots/engine/SlotSymbol.h"
 #include "slots/engine/SlotsConstants.h"
-#include "shell/bases/BaseOverlay.h"
 
 // TODO(slots-view): the rest of the class.
 class SlotsHUD : public BaseOverlay<SlotsHUD> {

@@ -4,7 +4,9 @@ namespace {
 
 /// For each line, an M on the reels where its box is mirrored.
 constexpr std::string_view mirroring[] = {
-"-M-M-", "-M-M-", "-M-M-", "MMM--", "---MM", "--M--", "MM-MM", "-MM-M", "M--M-", "--MM-", "MM---", "MM-M-", "--M--", "MMMMM", "-----", "M---M", "-MM-M", "-MM-M", "M--M-", "MM---", "---MM", "-----", "-----", "--M--", "--M--", "-----", "MM-M-", "-M--M", "M-MMM", "--M-M",
+    "-M-M-", "-M-M-", "-M-M-", "MMM--", "---MM", "--M--", "MM-MM", "-MM-M", "M--M-", "--MM-",
+    "MM---", "MM-M-", "--M--", "MMMMM", "-----", "M---M", "-MM-M", "-MM-M", "M--M-", "MM---",
+    "---MM", "-----", "-----", "--M--", "--M--", "-----", "MM-M-", "-M--M", "M-MMM", "--M-M",
 };
 
 } // namespace

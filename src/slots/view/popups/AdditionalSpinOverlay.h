@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slots/engine/SlotsGameController.h"
 #include "shell/bases/BaseGameBundleOverlay.h"
+#include "slots/engine/SlotsGameController.h"
 
 // TODO(slots-view): the rest of the class.
 class AdditionalSpinOverlay : public BaseGameBundleOverlay<AdditionalSpinOverlay> {
