@@ -7,4 +7,5 @@ public:
     /// The lightest tick that the device has.
     virtual void Selection() = 0;
     virtual void MediumImpact() = 0;
+    virtual void HeavyImpact() = 0;
 };

@@ -9,4 +9,5 @@ public:
 
     void Selection() override { Record("Selection"); }
     void MediumImpact() override { Record("MediumImpact"); }
+    void HeavyImpact() override { Record("HeavyImpact"); }
 };
