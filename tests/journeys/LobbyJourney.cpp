@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "lobby/machines/MachineSelectionOverlay.h"
 #include "lobby/machines/ThemePopupOverlay.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "platform/Preferences.h"
@@ -23,11 +24,11 @@ protected:
     int OpenLockedCategory(int diamondsBeyondThePrice) {
         StageBackend(R"({"player": {"level": 2}})");
         Load();
-        const int price = SlotsDataManager::Instance()->GetSlotFromTheme(Theme::WitchForest)->unlockDiamonds[1];
+        const int price = SlotsDataManager::Instance()->GetSlotFromTheme(Theme::SushiRoll)->unlockDiamonds[1];
         pilot.Stage({{"sandbox", {{"player", {{"diamonds", price + diamondsBeyondThePrice}}}}}});
         PlayerDataManager::Instance()->SetDiamonds(price + diamondsBeyondThePrice);
         pilot.Tap("SLOTS");
-        OpenSelection(Theme::WitchForest);
+        OpenSelection(Theme::SushiRoll);
         return price;
     }
 };
@@ -96,7 +97,7 @@ TEST_F(LobbyJourney, WithCashSwitchedOffTheLobbyShowsNone) {
     MainLobbyOverlay::Exist()->Close();
     pilot.UntilGone("MainLobbyOverlay");
     MainLobbyOverlay::Instance()->Open();
-    OpenSelection(Theme::WitchForest);
+    OpenSelection(Theme::SushiRoll);
     expectNoCash();
 }
 
@@ -115,20 +116,64 @@ TEST_F(LobbyJourney, TheGridShowsEveryMachineWithItsLock) {
         EXPECT_EQ(Label(button.Get<Node>("m_reqLevel")).Text(), level > 2 ? ToText(level) : "");
     }
     EXPECT_EQ(names.size(), 31u);
+    EXPECT_EQ(Part("themeGrid").Child(0), ButtonOf(Theme::SushiRoll)->GetNode());
 
     pilot.Tap(Theme::NeonCity.DisplayName());
     pilot.Until("MachineSelectionOverlay");
 }
 
+TEST_F(LobbyJourney, AMachineIsDownloadedOnOneTapAndOpenedOnTheNext) {
+    const Theme theme = Theme::Golf;
+    Load();
+    pilot.Tap("SLOTS");
+    const Node badge = ButtonOf(theme)->GetNode().Get<Node>("m_dlImage");
+    EXPECT_TRUE(badge.ActiveSelf());
+
+    StageBackend(R"({"fault": {"route": "/level", "delay": 1}})");
+    pilot.Tap(theme.DisplayName());
+    EXPECT_TRUE(ButtonOf(theme)->DLLock());
+    EXPECT_FALSE(pilot.TryTap(theme.DisplayName()));
+    pilot.Until("the download", [&] { return !ButtonOf(theme)->DLLock(); });
+    EXPECT_FALSE(badge.ActiveSelf());
+    EXPECT_FALSE(pilot.Sees("MachineSelectionOverlay"));
+    pilot.Tap(theme.DisplayName());
+    pilot.Until("MachineSelectionOverlay");
+}
+
+TEST_F(LobbyJourney, ADownloadFromTheSelectionShowsOnTheTappedCategory) {
+    Load();
+    MachineSelectionOverlay::Instance()->Open(Theme::Fairy.Value());
+    const auto isDownloading = [](int category) {
+        const auto buttons = MachineSelectionOverlay::Exist()->GetNode().Get<std::vector<Node>>("m_catbutton");
+        return buttons[category].Get<Node>("m_DLLock").ActiveSelf();
+    };
+    StageBackend(R"({"fault": {"route": "/level", "delay": 1}})");
+    pilot.Tap(highLimit);
+    EXPECT_FALSE(isDownloading(0));
+    EXPECT_TRUE(isDownloading(1));
+    pilot.Until("the download", [&] { return !isDownloading(1); });
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Standby);
+}
+
+TEST_F(LobbyJourney, AMachineThatFailsToLoadLeavesThePlayerInTheLobby) {
+    Load();
+    StageBackend(R"({"fault": {"route": "/level", "status": 404, "times": -1}})");
+    MainLobbyOverlay::Exist()->OnMachineButton(Theme::Fairy.Chapter(), true, false);
+    pilot.Until("Network Error");
+    pilot.UntilGone("LoadingOverlay");
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Standby);
+    EXPECT_TRUE(pilot.Sees("MainLobbyOverlay"));
+}
+
 TEST_F(LobbyJourney, AnUnlockIsCelebratedOnceAndOnlyInView) {
     Load();
     pilot.Tap("SLOTS");
-    EXPECT_TRUE(ButtonOf(Theme::WitchForest)->GetNode().Get<bool>("opening"));
+    EXPECT_TRUE(ButtonOf(Theme::SushiRoll)->GetNode().Get<bool>("opening"));
     EXPECT_FALSE(Preferences::HasKey("theme_unlocked_anim_20"));
     pilot.Wait(1.5);
     pilot.Tap("BINGO");
     pilot.Tap("SLOTS");
-    EXPECT_FALSE(ButtonOf(Theme::WitchForest)->GetNode().Get<bool>("opening"));
+    EXPECT_FALSE(ButtonOf(Theme::SushiRoll)->GetNode().Get<bool>("opening"));
 }
 
 TEST_F(LobbyJourney, ACategoryIsBoughtWithTwoTapsAndPlayed) {
@@ -139,7 +184,7 @@ TEST_F(LobbyJourney, ACategoryIsBoughtWithTwoTapsAndPlayed) {
     pilot.Tap(highLimit);
     pilot.UntilGone("LoadingIndicatorOverlay");
     pilot.Wait(1.2);
-    EXPECT_EQ(pilot.Backend().Sent("/witchforest/1").size(), 1u);
+    EXPECT_EQ(pilot.Backend().Sent("/sushiroll/1").size(), 1u);
     EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), 7);
     EXPECT_THAT(pilot.Texts(), Contains("7"));
     EXPECT_THAT(pilot.Events(), Contains(HasSubstr(Format(R"("bettingTier":1,"diamondCost":{0})", price))));
@@ -148,7 +193,7 @@ TEST_F(LobbyJourney, ACategoryIsBoughtWithTwoTapsAndPlayed) {
     pilot.Tap(highLimit);
     pilot.Until("the machine", [] { return Profile::GetGameMode() == GameMode::Slots; });
     EXPECT_EQ(Profile::GetBetCategory(), 1);
-    EXPECT_EQ(Profile::CurrentTheme, Theme::WitchForest);
+    EXPECT_EQ(Profile::CurrentTheme, Theme::SushiRoll);
     EXPECT_FALSE(TopBarHUD::HasNavigatedFromWhatsHot);
 }
 
@@ -175,7 +220,7 @@ TEST_F(LobbyJourney, AFailedUnlockCostsNothingAndALateOneStillCounts) {
     pilot.UntilGone("MachineSelectionOverlay");
     pilot.UntilGone("LoadingIndicatorOverlay");
     EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), 0);
-    EXPECT_TRUE(SlotsDataManager::Instance()->IsMachineCategoryUnlocked(Theme::WitchForest.Value(), 1));
+    EXPECT_TRUE(SlotsDataManager::Instance()->IsMachineCategoryUnlocked(Theme::SushiRoll.Value(), 1));
 }
 
 TEST_F(LobbyJourney, TheNewMachinePopupShowsOnlyForANewMachine) {

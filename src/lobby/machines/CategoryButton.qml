@@ -25,15 +25,29 @@ Touchable {
         height: 62
 
         Caption { id: name; size: 34; anchors.verticalCenter: parent.verticalCenter }
-        Picture { source: "icons/coin"; size: 50; anchors { right: amount.left; rightMargin: 10; verticalCenter: parent.verticalCenter } }
-        Title { id: amount; size: 46; material: "gold"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+        Picture {
+            source: "icons/coin"
+            size: 50
+            anchors { right: amount.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
+        }
+        Title {
+            id: amount
+            size: 46
+            material: "gold"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        }
     }
 
     implicitWidth: 580
     implicitHeight: 1000
     pressedScale: 0.97
 
-    Panel { anchors.fill: parent; tint: root.locked ? Qt.darker(root.tint, 2.2) : root.tint; rim: root.locked ? Style.grey : Style.gold; shadow: 30 }
+    Panel {
+        anchors.fill: parent
+        tint: root.locked ? Qt.darker(root.tint, 2.2) : root.tint
+        rim: root.locked ? Style.grey : Style.gold
+        shadow: 30
+    }
     Row {
         y: 30
         spacing: 14
@@ -61,7 +75,12 @@ Touchable {
         Picture { source: "icons/lock"; size: 190; anchors.horizontalCenter: parent.horizontalCenter }
         Title { text: "LEVEL " + level.text; size: 72; material: "gold" }
     }
-    Tag { id: cap; size: 42; tint: "#1fa845"; anchors { horizontalCenter: face.horizontalCenter; verticalCenter: face.bottom } }
+    Tag {
+        id: cap
+        size: 42
+        tint: "#1fa845"
+        anchors { horizontalCenter: face.horizontalCenter; verticalCenter: face.bottom }
+    }
 
     Well {
         y: 664
@@ -89,7 +108,12 @@ Touchable {
             spacing: 12
             anchors.centerIn: parent
 
-            Title { text: root.locked ? "UNLOCK" : "PLAY"; size: root.locked ? 54 : 68; height: 84; outlineColor: root.locked ? "#572300" : "#0b3d12" }
+            Title {
+                text: root.locked ? "UNLOCK" : "PLAY"
+                size: root.locked ? 54 : 68
+                height: 84
+                outlineColor: root.locked ? "#572300" : "#0b3d12"
+            }
             Picture { visible: root.locked; source: "icons/diamond"; size: 84 }
             Title { id: price; visible: root.locked; size: 58; height: 84; outlineColor: "#572300" }
         }

@@ -10,7 +10,11 @@ Rectangle {
     visible: false
     color: "#b008021a"
 
-    Picture { source: "lobby/download"; size: 130; anchors { horizontalCenter: bar.horizontalCenter; bottom: bar.top; margins: 20 } }
+    Picture {
+        source: "lobby/download"
+        size: 130
+        anchors { horizontalCenter: bar.horizontalCenter; bottom: bar.top; margins: 20 }
+    }
     ProgressBar {
         id: bar
         visible: !root.failed

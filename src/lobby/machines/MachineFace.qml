@@ -13,14 +13,14 @@ Item {
     implicitWidth: 452
     implicitHeight: 452
 
-    Slab { anchors.fill: parent; radius: root.radius; tint: root.frame; rimWidth: 3; lip: 9; gloss: 0; shadow: 14 }
-    Picture { id: picture; mode: Picture.Cover; radius: root.radius - 7; anchors { fill: parent; margins: 8 } }
+    Slab { anchors.fill: parent; radius: root.radius; tint: root.frame; rimWidth: 11; lip: 9; gloss: 0; shadow: 14 }
+    Picture { id: picture; mode: Picture.Cover; radius: root.radius - 9; anchors { fill: parent; margins: 10 } }
     Well {
         visible: label.text !== ""
         height: root.height * 0.17
         radius: height * 0.4
         rimWidth: 0
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 18 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }
 
         Title {
             id: label

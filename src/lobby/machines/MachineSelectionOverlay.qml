@@ -18,7 +18,13 @@ Overlay {
         height: 1210
         anchors.centerIn: parent
 
-        NumberAnimation on scale { running: root.visible; from: 0.85; to: 1; duration: 380; easing.type: Easing.OutBack }
+        NumberAnimation on scale {
+            running: root.visible
+            from: 0.85
+            to: 1
+            duration: 380
+            easing.type: Easing.OutBack
+        }
 
         Ribbon { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter }
         CloseButton { id: close; anchors { right: parent.right; verticalCenter: ribbon.verticalCenter } }

@@ -14,6 +14,14 @@ Touchable {
     property alias m_DLlockImage: download
     property alias m_DLlockProgress: download.bar
 
+    component Rattle: NumberAnimation {
+        property: "rotation"
+        from: 22
+        to: 0
+        duration: 600
+        easing.type: Easing.OutElastic
+    }
+
     implicitWidth: implicitHeight
     implicitHeight: (Style.cardHeight - Style.gap) / 2
     pressedScale: 0.96
@@ -26,39 +34,49 @@ Touchable {
         anchors.fill: parent
     }
     DownloadCover { id: download; failed: root.interactable; radius: face.radius; anchors.fill: parent }
-    Picture { id: badge; visible: false; source: "lobby/download"; size: 104; anchors { right: parent.right; margins: 18; top: parent.top } }
+    Picture { id: badge; visible: false; x: root.width - width - 20; y: 20; source: "lobby/download"; size: 104 }
 
     Picture {
         id: lock
         visible: root.levelLocked || root.opening
         source: "icons/lock"
-        size: 170
-        anchors { centerIn: parent; verticalCenterOffset: -80 }
+        x: 14
+        y: 16
+        size: 130
     }
     Item {
         id: requirement
         property string text
         visible: root.levelLocked
-        anchors { horizontalCenter: parent.horizontalCenter; top: lock.bottom; topMargin: 46 }
+        anchors { right: parent.right; top: parent.top; margins: 26 }
 
-        Tag { text: "LEVEL " + requirement.text; size: 42; tint: Style.violet; anchors.centerIn: parent }
+        Tag { text: "LEVEL " + requirement.text; size: 42; tint: Style.violet; anchors.right: parent.right }
     }
 
     Tag { id: comingSoon; visible: false; text: "COMING SOON"; size: 46; rotation: -8; anchors.centerIn: parent }
-    Tag { id: nextUpdate; visible: false; text: "NEXT UPDATE"; size: 46; rotation: -8; tint: Style.blue; anchors.centerIn: parent }
-    Sparkles { id: burst; playOnShow: false; rate: 0; burst: 14; speed: 380; spread: 360; life: 0.9; size: 110; anchors.centerIn: lock }
+    Tag { id: nextUpdate; visible: false; text: "NEXT UPDATE"; size: 46; rotation: -8; anchors.centerIn: parent }
+    Sparkles {
+        id: burst
+        playOnShow: false
+        rate: 0
+        burst: 16
+        speed: 160
+        spread: 360
+        size: 120
+        anchors.fill: face
+    }
 
     Motion {
         id: motion
 
         Clip {
             name: "ShowLock"
-            NumberAnimation { target: lock; property: "rotation"; from: 18; to: 0; duration: 600; easing.type: Easing.OutElastic }
+            Rattle { target: lock }
         }
         Clip {
             name: "Unlock"
             PropertyAction { target: root; property: "opening"; value: true }
-            NumberAnimation { target: lock; property: "rotation"; from: 22; to: 0; duration: 600; easing.type: Easing.OutElastic }
+            Rattle { target: lock }
             ScriptAction { script: burst.play() }
             ParallelAnimation {
                 NumberAnimation { target: lock; property: "scale"; from: 1; to: 1.9; duration: 260 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Brivana
 
-// A row of cards, Style.cardHeight tall, that fits itself into its parent and scrolls sideways. It glides in when shown.
+// A row of cards that fits itself into its parent, scrolls sideways, and glides in when it is shown.
 Scroller {
     id: root
     default property alias cards: row.data
@@ -28,6 +28,12 @@ Scroller {
         transformOrigin: Item.TopLeft
         opacity: arrival
 
-        NumberAnimation on arrival { running: root.visible; from: 0; to: 1; duration: 320; easing.type: Easing.OutCubic }
+        NumberAnimation on arrival {
+            running: root.visible
+            from: 0
+            to: 1
+            duration: 320
+            easing.type: Easing.OutCubic
+        }
     }
 }

@@ -34,6 +34,13 @@ Touchable {
         size: 44
         height: 56
         outlineColor: root.selected ? "#570a35" : "#26094f"
-        anchors { left: parent.left; right: parent.right; top: picture.bottom; leftMargin: 14; rightMargin: 14; topMargin: 2 }
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: picture.bottom
+            leftMargin: 14
+            rightMargin: 14
+            topMargin: 2
+        }
     }
 }

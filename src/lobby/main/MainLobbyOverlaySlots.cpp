@@ -30,6 +30,13 @@ bool OffersFeaturedSlots() {
            RemoteSettings::ShouldDisplayFeaturedSlots();
 }
 
+/// Nothing for a machine that is yet to come.
+std::optional<int> UnlockLevel(Theme theme) {
+    const auto machine = SlotsDataManager::Instance()->GetSlotFromTheme(theme);
+    if (theme.Chapter() >= firstComingSoonChapter || !machine || machine->unlockLevels.empty()) return std::nullopt;
+    return machine->unlockLevels.front();
+}
+
 void CelebrateUnlockOnce(ThemeButton& button) {
     const std::string key = "theme_unlocked_anim_" + std::to_string(button.Chapter);
     if (Preferences::GetInt(key) == 1 || Camera::WorldToViewport(button.GetNode().Position()).x >= inViewUpTo) return;
@@ -38,19 +45,18 @@ void CelebrateUnlockOnce(ThemeButton& button) {
 }
 
 void ShowAvailability(ThemeButton& button) {
-    if (button.Chapter >= firstComingSoonChapter) return button.DisplayComingSoon();
-    const auto catalogue = SlotsDataManager::Instance();
     const Theme theme = Theme::FromChapter(button.Chapter);
-    if (catalogue->IsMachineUnlocked(theme.Value())) {
-        button.SetReqLevel("");
-        SpriteStorage::IsCached(button.Chapter) ? button.DisplayNormalButton() : button.DisplayDownloadable();
-        return CelebrateUnlockOnce(button);
-    }
-    const auto machine = catalogue->GetSlotFromTheme(theme);
-    if (!machine || machine->unlockLevels.empty()) return button.DisplayComingSoon();
-    button.DisplayNormalButton();
-    button.SetLevelLocked(true);
-    button.SetReqLevel(std::to_string(machine->unlockLevels.front()));
+    const std::optional<int> level = UnlockLevel(theme);
+    if (!level) return button.DisplayComingSoon();
+
+    const bool isUnlocked = SlotsDataManager::Instance()->IsMachineUnlocked(theme.Value());
+    if (isUnlocked && !SpriteStorage::IsCached(button.Chapter))
+        button.DisplayDownloadable();
+    else
+        button.DisplayNormalButton();
+    button.SetLevelLocked(!isUnlocked);
+    button.SetReqLevel(isUnlocked ? "" : std::to_string(*level));
+    if (isUnlocked) CelebrateUnlockOnce(button);
 }
 
 void SelectMachine(Theme theme) {
@@ -78,11 +84,16 @@ void StartMachine(const Node& parent) {
 } // namespace
 
 void MainLobbyOverlay::CreateThemeButtons() {
-    for (const Theme theme : Theme::List()) {
+    // In the order in which they unlock, so that a new player's machines are in view.
+    std::vector<Theme> themes = Theme::List();
+    std::ranges::stable_sort(themes, {},
+                             [](Theme theme) { return UnlockLevel(theme).value_or(std::numeric_limits<int>::max()); });
+    themeButtons.resize(themes.size());
+    for (const Theme theme : themes) {
         const auto button = Instantiate<ThemeButton>(themeGrid);
         button->SetTheme(theme);
         Button(button->GetNode()).OnClick(Guard([this, button] { OnThemeButton(*button); }));
-        themeButtons.push_back(button);
+        themeButtons[theme.Value()] = button;
     }
 }
 

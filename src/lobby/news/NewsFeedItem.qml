@@ -30,7 +30,14 @@ Card {
         ColumnLayout {
             spacing: 4
 
-            Title { id: from; text: "From: "; size: 50; material: "gold"; horizontalAlignment: Text.AlignLeft; Layout.fillWidth: true }
+            Title {
+                id: from
+                text: "From: "
+                size: 50
+                material: "gold"
+                horizontalAlignment: Text.AlignLeft
+                Layout.fillWidth: true
+            }
             Caption { id: sent; text: "Sent: "; size: 32 }
             Body { id: message; size: 44; horizontalAlignment: Text.AlignLeft; Layout.topMargin: 10 }
         }

@@ -25,7 +25,7 @@ protected:
     /// From the slots tab.
     void OpenSelection(Theme theme) {
         if (!SpriteStorage::IsCached(theme.Chapter())) {
-            SpriteStorage::Instance()->DownloadLevel(theme.Chapter());
+            pilot.Tap(theme.DisplayName());
             pilot.Until("the download", [theme] { return SpriteStorage::IsCached(theme.Chapter()); });
         }
         pilot.Tap(theme.DisplayName());

@@ -12,10 +12,14 @@
 
 namespace {
 
-/// Leaves the player only the lowest bet category of the first few machines.
-void KeepMachines(int count) {
+int UnlockLevel(Theme theme) {
+    return SlotsDataManager::Instance()->GetSlotFromTheme(theme)->unlockLevels.front();
+}
+
+/// Leaves the player only the lowest bet category of the machines below that level.
+void KeepMachinesBelow(int level) {
     for (SlotsUnlockedDataModel& machine : PlayerDataManager::Instance()->UnlockedMachines())
-        machine.category = {machine.chapter < count, 0, 0};
+        machine.category = {UnlockLevel(Theme::FromValue(machine.chapter)) < level, 0, 0};
 }
 
 } // namespace
@@ -26,20 +30,20 @@ GALLERY_SCREEN(MainLobbyOverlay) {
 }
 
 GALLERY_SCREEN(MainLobbyOverlay_Slots) {
-    KeepMachines(3);
+    KeepMachinesBelow(5);
     MainLobbyOverlay::Instance()->OpenTab("slots", "");
     pilot.Wait(2);
 }
 
 GALLERY_SCREEN(MachineSelectionOverlay) {
-    KeepMachines(1);
+    KeepMachinesBelow(99);
     MachineSelectionOverlay::Instance()->Open(0);
     MachineSelectionOverlay::Instance()->OnTapCategory(1);
 }
 
 GALLERY_SCREEN(ThemePopupOverlay) {
-    KeepMachines(1);
-    const int level = SlotsDataManager::Instance()->GetSlotFromTheme(Theme::Viking)->unlockLevels.front();
+    const int level = UnlockLevel(Theme::Viking);
+    KeepMachinesBelow(level);
     PlayerDataManager::Instance()->SetExperience(0, 100, level);
     ThemePopupOverlay::Instance()->Open();
 }
