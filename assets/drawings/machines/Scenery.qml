@@ -9,8 +9,8 @@ Item {
     property var colors
     property var scene
     // Centre and size of each of the scene's props: the large pair, the small pair, then the pair in the air.
-    readonly property var places: [[150, 580, 330], [1450, 580, 330], [300, 690, 160], [1300, 690, 160],
-                                   [190, 270, 140], [1290, 350, 110]]
+    readonly property var places: [[150, 570, 300], [1450, 570, 300], [245, 700, 140], [1355, 700, 140],
+                                   [200, 270, 140], [1520, 345, 110]]
 
     Sky { colors: root.colors; time: root.scene.time }
     Landscape { colors: root.colors; kind: root.scene.kind }
