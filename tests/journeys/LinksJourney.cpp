@@ -1,6 +1,8 @@
+#include "backend/login/CasinoServer.h"
 #include "core/Uri.h"
 #include "engine/world/Application.h"
 #include "engine/world/Scenes.h"
+#include "lobby/topbar/TopBarHUD.h"
 #include "services/links/DeepLinkManager.h"
 #include "tests/lobby/main/LobbyTest.h"
 #include "tests/support/Recorded.h"
@@ -52,6 +54,56 @@ TEST_F(LinksJourney, OnlyTheLatestActionOfAReloadIsHeld) {
     EXPECT_TRUE(pilot.Sees("LoadingOverlay"));
     pilot.Until("ThemeButton");
     EXPECT_THAT(Recorded("device", "openUrl"), IsEmpty());
+}
+
+TEST_F(LinksJourney, EachWordOpensItsScreen) {
+    const std::pair<const char*, std::vector<const char*>> screens[] = {
+        {"ThemeButton", {"openslots"}},
+        {"BingoLobby", {"openbingo"}},
+        {"TournamentLobby", {"opentournaments"}},
+        {"SweepstakesLobby",
+         {"opencashprizes", "openrecentwinners", "openbingowinners", "opentournamentwinners", "openbingohistory",
+          "opentournamenthistory"}},
+        {"HowToWinOverlay", {"openhowtowincash", "openbingoinfo", "opentournamentinfo"}},
+        {"ShopOverlay", {"openshop", "openvip", "openfreecoins", "openbooster", "openbriefcase", "opentickets"}},
+        {"NewsFeedOverlay", {"opennews"}},
+        {"CollectionOverlay", {"opencollection"}},
+        {"SettingsOverlay", {"opensettings"}},
+        {"AvatarOverlay", {"openavatar"}},
+        {"InboxOverlay", {"openinbox", "opensocial"}},
+        {"DesignHomeOverlay", {"openmansion"}},
+    };
+    Load();
+    for (const auto& [screen, words] : screens)
+        for (const std::string word : words) {
+            SCOPED_TRACE(word);
+            TopBarHUD::Instance()->ReturnToLobby(false, true);
+            pilot.UntilGone(screen);
+            Follow(word);
+            pilot.Until(screen);
+        }
+}
+
+TEST_F(LinksJourney, SignInWordsLogInAgain) {
+    pilot.Stage(R"({"google": {"next": "Succeed"}, "apple": {"next": "Succeed"}})");
+    Load();
+    for (const auto& [word, method] : {std::pair("refreshlogin", "Guest"), std::pair("facebookconnect", "Guest"),
+                                       std::pair("facebookconnect2", "Guest"), std::pair("googlelogin", "Google"),
+                                       std::pair("refreshlogin", "Google"), std::pair("applelogin", "Apple")}) {
+        Act(word);
+        EXPECT_TRUE(CasinoServer::IsLoggingIn) << word;
+        pilot.Until(word, [] { return !CasinoServer::IsLoggingIn; });
+        pilot.Wait(1);
+        EXPECT_EQ(EnumName(AWSController::Instance()->currentAuthStatus), method) << word;
+    }
+}
+
+TEST_F(LinksJourney, AMessageIsLeftToTheMarketingService) {
+    Load();
+    Follow("openinappmessage&arg1=spring");
+    Follow("forceopeninappmessage&arg1=summer");
+    EXPECT_THAT(pilot.Events(), Contains(HasSubstr(R"("campaignID":"spring")")));
+    EXPECT_THAT(pilot.Events(), Contains(HasSubstr(R"("campaignID":"summer")")));
 }
 
 TEST_F(LinksJourney, OnlyKnownKindsOfAddressLeaveTheApp) {

@@ -4,6 +4,8 @@
 #include "lobby/topbar/TopBarHUD.h"
 #include "platform/Preferences.h"
 #include "player/PlayerDataManager.h"
+#include "prizes/InstantWinItem.h"
+#include "slots/engine/SlotsGameController.h"
 #include "slots/engine/catalogue/SlotsDataManager.h"
 #include "tests/lobby/main/LobbyTest.h"
 
@@ -11,6 +13,7 @@
 
 using testing::Contains;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -19,6 +22,14 @@ namespace {
 class LobbyJourney : public LobbyTest {
 protected:
     static constexpr auto highLimit = "MachineSelectionOverlay.m_catbutton[1]";
+
+    /// The tiers of the featured machines that a part of the lobby shows, in order.
+    static std::vector<int> TiersIn(const char* field) {
+        std::vector<int> tiers;
+        for (const auto& card : Part(field).GetComponentsInChildren<InstantWinItem>())
+            if (card->IsActive()) tiers.push_back(card->data->tier);
+        return tiers;
+    }
 
     /// A low-level player in front of a machine whose second category is locked.
     int OpenLockedCategory(int diamondsBeyondThePrice) {
@@ -82,6 +93,59 @@ TEST_F(LobbyJourney, TheContentSlidesAsideForFeaturedTilesAndBack) {
     EXPECT_NEAR(MainLobbyOverlay::FeaturedShift(), aside / 2, aside / 4);
     pilot.Wait(0.3);
     EXPECT_EQ(MainLobbyOverlay::FeaturedShift(), 0);
+}
+
+TEST_F(LobbyJourney, RichGamesMoveForwardInWhatsHot) {
+    StageBackend(R"({"player": {"level": 2}})");
+    Load();
+    EXPECT_THAT(TiersIn("hotListParent"), ElementsAre(0, 2, 1)) << "exactly $100 is not rich";
+    for (const auto& [settings, tiers] : {std::pair(R"({"ReindexPlacement": -5})", std::vector{2, 0, 1}),
+                                          std::pair(R"({"WinValueThreshold": 500})", std::vector{0, 1, 2})}) {
+        Set(settings);
+        MainLobbyOverlay::Exist()->Open();
+        pilot.Wait(0.5);
+        EXPECT_EQ(TiersIn("hotListParent"), tiers) << settings;
+    }
+}
+
+TEST_F(LobbyJourney, TheFeaturedStripCanLeaveOutLowerTiers) {
+    Load();
+    PlayerDataManager::Instance()->SetPlayerTier("highLimit");
+    pilot.Tap("SLOTS");
+    EXPECT_THAT(TiersIn("instantWinGroup"), ElementsAre(0, 1, 2));
+    Set(R"({"ShouldDisplayLowerInstantWinTiers": false})");
+    MainLobbyOverlay::Exist()->OpenTab("slots", "");
+    EXPECT_THAT(TiersIn("instantWinGroup"), ElementsAre(1, 2));
+}
+
+TEST_F(LobbyJourney, BackLeadsToWhereTheMachineWasEntered) {
+    const auto goBack = [&] {
+        pilot.Tap("TopBarHUD.m_backButton");
+        pilot.Until("MainLobbyOverlay");
+        pilot.UntilGone("LoadingOverlay");
+        return Profile::GetGameMode();
+    };
+    Load();
+    TopBarHUD::HasNavigatedFromWhatsHot = true;
+    MainLobbyOverlay::Exist()->OnMachineButton(Theme::Fairy.Chapter(), true, false);
+    UntilPlaying(Theme::Fairy);
+    EXPECT_EQ(goBack(), GameMode::Standby);
+
+    Play(Theme::SushiRoll);
+    EXPECT_EQ(goBack(), GameMode::SlotsMenu);
+}
+
+TEST_F(LobbyJourney, CallsFromInsideAMachineLeaveItFirst) {
+    Load();
+    Play(Theme::SushiRoll);
+    MainLobbyOverlay::Instance()->OnMachineButton(Theme::Fairy.Chapter(), false, true);
+    UntilPlaying(Theme::Fairy);
+
+    pilot.Link("brivanacasino://?action=openbingo&returnToHome=false");
+    pilot.UntilGone("SlotsHUD");
+    EXPECT_FALSE(SlotsGameController::IsLoaded());
+    EXPECT_TRUE(pilot.Sees("MainLobbyOverlay"));
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::BingoMainMenu);
 }
 
 TEST_F(LobbyJourney, WithCashSwitchedOffTheLobbyShowsNone) {
@@ -189,12 +253,9 @@ TEST_F(LobbyJourney, ACategoryIsBoughtWithTwoTapsAndPlayed) {
     EXPECT_THAT(pilot.Texts(), Contains("7"));
     EXPECT_THAT(pilot.Events(), Contains(HasSubstr(Format(R"("bettingTier":1,"diamondCost":{0})", price))));
 
-    TopBarHUD::HasNavigatedFromWhatsHot = true;
     pilot.Tap(highLimit);
-    pilot.Until("the machine", [] { return Profile::GetGameMode() == GameMode::Slots; });
+    UntilPlaying(Theme::SushiRoll);
     EXPECT_EQ(Profile::GetBetCategory(), 1);
-    EXPECT_EQ(Profile::CurrentTheme, Theme::SushiRoll);
-    EXPECT_FALSE(TopBarHUD::HasNavigatedFromWhatsHot);
 }
 
 TEST_F(LobbyJourney, OneDiamondTooFewArmsNothing) {
@@ -242,9 +303,8 @@ TEST_F(LobbyJourney, TheNewMachinePopupShowsOnlyForANewMachine) {
     pilot.Tap("MainLobbyOverlay.bingoButton");
     ThemePopupOverlay::Instance()->Open();
     pilot.Tap("ThemePopupOverlay.m_Play");
-    pilot.Until("the machine", [] { return Profile::GetGameMode() == GameMode::Slots; });
-    pilot.UntilGone("BingoLobby");
-    EXPECT_EQ(Profile::CurrentTheme, Theme::Viking);
+    UntilPlaying(Theme::Viking);
+    EXPECT_FALSE(pilot.Sees("BingoLobby"));
     EXPECT_EQ(Profile::GetBetCategory(), 0);
 }
 

@@ -3,8 +3,10 @@
 #include "lobby/news/NewsFeedOverlay.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "tests/lobby/main/LobbyTest.h"
+#include "tests/support/PilotProcess.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -71,6 +73,13 @@ TEST_F(NewsJourney, AClaimThatOutlivesItsRowStillLowersTheBadge) {
     pilot.Tap("CLAIM");
     NewsFeedOverlay::Exist()->Open();
     pilot.Until("a lower badge", [&] { return badge.Text() == "1"; }, 3);
+}
+
+TEST(NewsRestartJourney, AClaimedPromoStaysClaimed) {
+    const PilotProcess app("--player veteran");
+    const std::string openNews = "until MainLobbyOverlay\ngone LoadingOverlay\nwait 1\ntap TopBarHUD.newsButton\n";
+    EXPECT_THAT(app.Run(openNews + "until NewsFeedItem\ntexts\ntap CLAIM\nuntil CLAIMED\n"), HasSubstr("NEWS\n2\n"));
+    EXPECT_THAT(app.Run(openNews + "until CLAIMED\ntexts\n"), HasSubstr("NEWS\n1\n"));
 }
 
 TEST_F(NewsJourney, AnyOtherActionClosesTheFeed) {

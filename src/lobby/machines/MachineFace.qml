@@ -13,7 +13,15 @@ Item {
     implicitWidth: 452
     implicitHeight: 452
 
-    Slab { anchors.fill: parent; radius: root.radius; tint: root.frame; rimWidth: 11; lip: 9; gloss: 0; shadow: 14 }
+    Slab {
+        anchors.fill: parent
+        radius: root.radius
+        tint: root.frame
+        rim: root.frame
+        rimWidth: 11
+        lip: 9
+        shadow: 14
+    }
     Picture { id: picture; mode: Picture.Cover; radius: root.radius - 9; anchors { fill: parent; margins: 10 } }
     Well {
         visible: label.text !== ""

@@ -1,7 +1,7 @@
 import QtQuick
 import Brivana
 
-// A row of cards that fits itself into its parent, scrolls sideways, and glides in when it is shown.
+// A row of cards that fits itself into its parent, scrolls sideways, and rises when it is shown.
 Scroller {
     id: root
     default property alias cards: row.data
@@ -20,8 +20,8 @@ Scroller {
         property real arrival: 1
 
         parent: root.contentItem
-        x: inset * root.fit + 160 * (1 - arrival)
-        y: (root.height - height * root.fit) / 2 - 6
+        x: inset * root.fit
+        y: (root.height - height * root.fit) / 2 - 6 + 70 * (1 - arrival)
         height: Style.cardHeight
         spacing: Style.gap
         scale: root.fit
