@@ -1,6 +1,6 @@
 #include "engine/world/Time.h"
-#include "shell/startup/GameLoader.h"
-#include "slots/engine/reels/StickyPool.h"
+#include "platform/Preferences.h"
+#include "prizes/cash/CashPrizeRevealOverlay.h"
 #include "slots/view/lines/SlotsBlackout.h"
 #include "slots/view/lines/SlotsBox.h"
 #include "slots/view/lines/SlotsLine.h"
@@ -58,21 +58,13 @@ protected:
         ASSERT_EQ(Coins(), expected.coins);
         ASSERT_EQ(PlayerDataManager::Instance()->Diamonds(), expected.diamonds);
     }
-
-private:
-    static void ClosePopupsBut(const std::vector<Node>& screens) {
-        for (const Node& node : GameLoader::Instance()->GetNode().Children())
-            if (const auto popup = node.GetComponent<ScreenBase>(); popup && std::ranges::count(screens, node) == 0)
-                popup->ScreenBase::Close();
-        if (Machine()->IsInBonusOverlay()) Machine()->ApplyCashWin();
-    }
 };
 
 } // namespace
 
 TEST_P(SeededSpins, LitLinesAddUpToTheWinAndTheWalletIsTheSandboxs) {
     Enter(Theme::FromValue(GetParam()));
-    const std::vector<Node> screens = GameLoader::Instance()->GetNode().Children();
+    const std::vector<Node> screens = Screens();
     Time::SetScale(30);
     for (int spin = 0; spin < 33; ++spin)
         ASSERT_NO_FATAL_FAILURE(PlayAndCheck(screens));
@@ -185,4 +177,41 @@ TEST_F(SlotMachine, JackpotSymbolsShowThePrizeOnOffer) {
     EXPECT_EQ(textFor("BINGO_P_CARD"), "hidden");
     pilot.Stage(R"({"marketing": {"settings": {"ShouldDisplayCash": false}}})");
     EXPECT_EQ(textFor("CASH"), "hidden");
+}
+
+TEST_F(SlotMachine, ASpinWaitsForAPopupAndIsRecordedWithItsDrops) {
+    Enter(Theme::Fairy);
+    SlotsGameController::HoldIfLoaded(true);
+    SlotsPlay::Spin(pilot, Json::parse(R"({"kind": "lines", "drops": {"cur4": 2, "cur10": [{"type": "COLLECTIBLE"}]}})"));
+    SlotsPlay::Spin(pilot);
+    pilot.Wait(3);
+    EXPECT_THAT(Spins(), testing::IsEmpty());
+
+    SlotsGameController::HoldIfLoaded(false);
+    SlotsPlay::Finish(pilot);
+    pilot.Wait(2);
+    EXPECT_EQ(Spins().size(), 1);
+    using testing::HasSubstr;
+    EXPECT_THAT(pilot.Events(), testing::Contains(testing::AllOf(HasSubstr("slots.spin"), HasSubstr("Regular Win"),
+                                                                HasSubstr("Beginner"), HasSubstr("Collection"))));
+    EXPECT_EQ(Preferences::GetInt("SlotsSpinCount"), 1);
+}
+
+TEST_F(SlotMachine, EachKindOfJackpotIsRevealedAndPlayGoesOn) {
+    Enter(Theme::Fairy);
+    const std::vector<Node> screens = Screens();
+    Time::SetScale(4);
+    for (const std::string type : {"CASH", "VIP", "BINGO_P_CARD"}) {
+        SlotsPlay::Spin(pilot, {{"kind", "jackpot"}, {"jackpot", type}});
+        pilot.Until("the reveal opens", [] { return static_cast<bool>(CashPrizeRevealOverlay::Exist()); });
+        pilot.Until("the spin is over", [&] {
+            ClosePopupsBut(screens);
+            return !Machine()->IsSpinning();
+        });
+        EXPECT_TRUE(Machine()->WinningLines().at(0).isJackpot);
+        EXPECT_FALSE(Cell(0, 1)->SpriteObject().ActiveSelf()) << "its animation plays in its place";
+        EXPECT_THAT(pilot.Events(), testing::Contains(testing::ContainsRegex("slots.spin.*\"" + type + "\"")));
+        EXPECT_EQ(Coins(), BackendCoins());
+    }
+    EXPECT_TRUE(pilot.Backend().CurrentPlayer().vip.endEpoch > 0 && pilot.Backend().CurrentPlayer().tickets > 0);
 }

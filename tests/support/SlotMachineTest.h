@@ -2,6 +2,7 @@
 
 #include "player/PlayerDataManager.h"
 #include "sandbox/Sandbox.h"
+#include "shell/startup/GameLoader.h"
 #include "slots/engine/SlotsGameController.h"
 #include "slots/engine/reels/SlotsWheelSpin.h"
 #include "slots/engine/rules/SpinOutcome.h"
@@ -43,6 +44,15 @@ protected:
     template <class T>
     static int Shown() {
         return static_cast<int>(std::ranges::count_if(Machine()->GetNode().GetComponentsInChildren<T>(), &T::IsActive));
+    }
+
+    static std::vector<Node> Screens() { return GameLoader::Instance()->GetNode().Children(); }
+    /// For a test that is not about the popups that chance brings.
+    static void ClosePopupsBut(const std::vector<Node>& screens) {
+        for (const Node& node : Screens())
+            if (const auto popup = node.GetComponent<ScreenBase>(); popup && std::ranges::count(screens, node) == 0)
+                popup->ScreenBase::Close();
+        if (Machine()->IsInBonusOverlay()) Machine()->ApplyCashWin();
     }
 
     std::vector<sandbox::Exchange> Spins() { return pilot.Backend().Sent("POST slots/"); }

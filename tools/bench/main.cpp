@@ -4,7 +4,7 @@
 #include "core/Model.h"
 #include "engine/quick/Surface.h"
 #include "engine/world/Time.h"
-#include "tools/pilot/Pilot.h"
+#include "tools/pilot/SlotsPlay.h"
 
 #include <chrono>
 
@@ -55,13 +55,38 @@ Figures MeasureFloor() {
     return figures;
 }
 
+/// Keeps the reels turning, by holding the spin's reply back.
+void StartLongSpin(Pilot& pilot) {
+    SlotsPlay::Enter(pilot, Theme::SushiRoll);
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "POST slots/", "stall": true, "times": -1}}})");
+    SlotsPlay::Spin(pilot);
+}
+
+/// Everything but drawing, on the virtual clock: whole spins, with their wins.
+Figures MeasureGameCode() {
+    constexpr int spins = 10;
+    Pilot pilot({});
+    pilot.LaunchAndLoad();
+    SlotsPlay::Enter(pilot, Theme::SushiRoll);
+    const uint64_t firstFrame = Time::FrameCount();
+    const double began = Milliseconds();
+    for (int spin = 0; spin < spins; ++spin) {
+        SlotsPlay::Spin(pilot, spin % 2 ? "lines" : "lose");
+        SlotsPlay::Finish(pilot);
+    }
+    return {{"game_ms_spinning", (Milliseconds() - began) / static_cast<double>(Time::FrameCount() - firstFrame)}};
+}
+
 Figures MeasureApp() {
     Pilot pilot({.shown = true});
     pilot.Launch();
     DrawFrames(pilot.GetHost(), 1);
     Figures figures{{"first_frame_ms", Milliseconds()}};
-    pilot.Until("Adding Prizes..."); // TODO(audit): on to the lobby, a machine and bingo.
+    pilot.Until("Adding Prizes..."); // TODO(audit): also the lobby and bingo.
     figures["frame_ms_loading"] = DrawFrames(pilot.GetHost(), framesMeasured);
+    pilot.UntilGone("LoadingOverlay");
+    StartLongSpin(pilot);
+    figures["frame_ms_spinning"] = DrawFrames(pilot.GetHost(), framesMeasured);
     figures["memory_mb"] = PeakMegabytes();
     return figures;
 }
@@ -79,7 +104,8 @@ Figures MeasureInChild(const std::string& scene) {
 int main(int argc, char** argv) try {
     const CommandLine commandLine(argc, argv, "brivana-bench", {});
     if (!commandLine.Words().empty()) {
-        fmt::print("{}\n", ToJsonText(commandLine.Words().front() == "floor" ? MeasureFloor() : MeasureApp()));
+        const std::map<std::string, Figures (*)()> scenes = {{"floor", MeasureFloor}, {"app", MeasureApp}, {"game", MeasureGameCode}};
+        fmt::print("{}\n", ToJsonText(scenes.at(commandLine.Words().front())()));
         return EXIT_SUCCESS;
     }
 
@@ -94,6 +120,8 @@ int main(int argc, char** argv) try {
                 fmt::print("{}_ratio{} {:.2f}\n", floorName.substr(0, floorName.rfind('_')),
                            name.substr(floorName.size()), value / floorValue);
     }
+    for (const auto& [name, value] : MeasureInChild("game"))
+        fmt::print("{} {:.2f}\n", name, value);
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
     return EXIT_FAILURE;

@@ -29,9 +29,9 @@ SlotsGameController::SlotsGameController()
     : m_wildPayout(FromJson<SymbolPayout>(GetNode().Get<Json>("m_wildPayout"))) {}
 
 void SlotsGameController::ApplyBonusWin(int /*p_multiplier*/, int64_t p_add) {
-    if (!SlotsSession::InTournament() && p_add > 0) PlayerDataManager::Instance()->AddCoins(p_add);
-    if (IsActive())
-        SlotsHUD::Instance()->UpdateWinnings(std::max<int64_t>(m_totalWin, 0) + std::max<int64_t>(p_add, 0));
+    const uint64_t bonus = std::max<int64_t>(p_add, 0);
+    if (!SlotsSession::InTournament()) PlayerDataManager::Instance()->AddCoins(bonus);
+    if (IsActive()) SlotsHUD::Instance()->UpdateWinnings(m_totalWin + bonus);
     ApplyCashWin();
 }
 

@@ -35,6 +35,18 @@ GALLERY_SCREEN(SlotsGameController_Conversion) {
     Play(pilot, Theme::JewelRush, R"("convert")", 2);
 }
 
+GALLERY_SCREEN(SlotsGameController_Jackpot) {
+    Play(pilot, Theme::Detective, R"({"window": [["A", "Mega", "J"], ["Q", "Mega", "Minor"], ["Ten", "Mega", "K"],
+                                                 ["Major", "Mega", "A"], ["J", "Q", "Star"]], "jackpot": "VIP"})", 3);
+}
+
+GALLERY_SCREEN(SlotsGameController_StickyWild) {
+    pilot.Stage(R"({"sandbox": {"grant": {"cur10": [{"type": "FREE_SPIN", "spins": 5, "theme": 19}]}}})");
+    Play(pilot, Theme::Halloween, R"({"window": [["A", "Q", "J"], ["Ten", "Ten", "K"], ["K", "Star", "Wild"],
+                                                 ["Wild", "Q", "A"], ["Q", "A", "J"]]})", 0);
+    pilot.Until("a wild is pinned", [&] { return pilot.Sees("StickyObject"); });
+}
+
 GALLERY_SCREEN(SlotsMessageOverlay) {
     SlotsPlay::Enter(pilot, Theme::TreasuresEgypt);
 }
