@@ -182,7 +182,8 @@ TEST_F(SlotMachine, JackpotSymbolsShowThePrizeOnOffer) {
 TEST_F(SlotMachine, ASpinWaitsForAPopupAndIsRecordedWithItsDrops) {
     Enter(Theme::Fairy);
     SlotsGameController::HoldIfLoaded(true);
-    SlotsPlay::Spin(pilot, Json::parse(R"({"kind": "lines", "drops": {"cur4": 2, "cur10": [{"type": "COLLECTIBLE"}]}})"));
+    SlotsPlay::Spin(pilot,
+                    Json::parse(R"({"kind": "lines", "drops": {"cur4": 2, "cur10": [{"type": "COLLECTIBLE"}]}})"));
     SlotsPlay::Spin(pilot);
     pilot.Wait(3);
     EXPECT_THAT(Spins(), testing::IsEmpty());
@@ -193,7 +194,7 @@ TEST_F(SlotMachine, ASpinWaitsForAPopupAndIsRecordedWithItsDrops) {
     EXPECT_EQ(Spins().size(), 1);
     using testing::HasSubstr;
     EXPECT_THAT(pilot.Events(), testing::Contains(testing::AllOf(HasSubstr("slots.spin"), HasSubstr("Regular Win"),
-                                                                HasSubstr("Beginner"), HasSubstr("Collection"))));
+                                                                 HasSubstr("Beginner"), HasSubstr("Collection"))));
     EXPECT_EQ(Preferences::GetInt("SlotsSpinCount"), 1);
 }
 

@@ -104,7 +104,8 @@ Figures MeasureInChild(const std::string& scene) {
 int main(int argc, char** argv) try {
     const CommandLine commandLine(argc, argv, "brivana-bench", {});
     if (!commandLine.Words().empty()) {
-        const std::map<std::string, Figures (*)()> scenes = {{"floor", MeasureFloor}, {"app", MeasureApp}, {"game", MeasureGameCode}};
+        const std::map<std::string, Figures (*)()> scenes = {
+            {"floor", MeasureFloor}, {"app", MeasureApp}, {"game", MeasureGameCode}};
         fmt::print("{}\n", ToJsonText(scenes.at(commandLine.Words().front())()));
         return EXIT_SUCCESS;
     }

@@ -4,7 +4,7 @@ import Brivana
 Stage {
     id: root
     readonly property var m_spinWheels: Array.from(playfield.reels)
-    readonly property var m_wheelAnimations: Array.from(reelEffects.children).filter(child => child instanceof WheelAnimations)
+    readonly property var m_wheelAnimations: Array.from(reelEffects.children).filter(it => it instanceof WheelAnimations)
     readonly property var m_slotBoxes: playfield.boxes
     readonly property list<Item> m_lineButtons: [leftPlaque, rightPlaque]
     readonly property Item m_lineController: playfield.lines
@@ -52,8 +52,9 @@ Stage {
 
                 Pulse on opacity { running: freeSpinLights.visible; to: 0.55; duration: 700 }
             }
-            LineCountButton { id: leftPlaque; anchors { right: parent.left; verticalCenter: parent.verticalCenter } }
-            LineCountButton { id: rightPlaque; anchors { left: parent.right; verticalCenter: parent.verticalCenter } }
+            // By the bottom row, which is clear of the top bar's tiles on every screen.
+            LineCountButton { id: leftPlaque; x: -width; y: 2.5 * SlotsGrid.rowHeight - height / 2 }
+            LineCountButton { id: rightPlaque; x: parent.width; y: leftPlaque.y }
             Row {
                 id: reelEffects
                 Repeater { model: 5; WheelAnimations {} }

@@ -37,13 +37,15 @@ GALLERY_SCREEN(SlotsGameController_Conversion) {
 
 GALLERY_SCREEN(SlotsGameController_Jackpot) {
     Play(pilot, Theme::Detective, R"({"window": [["A", "Mega", "J"], ["Q", "Mega", "Minor"], ["Ten", "Mega", "K"],
-                                                 ["Major", "Mega", "A"], ["J", "Q", "Star"]], "jackpot": "VIP"})", 3);
+                                                 ["Major", "Mega", "A"], ["J", "Q", "Star"]], "jackpot": "VIP"})",
+         3);
 }
 
 GALLERY_SCREEN(SlotsGameController_StickyWild) {
     pilot.Stage(R"({"sandbox": {"grant": {"cur10": [{"type": "FREE_SPIN", "spins": 5, "theme": 19}]}}})");
     Play(pilot, Theme::Halloween, R"({"window": [["A", "Q", "J"], ["Ten", "Ten", "K"], ["K", "Star", "Wild"],
-                                                 ["Wild", "Q", "A"], ["Q", "A", "J"]]})", 0);
+                                                 ["Wild", "Q", "A"], ["Q", "A", "J"]]})",
+         0);
     pilot.Until("a wild is pinned", [&] { return pilot.Sees("StickyObject"); });
 }
 

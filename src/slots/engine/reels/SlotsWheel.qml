@@ -20,5 +20,5 @@ Item {
     readonly property real m_readyDistance: 0.35
     readonly property real m_stopBounceTime: 0.22
     readonly property real m_stopBounceDistance: -0.35
-    readonly property real m_blurDistance: 0.12
+    readonly property real m_blurDistance: 0.08
 }

@@ -11,5 +11,5 @@ Picture {
     mode: Picture.Stretch
 
     Title { id: count; y: 10; width: parent.width; size: 48; material: "gold" }
-    Title { y: 60; width: parent.width; text: "LINES"; size: 28 }
+    Title { y: 60; width: parent.width; text: "LINES"; size: 31 }
 }

@@ -17,7 +17,7 @@ Item {
     Picture { id: glow; anchors { fill: parent; margins: -260 } mode: Picture.Stretch }
     Slab {
         anchors { fill: parent; margins: -root.rim }
-        tint: root.metal; rim: Qt.lighter(root.metal, 1.6)
+        tint: Qt.lighter(root.metal, 1.12); rim: Qt.lighter(root.metal, 1.6)
         radius: 48; rimWidth: 4; gloss: 0.1; lip: 10; shadow: 36
     }
     Picture { id: panel; anchors.fill: parent; mode: Picture.Stretch }
