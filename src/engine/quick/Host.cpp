@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
+#include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
 #include <unistd.h>
@@ -253,7 +254,9 @@ void Surface::Polish() {
 
 QImage Surface::Grab() {
     // A lifted copy is filled by one drawing and shown by the next.
-    if (LiftedItem::AnyExist()) window->grabWindow();
+    window->grabWindow();
+    // The software renderer misplaces an item that has just been dropped, until it walks the tree again.
+    QQuickItemPrivate::get(&World())->dirty(QQuickItemPrivate::Transform);
     return window->grabWindow();
 }
 

@@ -83,10 +83,6 @@ void LiftedItem::FollowAll() {
         item->Follow();
 }
 
-bool LiftedItem::AnyExist() {
-    return !lifted.isEmpty();
-}
-
 void LiftedItem::Follow() {
     setVisible(m_original->isVisible());
     if (!isVisible()) return;

@@ -21,7 +21,6 @@ public:
 
     /// Once a frame, after everything has moved.
     static void FollowAll();
-    static bool AnyExist();
 
 private:
     void Follow();
