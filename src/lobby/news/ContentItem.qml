@@ -20,8 +20,8 @@ Touchable {
         visible: false
         size: root.countdownSize
         tint: Style.plum
-        width: size * 5.4
+        width: Math.min(size * 5.4, root.width)
         height: size * 1.55
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: size * 0.5 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: root.width * 0.06 }
     }
 }

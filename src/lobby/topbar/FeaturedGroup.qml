@@ -21,8 +21,14 @@ Item {
         x: root.restingOffset
         y: 34
         spacing: 22
-        FeaturedContentItem { id: first; height: root.tileHeight }
-        FeaturedContentItem { id: second; height: root.tileHeight }
-        FeaturedContentItem { id: third; height: root.tileHeight }
+        FeaturedContentItem { id: first; height: root.tileHeight; compact: root.compact }
+        FeaturedContentItem { id: second; height: root.tileHeight; compact: root.compact }
+        Item {
+            // On a narrow screen a machine's frame needs this place.
+            visible: !root.compact || root.parent.width > 2300
+            width: third.width
+            height: third.height
+            FeaturedContentItem { id: third; height: root.tileHeight; compact: root.compact }
+        }
     }
 }
