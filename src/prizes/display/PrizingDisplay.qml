@@ -1,5 +1,31 @@
 import QtQuick
 import Brivana
 
-// TODO(prizes): the look.
-Item {}
+// A prize as a row of icons with amounts. It shrinks to fit the room that it is given.
+Item {
+    id: root
+    property real size: 115
+    property int fontSize: 45
+    property bool spacingWithPluses: false
+    // "stacked" writes the amount on the foot of its icon, "inline" beside it, and "tile" on a named card.
+    property string look: "stacked"
+    property int horizontalAlignment: Qt.AlignHCenter
+    // Items beyond this many start another line.
+    property int columns: 99
+    property alias prizingItemParent: grid
+    readonly property Component prizingItemPrefab: PrizingDisplayItem { size: root.size; look: root.look }
+
+    implicitWidth: grid.width
+    implicitHeight: Math.max(size, grid.height)
+
+    Grid {
+        id: grid
+        columns: root.columns
+        spacing: root.size * 0.16
+        x: root.horizontalAlignment === Qt.AlignLeft ? 0
+         : (root.width - width * scale) / (root.horizontalAlignment === Qt.AlignRight ? 1 : 2)
+        y: (root.height - height) / 2
+        transformOrigin: Item.Left
+        scale: Math.min(1, root.width / Math.max(1, width), root.height / Math.max(1, height))
+    }
+}

@@ -60,8 +60,7 @@ void PromoClaim::OnReply(const Json& json, const DeepLinkManager::PromoCallback&
 
 void PromoClaim::GivePromoCodeReward(const PrizeDataModel& reward) {
     if (m_silent) return;
-    RewardOverlay::Instance()->Open(reward, "CLAIM",
-                                    "YOUR REWARD:", [claim = shared_from_this()] { claim->m_isCredited = true; });
+    m_rewardId = RewardOverlay::Instance()->Open(reward, "CLAIM", "YOUR REWARD:");
 }
 
 Routine PromoClaim::DoublePromoRewardPrompt(std::shared_ptr<PromoClaim> claim) {
@@ -91,7 +90,9 @@ void PromoClaim::OnValidated(const Json& json) {
 
     const PrizeDataModel added = PrizeExtensions::AsOne(reply.data->promoData);
     const PrizeDataModel total = PrizeExtensions::AsOne({m_reward, added});
-    GivePromoCodeReward(m_isCredited ? added : total);
+    // Once the first half is claimed, only the second is owed.
+    if (const auto popup = RewardOverlay::Exist(); !popup || !popup->Replace(m_rewardId, total))
+        GivePromoCodeReward(added);
     EventManager::Instance()->Record_Player_CollectBonus("Promo Code Double", "Coins", total.cur3 / 2, m_promo, 1,
                                                          "Diamonds", total.cur4 / 2, "Entries", total.cur2 / 2);
 }

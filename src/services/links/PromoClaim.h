@@ -22,6 +22,5 @@ private:
     bool m_doubleable;
     bool m_silent;
     PrizeDataModel m_reward;
-    /// The player has taken the first reward out of its popup.
-    bool m_isCredited = false;
+    int m_rewardId = 0;
 };

@@ -32,10 +32,13 @@ public:
     void GetSprite(const std::string& url, SpriteCallback callback);
     Routine GetSpriteRoutine(std::string url, SpriteCallback callback);
 
-    // TODO(prizes): these three bodies.
-    Sprite GetCurrencySprite(const std::string& /*type*/, int /*extraIndex*/ = -1) const { return coinIcon; }
-    PrizeText GetPrizeText(const std::vector<PrizeDataModel>& /*prizes*/) const { return {"", coinIcon}; }
-    static RankText GetRankString(int /*rank*/) { return {}; }
+    /// The icon of a code such as "cur3" or "cur10_VIP"; a coin for an unknown one. An index that is out of range gives
+    /// the first icon of its table.
+    Sprite GetCurrencySprite(const std::string& type, int extraIndex = -1) const;
+    /// One headline for a whole prize table.
+    PrizeText GetPrizeText(const std::vector<PrizeDataModel>& prizes) const;
+    /// "1st", in gold.
+    static RankText GetRankString(int rank);
 
     const Sprite coinIcon = Field("coinIcon");
     const Sprite tokenIcon = Field("tokenIcon");

@@ -3,10 +3,44 @@
 #include "prizes/PrizeDataModel.h"
 #include "shell/bases/BaseOverlay.h"
 
-// TODO(prizes): the rest of the class.
+#include <deque>
+
+class PrizingDisplay;
+
+/// Shows a prize, and on the player's tap credits its entries, coins, diamonds, points and golden tickets and starts
+/// its free spins. Cash and the other items are the caller's to credit. Rewards that come together take turns.
 class RewardOverlay : public BaseOverlay<RewardOverlay> {
 public:
-    using BaseOverlay::Open;
-    void Open(const PrizeDataModel& /*_reward*/, const std::string& /*_claimText*/, const std::string& /*_rewardText*/,
-              Action /*_onOkay*/ = {}) {}
+    using RewardId = int;
+
+    RewardOverlay();
+
+    RewardId Open(const PrizeDataModel& _reward, const std::string& _claimText, const std::string& _rewardText,
+                  Action _onOkay = {});
+    /// Swaps the prize of a reward that is still unclaimed. False when it is too late.
+    bool Replace(RewardId id, const PrizeDataModel& reward);
+    /// What is unclaimed is credited all the same, since the backend has already paid it.
+    void Close() override;
+
+    void OnClickOkay();
+    Vector2 GetConfirmButtonPosition() const { return claimBtn.Position(); }
+
+private:
+    struct Unclaimed {
+        RewardId id = 0;
+        PrizeDataModel reward;
+        std::string claimText;
+        std::string rewardText;
+        Action onOkay;
+    };
+
+    void OnClose() override;
+    void ShowFirst();
+    Unclaimed CreditFirst();
+
+    Button claimBtn{this, "claimBtn", &RewardOverlay::OnClickOkay};
+    Label claimText{this, "claimBtn"};
+    Label rewardText{this, "rewardText"};
+    Weak<PrizingDisplay> rewardDisplay = Field("rewardDisplay");
+    std::deque<Unclaimed> m_unclaimed;
 };

@@ -1,0 +1,187 @@
+#include "prizes/display/PrizeForms.h"
+
+#include "core/Format.h"
+#include "meta/home/DesignHomeManager.h"
+#include "meta/home/Furniture.h"
+#include "player/collections/CollectiblesManager.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/assets/SpriteStorage.h"
+#include "shell/support/Tools.h"
+
+namespace PrizeForms {
+namespace {
+
+using enum PrizingDisplayData::Alignment;
+
+constexpr auto goldenTicket = "BINGO_P_CARD";
+constexpr VIPType metalsFromBest[] = {VIPType::GOLD, VIPType::SILVER, VIPType::BRONZE, VIPType::BASE};
+constexpr const char* boosterNames[] = {"EXP", "DROP", "DIAMOND", "AUTODAUB"};
+constexpr int autoDaub = 3;
+constexpr int hoursPerDay = 24;
+
+Sprite Icon(const std::string& code, int index = -1) {
+    return SpriteStorage::Instance()->GetCurrencySprite(code, index);
+}
+
+bool IsVipOf(const Cur10DataModel& item, std::string_view metal) {
+    return item.type == "VIP" && item.metal == metal;
+}
+
+int Weight(const PrizeDataModel& row) {
+    return std::max(1, row.numWinners);
+}
+
+/// Free spins and the like: the first item of that type, or null.
+const Cur10DataModel* Find(const PrizeDataModel& prize, std::string_view type) {
+    const auto found = std::ranges::find(prize.Items(), type, &Cur10DataModel::type);
+    return found == prize.Items().end() ? nullptr : &*found;
+}
+
+void AddCash(Items& items, float dollars, std::string_view cashFormat) {
+    if (dollars > 0) items.push_back({.id = "cur1", .sprite = Icon("cur1"), .text = Format(cashFormat, dollars)});
+}
+
+void AddSpecial(Items& items, std::string id, Sprite icon, std::string text) {
+    items.push_back({std::move(id), std::move(icon), std::move(text), 0, true, Bottom});
+}
+
+void AddTickets(Items& items, std::string text) {
+    AddSpecial(items, goldenTicket, Icon("cur10_BINGO_P_CARD"), std::move(text));
+}
+
+/// `held` says which metals are listed.
+void AddVipTotals(Items& items, const PrizeDataModel& held, const Prizes& prizes) {
+    for (const VIPType metal : metalsFromBest) {
+        const std::string name = EnumName(metal);
+        if (std::ranges::none_of(held.Items(), [&](const auto& item) { return IsVipOf(item, name); })) continue;
+        AddSpecial(items, "cur10_VIP_" + name, Icon("cur10_VIP", static_cast<int>(metal)),
+                   SumVIPDisplayString(prizes, name));
+    }
+}
+
+void AddKeepsake(Items& items, const Cur10DataModel& item, int position) {
+    Sprite icon;
+    if (item.type == "FURNITURE")
+        icon = DesignHomeManager::Instance()->GetFurnitureIcon(static_cast<FurnitureType>(item.cType),
+                                                               static_cast<FurnitureClass>(item.cIndex));
+    else if (item.type == "COLLECTIBLE")
+        icon =
+            CollectiblesManager::Instance()->GetCollectionIcons(static_cast<CollectiblesType>(item.cType), item.cIndex);
+    else
+        return;
+    items.push_back({.id = item.type + ToText(position), .sprite = icon, .textAlignment = BottomRight});
+}
+
+void AddBooster(Items& items, const PrizeDataModel& total, int kind) {
+    std::optional<Cur10DataModel> sum;
+    for (const Cur10DataModel& item : total.Items()) {
+        if (item.type != "BOOSTER" || item.booster != kind) continue;
+        if (!sum) sum.emplace();
+        sum->days += kind == autoDaub && item.hours > 0 ? item.hours / hoursPerDay : item.days;
+        sum->hours += item.hours;
+    }
+    if (sum)
+        AddSpecial(items, Format("cur10_BOOSTER_{0}", boosterNames[kind]), Icon("cur10_BOOSTER", kind),
+                   sum->GetDaysOrHoursDisplayString());
+}
+
+struct AmountStyle {
+    bool shortPoints = false;
+    bool fitLargeAmounts = false;
+};
+
+void AddAmounts(Items& items, const PrizeDataModel& total, AmountStyle style) {
+    const auto add = [&items](const char* code, int64_t amount, bool fit = false, bool singleDigit = false) {
+        if (amount > 0) items.push_back({code, Icon(code), Tools::ConvertChips(amount, singleDigit), 0, fit});
+    };
+    if (RemoteSettings::ShouldDisplaySweepstakes()) add("cur2", total.cur2);
+    add("cur3", total.cur3, style.fitLargeAmounts);
+    add("cur4", total.cur4);
+    add("cur5", total.cur5, false, style.shortPoints);
+    add("XP", total.xp, style.fitLargeAmounts);
+}
+
+} // namespace
+
+Items TopPrize(const Prizes& prizes, std::string_view cashFormat) {
+    const PrizeDataModel total = PrizeExtensions::AsOne(prizes);
+    Items items;
+    AddCash(items, total.cur1, cashFormat);
+    for (int position = 0; const Cur10DataModel& item : total.Items()) {
+        if (item.type == goldenTicket) AddTickets(items, "");
+        if (item.type == "VIP")
+            AddSpecial(items, Format("{0}_{1}", item.type, item.metal), Icon("cur10_VIP", item.GetMetalInt()),
+                       item.GetDaysOrHoursDisplayString());
+        AddKeepsake(items, item, position++);
+    }
+    AddAmounts(items, total, {.shortPoints = true});
+    return items;
+}
+
+Items Reward(const Prizes& prizes, std::string_view cashFormat) {
+    const PrizeDataModel total = PrizeExtensions::AsOne(prizes);
+    Items items;
+    AddCash(items, total.cur1, cashFormat);
+    if (const int tickets = SumBingoCards(prizes, goldenTicket); tickets > 0)
+        AddTickets(items, tickets > 1 ? Format("x{0}", tickets) : "");
+    AddVipTotals(items, total, prizes);
+    for (int position = 0; const Cur10DataModel& item : total.Items())
+        AddKeepsake(items, item, position++);
+    AddAmounts(items, total, {.fitLargeAmounts = true});
+    return items;
+}
+
+Items List(const Prizes& prizes, std::string_view cashFormat) {
+    const PrizeDataModel total = PrizeExtensions::AsOne(prizes);
+    Items items;
+    AddCash(items, total.cur1, cashFormat);
+    if (const int tickets = SumBingoCards(prizes, goldenTicket); tickets > 0) AddTickets(items, Grouped(tickets));
+    AddVipTotals(items, total, prizes);
+    for (int kind = 0; kind < std::ssize(boosterNames); ++kind)
+        AddBooster(items, total, kind);
+    if (const Cur10DataModel* free = Find(total, "FREE_SPIN"))
+        AddSpecial(items, "cur10_FREE_SPIN", Icon("cur10_FREE_SPIN"),
+                   Format("{0} {1}", free->spins, free->spins == 1 ? "Spin" : "Spins"));
+    AddAmounts(items, total, {});
+    for (PrizingDisplayData& item : items) {
+        item.textBestFit = true;
+        item.textAlignment = Center;
+    }
+    return items;
+}
+
+Items Pool(const Prizes& prizes, std::string_view cashFormat, std::string_view currency) {
+    const auto wants = [currency](std::string_view kind) { return currency == "all" || currency == kind; };
+    float dollars = 0;
+    PrizeDataModel awarded;
+    for (const PrizeDataModel& row : prizes) {
+        dollars += row.cur1 * static_cast<float>(row.numWinners);
+        if (row.numWinners > 0) awarded.AddToPrize(row);
+    }
+    Items items;
+    if (wants("cur1")) AddCash(items, dollars, cashFormat);
+    if (wants("bingo") && Find(awarded, goldenTicket))
+        AddTickets(items, Format("x{0}", SumBingoCards(prizes, goldenTicket)));
+    if (wants("vip")) AddVipTotals(items, awarded, prizes);
+    return items;
+}
+
+int SumBingoCards(const Prizes& prizes, std::string_view type) {
+    int cards = 0;
+    for (const PrizeDataModel& row : prizes)
+        cards += static_cast<int>(std::ranges::count(row.Items(), type, &Cur10DataModel::type)) * Weight(row);
+    return cards;
+}
+
+std::string SumVIPDisplayString(const Prizes& prizes, std::string_view metal) {
+    Cur10DataModel sum;
+    for (const PrizeDataModel& row : prizes)
+        for (const Cur10DataModel& item : row.Items()) {
+            if (!IsVipOf(item, metal)) continue;
+            sum.days += item.days * Weight(row);
+            sum.hours += item.hours * Weight(row);
+        }
+    return sum.GetDaysOrHoursDisplayString();
+}
+
+} // namespace PrizeForms

@@ -1,0 +1,105 @@
+#include "shell/popups/RewardOverlay.h"
+
+#include "bingo/BingoDataManager.h"
+#include "lobby/main/MainLobbyOverlay.h"
+#include "lobby/news/NewsFeedOverlay.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "player/PlayerDataManager.h"
+#include "prizes/display/PrizingDisplay.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/support/Profile.h"
+#include "slots/engine/SlotsGameController.h"
+
+namespace {
+
+void Credit(const PrizeDataModel& reward, Vector2 from) {
+    const auto player = PlayerDataManager::Instance();
+    const auto topBar = TopBarHUD::Instance();
+    if (reward.cur2 > 0) {
+        player->AddEntries(reward.cur2);
+        topBar->SpawnEntryFromPosition(from, reward.cur2, reward.cur2, 1);
+    }
+    if (reward.cur3 > 0) {
+        player->AddCoins(reward.cur3);
+        topBar->SpawnCoinFromPosition(from, reward.cur3);
+    }
+    if (reward.cur4 > 0) {
+        player->AddDiamonds(reward.cur4);
+        topBar->SpawnDiamondFromPosition(from, reward.cur4);
+    }
+    if (reward.cur5 > 0) player->AddTournamentPoints(reward.cur5, false);
+    if (const auto tickets = std::ranges::count(reward.Items(), "BINGO_P_CARD", &Cur10DataModel::type)) {
+        BingoDataManager::Instance()->AddCards(static_cast<int>(tickets));
+        topBar->SpawnGoldenTicketFromPosition(from, 1);
+    }
+}
+
+void GoToFreeSpins(const PrizeDataModel& reward) {
+    const auto spins = std::ranges::find(reward.Items(), "FREE_SPIN", &Cur10DataModel::type);
+    if (spins == reward.Items().end()) return;
+    const Theme theme = Theme::FromValue(spins->theme);
+    if (theme == Theme::None) return;
+    if (NewsFeedOverlay::IsShown()) NewsFeedOverlay::Exist()->Close();
+    Profile::SetBetCategory(spins->tier);
+    MainLobbyOverlay::Instance()->OnMachineButton(theme.Chapter(), false, false);
+}
+
+} // namespace
+
+RewardOverlay::RewardOverlay() = default;
+
+RewardOverlay::RewardId RewardOverlay::Open(const PrizeDataModel& _reward, const std::string& _claimText,
+                                            const std::string& _rewardText, Action _onOkay) {
+    static RewardId lastId = 0;
+    m_unclaimed.push_back({++lastId, _reward, _claimText, _rewardText, std::move(_onOkay)});
+    if (!IsActive()) ShowFirst();
+    return lastId;
+}
+
+bool RewardOverlay::Replace(RewardId id, const PrizeDataModel& reward) {
+    const auto unclaimed = std::ranges::find(m_unclaimed, id, &Unclaimed::id);
+    if (unclaimed == m_unclaimed.end()) return false;
+    unclaimed->reward = reward;
+    if (claimBtn.Interactable()) ShowFirst();
+    return true;
+}
+
+void RewardOverlay::ShowFirst() {
+    const Unclaimed& first = m_unclaimed.front();
+    rewardDisplay->InitPrizeList(first.reward, true);
+    claimText.SetText(first.claimText);
+    rewardText.SetText(first.rewardText);
+    claimBtn.SetInteractable(true);
+    BaseOverlay::Open();
+}
+
+RewardOverlay::Unclaimed RewardOverlay::CreditFirst() {
+    Unclaimed first = std::move(m_unclaimed.front());
+    m_unclaimed.pop_front();
+    Credit(first.reward, GetConfirmButtonPosition());
+    return first;
+}
+
+void RewardOverlay::OnClickOkay() {
+    if (!claimBtn.Interactable() || m_unclaimed.empty()) return;
+    claimBtn.SetInteractable(false);
+    AudioManager::PlayDefaultTapSound();
+    const Unclaimed claimed = CreditFirst();
+    GoToFreeSpins(claimed.reward);
+    Call(claimed.onOkay);
+    if (const auto machine = SlotsGameController::Instance(); machine && m_unclaimed.empty()) machine->ApplyCashWin();
+    BaseOverlay::Close();
+}
+
+void RewardOverlay::Close() {
+    claimBtn.SetInteractable(false);
+    while (!m_unclaimed.empty())
+        Call(CreditFirst().onOkay);
+    BaseOverlay::Close();
+}
+
+void RewardOverlay::OnClose() {
+    if (m_unclaimed.empty()) return BaseOverlay::OnClose();
+    SetActive(false);
+    ShowFirst();
+}
