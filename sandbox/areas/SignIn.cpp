@@ -100,6 +100,12 @@ Json SignIn(Request& request) {
     return reply;
 }
 
+/// The links to a player who is gone lead nowhere, so the device's next sign-in makes a new one.
+Json DeletePlayer(Request& request) {
+    request.world.ErasePlayer(request.Caller());
+    return Json::object();
+}
+
 void AddAppleDetails(Player& player, Json& playerData) {
     for (const auto& [name, value] : player.State<Accounts>().members)
         if (name == "appleFullName" || name == "appleEmail") playerData[name] = value;
@@ -115,6 +121,7 @@ SANDBOX_AREA(SignIn) {
     area.Public("GET", "prod/util?param=servertime", TellTime);
     area.Public("POST", "prod/callhome", [](Request&) { return HttpReply::Of({{"status", true}}); });
     area.Post("player", SignIn);
+    area.Post("v2/player/delete/{player}", DeletePlayer);
     area.Fill(Composite::PlayerData, AddAppleDetails);
 }
 

@@ -73,7 +73,15 @@ void World::SetCurrentPlayer(Player& player) {
     house.currentPlayerIsClaimed = true;
 }
 
+/// Whoever deletes an account wants to start from nothing, even in a sandbox of veterans.
+struct Deletions {
+    static constexpr auto storedAs = "deletions";
+    bool any = false;
+    JSON_FIELDS(any)
+};
+
 void World::ErasePlayer(const Player& player) {
+    State<Deletions>().any = true;
     EraseOwnedBy(player.id);
 }
 
@@ -81,7 +89,7 @@ Player& World::CreatePlayer() {
     // The app makes a number of the id's decimal digits, and needs at least seven.
     const int64_t digits = m_dice.Between(10'000'000, 99'999'999);
     const std::string id = std::to_string(digits) + NewId();
-    Player& player = State<Player>(id, id) = Player::Starting(*this, id, m_options.veterans);
+    Player& player = State<Player>(id, id) = Player::Starting(*this, id, m_options.veterans && !State<Deletions>().any);
     for (const auto& welcome : m_areas.onNewPlayer)
         welcome(player);
     return player;

@@ -11,6 +11,7 @@
 #include "platform/standins/AttributionStandIn.h"
 #include "platform/standins/GoogleSignInStandIn.h"
 #include "platform/standins/HapticsStandIn.h"
+#include "platform/standins/HelpDeskStandIn.h"
 #include "platform/standins/MarketingStandIn.h"
 #include "platform/standins/SimulatedDevice.h"
 #include "platform/standins/SoundStandIn.h"
@@ -34,6 +35,7 @@ void InstallPlatform(PlatformKind kind) {
     // Stand-ins for the outside SDKs.
     Provide<MarketingSdk, MarketingStandIn>(kind);
     Provide<Haptics, HapticsStandIn>();
+    Provide<HelpDesk, HelpDeskStandIn>();
     Provide<AnalyticsSdk, AnalyticsStandIn>();
     Provide<AttributionSdk, AttributionStandIn>();
     Provide<GoogleSignIn, GoogleSignInStandIn>();

@@ -1,6 +1,7 @@
 #include "platform/standins/GoogleSignInStandIn.h"
 
 #include "engine/world/Application.h"
+#include "platform/Configuration.h"
 
 void GoogleSignInStandIn::Configure(const Options& options) {
     m_isConfigured = true;
@@ -29,6 +30,9 @@ GoogleSignIn::Result GoogleSignInStandIn::ToResult(const Pick& pick) {
     case Behaviour::Fail: return {Outcome::Failed, {}, "NetworkError", "The account service cannot be reached."};
     case Behaviour::FailUnexpectedly: return {Outcome::Failed, {}, "", "The sign-in client stopped."};
     default:
-        return {Outcome::Succeeded, {person.id, person.givenName, person.familyName, person.email, "", pick.idToken}};
+        return {Outcome::Succeeded,
+                {person.id, person.givenName, person.familyName, person.email,
+                 Configuration::GetText("backend.slotsDataStorageEndpoint") + "image/avatar/face/face17.png",
+                 pick.idToken}};
     }
 }

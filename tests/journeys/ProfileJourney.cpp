@@ -1,0 +1,163 @@
+#include "backend/login/GoogleSignInManager.h"
+#include "core/Encoding.h"
+#include "platform/Preferences.h"
+#include "platform/SecretStore.h"
+#include "platform/Service.h"
+#include "platform/standins/StandIn.h"
+#include "player/PlayerDataManager.h"
+#include "player/avatars/AvatarManager.h"
+#include "player/avatars/AvatarOverlay.h"
+#include "sandbox/Sandbox.h"
+#include "services/help/FeedbackOverlay.h"
+#include "services/help/RateOverlay.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/PilotProcess.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class ProfileJourney : public AppTest {
+protected:
+    void Tap(std::initializer_list<const char*> controls) {
+        for (const char* control : controls) {
+            pilot.Tap(control);
+            pilot.Wait(0.6);
+        }
+    }
+
+    void SignInWithGoogle() {
+        Tap({"Settings", "Sign in With Google"});
+        pilot.Until("Alex Rivera");
+        pilot.Tap("Alex Rivera");
+        pilot.Wait(6);
+        while (pilot.TryTap("CLAIM") || pilot.TryTap("OK"))
+            pilot.Wait(1);
+    }
+
+    void DeleteAccount() {
+        pilot.Stage(R"({"marketing": {"settings": {"AllowAccountDelete": true}}})");
+        Tap({"Settings", "DELETE ACCOUNT", "DELETE"});
+        pilot.Type("Delet\n");
+        pilot.Wait(1);
+        ASSERT_TRUE(pilot.Sees("Please confirm by typing delete:"));
+        pilot.Type("e\n");
+    }
+
+    static Weak<PlayerDataManager> Player() { return PlayerDataManager::Instance(); }
+};
+
+TEST(ProfileRestart, NameSwitchesAndAvatarAreKept) {
+    const PilotProcess app("--player veteran");
+    const std::string openSettings = "until MainLobbyOverlay\ngone LoadingOverlay\ntap Settings\nwait 1\n";
+    app.Run(openSettings +
+            "tap Edit name\ntype <u>Lucky Lou123456\\n\ntap Music\ntap Change avatar\ntap CUTE\ntap Owliver\n");
+    const std::string output = app.Run(openSettings + "texts\nprefs\nevents\n");
+    EXPECT_THAT(output, HasSubstr("\n<u>Lucky Lou12\n"));
+    EXPECT_THAT(output, HasSubstr("EnableMusic 0"));
+    EXPECT_THAT(output, HasSubstr("CurrentAvatar \"avatar_5\""));
+    EXPECT_THAT(output, HasSubstr("image/avatar/cute/cute05.png"));
+    EXPECT_THAT(output, testing::Not(HasSubstr("Background Music")));
+}
+
+TEST_F(ProfileJourney, EveryAvatarHasItsOwnPictureAndItsPlace) {
+    pilot.LaunchAndLoad();
+    const auto catalogue = AvatarManager::Instance();
+    catalogue->Init({{.category = "avatar_face", .title = "avatar_21", .currency = "chips"},
+                     {.category = "avatar_face"},
+                     {.category = "avatar_flag", .title = "new", .description = "bravo"},
+                     {.category = "avatar_flag", .title = "nameless"}});
+    EXPECT_EQ(std::tuple(catalogue->m_faceItem.size(), catalogue->m_AtoF.size(), catalogue->m_GtoK.size(),
+                         catalogue->m_LtoP.size(), catalogue->m_QtoU.size(), catalogue->m_VtoZ.size()),
+              std::tuple(20, 61, 31, 46, 48, 8));
+    EXPECT_EQ(catalogue->m_faceItem.front()->Currency, "free");
+
+    std::set<std::string> pictures;
+    for (const auto& record : AvatarManager::GetLocalAvatars())
+        pictures.insert(pilot.Backend().Handle({"GET", "/public/" + record.content}).body);
+    EXPECT_EQ(pictures.size(), 232U);
+}
+
+TEST_F(ProfileJourney, AChipAvatarNeedsMoreThanItsPriceAndOddPricesAreIgnored) {
+    pilot.LaunchAndLoad();
+    AvatarManager::Instance()->LoadAvatars({{.category = "avatar_cute",
+                                             .title = "Odd",
+                                             .price = "NaN",
+                                             .currency = "chips",
+                                             .content = "image/avatar/cute/dragon.png"}});
+    Player()->SetCoins(250'000);
+    AvatarOverlay::Instance()->Open();
+    Tap({"CUTE", "Next", "Next", "0.99", "AvatarItem[6]"});
+    EXPECT_FALSE(pilot.Sees("ConfirmAvatar") || pilot.TryTap("Next"));
+
+    Tap({"250K Chips", "BUY"});
+    EXPECT_TRUE(pilot.Sees("Unable to purchase Avatar Dragon."));
+    Player()->SetCoins(250'001);
+    Tap({"OK", "250K Chips", "BUY"});
+    EXPECT_EQ(Player()->Coins(), 1U);
+    EXPECT_EQ(Player()->CurrentAvatar(), "avatar_dragon");
+}
+
+TEST_F(ProfileJourney, SignInPickYourOwnPictureAndSignOut) {
+    pilot.LaunchAndLoad();
+    SignInWithGoogle();
+    Tap({"Settings", "Change avatar", "Ben", "You"});
+    EXPECT_EQ(Player()->CurrentAvatar(), "default");
+    EXPECT_EQ(Player()->Avatar(), Player()->DefaultAvatar());
+
+    Tap({"AvatarOverlay.closeButton", "Sign Out of Google"});
+    pilot.Wait(6);
+    EXPECT_EQ(Preferences::GetInt("ExplicitGuest"), 1);
+    Tap({"Settings"});
+    EXPECT_TRUE(pilot.Sees("Sign in With Google"));
+}
+
+TEST_F(ProfileJourney, DeletingTheAccountLeavesANewGuestAndNoToken) {
+    pilot.LaunchAndLoad();
+    SignInWithGoogle();
+    const std::string oldId = Player()->PlayerId();
+    ASSERT_TRUE(Service<SecretStore>().Get("GoogleUser"));
+    DeleteAccount();
+    pilot.Until("ACCOUNT DELETED");
+    EXPECT_THAT(Preferences::All(), testing::Not(Contains(testing::Key("playerId"))));
+    EXPECT_FALSE(Service<SecretStore>().Get("GoogleUser"));
+
+    pilot.Tap("OKAY");
+    pilot.Until("MainLobbyOverlay");
+    EXPECT_NE(Player()->PlayerId(), oldId);
+    EXPECT_EQ(Player()->Level(), 1);
+}
+
+TEST_F(ProfileJourney, AFailedDeletionKeepsTheAccount) {
+    pilot.LaunchAndLoad();
+    const std::string id = Player()->PlayerId();
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "player/delete", "status": 500}}})");
+    DeleteAccount();
+    pilot.Until("DELETION ERROR");
+    pilot.Tap("OK");
+    pilot.Until("MainLobbyOverlay");
+    EXPECT_EQ(Player()->PlayerId(), id);
+}
+
+TEST_F(ProfileJourney, TheRatePromptShowsOnceAndItsFeedbackFilesATicket) {
+    pilot.LaunchAndLoad();
+    RateOverlay::Instance()->Open();
+    Tap({"FEEDBACK", "SEND TICKET"});
+    const auto ticket = std::ranges::find(StandIn::Calls(), "ticket", &StandIn::Call::name);
+    ASSERT_NE(ticket, StandIn::Calls().end());
+    EXPECT_THAT(ticket->details["tags"].get<std::string>(), testing::EndsWith("rateMyApp v2.8.0"));
+    EXPECT_EQ(ticket->details["fields"].size(), 26U);
+    EXPECT_THAT(ticket->details["fields"],
+                testing::IsSupersetOf({Json(Player()->PlayerId()), Json("N/A"), Json("Guest")}));
+
+    RateOverlay::Instance()->Open();
+    EXPECT_FALSE(RateOverlay::IsShown());
+
+    FeedbackOverlay::Instance()->Open();
+    pilot.Type("Fun & games");
+    pilot.Tap("SEND");
+    EXPECT_THAT(pilot.Events(), Contains(HasSubstr("?subject=Corvane%20Casino%20Feedback&body=Fun%20%26%20games%0A")));
+}
+
+} // namespace
