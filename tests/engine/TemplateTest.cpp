@@ -80,6 +80,15 @@ TEST_F(TemplateTest, SiblingOrderDrivesLayouts) {
     }
 }
 
+TEST_F(TemplateTest, ANestedLayoutClosesTheGapOfAHiddenItem) {
+    const Node row = Build("ColumnLayout { width: 300; RowLayout { spacing: 0; "
+                           "Repeater { model: 3; Item { implicitHeight: 10; Layout.fillWidth: true } } } }")
+                         .Child(0);
+    row.Child(1).SetActive(false);
+    pilot.Frames(1);
+    EXPECT_EQ(row.Child(0).Size().x, 150);
+}
+
 TEST_F(TemplateTest, ANodeInAScrolledListIsLiftedAboveAScrimTappedAndDropped) {
     const Node list = Build(R"(Overlay {
         Scroller {

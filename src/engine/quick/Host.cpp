@@ -130,6 +130,15 @@ void PrepareEnvironment(const Host::Options& options) {
     qInstallMessageHandler(OnQtMessage);
 }
 
+/// Qt 6.4 does not arrange a nested layout again when its content changes but its size does not.
+void CollectNestedLayouts(QQuickItem* item, QList<QPointer<QQuickItem>>& nested) {
+    if (!item->inherits("QQuickLayout")) return;
+    for (QQuickItem* child : item->childItems()) {
+        if (child->inherits("QQuickLayout")) nested.push_back(child);
+        CollectNestedLayouts(child, nested);
+    }
+}
+
 void LoadResources() {
     const QString templates = QCoreApplication::applicationDirPath() + "/templates.rcc";
     if (!QResource::registerResource(templates)) Diagnostics::Report("templates.rcc is missing. Run ./run build.");
@@ -248,7 +257,14 @@ qreal Surface::RasterScale() {
 void Surface::Polish() {
     static bool polishing = false;
     if (std::exchange(polishing, true)) return;
-    QQuickWindowPrivate::get(window)->polishItems();
+    QQuickWindowPrivate& windowState = *QQuickWindowPrivate::get(window);
+    QList<QPointer<QQuickItem>> nested;
+    for (QQuickItem* item : std::as_const(windowState.itemsToPolish))
+        CollectNestedLayouts(item, nested);
+    windowState.polishItems();
+    for (const QPointer<QQuickItem>& layout : nested)
+        if (layout) layout->polish();
+    windowState.polishItems();
     polishing = false;
 }
 

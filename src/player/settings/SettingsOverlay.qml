@@ -30,7 +30,7 @@ Popup {
     property string defaultAvatar: "topbar/avatar"
 
     component Entry: PushButton {
-        implicitWidth: 0
+        implicitWidth: 200
         implicitHeight: 112
         size: 46
         tint: Style.blue
@@ -46,7 +46,7 @@ Popup {
 
         Well {
             implicitWidth: 820
-            implicitHeight: 740
+            implicitHeight: 736 + (google.visible && apple.visible ? 90 : 0)
             Layout.fillHeight: true
 
             ColumnLayout {
