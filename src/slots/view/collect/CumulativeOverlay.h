@@ -2,13 +2,40 @@
 
 #include "shell/bases/BaseGameBundleOverlay.h"
 
-// TODO(slots-view): the rest of the class.
+/// The bar that collected symbols fill. It only shows: the backend counts them and pays the reward.
 class CumulativeOverlay : public BaseGameBundleOverlay<CumulativeOverlay> {
 public:
-    void SetTargetProgress(int /*targetProgress*/) {}
-    void SetProgress(int /*p_value*/) {}
-    void SetReward(int64_t /*p_value*/) {}
-    void AddReward(int64_t /*p_incrementValue*/) {}
-    void AddProgress(int /*p_incrementValue*/) {}
-    Vector2 GetHeadPosition() const { return {}; }
+    void Open() override;
+    void Close() override;
+
+    void SetTargetProgress(int targetProgress);
+    void SetProgress(int p_value);
+    /// Symbols beyond the target are not carried over.
+    void AddProgress(int p_incrementValue);
+    void SetReward(int64_t p_value);
+    void AddReward(int64_t p_incrementValue) { SetReward(m_rewardAmount + p_incrementValue); }
+    Vector2 GetHeadPosition() const { return m_headParentAnimation.Position(); }
+
+private:
+    bool OpensWhileClosing() const override { return true; }
+    void Init();
+    void UpdateProgress();
+    void WinReward();
+    void StopAnimations();
+    void ClearAnimations();
+    float FractionOf(int progress) const;
+
+    Image m_progressBar{this, "m_progressBar"};
+    Label m_progressText{this, "m_progressBar"};
+    Image m_headImage{this, "m_headImage"};
+    Image m_goalImage{this, "m_goalImage"};
+    Image m_miniSymbolImage{this, "m_miniSymbolImage"};
+    Image m_rewardImage{this, "m_rewardImage"};
+    Label m_rewardText{this, "m_rewardText"};
+    Node m_headParentAnimation{this, "m_headParentAnimation"};
+    Node m_goalParentAnimation{this, "m_goalParentAnimation"};
+    Node m_chestAnimation{this, "m_chestAnimation"};
+    int m_currentProgress = 0;
+    int m_targetProgress = 20;
+    int64_t m_rewardAmount = 0;
 };

@@ -2,5 +2,9 @@
 
 #include "shell/bases/BaseGameBundleOverlay.h"
 
-// TODO(slots-view): the rest of the class.
-class MinigameOverlay : public BaseGameBundleOverlay<MinigameOverlay> {};
+/// Announces the bonus game, and closes itself.
+class MinigameOverlay : public BaseGameBundleOverlay<MinigameOverlay> {
+    void OnCreate() override { animator.OnEvent("OnAnimationEnded", Guard(&MinigameOverlay::Close)); }
+
+    Animator animator{this, "animator"};
+};

@@ -1,4 +1,23 @@
+import QtQuick
 import Brivana
 
-// TODO(slots-view): the look.
-Overlay {}
+SlotsFanfare {
+    id: root
+    property alias animator: motion
+
+    headline: "BONUS GAME!"
+    picture: "icons/gift"
+    material: "blue"
+    light: "#a062c2ff"
+
+    Motion {
+        id: motion
+        parent: root
+        initial: "Announce"
+        Clip {
+            name: "Announce"
+            PauseAnimation { duration: 2000 }
+            ScriptAction { script: motion.raise("OnAnimationEnded") }
+        }
+    }
+}

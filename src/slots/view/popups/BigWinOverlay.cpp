@@ -1,0 +1,91 @@
+#include "slots/view/popups/BigWinOverlay.h"
+
+#include "backend/models/RewardModels.h"
+#include "core/Format.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "player/PlayerDataManager.h"
+#include "services/events/EventManager.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/popups/PromptOverlay.h"
+#include "shell/popups/PromptQuestionOverlay.h"
+#include "slots/engine/SlotsGameController.h"
+#include "slots/engine/SlotsSession.h"
+#include "store/ads/AdsManager.h"
+
+namespace {
+
+constexpr double countSeconds = 5;
+constexpr int firstLevelToDouble = 3;
+constexpr const char* placement = "BIG_WIN_DOUBLE";
+
+void Credit(int64_t extra) {
+    PlayerDataManager::Instance()->AddCoins(extra);
+    if (const auto machine = SlotsGameController::Instance()) machine->m_enforceCur3 += extra;
+    if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateCoins(true);
+    EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", extra, "Big Win Double");
+}
+
+} // namespace
+
+void BigWinOverlay::Open(uint64_t p_targetValue, uint64_t /*p_interval*/, bool p_showDouble) {
+    BaseOverlay::Open();
+    m_targetValue = p_targetValue;
+    const bool offerDouble = p_showDouble && PlayerDataManager::Instance()->Level() >= firstLevelToDouble &&
+                             !SlotsSession::InTournament() && AdsManager::Instance()->RewardedAdReady(false);
+    m_doubleReward.SetActive(offerDouble);
+    if (offerDouble && RemoteSettings::BigWinDoublePromptEnable())
+        PromptQuestionOverlay::Instance()->Open(RemoteSettings::BigWinDoublePromptTitle(), RemoteSettings::BigWinDoublePromptPromptText(),
+                                                RemoteSettings::BigWinDoublePromptYesText(), RemoteSettings::BigWinDoublePromptNoText(),
+                                                Guard(&BigWinOverlay::OnClickDoubleRewards), {}, true);
+    StartCount();
+}
+
+void BigWinOverlay::Close() {
+    m_doubleReward.SetInteractable(false);
+    BaseOverlay::Close();
+}
+
+void BigWinOverlay::StartCount() {
+    m_count.Stop();
+    m_count = StartRoutine(CountTo(m_targetValue));
+}
+
+Routine BigWinOverlay::CountTo(uint64_t p_target) {
+    m_coinParticles.Play();
+    for (double elapsed = 0; elapsed < countSeconds; elapsed += Time::Delta()) {
+        ShowAmount(static_cast<uint64_t>(static_cast<double>(p_target) * elapsed / countSeconds));
+        co_await NextFrame();
+    }
+    ShowAmount(p_target);
+    m_coinParticles.Stop();
+}
+
+void BigWinOverlay::ShowAmount(uint64_t currentValue) {
+    TargetText.SetText(Grouped(currentValue) + (SlotsSession::InTournament() ? " Points" : ""));
+}
+
+void BigWinOverlay::OnClickDoubleRewards() {
+    m_doubleReward.SetInteractable(false);
+    AudioManager::PlayDefaultTapSound();
+    AdsManager::Instance()->ShowRewardAd(placement, [overlay = Weak(this)](bool watched, const std::string&) {
+        if (watched) return ValidateDouble(overlay);
+        PromptOverlay::Instance()->Open("Advertisement", "You failed to finish the ad to claim the reward.");
+        if (overlay) overlay->m_doubleReward.SetInteractable(true);
+    });
+}
+
+void BigWinOverlay::ValidateDouble(Weak<BigWinOverlay> overlay) {
+    AdsManager::Instance()->ValidateRewardedAdWatch(placement, [overlay](const Json& json) {
+        if (overlay) overlay->m_doubleReward.SetActive(false);
+        const auto reply = FromJson<AWSResponseModels::LobbyCoinsDoubleResponseModel>(json);
+        if (!reply.status || !reply.data || reply.data->prizeValue < 0)
+            return PromptOverlay::Instance()->Open("Big Win", "Your reward is pending, you'll receive your reward at a later time.");
+
+        Credit(reply.data->prizeValue);
+        if (!overlay) return;
+        overlay->m_x2.SetActive(true);
+        overlay->m_targetValue += reply.data->prizeValue;
+        overlay->StartCount();
+    });
+}

@@ -1,0 +1,110 @@
+#include "core/Format.h"
+#include "meta/minigames/MinigameGameOverlay.h"
+#include "platform/Preferences.h"
+#include "slots/view/collect/CumulativeOverlay.h"
+#include "slots/view/paytable/SlotsPaytable.h"
+#include "slots/view/popups/legacy/GameOverOverlay.h"
+#include "tests/support/SlotMachineTest.h"
+
+namespace {
+
+class SlotsPopupsJourney : public SlotMachineTest {
+protected:
+    void SetUp() override {
+        Preferences::SetInt("RateShow", 1);
+        SlotMachineTest::SetUp();
+    }
+
+    void PickUntilTheGameEnds() {
+        pilot.Until("MinigameGameOverlay");
+        pilot.Until("the pick game to end", [&] {
+            pilot.TryTap("Pick");
+            return !MinigameGameOverlay::IsShown();
+        });
+    }
+};
+
+TEST_F(SlotsPopupsJourney, ThePickGamePaysWhatTheBackendDecided) {
+    Enter(Theme::SushiRoll);
+    SlotsPlay::Spin(pilot, "bonus");
+    PickUntilTheGameEnds();
+    EXPECT_TRUE(pilot.Sees("NICE GAME"));
+    pilot.Until("the spin's end", [&] {
+        pilot.TryTap("BigWinOverlay.closeButton");
+        return !Machine()->IsSpinning();
+    });
+    EXPECT_EQ(Coins(), BackendCoins());
+}
+
+TEST_F(SlotsPopupsJourney, APickGameEndsWhenItsSequenceOrItsSymbolsRunOut) {
+    Enter(Theme::SushiRoll);
+    for (const size_t length : {0, 40}) {
+        AWSResponseModels::MinigameInstantWinDataModel game;
+        game.prizeSequence.resize(length);
+        Machine()->SetIsInBonusOverlay(true);
+        MinigameGameOverlay::Instance()->Open(game);
+        PickUntilTheGameEnds();
+        EXPECT_FALSE(Machine()->IsInBonusOverlay());
+        pilot.UntilGone("ResultOverlay");
+    }
+}
+
+TEST_F(SlotsPopupsJourney, ABigWinCountsUpAndHoldsTheMachine) {
+    Enter(Theme::SushiRoll);
+    SlotsPlay::Spin(pilot, "bigWin");
+    pilot.Until("BigWinOverlay");
+    pilot.TryTap("No Thanks");
+    const std::string total = Grouped(LastOutcome().data.winAmount);
+    pilot.Wait(4.5);
+    EXPECT_THAT(pilot.Texts(), testing::Not(testing::Contains(total)));
+    pilot.Wait(1);
+    EXPECT_THAT(pilot.Texts(), testing::Contains(total));
+    EXPECT_TRUE(Machine()->IsSpinning());
+    pilot.Tap("BigWinOverlay.closeButton");
+    SlotsPlay::Finish(pilot);
+}
+
+TEST_F(SlotsPopupsJourney, TheCollectBarWinsOnlyAtARealTarget) {
+    Enter(Theme::PirateQuest);
+    const auto bar = CumulativeOverlay::Exist();
+    const auto add = [&](int target, int from) {
+        bar->SetTargetProgress(target);
+        bar->SetProgress(from);
+        bar->AddProgress(3);
+        pilot.Wait(2.1);
+        return pilot.Texts();
+    };
+    EXPECT_THAT(add(20, 0), testing::Contains("3/20"));
+    EXPECT_THAT(add(20, 18), testing::Contains("0/20"));
+    EXPECT_THAT(add(0, 0), testing::Contains("3/0"));
+}
+
+TEST_F(SlotsPopupsJourney, ThePaytableWordsItsRulesForTheMachineAndSkipsCashWhenThatIsOff) {
+    Enter(Theme::PirateQuest);
+    const auto paytable = Instantiate<SlotsPaytable>(SlotsHUD::Instance()->GetNode());
+    paytable->Init();
+    paytable->SetActive(true);
+    EXPECT_FALSE(paytable->GetNode().Get<std::vector<Node>>("m_cells")[3].ActiveSelf());
+    pilot.Tap("Next");
+    EXPECT_TRUE(pilot.Sees("to play The Black Pearl!") && pilot.Sees("of these symbols on wins"));
+    pilot.Tap("Next");
+    EXPECT_TRUE(pilot.Sees("WIN UP TO $"));
+
+    pilot.Stage(R"({"marketing": {"settings": {"ShouldDisplayCash": false}}})");
+    pilot.Tap("Previous");
+    pilot.Tap("Next");
+    EXPECT_TRUE(pilot.Sees("FILL IT UP!"));
+    pilot.Tap("Next");
+    EXPECT_FALSE(pilot.TryTap("Next"));
+}
+
+TEST_F(SlotsPopupsJourney, AGameOverPaysOnceHoweverOftenItIsTapped) {
+    Enter(Theme::SushiRoll);
+    const uint64_t before = Coins();
+    GameOverOverlay::Instance()->Open("", 500);
+    pilot.Tap("GameOverOverlay.collectButton");
+    pilot.Tap("GameOverOverlay.collectButton");
+    EXPECT_EQ(Coins(), before + 500);
+}
+
+} // namespace
