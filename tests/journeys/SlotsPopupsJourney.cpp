@@ -1,6 +1,5 @@
 #include "core/Format.h"
 #include "meta/minigames/MinigameGameOverlay.h"
-#include "platform/Preferences.h"
 #include "slots/view/collect/CumulativeOverlay.h"
 #include "slots/view/paytable/SlotsPaytable.h"
 #include "slots/view/popups/legacy/GameOverOverlay.h"
@@ -10,11 +9,6 @@ namespace {
 
 class SlotsPopupsJourney : public SlotMachineTest {
 protected:
-    void SetUp() override {
-        Preferences::SetInt("RateShow", 1);
-        SlotMachineTest::SetUp();
-    }
-
     void PickUntilTheGameEnds() {
         pilot.Until("MinigameGameOverlay");
         pilot.Until("the pick game to end", [&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Preferences.h"
 #include "player/PlayerDataManager.h"
 #include "sandbox/Sandbox.h"
 #include "shell/startup/GameLoader.h"
@@ -17,6 +18,7 @@ protected:
 
     void SetUp() override {
         Stage(R"({"player": {"level": 900, "coins": 5000000}})");
+        Preferences::SetInt("RateShow", 1);
         pilot.LaunchAndLoad();
     }
 

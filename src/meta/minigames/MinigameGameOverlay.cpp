@@ -24,7 +24,8 @@ void MinigameGameOverlay::Open(const AWSResponseModels::MinigameInstantWinDataMo
         m_secondSubtitleText.SetText("Pick symbols to reveal what you've won!");
     } else {
         CashPrizeRevealOverlay::Instance()->OpenMinigameReveal(static_cast<int>(data.showValue));
-        m_secondSubtitleText.SetText("Pick symbols to reveal what you've won! Get three '$' symbols and win the revealed prize!");
+        m_secondSubtitleText.SetText(
+            "Pick symbols to reveal what you've won! Get three '$' symbols and win the revealed prize!");
     }
     m_titleImage.SetSprite(SpriteStorage::Instance()->minigameTitle);
     for (const Weak<MinigameItem>& item : m_minigameItems)
@@ -55,7 +56,7 @@ void MinigameGameOverlay::EndMinigame() {
     else
         PayCoins();
 
-    MINIGAME_FLAG
+    SlotsHUD::Instance()->minigameActive = false;
     if (const auto reveal = CashPrizeRevealOverlay::Exist()) reveal->Close();
     Close();
     if (!ClaimCashPromptOverlay::Exist()) RateOverlay::Schedule();
@@ -63,18 +64,21 @@ void MinigameGameOverlay::EndMinigame() {
 
 void MinigameGameOverlay::ClaimCash() const {
     const auto instead = data.conversionInfo.value_or(AWSResponseModels::InstantWinConvertDataModel());
-    ClaimCashPromptOverlay::Instance()->Open(static_cast<int>(data.prizeValue), instead.cur3, instead.vip, instead.cur7, data.prizeId,
-                                             [](ClaimCashPromptOverlay::ResultState) {
-                                                 if (SlotsGameController::IsLoaded()) SlotsGameController::Instance()->ApplyCashWin();
+    ClaimCashPromptOverlay::Instance()->Open(static_cast<int>(data.prizeValue), instead.cur3, instead.vip, instead.cur7,
+                                             data.prizeId, [](ClaimCashPromptOverlay::ResultState) {
+                                                 if (SlotsGameController::IsLoaded())
+                                                     SlotsGameController::Instance()->ApplyCashWin();
                                              });
 }
 
 void MinigameGameOverlay::PayCoins() const {
     constexpr float resultSpeed = 0.4f;
     const int64_t won = std::max<int64_t>(data.prizeValue, 0);
-    const std::string message = Format("You've won {0} {1}!\n<size=40>Bet of {2}  x  your score of {3}  x  a {4}x bonus multiplier</size>",
-                                       Tools::ConvertChips(won, false), SlotsSession::InTournament() ? "Points" : "Coins",
-                                       Tools::ConvertChips(SlotsHUD::Instance()->TotalBet(), false), m_minigameTally, RichText::Escape(data.multiplier));
+    const std::string message =
+        Format("You've won {0} {1}!\n<size=40>Bet of {2}  x  your score of {3}  x  a {4}x bonus multiplier</size>",
+               Tools::ConvertChips(won, false), SlotsSession::InTournament() ? "Points" : "Coins",
+               Tools::ConvertChips(SlotsHUD::Instance()->TotalBet(), false), m_minigameTally,
+               RichText::Escape(data.multiplier));
     ResultOverlay::Instance()->Open("NICE GAME", message, resultSpeed);
     SlotsGameController::Instance()->ApplyBonusWin(1, won);
 }

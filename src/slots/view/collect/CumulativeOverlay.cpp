@@ -63,12 +63,14 @@ void CumulativeOverlay::AddProgress(int p_incrementValue) {
     m_headParentAnimation.SetActive(true);
     m_headImage.SetActive(false);
     Tween::Stop(GetNode());
-    Tween::Value(this, from, FractionOf(m_currentProgress), {.time = animationSeconds, .onComplete = [this] { StopAnimations(); }},
+    Tween::Value(this, from, FractionOf(m_currentProgress),
+                 {.time = animationSeconds, .onComplete = [this] { StopAnimations(); }},
                  [this](float fraction) { m_progressBar.SetFill(fraction); });
 }
 
 void CumulativeOverlay::WinReward() {
-    if (!SlotsSession::InTournament()) TopBarHUD::Instance()->SpawnCoinFromPosition(m_goalParentAnimation.Position(), coinsThatFly);
+    if (!SlotsSession::InTournament())
+        TopBarHUD::Instance()->SpawnCoinFromPosition(m_goalParentAnimation.Position(), coinsThatFly);
     SetReward(0);
     SetProgress(0);
     m_goalImage.SetActive(false);
@@ -77,7 +79,9 @@ void CumulativeOverlay::WinReward() {
 }
 
 float CumulativeOverlay::FractionOf(int progress) const {
-    return m_targetProgress > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(m_targetProgress), 0.0f, 1.0f) : 0;
+    return m_targetProgress > 0
+               ? std::clamp(static_cast<float>(progress) / static_cast<float>(m_targetProgress), 0.0f, 1.0f)
+               : 0;
 }
 
 void CumulativeOverlay::UpdateProgress() {

@@ -26,7 +26,7 @@ private:
     float FractionOf(int progress) const;
 
     Image m_progressBar{this, "m_progressBar"};
-    Label m_progressText{this, "m_progressBar"};
+    Label m_progressText{this, "m_progressText"};
     Image m_headImage{this, "m_headImage"};
     Image m_goalImage{this, "m_goalImage"};
     Image m_miniSymbolImage{this, "m_miniSymbolImage"};

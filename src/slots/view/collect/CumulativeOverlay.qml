@@ -3,6 +3,7 @@ import Brivana
 
 Overlay {
     property alias m_progressBar: bar
+    property alias m_progressText: count
     property alias m_headImage: head
     property alias m_goalImage: goal
     property alias m_miniSymbolImage: symbol
@@ -34,6 +35,8 @@ Overlay {
                 Picture { id: head; anchors.fill: parent }
                 Item { id: liveHead; anchors.fill: parent }
             }
+            // On whichever side the head is not.
+            Title { id: count; size: 42; width: 200; height: parent.height; x: bar.fill < 0.5 ? bar.width - width - 20 : 20 }
         }
         Item {
             x: 880; width: 120; height: 120

@@ -33,6 +33,7 @@ public:
     void AnimateEntry(int /*amount*/, int /*baseAmount*/, int /*multi*/) {}
     void PiggyBankProgress(float /*fillPercent*/, bool /*canOpen*/) {}
     void StartClaimPiggyBank() {}
+    bool minigameActive = false;
     bool shouldTriggerPiggyBank = false;
     bool hasEncounteredPiggyBankAdErrors = false;
 };

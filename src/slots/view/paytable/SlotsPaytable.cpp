@@ -12,12 +12,21 @@
 namespace {
 
 /// By chapter, from 1.
-constexpr const char* bonusGameNames[] = {
-    "Witch Forest", "High Noon", "Surf's Up!", "Mystery of the Nile", "Knight's Quest", "The Black Pearl", "Gem Search",
-    "Monster Hatcher", "Wasabi Blitz", "Sugar Rush", "Faerie Magic", "Tavern Brawl", "Tower Bombers", "CSI",
-    "Clownfish Catch", "Red Hood", "Bunny Bop", "Viva La Puebla", "Hole in One", "Voodoo Magic", "The Endzone",
-    "Bobbing for Pumpkins", "Shredding Powder", "Flower Picking", "Ice Cream Party", "Apple Picking", "Gone Fishing",
-    "Fossil Dig", "The Prized Pig", "Roll of the Dice"};
+constexpr const char* bonusGameNames[] = {"Witch Forest",     "High Noon",
+                                          "Surf's Up!",       "Mystery of the Nile",
+                                          "Knight's Quest",   "The Black Pearl",
+                                          "Gem Search",       "Monster Hatcher",
+                                          "Wasabi Blitz",     "Sugar Rush",
+                                          "Faerie Magic",     "Tavern Brawl",
+                                          "Tower Bombers",    "CSI",
+                                          "Clownfish Catch",  "Red Hood",
+                                          "Bunny Bop",        "Viva La Puebla",
+                                          "Hole in One",      "Voodoo Magic",
+                                          "The Endzone",      "Bobbing for Pumpkins",
+                                          "Shredding Powder", "Flower Picking",
+                                          "Ice Cream Party",  "Apple Picking",
+                                          "Gone Fishing",     "Fossil Dig",
+                                          "The Prized Pig",   "Roll of the Dice"};
 
 std::string BonusGameName(int chapter) {
     return chapter >= 1 && chapter <= std::ssize(bonusGameNames) ? bonusGameNames[chapter - 1] : "a minigame";
@@ -60,15 +69,18 @@ void SlotsPaytable::SetBonusDescription() {
     features.Set("scatterIcon", SlotsCell::SpriteOf(SlotSymbol::Scatter));
     features.Set("cumulativeIcon", SlotsCell::SpriteOf(SlotSymbol::K));
     features.Set("jackpotIcon", JackpotSprites());
-    features.Set("bonusText", "Get 3 or more bonus symbols to play " + BonusGameName(Profile::GetCurrentChapter()) + "!");
-    features.Set("cumulativeText", Format("Collecting {0} of these symbols on wins gives you a bonus", machine->m_dataHolder.cumulativeProgressTarget));
+    features.Set("bonusText",
+                 "Get 3 or more bonus symbols to play " + BonusGameName(Profile::GetCurrentChapter()) + "!");
+    features.Set("cumulativeText", Format("Collecting {0} of these symbols on wins gives you a bonus",
+                                          machine->m_dataHolder.cumulativeProgressTarget));
 }
 
 void SlotsPaytable::SetCashPrizes() {
     const auto category = std::min<size_t>(Profile::GetBetCategory(), 2);
     const std::vector<int>& amounts = SlotsDataManager::Instance()->InstantWinAmounts();
     cashPrizes.Set("instantWinIcon", JackpotSprites()[category]);
-    cashPrizes.Set("instantWinAmountText", category < amounts.size() ? Format("WIN UP TO ${0}*", amounts[category]) : "");
+    cashPrizes.Set("instantWinAmountText",
+                   category < amounts.size() ? Format("WIN UP TO ${0}*", amounts[category]) : "");
 }
 
 void SlotsPaytable::OnGoToPage(int pageIndex) {

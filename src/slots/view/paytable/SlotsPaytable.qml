@@ -50,7 +50,14 @@ Item {
                 Heading { id: topPrize; size: 130; width: parent.width }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    Repeater { model: 5; Picture { source: cash.instantWinIcon; size: 280 } }
+                    Repeater {
+                        model: 5
+                        Picture {
+                            source: cash.instantWinIcon
+                            size: 280
+                            Title { text: "$$$"; size: 80; material: "green"; anchors.centerIn: parent }
+                        }
+                    }
                 }
                 Body { width: parent.width; text: "Line up five jackpot symbols, or find three '$' in the bonus game." }
                 Caption { width: parent.width; text: "*No purchase necessary." }

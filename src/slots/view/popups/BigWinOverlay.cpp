@@ -35,9 +35,10 @@ void BigWinOverlay::Open(uint64_t p_targetValue, uint64_t /*p_interval*/, bool p
                              !SlotsSession::InTournament() && AdsManager::Instance()->RewardedAdReady(false);
     m_doubleReward.SetActive(offerDouble);
     if (offerDouble && RemoteSettings::BigWinDoublePromptEnable())
-        PromptQuestionOverlay::Instance()->Open(RemoteSettings::BigWinDoublePromptTitle(), RemoteSettings::BigWinDoublePromptPromptText(),
-                                                RemoteSettings::BigWinDoublePromptYesText(), RemoteSettings::BigWinDoublePromptNoText(),
-                                                Guard(&BigWinOverlay::OnClickDoubleRewards), {}, true);
+        PromptQuestionOverlay::Instance()->Open(
+            RemoteSettings::BigWinDoublePromptTitle(), RemoteSettings::BigWinDoublePromptPromptText(),
+            RemoteSettings::BigWinDoublePromptYesText(), RemoteSettings::BigWinDoublePromptNoText(),
+            Guard(&BigWinOverlay::OnClickDoubleRewards), {}, true);
     StartCount();
 }
 
@@ -80,7 +81,8 @@ void BigWinOverlay::ValidateDouble(Weak<BigWinOverlay> overlay) {
         if (overlay) overlay->m_doubleReward.SetActive(false);
         const auto reply = FromJson<AWSResponseModels::LobbyCoinsDoubleResponseModel>(json);
         if (!reply.status || !reply.data || reply.data->prizeValue < 0)
-            return PromptOverlay::Instance()->Open("Big Win", "Your reward is pending, you'll receive your reward at a later time.");
+            return PromptOverlay::Instance()->Open(
+                "Big Win", "Your reward is pending, you'll receive your reward at a later time.");
 
         Credit(reply.data->prizeValue);
         if (!overlay) return;
