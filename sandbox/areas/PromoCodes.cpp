@@ -10,6 +10,7 @@ constexpr int daysBetweenClaims = 7;
 const std::map<std::string, Prize> promoCodes = {
     {"WELCOME", {.cur3 = 500'000, .cur4 = 10}},
     {"LUCKYDAY", {.cur2 = 25, .cur3 = 250'000}},
+    {"ONAIR", {.cur3 = 100'000}},
     {"GOLDEN", {.cur10 = Item::Tickets(2)}},
     {"FREESPINS", {.cur10 = {Item::FreeSpins(5, 0)}}},
 };

@@ -49,6 +49,8 @@ public:
     Routine SubscribeAsync(std::string data, std::string methodName, Callback callback);
     /// Drops every subscription, not only the caller's.
     void UnSubscribeAsync(bool storeForReconnect);
+    /// Drops only the subscription with this `data`, for good.
+    void Unsubscribe(const std::string& data);
     /// Rebuilds those that were last dropped.
     void ReSubscribeAsync();
 

@@ -83,6 +83,7 @@ constexpr Setting settings[] = {
     {"legacy.hashingKey", Kind::Text},
 
     // Live video.
+    {"video.appId", Kind::Text},
 };
 
 Json loaded;

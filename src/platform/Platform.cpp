@@ -12,7 +12,9 @@
 #include "platform/standins/GoogleSignInStandIn.h"
 #include "platform/standins/HapticsStandIn.h"
 #include "platform/standins/HelpDeskStandIn.h"
+#include "platform/standins/LiveVideoStandIn.h"
 #include "platform/standins/MarketingStandIn.h"
+#include "platform/standins/ShareSheetStandIn.h"
 #include "platform/standins/SimulatedDevice.h"
 #include "platform/standins/SoundStandIn.h"
 
@@ -36,6 +38,8 @@ void InstallPlatform(PlatformKind kind) {
     Provide<MarketingSdk, MarketingStandIn>(kind);
     Provide<Haptics, HapticsStandIn>();
     Provide<HelpDesk, HelpDeskStandIn>();
+    Provide<LiveVideoSdk, LiveVideoStandIn>();
+    Provide<ShareSheet, ShareSheetStandIn>();
     Provide<AnalyticsSdk, AnalyticsStandIn>();
     Provide<AttributionSdk, AttributionStandIn>();
     Provide<GoogleSignIn, GoogleSignInStandIn>();

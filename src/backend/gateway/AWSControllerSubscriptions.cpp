@@ -36,12 +36,15 @@ void AWSController::UnSubscribeAsync(bool storeForReconnect) {
                        subscriptions.size()),
                 "INFO", "orange");
     subscriptionsForReconnect = std::exchange(subscriptions, {});
-    for (const Subscription& connection : subscriptionsForReconnect | std::views::reverse) {
-        connection->isDropped = true;
-        connection->Send({{"type", "stop"}, {"id", connection->id}});
-        connection->Close();
-        connection->routine.Stop();
-    }
+    for (const Subscription& connection : subscriptionsForReconnect | std::views::reverse)
+        connection->Drop();
+}
+
+void AWSController::Unsubscribe(const std::string& data) {
+    const auto matches = [&data](const Subscription& connection) { return connection->data == data; };
+    if (const auto own = std::ranges::find_if(subscriptions, matches); own != subscriptions.end()) (*own)->Drop();
+    std::erase_if(subscriptions, matches);
+    std::erase_if(subscriptionsForReconnect, matches);
 }
 
 void AWSController::ReSubscribeAsync() {

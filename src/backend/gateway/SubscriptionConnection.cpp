@@ -45,6 +45,13 @@ void AWSController::SubscriptionConnection::Send(const Json& message) {
         Tarvel::Log("AWSController||PostWebSocketDataAsync: socket null or no longer open", "INFO", "red");
 }
 
+void AWSController::SubscriptionConnection::Drop() {
+    isDropped = true;
+    Send({{"type", "stop"}, {"id", id}});
+    Close();
+    routine.Stop();
+}
+
 void AWSController::SubscriptionConnection::Close() {
     socket.reset();
     received.clear();

@@ -15,6 +15,8 @@ struct AWSController::SubscriptionConnection {
     /// Does nothing unless the socket is open.
     void Send(const Json& message);
     void Close();
+    /// Tells the server, closes, and ends the retries.
+    void Drop();
     void AddListener(Callback listener) { listeners.push_back(std::move(listener)); }
     void InvokeListeners(const Json& response) const;
 

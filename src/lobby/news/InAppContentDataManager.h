@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Sprite.h"
 #include "lobby/news/FeaturedDataModel.h"
+#include "shell/assets/PictureCache.h"
 #include "shell/bases/MonoManager.h"
 
 /// Holds the lobby's content records, as the top bar last fetched them, and their pictures.
@@ -15,12 +15,13 @@ public:
     /// The newest first.
     std::vector<FeaturedDataModel> NewsContent() const;
 
-    /// Calls back at once with a picture that came before, and with an empty one when the download fails.
-    void GetBackgroundTexture(const std::string& path, std::function<void(const Sprite&)> callback);
+    void GetBackgroundTexture(const std::string& path, PictureCache::Callback callback) {
+        featuredImageCache.Get(path, std::move(callback));
+    }
 
 private:
     std::vector<FeaturedDataModel> OfType(std::string_view recordType) const;
 
     std::vector<FeaturedDataModel> allInAppContent;
-    std::map<std::string, Sprite> featuredImageCache;
+    PictureCache featuredImageCache;
 };

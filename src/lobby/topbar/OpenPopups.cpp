@@ -25,6 +25,7 @@
 #include "shell/popups/PromptQuestionOverlay.h"
 #include "shell/popups/RewardOverlay.h"
 #include "slots/view/popups/BigWinOverlay.h"
+#include "social/broadcasts/BroadcastOverlay.h"
 #include "social/inbox/InboxOverlay.h"
 #include "store/shop/ShopOverlay.h"
 #include "tutorials/Tutorials.h"
@@ -107,5 +108,5 @@ bool OpenPopups::TakeBackKey(const Node& backMenu) {
            Dismiss<InboxOverlay>() || Dismiss<NewsFeedOverlay>() || DismissShop() ||
            Dismiss(&SettingsOverlay::OnClickClose) || Hide(backMenu) || Dismiss<MachineSelectionOverlay>() ||
            Dismiss(&BingoMenuOverlay::OnClickBack) || Dismiss<CollectionOverlay>() || Dismiss<RateOverlay>() ||
-           Dismiss<AvatarOverlay>() || StepBackInDesignHome();
+           Dismiss<AvatarOverlay>() || Dismiss<BroadcastOverlay>() || StepBackInDesignHome();
 }

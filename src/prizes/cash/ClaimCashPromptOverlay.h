@@ -23,4 +23,5 @@ public:
               std::function<void(ResultState)> _onComplete) {
         Call(_onComplete, ResultState::Cancelled);
     }
+    void OpenForReclaim(const auto&... arguments) { Open(arguments...); }
 };

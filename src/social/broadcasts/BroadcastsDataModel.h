@@ -12,4 +12,9 @@ struct BroadcastsDataModel {
     std::string bannerText;
     std::string schedule;
     JSON_FIELDS(broadcastId, title, startEpoch, endEpoch, backgroundImage, bannerText, schedule)
+
+    /// The key of its real-time record: the five-part identifier, less any game suffix.
+    std::string GetBroadcastIdWithoutGame() const {
+        return std::ranges::count(broadcastId, '-') >= 5 ? broadcastId.substr(0, broadcastId.rfind('-')) : broadcastId;
+    }
 };

@@ -1,9 +1,46 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "platform/LiveVideoSdk.h"
 
-// TODO(social): the rest of the class.
-class LiveVideoManager : public Component {
+/// Watches one channel of the video service, with the game's own sound off while there is a picture.
+class LiveVideoManager : public Component, private LiveVideoSdk::EventHandler {
 public:
-    void ShutDown() {}
+    /// The failure code for a channel whose broadcaster does not appear.
+    static constexpr int noBroadcaster = 1001;
+
+    /// `image` is given the video's `aspect`. After `onEnd` the channel stays joined, and the video may come back.
+    void Join(std::string channel, std::string token, Node image, Action onSuccess, std::function<void(int)> onFailure,
+              Action onEnd);
+    void Leave();
+    void ShutDown();
+
+    bool HasActiveChannel = false;
+
+private:
+    struct Connection {
+        std::string channel;
+        std::string token;
+        Node image;
+        Action onSuccess;
+        std::function<void(int code)> onFailure;
+        Action onEnd;
+        int rejoins = 0;
+    };
+
+    void OnDestroy() override { ShutDown(); }
+    void Init();
+    void Enter(Connection connection);
+    void StopWaitingForUser();
+    void StopShowing();
+    void Fail(int code);
+
+    void OnJoinChannelSuccess(const std::string& channel, uint32_t userId, int elapsed) override;
+    void OnJoinAndWaitingForUser();
+    void OnUserJoined(uint32_t userId, int elapsed) override;
+    void OnUserOffline(uint32_t userId, LiveVideoSdk::OfflineReason reason) override;
+    void OnError(int code, const std::string& message) override;
+
+    LiveVideoSdk* engine = nullptr;
+    Connection m_current;
 };

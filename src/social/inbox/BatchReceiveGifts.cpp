@@ -1,0 +1,52 @@
+#include "social/inbox/BatchReceiveGifts.h"
+
+#include "core/Format.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "services/events/EventManager.h"
+#include "shell/popups/PromptOverlay.h"
+#include "shell/popups/RewardOverlay.h"
+#include "social/Social.h"
+#include "social/inbox/InboxItems.h"
+#include "social/inbox/InboxModels.h"
+
+namespace {
+
+void Reward(const std::vector<AWSResponseModels::BatchGiftDataItem>& gifts) {
+    PrizeDataModel total;
+    for (const auto& gift : gifts) {
+        total.AddToPrize({.cur3 = std::max<int64_t>(gift.cur3, 0), .cur4 = std::max(gift.cur4, 0)});
+        if (gift.cur3 > 0)
+            EventManager::Instance()->Record_Player_ClaimGift("", gift.playerId, Social::OwnId(), gift.cur3);
+    }
+    RewardOverlay::Instance()->Open(total, "CLAIM", "YOUR REWARD:");
+}
+
+} // namespace
+
+void BatchReceiveGifts::UpdateGiftList(size_t unacceptedGifts) {
+    SetReceivedState(unacceptedGifts == 0);
+    const bool isOne = unacceptedGifts == 1;
+    m_item_text.SetText(unacceptedGifts == 0 ? "Send your friends gifts so you'll receive them in return!"
+                                             : Format("Accept {0} {1} sent from your {2}!", unacceptedGifts,
+                                                      isOne ? "gift" : "gifts", isOne ? "friend" : "friends"));
+}
+
+void BatchReceiveGifts::SetReceivedState(bool sent) {
+    m_button.SetInteractable(!sent);
+    m_button_text.SetText(sent ? "GIFTS CLAIMED" : "CLAIM GIFTS");
+}
+
+void BatchReceiveGifts::ReceiveAllGifts() {
+    const auto list = GetNode().GetComponentInParent<InboxItems>();
+    Social::Post("gifts/claim/all/" + Social::OwnId(), "", [list, rows = list->UnclaimedGifts()](const Json& json) {
+        const auto reply = FromJson<AWSResponseModels::BatchGiftClaimResponseModel>(json);
+        if (!reply.status)
+            return PromptOverlay::Instance()->Open("Claim Gift",
+                                                   "Sorry, there was an error claiming these gifts, please try again.");
+        Reward(reply.giftData);
+        for (const auto& row : rows) {
+            TopBarHUD::Instance()->DecrementAllUnreadIndicators(std::nullopt, true, std::nullopt);
+            if (list) list->GiftAccepted(row);
+        }
+    });
+}
