@@ -128,10 +128,12 @@ TEST_F(FriendsJourney, WhatPlayersWroteIsShownAsWritten) {
     const Json gift{{"from", "rogue"}, {"message", "<u>hi</u>"}, {"dateReceived", 1'900'000'000'000}};
     pilot.Stage({{"sandbox", {{"friends", Json::array({rogue})}}}});
     Load();
-    pilot.Stage({{"sandbox",
-                  {{"fault", {{"route", "type=received"}, {"body", {{"status", true}, {"data", Json::array({gift})}}}}}}}});
+    pilot.Stage(
+        {{"sandbox",
+          {{"fault", {{"route", "type=received"}, {"body", {{"status", true}, {"data", Json::array({gift})}}}}}}}});
     OpenInbox();
-    EXPECT_THAT(pilot.Texts(), IsSupersetOf(std::vector<std::string>{"<u>hi</u>", "You and " + name + " are now friends."}));
+    EXPECT_THAT(pilot.Texts(),
+                IsSupersetOf(std::vector<std::string>{"<u>hi</u>", "You and " + name + " are now friends."}));
     EXPECT_TRUE(pilot.Sees("Sent by " + name + " on "));
     EXPECT_TRUE(pilot.Sees("Welcome to Brivana Casino!"));
 

@@ -11,7 +11,8 @@ TEST(SocialRulesTest, EachRecordGetsItsButton) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {R"({"type": "CASH_PRIZE"})", "CLAIM NOW!", true},
         {R"({"type": "CASH_PRIZE", "claimedDate": 5})", "PAID", false},
-        {R"({"type": "CASH_PRIZE", "recordStatus": "CASH_ATTN_REQUIRED", "claimedDate": 5})", "ATTENTION REQUIRED", true},
+        {R"({"type": "CASH_PRIZE", "recordStatus": "CASH_ATTN_REQUIRED", "claimedDate": 5})", "ATTENTION REQUIRED",
+         true},
         {R"({"type": "CASH_PRIZE", "recordStatus": "CASH_DENIED"})", "DENIED", false},
         {R"({"type": "INBOX_ITEM"})", "MARK AS READ", true},
         {R"({"type": "INBOX_ITEM", "read": true, "buttonText": "GO"})", "", false},
@@ -50,9 +51,8 @@ TEST(SocialRulesTest, NoIdCanRedirectARequest) {
 }
 
 TEST(SocialRulesTest, ABroadcastCardWordsItsTimes) {
-    const std::pair<double, const char*> countdowns[] = {{72 * 3600, "3 DAYS"},   {29 * 3600, "1 DAY"},
-                                                         {24 * 3600, "24:00:00"}, {5 * 3600 + 243, "05:04:03"},
-                                                         {0, "N/A"}};
+    const std::pair<double, const char*> countdowns[] = {
+        {72 * 3600, "3 DAYS"}, {29 * 3600, "1 DAY"}, {24 * 3600, "24:00:00"}, {5 * 3600 + 243, "05:04:03"}, {0, "N/A"}};
     for (const auto& [seconds, text] : countdowns)
         EXPECT_EQ(BroadcastItem::EndsInString(TimeSpan::FromSeconds(seconds)), text);
     EXPECT_EQ(BroadcastItem::StartTimeText({2027, 1, 6, 1}), "JAN 5\n<size=30>8p ET</size>");

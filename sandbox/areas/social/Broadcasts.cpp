@@ -60,8 +60,10 @@ Json IssueToken(Request& request) {
 }
 
 Json CurrentRecord(World&, const Json& arguments) {
-    const Json promo{{"promoButtonIsVisible", true}, {"promoButtonText", "CLAIM VIEWER BONUS"},
-                     {"action", "claimpromo"},       {"arg1", "ONAIR"},
+    const Json promo{{"promoButtonIsVisible", true},
+                     {"promoButtonText", "CLAIM VIEWER BONUS"},
+                     {"action", "claimpromo"},
+                     {"arg1", "ONAIR"},
                      {"returnToHome", false}};
     return {{"actionData", JsonText(promo)}, {"pk", Member(arguments, "pk")}, {"sk", Member(arguments, "sk")}};
 }

@@ -28,7 +28,7 @@ struct Mailbox {
 constexpr int daysCounted = 30;
 
 void Replace(Player& player, std::vector<InboxMessage> messages) {
-    for (int number = 1; InboxMessage& message : messages) {
+    for (int number = 1; InboxMessage & message : messages) {
         message.inboxItemId = fmt::format("message-{}", number++);
         if (message.created == 0) message.created = player.world->Now().AddDays(-1).ToUnixMilliseconds();
     }

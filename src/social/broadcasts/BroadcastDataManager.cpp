@@ -31,7 +31,8 @@ struct BroadcastTokenResponseModel : AWSResponseModels::BaseResponseModel {
 
 const char* FailureMessage(int code) {
     if (code == LiveVideoSdk::tokenExpired) return "The broadcast you were connecting to is no longer live.";
-    if (code == LiveVideoManager::noBroadcaster) return "The broadcast you were connecting to has no active broadcaster.";
+    if (code == LiveVideoManager::noBroadcaster)
+        return "The broadcast you were connecting to has no active broadcaster.";
     return connectionFailed;
 }
 

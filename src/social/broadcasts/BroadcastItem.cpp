@@ -56,7 +56,8 @@ bool BroadcastItem::ShowProgress() {
     const bool hasEnded = countdown < TimeSpan();
 
     bannerGroup.SetActive(isPreview ? startsInEnabled : endsInEnabled);
-    bannerText.SetText(hasEnded ? "ENDED" : Format(isPreview ? "STARTS IN {0}" : "ENDS IN {0}", EndsInString(countdown)));
+    bannerText.SetText(hasEnded ? "ENDED"
+                                : Format(isPreview ? "STARTS IN {0}" : "ENDS IN {0}", EndsInString(countdown)));
     watchText.SetText(hasEnded ? "ENDED" : isPreview ? "COMING SOON" : "WATCH NOW");
     SetDisabledImagesAndTexts(isPreview || hasEnded);
     return !hasEnded;

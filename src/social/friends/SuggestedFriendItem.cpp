@@ -36,9 +36,10 @@ void SuggestedFriendItem::BindData(const FriendDataModel& suggestion) {
 void SuggestedFriendItem::AddFriend() {
     AudioManager::PlayDefaultTapSound();
     const auto tab = GetNode().GetComponentInParent<SuggestedFriends>();
-    InboxDataManager::RequestFriendship(m_suggestedFriend.playerId, [tab, player = m_suggestedFriend](const Json& reply) {
-        if (!AWSResponseModels::Succeeded(reply)) return AddFriendFailure(player);
-        AddFriendSuccess(player);
-        if (tab) tab->Rebuild();
-    });
+    InboxDataManager::RequestFriendship(m_suggestedFriend.playerId,
+                                        [tab, player = m_suggestedFriend](const Json& reply) {
+                                            if (!AWSResponseModels::Succeeded(reply)) return AddFriendFailure(player);
+                                            AddFriendSuccess(player);
+                                            if (tab) tab->Rebuild();
+                                        });
 }
