@@ -9,4 +9,5 @@ public:
     static bool HasCompletedPartTwo() { return true; }
     void NextScreen() {}
     bool isOnTutorial = false;
+    int startingBet = 0;
 };

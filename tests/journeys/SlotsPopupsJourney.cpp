@@ -1,7 +1,6 @@
 #include "core/Format.h"
 #include "meta/minigames/MinigameGameOverlay.h"
 #include "slots/view/collect/CumulativeOverlay.h"
-#include "slots/view/paytable/SlotsPaytable.h"
 #include "slots/view/popups/legacy/GameOverOverlay.h"
 #include "tests/support/SlotMachineTest.h"
 
@@ -75,10 +74,8 @@ TEST_F(SlotsPopupsJourney, TheCollectBarWinsOnlyAtARealTarget) {
 
 TEST_F(SlotsPopupsJourney, ThePaytableWordsItsRulesForTheMachineAndSkipsCashWhenThatIsOff) {
     Enter(Theme::PirateQuest);
-    const auto paytable = Instantiate<SlotsPaytable>(SlotsHUD::Instance()->GetNode());
-    paytable->Init();
-    paytable->SetActive(true);
-    EXPECT_FALSE(paytable->GetNode().Get<std::vector<Node>>("m_cells")[3].ActiveSelf());
+    pilot.Tap("SlotsHUD.paytableButton");
+    EXPECT_FALSE(SlotsHUD::Instance()->Paytable().Get<std::vector<Node>>("m_cells")[3].ActiveSelf());
     pilot.Tap("Next");
     EXPECT_TRUE(pilot.Sees("to play The Black Pearl!") && pilot.Sees("of these symbols on wins"));
     pilot.Tap("Next");

@@ -33,7 +33,7 @@ void CloseIfThere() {
     if (const auto screen = Screen::Exist()) screen->Close();
 }
 
-Node SlotsPaytable() {
+Node PaytableOfTheMachine() {
     return SlotsHUD::IsShown() ? SlotsHUD::Exist()->Paytable() : Node();
 }
 
@@ -123,7 +123,7 @@ void TopBarHUD::OnUpdate() {
 
 void TopBarHUD::OnBackKey() {
     if (OpenPopups::TakeBackKey(m_backMenu->GetNode())) return;
-    if (const Node paytable = SlotsPaytable(); paytable.ActiveInHierarchy())
+    if (const Node paytable = PaytableOfTheMachine(); paytable.ActiveInHierarchy())
         paytable.SetActive(false);
     else if (Profile::GetGameMode() != GameMode::Standby && m_backButton.Interactable())
         OnClickBack();

@@ -10,6 +10,7 @@ Item {
     property var m_cells: Array.from({length: symbols.count}, (_, index) => symbols.itemAt(index))
     property alias features: features
     property alias cashPrizes: cash
+    property alias disclaimer: disclaimer
     property alias m_left: previous
     property alias m_right: next
     readonly property Item closeButton: popup.closeButton
@@ -68,9 +69,10 @@ Item {
                 spacing: Style.gap
                 anchors.centerIn: parent
 
-                Picture { source: "paytable/piggy_bank"; size: 400; anchors.horizontalCenter: parent.horizontalCenter }
+                Picture { source: "slots/pig_standard"; size: 400; anchors.horizontalCenter: parent.horizontalCenter }
                 Heading { width: parent.width; text: "FILL IT UP!" }
                 Body { width: parent.width; text: "Every paid spin drops coins into your Piggy Bank.\nWhen it is full, break it open and keep them all." }
+                Body { id: disclaimer; width: parent.width; size: 40; color: Style.lilac }
             }
             PaytableLines { id: lines; visible: root.page === 4; anchors.fill: parent }
         }

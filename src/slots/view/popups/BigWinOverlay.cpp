@@ -9,7 +9,6 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/popups/PromptOverlay.h"
 #include "shell/popups/PromptQuestionOverlay.h"
-#include "slots/engine/SlotsGameController.h"
 #include "slots/engine/SlotsSession.h"
 #include "store/ads/AdsManager.h"
 
@@ -20,8 +19,7 @@ constexpr int firstLevelToDouble = 3;
 constexpr const char* placement = "BIG_WIN_DOUBLE";
 
 void Credit(int64_t extra) {
-    PlayerDataManager::Instance()->AddCoins(extra);
-    if (const auto machine = SlotsGameController::Instance()) machine->m_enforceCur3 += extra;
+    SlotsSession::AddBonusCoins(extra);
     if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateCoins(true);
     EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", extra, "Big Win Double");
 }

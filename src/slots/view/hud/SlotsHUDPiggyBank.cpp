@@ -1,0 +1,220 @@
+#include "slots/view/hud/SlotsHUD.h"
+
+#include "backend/AWSController.h"
+#include "backend/models/RewardModels.h"
+#include "backend/models/SpinModels.h"
+#include "core/Encoding.h"
+#include "core/Format.h"
+#include "engine/Tween.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "player/PlayerDataManager.h"
+#include "services/events/EventManager.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/popups/PromptOverlay.h"
+#include "shell/popups/PromptQuestionOverlay.h"
+#include "shell/popups/ResultOverlay.h"
+#include "shell/support/Tools.h"
+#include "slots/engine/SlotsGameController.h"
+#include "slots/engine/SlotsSession.h"
+#include "slots/engine/catalogue/SlotsDataManager.h"
+#include "slots/view/paytable/SlotsPaytable.h"
+#include "store/IAPManager.h"
+#include "store/ads/AdsManager.h"
+#include "store/shop/ShopOverlay.h"
+
+using namespace AWSResponseModels;
+
+namespace {
+
+constexpr const char* piggyBankTitle = "Piggy Bank";
+constexpr const char* doubleTitle = "Piggy Bank Double Reward";
+constexpr const char* claimPlacement = "SLOT_SPIN";
+constexpr const char* doublePlacement = "PIGGYBANK_DOUBLE";
+constexpr int percentBetweenRattles = 20;
+constexpr float fillSeconds = 0.35f;
+constexpr double explosionSeconds = 0.65;
+constexpr double emptyingSeconds = 0.45;
+constexpr double doubledSeconds = 3;
+constexpr float resultSpeed = 0.4f;
+
+size_t TierIndex() {
+    const std::string& tier = PlayerDataManager::Instance()->PlayerTier();
+    return tier == "highRoller" ? 2 : tier == "highLimit" ? 1 : 0;
+}
+
+void ExplainMissedAd(const std::string& withVipOffer, const std::string& withoutVipOffer) {
+    if (!IAPManager::Instance()->ShowVIP) return PromptOverlay::Instance()->Open(piggyBankTitle, withoutVipOffer);
+    PromptQuestionOverlay::Instance()->Open(piggyBankTitle, withVipOffer, "Join VIP", "No Thanks",
+                                            [] { ShopOverlay::Instance()->OpenTab("vip", "piggy_bank"); });
+}
+
+bool CanDouble() {
+    return RemoteSettings::PiggyBankDoublePromptEnable() && !PlayerDataManager::Instance()->IsVIP() &&
+           AdsManager::Instance()->RewardedAdReady(false);
+}
+
+uint64_t Credit(const BaseInstantWinDataModel& reward, const std::string& placement) {
+    const uint64_t coins = std::max<int64_t>(reward.totalPrize, 0);
+    EventManager::Instance()->Record_Player_CollectBonus(piggyBankTitle, "Coins", coins, placement);
+    SlotsSession::AddBonusCoins(coins);
+    // With the HUD in view, the flying coins refresh the counter.
+    if (!SlotsHUD::IsShown() && TopBarHUD::Exist()) TopBarHUD::Exist()->UpdateCoins(true);
+    return coins;
+}
+
+Wait ResultHasClosed() {
+    return Until([] { return !ResultOverlay::IsShown(); });
+}
+
+} // namespace
+
+void SlotsHUD::InitPiggyBankProgress(float fillPercent, bool canOpen) {
+    if (fillPercent >= 0) UpdatePiggyBankFill(fillPercent / 100, 0);
+    piggyBankCanOpen = canOpen;
+    piggyBankBody.SetSprite(piggyBankTierBody[TierIndex()]);
+
+    const bool waitsForTap = !RemoteSettings::PiggyBankAutoOpen();
+    piggyBankClaimBurst.SetActive(waitsForTap);
+    piggyBankClaimAdClacker.SetActive(RemoteSettings::PiggyBankShowAdClacker());
+    piggyBankClaimActionText.SetText(RemoteSettings::PiggyBankClaimAction());
+    piggyBankClaimText.SetText(RemoteSettings::PiggyBankClaimText());
+
+    if (autoOpenPiggyBankErrorSpinDelay > 0 && --autoOpenPiggyBankErrorSpinDelay == 0)
+        hasEncounteredPiggyBankAdErrors = false;
+    if (canOpen && waitsForTap) piggyBankAnimator.Play("piggybank_claimable");
+}
+
+void SlotsHUD::PiggyBankProgress(float fillPercent, bool canOpen) {
+    const auto percent = static_cast<int>(RoundHalfToEven(std::clamp(fillPercent, 0.0f, 100.0f)));
+    if (percent % percentBetweenRattles == 0) AudioManager::Instance()->PlaySound("dozerShakeCoins", false, fillSeconds);
+    if (const float fill = static_cast<float>(percent) / 100; piggyBankBody.Fill() < fill) {
+        piggyBankAnimator.Play("piggybank_progress");
+        UpdatePiggyBankFill(fill, fillSeconds);
+    }
+    piggyBankCanOpen = canOpen;
+    if (canOpen) piggyBankAnimator.Play("piggybank_claimable");
+}
+
+void SlotsHUD::UpdatePiggyBankFill(float fill, float delay) {
+    Tween::Value(this, piggyBankBody.Fill(), fill, {.time = fillSeconds, .delay = delay, .ease = Ease::OutQuad},
+                 [this](float value) { piggyBankBody.SetFill(value); });
+}
+
+void SlotsHUD::OnTapPiggyBank(bool silent) {
+    if (!silent) AudioManager::PlayDefaultTapSound();
+    if (SlotsGameController::Instance()->IsSpinning()) {
+        if (!piggyBankCanOpen) return;
+        shouldTriggerPiggyBank = true;
+        piggyBankButton.SetInteractable(false);
+    } else if (piggyBankCanOpen) {
+        StartClaimPiggyBank();
+    } else {
+        m_payTable->SetActive(true);
+        m_payTable->OnGoToPage(SlotsPaytable::PiggyBank);
+    }
+}
+
+void SlotsHUD::StartClaimPiggyBank() {
+    shouldTriggerPiggyBank = false;
+    SlotsGameController::HoldIfLoaded(true);
+    piggyBankButton.SetInteractable(false);
+
+    if (PlayerDataManager::Instance()->IsVIP()) return ClaimPiggyBank();
+    if (RemoteSettings::PiggyBankUseRewarded())
+        return AdsManager::Instance()->ShowRewardAd(claimPlacement, Guard(&SlotsHUD::OnPiggyBankAd));
+    AdsManager::Instance()->ShowInterstitialAdWithConstraints(claimPlacement);
+    ClaimPiggyBank();
+}
+
+void SlotsHUD::OnPiggyBankAd(bool watched, const std::string& status) {
+    if (watched) {
+        autoOpenPiggyBankErrorSpinDelay = 0;
+        hasEncounteredPiggyBankAdErrors = false;
+        return ClaimPiggyBank();
+    }
+    if (status == "dismissed") {
+        ExplainMissedAd(RemoteSettings::PiggyBankPromptDidNotWatch(), RemoteSettings::PiggyBankPromptDidNotWatchNoVIP());
+    } else if (status == "load_failed" || status == "display_failed") {
+        hasEncounteredPiggyBankAdErrors = true;
+        autoOpenPiggyBankErrorSpinDelay = RemoteSettings::PiggyBankAutoOpenErrorSpinDelay();
+        ExplainMissedAd(RemoteSettings::PiggyBankPromptCouldNotWatch(),
+                        RemoteSettings::PiggyBankPromptCouldNotWatchNoVIP());
+    }
+    ReleaseSlot();
+}
+
+void SlotsHUD::ClaimPiggyBank() {
+    const std::string player = Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId());
+    AWSController::Instance()->SignedPost(Format("rewards/{0}/PIGGYBANK", player), "", OnPiggyBankClaimed);
+}
+
+void SlotsHUD::OnPiggyBankClaimed(const Json& reply) {
+    const auto reward = FromJson<PiggyBankClaimResponseModel>(reply).data;
+    if (!Succeeded(reply) || !reward) {
+        PromptOverlay::Instance()->Open(piggyBankTitle, "There was an error claiming your piggy bank reward.");
+        return ReleaseSlot();
+    }
+    const uint64_t coins = Credit(*reward, piggyBankTitle);
+    if (!IsShown()) return;
+    Exist()->piggyBankCanOpen = false;
+    Exist()->StartRoutine(Exist()->PiggyBankRewardRoutine(coins, static_cast<bool>(reward->vip)));
+}
+
+Routine SlotsHUD::PiggyBankRewardRoutine(uint64_t totalPrize, bool isVipReward) {
+    piggyBankAnimator.Play("piggybank_explosion");
+    co_await Seconds(explosionSeconds);
+    UpdatePiggyBankFill(0, 0);
+    co_await Seconds(emptyingSeconds);
+
+    const bool asksAfterwards = SlotsDataManager::Instance()->ShouldPiggyBankDoublePrompt();
+    AnnouncePiggyBankCoins(isVipReward ? "VIP Piggy Bank Reward" : "Piggy Bank Reward", totalPrize,
+                           !asksAfterwards && CanDouble());
+    co_await ResultHasClosed();
+
+    if (asksAfterwards && CanDouble())
+        PromptQuestionOverlay::Instance()->Open(
+            RemoteSettings::PiggyBankDoublePromptTitle(), RemoteSettings::PiggyBankDoublePromptPromptText(),
+            RemoteSettings::PiggyBankDoublePromptYesText(), RemoteSettings::PiggyBankDoublePromptNoText(), OnTapDouble,
+            ReleaseSlot);
+    else
+        ReleaseSlot();
+}
+
+void SlotsHUD::AnnouncePiggyBankCoins(const std::string& title, uint64_t coins, bool offerDouble) {
+    TopBarHUD::Instance()->SpawnCoinFromPosition(piggyBankBody.Position(), static_cast<int64_t>(coins));
+    ResultOverlay::Instance()->Open(title, Format("You've been awarded {0} Coins!", Tools::ConvertChips(coins)),
+                                    resultSpeed, offerDouble, OnTapDouble);
+}
+
+void SlotsHUD::OnTapDouble() {
+    AdsManager::Instance()->ShowRewardAd(doublePlacement, [](bool watched, const auto& /*status*/) {
+        if (watched) return AdsManager::Instance()->ValidateRewardedAdWatch(doublePlacement, OnPiggyBankDoubled);
+        PromptOverlay::Instance()->Open("Advertisement", "You failed to finish the ads to claim the reward.");
+        ReleaseSlot();
+    });
+}
+
+void SlotsHUD::OnPiggyBankDoubled(const Json& reply) {
+    const auto reward = FromJson<LobbyCoinsDoubleResponseModel>(reply).data;
+    if (!Succeeded(reply) || !reward) {
+        PromptOverlay::Instance()->Open(doubleTitle,
+                                        "Your reward is pending, you'll receive your double reward at a later time.");
+        return ReleaseSlot();
+    }
+    const uint64_t coins = Credit(*reward, "Piggy Bank Double");
+    if (IsShown()) Exist()->StartRoutine(Exist()->DoubleRoutine(coins));
+}
+
+Routine SlotsHUD::DoubleRoutine(uint64_t totalPrize) {
+    co_await ResultHasClosed();
+    AnnouncePiggyBankCoins(doubleTitle, totalPrize, false);
+    co_await Seconds(doubledSeconds);
+    ReleaseSlot();
+}
+
+void SlotsHUD::ReleaseSlot() {
+    if (!IsShown()) return;
+    SlotsGameController::HoldIfLoaded(false);
+    Exist()->piggyBankButton.SetInteractable(true);
+}

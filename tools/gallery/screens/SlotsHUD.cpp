@@ -1,0 +1,23 @@
+#include "tools/gallery/Gallery.h"
+#include "tools/pilot/SlotsPlay.h"
+
+GALLERY_SCREEN(SlotsHUD) {
+    pilot.Stage(R"({"sandbox": {"piggyBank": {"percent": 60}}})");
+    SlotsPlay::Enter(pilot, Theme::SushiRoll);
+    SlotsPlay::Spin(pilot, "lines");
+    pilot.Until("Pays");
+}
+
+GALLERY_SCREEN(SlotsHUD_AutoSpin) {
+    pilot.Stage(R"({"sandbox": {"piggyBank": {"percent": 100}, "spin": "bonus"},
+                    "marketing": {"settings": {"PiggyBankAutoOpen": false}}})");
+    SlotsPlay::Enter(pilot, Theme::WildWest);
+    pilot.Hold("SPIN", 1.6);
+}
+
+GALLERY_SCREEN(SlotsHUD_FreeSpins) {
+    SlotsPlay::Enter(pilot, Theme::Fairy);
+    SlotsPlay::Spin(pilot, "freeSpins");
+    pilot.Until("AdditionalSpinOverlay");
+    pilot.UntilGone("AdditionalSpinOverlay");
+}
