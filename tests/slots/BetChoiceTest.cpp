@@ -10,8 +10,8 @@ TEST(BetChoice, RecommendsTheHighestBetThatTheBalanceCoversManyTimes) {
     const struct {
         uint64_t balance, threshold;
         std::optional<int> step;
-    } cases[] = {{1'000'000, 100, 4}, {999'999, 100, 3}, {150'000, 100, 0}, {99'999, 100, {}},
-                 {UINT64_MAX, 100, 5}, {0, 0, 5},        {1'000'000, 1ull << 63, {}}};
+    } cases[] = {{1'000'000, 100, 4},  {999'999, 100, 3}, {150'000, 100, 0},          {99'999, 100, {}},
+                 {UINT64_MAX, 100, 5}, {0, 0, 5},         {1'000'000, 1ull << 63, {}}};
     for (const auto& [balance, threshold, step] : cases)
         EXPECT_EQ(BetChoice::Recommended(ladder, balance, threshold), step) << balance << " / " << threshold;
 }

@@ -87,7 +87,8 @@ void SlotsHUD::InitPiggyBankProgress(float fillPercent, bool canOpen) {
 
 void SlotsHUD::PiggyBankProgress(float fillPercent, bool canOpen) {
     const auto percent = static_cast<int>(RoundHalfToEven(std::clamp(fillPercent, 0.0f, 100.0f)));
-    if (percent % percentBetweenRattles == 0) AudioManager::Instance()->PlaySound("dozerShakeCoins", false, fillSeconds);
+    if (percent % percentBetweenRattles == 0)
+        AudioManager::Instance()->PlaySound("dozerShakeCoins", false, fillSeconds);
     if (const float fill = static_cast<float>(percent) / 100; piggyBankBody.Fill() < fill) {
         piggyBankAnimator.Play("piggybank_progress");
         UpdatePiggyBankFill(fill, fillSeconds);
@@ -134,7 +135,8 @@ void SlotsHUD::OnPiggyBankAd(bool watched, const std::string& status) {
         return ClaimPiggyBank();
     }
     if (status == "dismissed") {
-        ExplainMissedAd(RemoteSettings::PiggyBankPromptDidNotWatch(), RemoteSettings::PiggyBankPromptDidNotWatchNoVIP());
+        ExplainMissedAd(RemoteSettings::PiggyBankPromptDidNotWatch(),
+                        RemoteSettings::PiggyBankPromptDidNotWatchNoVIP());
     } else if (status == "load_failed" || status == "display_failed") {
         hasEncounteredPiggyBankAdErrors = true;
         autoOpenPiggyBankErrorSpinDelay = RemoteSettings::PiggyBankAutoOpenErrorSpinDelay();
