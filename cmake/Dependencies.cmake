@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Network WebSockets Multimedia)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Network WebSockets Multimedia WebEngineCore)
 find_package(Qt6Keychain REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)

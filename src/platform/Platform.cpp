@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopHttp.h"
 #include "platform/desktop/DesktopSound.h"
 #include "platform/desktop/DesktopWebSockets.h"
+#include "platform/desktop/DesktopWebView.h"
 #include "platform/desktop/KeychainSecretStore.h"
 #include "platform/standins/AnalyticsStandIn.h"
 #include "platform/standins/AppleSignInStandIn.h"
@@ -33,6 +34,7 @@ void InstallPlatform(PlatformKind kind) {
     // The network.
     Provide<Http, DesktopHttp>();
     Provide<WebSockets, DesktopWebSockets>();
+    Provide<WebView, DesktopWebView>();
 
     // Stand-ins for the outside SDKs.
     Provide<MarketingSdk, MarketingStandIn>(kind);

@@ -6,4 +6,5 @@
 class SweepstakesTutorialOverlay : public BaseOverlay<SweepstakesTutorialOverlay> {
 public:
     bool isOnTutorial = false;
+    static bool HasCompletedTutorial() { return true; }
 };

@@ -4,6 +4,7 @@
 #include "platform/Configuration.h"
 #include "platform/Http.h"
 #include "platform/Service.h"
+#include "platform/standins/WebViewStandIn.h"
 #include "sandbox/Sandbox.h"
 #include "tools/pilot/Pilot.h"
 #include "tools/pilot/SandboxNetwork.h"
@@ -17,6 +18,7 @@ void Pilot::StartSandbox() {
                          .veterans = m_options.player == "veteran",
                          .onFault = Diagnostics::Report});
     RouteNetworkTo(m_sandbox);
+    Provide<WebView, WebViewStandIn>();
 }
 
 sandbox::Sandbox& Pilot::Backend() const {

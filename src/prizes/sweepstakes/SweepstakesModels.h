@@ -15,6 +15,13 @@ struct SweepstakesDataModel {
     std::vector<PrizeDataModel> prizeList;
     int64_t totalEntries = 0;
     JSON_FIELDS(gameId, shortCode, subStartDate, subEndDate, gameTitle, gameDescription, prizeList, totalEntries)
+
+    /// "WEEKLY" stands for "WEEKLY_SWEEP" too.
+    bool IsOfKind(const std::string& kind) const { return shortCode == kind || shortCode == kind + "_SWEEP"; }
+    bool HasHolidayShortCode() const {
+        return IsOfKind("HOLIDAY") || IsOfKind("SPECIAL") || shortCode == "NEW_YEARS" || shortCode == "VALENTINES" ||
+               shortCode == "ST_PADDYS" || shortCode == "EASTER";
+    }
 };
 
 struct SweepstakesWinnerVIPDataModel {

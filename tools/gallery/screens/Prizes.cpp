@@ -1,3 +1,8 @@
+#include "prizes/HowToWinOverlay.h"
+#include "prizes/cash/CashPrizeRevealOverlay.h"
+#include "prizes/cash/ClaimCashPromptOverlay.h"
+#include "prizes/sweepstakes/SweepstakesLobby.h"
+#include "tools/pilot/SlotsPlay.h"
 #include "shell/popups/PopUpOverlay.h"
 #include "shell/popups/ResultOverlay.h"
 #include "shell/popups/RewardOverlay.h"
@@ -29,4 +34,68 @@ GALLERY_SCREEN(PopUpOverlay) {
 
 GALLERY_SCREEN(PopUpOverlay_Collection) {
     PopUpOverlay::Instance()->OpenCollection(CollectiblesType::Stones, 500'000);
+}
+
+GALLERY_SCREEN(CashPrizeRevealOverlay) {
+    CashPrizeRevealOverlay::Instance()->OpenJackpotReveal(250, {});
+    pilot.Wait(1.5);
+}
+
+GALLERY_SCREEN(CashPrizeRevealOverlay_Vip) {
+    CashPrizeRevealOverlay::Instance()->OpenJackpotVIPReveal({.hours = 12, .metal = "GOLD"}, {});
+    pilot.Wait(1.5);
+}
+
+GALLERY_SCREEN(CashPrizeRevealOverlay_Moneyball) {
+    CashPrizeRevealOverlay::Instance()->OpenBingoMoneyballReveal(5, {});
+    pilot.Wait(1.5);
+}
+
+GALLERY_SCREEN(CashPrizeRevealOverlay_Minigame) {
+    CashPrizeRevealOverlay::Instance()->OpenMinigameReveal(20);
+    pilot.Wait(4);
+}
+
+GALLERY_SCREEN(ClaimCashPromptOverlay) {
+    pilot.Stage(R"({"marketing": {"settings": {"CashClaimDisplayVIP": true, "CashClaimDisplayClose": true}}})");
+    ClaimCashPromptOverlay::Instance()->Open(25, 5'000'000, Cur10DataModel{.metal = "SILVER", .days = 25}, 50, "sample", {});
+    pilot.Tap("CASH");
+}
+
+GALLERY_SCREEN(HowToWinOverlay) {
+    HowToWinOverlay::Instance()->Open();
+}
+
+GALLERY_SCREEN(SweepstakesLobby) {
+    pilot.Tap("PRIZES");
+    pilot.Tap("SweepstakesLobby.sweepstakesButton");
+    pilot.Wait(1);
+    pilot.Tap("Info");
+}
+
+GALLERY_SCREEN(SweepstakesLobby_History) {
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "batch/playerhistory", "status": 200, "body": {"status": true, "data": {
+        "tournaments": [
+            {"created": 1803900000000, "playerRank": 1, "playersPrize": [{"cur1": 25, "cur3": 500000}]},
+            {"created": 1803700000000, "playerRank": 42, "playersPrize": "NO_PRIZE_WON"}],
+        "bingo": [{"created": 1803800000000, "prize": {"cur2": 12, "cur3": 84000, "cur4": 3, "xp": 400}}],
+        "bingoTournaments": [{"created": 1803600000000, "prize": {"cur10": [{"type": "BINGO_P_CARD"}]}}]}}}}})");
+    pilot.Tap("PRIZES");
+    pilot.Tap("HISTORY");
+}
+
+GALLERY_SCREEN(SweepstakesLobby_Winners) {
+    pilot.Tap("PRIZES");
+    pilot.Tap("WINNERS");
+}
+
+GALLERY_SCREEN(SweepstakesLobby_OverSlots) {
+    SlotsPlay::Enter(pilot, Theme::SushiRoll);
+    pilot.Tap("TopBarHUD.dailyEntriesContainerObject");
+}
+
+GALLERY_SCREEN(RotatingSweepstakesItem) {}
+
+GALLERY_SCREEN(InstantWinItem) {
+    pilot.Tap("SLOTS");
 }

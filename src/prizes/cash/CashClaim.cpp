@@ -1,0 +1,127 @@
+#include "prizes/cash/CashClaim.h"
+
+#include "backend/AWSController.h"
+#include "backend/models/BaseModels.h"
+#include "core/Encoding.h"
+#include "core/Format.h"
+#include "player/PlayerDataManager.h"
+#include "services/events/EventManager.h"
+#include "shell/loading/LoadingIndicatorOverlay.h"
+#include "shell/popups/PromptOverlay.h"
+#include "shell/popups/RewardOverlay.h"
+#include "slots/engine/SlotsGameController.h"
+#include "store/IAPManager.h"
+
+struct CashClaim::CashPrizeConvertResponseModel : AWSResponseModels::BaseResponseModel {
+    struct CashPrizeConvertDataModel {
+        int cur1 = 0;
+        int64_t cur3 = 0;
+        int cur7 = 0;
+        std::optional<IAPValuesDataModel> vip;
+        JSON_FIELDS(cur1, cur3, cur7, vip)
+    };
+
+    /// The balances afterwards.
+    std::optional<PrizeDataModel> playerData;
+    std::optional<CashPrizeConvertDataModel> convertedData;
+    JSON_FIELDS_AFTER(BaseResponseModel, playerData, convertedData)
+};
+
+namespace {
+
+struct OptionTexts {
+    const char* title;
+    const char* failure;
+    const char* requestBody;
+};
+
+constexpr OptionTexts optionTexts[] = {
+    {"Claim Cash", "There was an error claiming your cash win, please reload and try again.", ""},
+    {"VIP Convert", "There was an error claiming your VIP, please reload and try again.", R"({"vip":true})"},
+    {"Golden Ticket Convert", "There was an error claiming your golden tickets, please reload and try again.",
+     R"({"cur7":true})"},
+    {"Coin Convert", "There was an error claiming your coins, please reload and try again.", ""},
+};
+
+const OptionTexts& TextsOf(CashClaim::Option option) {
+    return optionTexts[static_cast<size_t>(option)];
+}
+
+} // namespace
+
+std::string CashClaim::WebFormAddress(bool reclaim) const {
+    return Format("{0}?prizeid={1}&cur1={2}&cur3={3}{4}", AWSController::webUIEndpoint(),
+                  Encoding::EscapeUrl(offer.prizeId), offer.cur1, offer.cur3, reclaim ? "&reclaim=true" : "");
+}
+
+Action CashClaim::Settle(ResultState state) {
+    currentState = state;
+    return [claim = shared_from_this(), state] { Call(Take(claim->onComplete), state); };
+}
+
+void CashClaim::Abandon() {
+    using enum ResultState;
+    if (currentState == InProgress) currentState = Cancelled;
+    if (currentState == Cancelled || currentState == CashToVIP || currentState == CashToCoin)
+        Call(Take(onComplete), currentState);
+}
+
+void CashClaim::Refuse(Option option) {
+    PromptOverlay::Instance()->Open(TextsOf(option).title, TextsOf(option).failure, Settle(ResultState::Error));
+}
+
+void CashClaim::CompleteWebForm() {
+    PromptOverlay::Instance()->Open("Claim Cash", "Your cash win is now pending.", Settle(ResultState::CashClaimed));
+    EventManager::Instance()->Record_Player_ClaimCash(offer.cur1);
+}
+
+void CashClaim::Convert(Option option, Action onReplied) {
+    const std::string path = "cashwins/convert/" + Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId()) +
+                             "/" + Encoding::EscapeUrl(offer.prizeId);
+    const auto onReply = [claim = shared_from_this(), option, onReplied](const Json& reply) {
+        claim->OnConverted(option, reply);
+        Call(onReplied);
+    };
+    LoadingIndicatorOverlay::Instance()->OpenWithAction(
+        AWSController::Instance()->SignedPostAsync(path, TextsOf(option).requestBody, onReply));
+}
+
+void CashClaim::OnConverted(Option option, const Json& json) {
+    const auto reply = FromJson<CashPrizeConvertResponseModel>(json);
+    if (!reply.status || !reply.convertedData || (option == Option::VIP && !reply.convertedData->vip))
+        PromptOverlay::Instance()->Open("Claim Cash Prize",
+                                        "Sorry, there was an error claiming this cash prize, please try again.",
+                                        Settle(ResultState::Error));
+    else if (option == Option::VIP)
+        PayVIP(reply);
+    else if (option == Option::GoldenTickets)
+        PayGoldenTickets(reply);
+    else
+        PayCoins(reply);
+}
+
+void CashClaim::PayVIP(const CashPrizeConvertResponseModel& reply) {
+    const Cur10DataModel& pass = *offer.vip;
+    IAPManager::Instance()->VIPFulfillment(*reply.convertedData->vip, pass, TextsOf(Option::VIP).title,
+                                           Settle(ResultState::VIPClaimed));
+    EventManager::Instance()->Record_Player_ClaimCashAsVIP(reply.convertedData->cur1, pass.metal, pass.days,
+                                                           pass.hours);
+}
+
+void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply) {
+    const auto& converted = *reply.convertedData;
+    PrizeDataModel tickets;
+    for (int ticket = 0; ticket < converted.cur7; ++ticket)
+        tickets.AddCur10({.type = "BINGO_P_CARD"});
+    RewardOverlay::Instance()->Open(tickets, "CLAIM", "YOUR REWARD:", Settle(ResultState::GTClaimed));
+    EventManager::Instance()->Record_Player_ClaimCashAsGoldenTickets(converted.cur1, converted.cur7);
+}
+
+void CashClaim::PayCoins(const CashPrizeConvertResponseModel& reply) {
+    const auto& converted = *reply.convertedData;
+    RewardOverlay::Instance()->Open({.cur3 = converted.cur3}, "CLAIM", "YOUR REWARD:", Settle(ResultState::CoinClaimed));
+    // The spin that won the prize ends by setting the wallet.
+    if (const auto machine = SlotsGameController::Instance())
+        machine->m_enforceCur3 = reply.playerData ? reply.playerData->cur3 : machine->m_enforceCur3 + converted.cur3;
+    EventManager::Instance()->Record_Player_ClaimCashAsCoins(converted.cur1, converted.cur3);
+}

@@ -1,0 +1,46 @@
+#include "prizes/sweepstakes/RecentWinnerPrefab.h"
+
+#include "bingo/BingoDataManager.h"
+#include "engine/world/Clock.h"
+#include "player/PlayerDataManager.h"
+#include "prizes/sweepstakes/SweepstakesDataManager.h"
+#include "shell/assets/SpriteStorage.h"
+#include "tournaments/TournamentDataManager.h"
+
+void RecentWinnerPrefab::Init(const SweepstakesWinnerDataModel& data) {
+    const VIPType metal = data.playerVip ? data.playerVip->metal : VIPType::NONE;
+    const PrizeDataModel won{.cur1 = static_cast<float>(data.cur1), .cur2 = data.cur2, .cur3 = data.cur3, .cur4 = data.cur4};
+    avatarRing.SetSprite(PlayerDataManager::Instance()->GetVIPAvatarRing(metal));
+    Show(data, data.playerName, SweepstakesDataManager::Instance()->GetSweepSprite(data.reportingShortCode), {won});
+    GetAvatar(data.facebookPhoto);
+}
+
+void RecentWinnerPrefab::Init(const TournamentWinnerDataModel& data) {
+    Show(data, data.playerName, TournamentDataManager::Instance()->GetTournamentSprite(data.reportingShortCode),
+         data.prize);
+    GetAvatar(data.facebookPhoto);
+}
+
+void RecentWinnerPrefab::Init(const BingoWinnerItemDataModel& data) {
+    const auto bingo = BingoDataManager::Instance();
+    GetNode().Set("bingoLook", bingo->ReportingShortCodeToIndex(data.reportingShortCode));
+    Show(data, data.playerName, bingo->ReportingShortCodeToIcon(data.reportingShortCode), data.prize);
+    GetAvatar(data.playerPhoto);
+}
+
+void RecentWinnerPrefab::Show(const GenericWinnerDataModel& row, std::string_view name, const Sprite& icon,
+                              const std::vector<PrizeDataModel>& won) {
+    GetNode().Set("type", row.type);
+    winnerTypeIcon.SetSprite(icon);
+    nameText.SetPlainText(name);
+    dateText.SetText(Clock::ToLocal(DateTime::FromUnixMilliseconds(row.dateWon)).ToString("M/d/yy"));
+    prize->InitTopPrize(won, true);
+}
+
+/// The download is the row's own, so it ends with the row.
+void RecentWinnerPrefab::GetAvatar(const std::string& url) {
+    if (!IsActive() || !(url.starts_with("https://") || url.starts_with("http://"))) return;
+    StartRoutine(SpriteStorage::Instance()->GetSpriteRoutine(url, [this](const Sprite& picture) {
+        if (picture) avatarImage.SetSprite(picture);
+    }));
+}

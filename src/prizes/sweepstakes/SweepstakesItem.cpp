@@ -1,0 +1,34 @@
+#include "prizes/sweepstakes/SweepstakesItem.h"
+
+#include "core/Format.h"
+#include "prizes/sweepstakes/SweepstakesDataManager.h"
+#include "shell/audio/AudioManager.h"
+
+void SweepstakesItem::Init(const SweepstakesDataModel& data) {
+    titleText.SetPlainText(Text::ToUpper(data.gameTitle));
+    entriesText.SetText(Grouped(data.totalEntries));
+    payouts->InitPayouts(data.prizeList, true);
+    drawingText.SetText(SweepstakesTexts::Drawing(data));
+    disclaimerText.SetText(SweepstakesTexts::Disclaimer(data));
+    GetNode().Set("shortCode", data.shortCode);
+    GetNode().Set("special", SweepstakesTexts::SpecialBackground(data));
+    ShowPrizeAndCountdown(data);
+}
+
+void SweepstakesItem::InitSmallForm(const SweepstakesDataModel& data) {
+    if (const auto store = SweepstakesDataManager::Instance()) badge.SetSprite(store->GetSweepSprite(data.shortCode));
+    ShowPrizeAndCountdown(data);
+}
+
+void SweepstakesItem::ShowPrizeAndCountdown(const SweepstakesDataModel& data) {
+    SetActive(!data.prizeList.empty());
+    if (data.prizeList.empty()) return;
+    prizeText.SetText("$" + Grouped(data.prizeList.front().cur1));
+    countdown.Start(data.subEndDate);
+}
+
+void SweepstakesItem::OnInfo() {
+    AudioManager::PlayDefaultTapSound();
+    flip.Start();
+    Call(onInfo);
+}
