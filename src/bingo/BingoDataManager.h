@@ -34,9 +34,13 @@ public:
     const std::vector<BingoHistoryItemDataModel>& BingoHistory() const { return bingoHistory; }
     bool BingoTournamentHistoryNeedsRefresh() { return true; }
     Routine UpdateBingoTournamentHistoryAsync(std::function<void(bool)> /*callback*/ = {}) { co_return; }
-    void InitBingoTournamentHistory(const std::vector<BingoTournamentHistoryItemDataModel>& list) { bingoTournamentHistory = list; }
+    void InitBingoTournamentHistory(const std::vector<BingoTournamentHistoryItemDataModel>& list) {
+        bingoTournamentHistory = list;
+    }
     std::vector<BingoTournamentHistoryItemDataModel> bingoTournamentHistory;
-    const std::vector<BingoTournamentHistoryItemDataModel>& BingoTournamentHistory() const { return bingoTournamentHistory; }
+    const std::vector<BingoTournamentHistoryItemDataModel>& BingoTournamentHistory() const {
+        return bingoTournamentHistory;
+    }
     bool BingoWinnersNeedsRefresh() { return true; }
     Routine UpdateBingoWinnersAsync(std::function<void(bool)> /*callback*/ = {}) { co_return; }
     void InitBingoWinners(const std::vector<BingoWinnerItemDataModel>& list) { bingoWinners = list; }
@@ -44,9 +48,13 @@ public:
     const std::vector<BingoWinnerItemDataModel>& BingoWinners() const { return bingoWinners; }
     bool BingoTournamentWinnersNeedsRefresh() { return true; }
     Routine UpdateBingoTournamentWinnersAsync(std::function<void(bool)> /*callback*/ = {}) { co_return; }
-    void InitBingoTournamentWinners(const std::vector<BingoTournamentWinnerItemDataModel>& list) { bingoTournamentWinners = list; }
+    void InitBingoTournamentWinners(const std::vector<BingoTournamentWinnerItemDataModel>& list) {
+        bingoTournamentWinners = list;
+    }
     std::vector<BingoTournamentWinnerItemDataModel> bingoTournamentWinners;
-    const std::vector<BingoTournamentWinnerItemDataModel>& BingoTournamentWinners() const { return bingoTournamentWinners; }
+    const std::vector<BingoTournamentWinnerItemDataModel>& BingoTournamentWinners() const {
+        return bingoTournamentWinners;
+    }
     int ReportingShortCodeToIndex(const std::string& /*code*/) const { return 0; }
     Sprite ReportingShortCodeToIcon(const std::string& /*code*/) const { return Sprite::Named("icons/moneyball"); }
 };

@@ -33,10 +33,8 @@ struct Series {
 };
 
 constexpr Series allSeries[] = {
-    {"DAILY_SWEEP", "Daily Giveaway", 24, 100},
-    {"FLASH_SWEEP", "Flash Giveaway", 4, 25},
-    {"WEEKLY_SWEEP", "Weekly Giveaway", 7 * 24, 500},
-    {"MONTHLY_SWEEP", "Monthly Giveaway", 28 * 24, 2'500},
+    {"DAILY_SWEEP", "Daily Giveaway", 24, 100},         {"FLASH_SWEEP", "Flash Giveaway", 4, 25},
+    {"WEEKLY_SWEEP", "Weekly Giveaway", 7 * 24, 500},   {"MONTHLY_SWEEP", "Monthly Giveaway", 28 * 24, 2'500},
     {"GIANT_SWEEP", "Giant Giveaway", 84 * 24, 10'000},
 };
 

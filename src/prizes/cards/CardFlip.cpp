@@ -11,7 +11,9 @@ constexpr Vector2 edgeOn{0, 90};
 } // namespace
 
 CardFlip::CardFlip(Component* card)
-    : m_card(card), rotationPivotRect(card, "rotationPivotRect"), frontGroup(card, "frontGroup"),
+    : m_card(card),
+      rotationPivotRect(card, "rotationPivotRect"),
+      frontGroup(card, "frontGroup"),
       backGroup(card, "backGroup") {}
 
 void CardFlip::Start() {
@@ -22,9 +24,10 @@ void CardFlip::Start() {
 
 void CardFlip::FinishFlip() {
     ShowFace(!isFlipped);
-    Tween::Flip(
-        m_card, rotationPivotRect, {},
-        {.time = halfTurnSeconds, .delay = edgeOnSeconds, .ease = Ease::Linear, .onComplete = [this] { CleanUpFlip(); }});
+    Tween::Flip(m_card, rotationPivotRect, {},
+                {.time = halfTurnSeconds, .delay = edgeOnSeconds, .ease = Ease::Linear, .onComplete = [this] {
+                     CleanUpFlip();
+                 }});
 }
 
 void CardFlip::CleanUpFlip() {

@@ -119,7 +119,8 @@ void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply) {
 
 void CashClaim::PayCoins(const CashPrizeConvertResponseModel& reply) {
     const auto& converted = *reply.convertedData;
-    RewardOverlay::Instance()->Open({.cur3 = converted.cur3}, "CLAIM", "YOUR REWARD:", Settle(ResultState::CoinClaimed));
+    RewardOverlay::Instance()->Open({.cur3 = converted.cur3}, "CLAIM",
+                                    "YOUR REWARD:", Settle(ResultState::CoinClaimed));
     // The spin that won the prize ends by setting the wallet.
     if (const auto machine = SlotsGameController::Instance())
         machine->m_enforceCur3 = reply.playerData ? reply.playerData->cur3 : machine->m_enforceCur3 + converted.cur3;

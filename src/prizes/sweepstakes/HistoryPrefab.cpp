@@ -12,8 +12,8 @@ namespace {
 /// A list, or the text of one. Anything else, such as "NO_PRIZE_WON", "GAME_IN_PROGRESS" or
 /// "PRIZE_DATA_NOT_AVAILABLE", is no prize.
 std::vector<PrizeDataModel> ReadPrizes(const Json& playersPrize) {
-    return FromJson<std::vector<PrizeDataModel>>(
-        playersPrize.is_string() ? ParseJson(playersPrize.get<std::string>()) : playersPrize);
+    return FromJson<std::vector<PrizeDataModel>>(playersPrize.is_string() ? ParseJson(playersPrize.get<std::string>())
+                                                                          : playersPrize);
 }
 
 } // namespace

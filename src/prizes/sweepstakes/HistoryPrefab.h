@@ -15,7 +15,8 @@ public:
     void Init(const BingoTournamentHistoryItemDataModel& data);
 
 private:
-    void InitBingo(const GenericHistoryDataModel& row, const std::string& code, const std::optional<PrizeDataModel>& won);
+    void InitBingo(const GenericHistoryDataModel& row, const std::string& code,
+                   const std::optional<PrizeDataModel>& won);
     void Show(const GenericHistoryDataModel& row, const Sprite& icon, const std::vector<PrizeDataModel>& won);
 
     Image winnerTypeIcon{this, "winnerTypeIcon"};

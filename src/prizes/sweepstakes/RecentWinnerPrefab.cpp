@@ -9,7 +9,8 @@
 
 void RecentWinnerPrefab::Init(const SweepstakesWinnerDataModel& data) {
     const VIPType metal = data.playerVip ? data.playerVip->metal : VIPType::NONE;
-    const PrizeDataModel won{.cur1 = static_cast<float>(data.cur1), .cur2 = data.cur2, .cur3 = data.cur3, .cur4 = data.cur4};
+    const PrizeDataModel won{
+        .cur1 = static_cast<float>(data.cur1), .cur2 = data.cur2, .cur3 = data.cur3, .cur4 = data.cur4};
     avatarRing.SetSprite(PlayerDataManager::Instance()->GetVIPAvatarRing(metal));
     Show(data, data.playerName, SweepstakesDataManager::Instance()->GetSweepSprite(data.reportingShortCode), {won});
     GetAvatar(data.facebookPhoto);

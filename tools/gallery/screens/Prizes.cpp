@@ -2,11 +2,11 @@
 #include "prizes/cash/CashPrizeRevealOverlay.h"
 #include "prizes/cash/ClaimCashPromptOverlay.h"
 #include "prizes/sweepstakes/SweepstakesLobby.h"
-#include "tools/pilot/SlotsPlay.h"
 #include "shell/popups/PopUpOverlay.h"
 #include "shell/popups/ResultOverlay.h"
 #include "shell/popups/RewardOverlay.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/pilot/SlotsPlay.h"
 
 GALLERY_SCREEN(RewardOverlay) {
     RewardOverlay::Instance()->Open({.cur2 = 15, .cur3 = 2'500'000, .cur4 = 120}, "CLAIM", "YOUR REWARD:");
@@ -58,7 +58,8 @@ GALLERY_SCREEN(CashPrizeRevealOverlay_Minigame) {
 
 GALLERY_SCREEN(ClaimCashPromptOverlay) {
     pilot.Stage(R"({"marketing": {"settings": {"CashClaimDisplayVIP": true, "CashClaimDisplayClose": true}}})");
-    ClaimCashPromptOverlay::Instance()->Open(25, 5'000'000, Cur10DataModel{.metal = "SILVER", .days = 25}, 50, "sample", {});
+    ClaimCashPromptOverlay::Instance()->Open(25, 5'000'000, Cur10DataModel{.metal = "SILVER", .days = 25}, 50, "sample",
+                                             {});
     pilot.Tap("CASH");
 }
 
@@ -74,7 +75,8 @@ GALLERY_SCREEN(SweepstakesLobby) {
 }
 
 GALLERY_SCREEN(SweepstakesLobby_History) {
-    pilot.Stage(R"({"sandbox": {"fault": {"route": "batch/playerhistory", "status": 200, "body": {"status": true, "data": {
+    pilot.Stage(
+        R"({"sandbox": {"fault": {"route": "batch/playerhistory", "status": 200, "body": {"status": true, "data": {
         "tournaments": [
             {"created": 1803900000000, "playerRank": 1, "playersPrize": [{"cur1": 25, "cur3": 500000}]},
             {"created": 1803700000000, "playerRank": 42, "playersPrize": "NO_PRIZE_WON"}],
