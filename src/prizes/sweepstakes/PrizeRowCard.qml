@@ -9,10 +9,11 @@ Card {
     readonly property string game: type === "sweepstakes" ? "GIVEAWAY"
                                  : type === "tournament" ? "SLOT TOURNAMENT"
                                  : type === "bingo" ? "LIVE BINGO" : "BINGO TOURNAMENT"
+    readonly property color tone: type === "sweepstakes" ? "#17803c"
+                                : type === "tournament" ? Style.violet
+                                : bingoBackgrounds[Math.abs(bingoLook) % bingoBackgrounds.length]
 
-    tint: type === "sweepstakes" ? "#17803c"
-        : type === "tournament" ? Style.violet
-        : bingoBackgrounds[Math.abs(bingoLook) % bingoBackgrounds.length]
-    rim: Qt.lighter(tint, 1.6)
+    tint: tone
+    rim: Qt.lighter(tone, 1.6)
     gloss: 0.16
 }

@@ -55,7 +55,7 @@ Overlay {
 
             RoundButton { id: back; caption: "Back to prizes"; text: "<"; implicitWidth: 96 }
             Heading { id: heading; size: 76; horizontalAlignment: Qt.AlignLeft; Layout.preferredWidth: 480 }
-            Tab { id: sweepstakesTab; name: "Sweepstakes"; text: "GIVEAWAYS"; picture: "icons/entries"; checked: true }
+            Tab { id: sweepstakesTab; name: "Sweepstakes"; text: "GIVEAWAYS"; picture: "icons/cash"; checked: true }
             Tab { id: historyTab; name: "SweepstakesHistory"; text: "HISTORY"; picture: "icons/clock" }
             Tab { id: winnersTab; name: "SweepstakesWinners"; text: "WINNERS"; picture: "icons/trophy" }
         }
