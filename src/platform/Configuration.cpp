@@ -81,6 +81,7 @@ constexpr Setting settings[] = {
     // The legacy client.
     {"legacy.host", Kind::Text},
     {"legacy.hashingKey", Kind::Text},
+    {"legacy.avatarBaseUrl", Kind::HttpsAddress},
 
     // Live video.
     {"video.appId", Kind::Text},

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Layouts
+import Brivana
+
+Popup {
+    readonly property var rows: [first, second, third]
+    property var m_modeText: rows.map(row => row.mode)
+    property var m_rewardText: rows.map(row => row.reward)
+    property var m_claimButtons: rows.map(row => row.claim)
+
+    component Challenge: Card {
+        property alias mode: mode
+        property alias reward: reward
+        property alias claim: claim
+        implicitHeight: 190
+        Layout.fillWidth: true
+
+        Picture { source: "icons/trophy"; x: 24; y: 25; size: 140; greyed: mode.text === "" }
+        Title { id: mode; x: 190; y: 26; size: 64 }
+        Title { id: reward; x: 190; y: 108; size: 46; material: "gold" }
+        PushButton { id: claim; width: 360; height: 116; anchors { right: parent.right; margins: 36; verticalCenter: parent.verticalCenter } }
+    }
+
+    title: "DAILY CHALLENGES"
+    closable: true
+
+    Challenge { id: first }
+    Challenge { id: second }
+    Challenge { id: third }
+}
