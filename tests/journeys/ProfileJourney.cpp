@@ -61,6 +61,16 @@ TEST(ProfileRestart, NameSwitchesAndAvatarAreKept) {
     EXPECT_THAT(output, testing::Not(HasSubstr("Background Music")));
 }
 
+TEST(ProfileRestart, AGoogleLinkPaysOnceAndIsKept) {
+    const PilotProcess app("--player veteran");
+    const std::string load = "until MainLobbyOverlay\ngone LoadingOverlay\nwait 2\n";
+    EXPECT_THAT(
+        app.Run(load + "tap Settings\ntap Sign in With Google\nuntil Alex Rivera\ntap Alex Rivera\nwait 8\ntexts\n"),
+        HasSubstr("250,500,000"));
+    EXPECT_THAT(app.Run(load + "tap Settings\nwait 1\ntexts\n"),
+                testing::AllOf(HasSubstr("250,500,000"), HasSubstr("Sign Out of Google")));
+}
+
 TEST_F(ProfileJourney, EveryAvatarHasItsOwnPictureAndItsPlace) {
     pilot.LaunchAndLoad();
     const auto catalogue = AvatarManager::Instance();
