@@ -39,6 +39,9 @@ TEST_F(BroadcastJourney, AShowIsWatchedToItsEnd) {
     pilot.UntilGone("CLAIM VIEWER BONUS");
     ExpectWalletInStep();
 
+    pilot.Stage(R"({"video": {"error": 17}})");
+    pilot.UntilGone("SIMULATED VIDEO");
+    pilot.Until("SIMULATED VIDEO");
     pilot.Stage(R"({"video": {"onAir": false}})");
     pilot.Until("Broadcast has ended.");
     EXPECT_FALSE(IsGameMuted());

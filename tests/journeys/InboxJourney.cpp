@@ -1,3 +1,4 @@
+#include "social/InboxDataManager.h"
 #include "social/inbox/InboxItem.h"
 #include "social/inbox/InboxItems.h"
 #include "tests/social/SocialTest.h"
@@ -69,6 +70,56 @@ TEST_F(InboxJourney, AMessageLowersTheBadgeOnceAndKeepsItsAction) {
     EXPECT_THAT(pilot.Texts(), Contains("READ"));
     EXPECT_EQ(Badge(), "3");
     EXPECT_EQ(EventCount("mark_inbox_item_as_read"), 2);
+}
+
+TEST_F(InboxJourney, ACashPrizeIsConverted) {
+    StageBackend(R"({"cashPrize": {"cur1": 10}})");
+    Load();
+    const uint64_t coins = PlayerDataManager::Instance()->Coins();
+    EXPECT_EQ(Badge(), "5");
+    OpenInbox();
+    pilot.Tap("InboxItem");
+    pilot.Tap("ClaimCashPromptOverlay.confirmCoinsGrp");
+    pilot.Tap("ClaimCashPromptOverlay.confirmCoinsGrp");
+    pilot.UntilGone("ClaimCashPromptOverlay");
+    pilot.Wait(1);
+    EXPECT_EQ(Column<InboxItem>("m_button").front(), "CLAIMED");
+    EXPECT_EQ(Badge(), "4");
+    EXPECT_GT(PlayerDataManager::Instance()->Coins(), coins);
+    ExpectWalletInStep();
+    EXPECT_EQ(pilot.Backend().Ask("GET", "batch/badges/{player}")["data"]["inbox"], 1);
+}
+
+TEST_F(InboxJourney, AReclaimCanBeCancelledAndTriedAgain) {
+    StageBackend(R"({"cashPrize": {"recordStatus": "CASH_ATTN_REQUIRED", "messageText": "Wrong address"}})");
+    Load();
+    OpenInbox();
+    EXPECT_TRUE(pilot.Sees("You won a $10 CASH prize!\nWrong address"));
+    for (const auto& [status, caption, badge] :
+         {std::tuple("cancelled", "ATTENTION REQUIRED", "5"), std::tuple("complete", "PROCESSING", "4")}) {
+        pilot.Tap("ATTENTION REQUIRED");
+        pilot.Until("SimulatedSheet");
+        pilot.Stage({{"webView", {{"message", std::string("form://action?status=") + status}}}});
+        pilot.UntilGone("ClaimCashPromptOverlay");
+        EXPECT_EQ(Column<InboxItem>("m_button").front(), caption);
+        EXPECT_EQ(Badge(), badge);
+    }
+}
+
+TEST_F(InboxJourney, QueuedAvatarsAreFetchedOnce) {
+    Load();
+    OpenInbox();
+    const auto list = InboxOverlay::Exist()->m_inboxItems;
+    const std::string id = InboxDataManager::Instance()->Friends().front().playerId;
+    const Image first(RequireTemplate("Glow").Instantiate(list->GetNode()));
+    const Image second(RequireTemplate("Glow").Instantiate(list->GetNode()));
+    const Sprite before = first.GetSprite();
+    list->AddAvatarListId(id, first);
+    list->AddAvatarListId(id, second);
+    list->StartAvatarRequests();
+    pilot.Until("the picture", [&] { return first.GetSprite() != before; }, 3);
+    EXPECT_EQ(first.GetSprite(), second.GetSprite());
+    EXPECT_THAT(pilot.Backend().Sent("category=avatar"), SizeIs(1));
 }
 
 TEST_F(InboxJourney, OneFailedListLeavesTheOther) {

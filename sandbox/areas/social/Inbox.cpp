@@ -1,4 +1,5 @@
 #include "sandbox/Area.h"
+#include "sandbox/areas/prizes/CashPrizes.h"
 
 namespace sandbox {
 namespace {
@@ -45,13 +46,18 @@ Json Records(Player& player, int64_t days) {
     Json records = Json::array();
     for (const InboxMessage& message : player.State<Mailbox>().messages)
         if (message.created >= since) records.push_back(ToJson(message));
+    for (const CashPrize& prize : player.State<CashPrizes>().prizes) {
+        // Money that is still owed never drops off the list.
+        if (prize.created < since && !prize.IsOpen()) continue;
+        records.push_back(ToJson(prize));
+        records.back().update({{"type", "CASH_PRIZE"}, {"inboxItemId", prize.prizeId}});
+    }
     return records;
 }
 
 bool AwaitsPlayer(const Json& record) {
-    const Json& status = Member(record, "recordStatus");
-    return status == "CASH_UNCLAIMED" || status == "CASH_ATTN_REQUIRED" ||
-           (Member(record, "type") == "INBOX_ITEM" && Member(record, "read") == false);
+    if (record.at("type") == "CASH_PRIZE") return FromJson<CashPrize>(record).IsOpen();
+    return record.at("type") == "INBOX_ITEM" && record.at("read") == false;
 }
 
 Json MarkAsRead(Request& request) {

@@ -60,7 +60,9 @@ GALLERY_SCREEN(InboxOverlay_Suggested) {
 
 GALLERY_SCREEN(GiftResultItem) {
     MainLobbyOverlay::Instance()->Close();
-    Instantiate<GiftResultItem>(BGOverlay::Instance()->GetNode())->BindData("Your gift is on its way to Marisol.");
+    const auto row = Instantiate<GiftResultItem>(BGOverlay::Instance()->GetNode());
+    row->GetNode().SetLocalPosition({});
+    row->BindData("Your gift is on its way to Marisol.");
 }
 
 GALLERY_SCREEN(BroadcastItem) {
