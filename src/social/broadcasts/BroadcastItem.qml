@@ -18,11 +18,17 @@ Touchable {
     pressedScale: 0.97
 
     Card { tint: "#8f1f5a"; rim: Style.gold; rimWidth: 8; radius: 48; anchors.fill: parent }
-    Picture { visible: background.empty; source: "social/camera"; size: 360; shade: root.light; anchors.centerIn: parent }
+    Picture {
+        visible: background.empty
+        source: "social/camera"
+        shade: root.light
+        anchors.centerIn: parent
+        size: 360
+    }
     Picture { id: background; mode: Picture.Cover; radius: 40; shade: root.light; anchors { fill: parent; margins: 8 } }
     Sparkles { visible: !root.dimmed; anchors { fill: parent; margins: 50 } }
 
-    Title { id: title; size: 84; material: "gold"; wrap: true; lineSpacing: 0.85; x: 40; y: 136; width: 540; height: 150 }
+    Heading { id: title; wrap: true; lineSpacing: 0.85; x: 40; y: 136; width: 540; height: 150 }
     Tag { text: "LIVE SHOW"; tint: root.dimmed ? Style.grey : Style.red; size: 42; x: 28; y: 36; rotation: -4 }
     Well {
         width: 210
