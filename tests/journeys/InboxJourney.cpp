@@ -81,8 +81,7 @@ TEST_F(InboxJourney, ACashPrizeIsConverted) {
     pilot.Tap("InboxItem");
     pilot.Tap("ClaimCashPromptOverlay.confirmCoinsGrp");
     pilot.Tap("ClaimCashPromptOverlay.confirmCoinsGrp");
-    pilot.UntilGone("ClaimCashPromptOverlay");
-    pilot.Wait(1);
+    TakeReward();
     EXPECT_EQ(Column<InboxItem>("m_button").front(), "CLAIMED");
     EXPECT_EQ(Badge(), "4");
     EXPECT_GT(PlayerDataManager::Instance()->Coins(), coins);
@@ -95,15 +94,19 @@ TEST_F(InboxJourney, AReclaimCanBeCancelledAndTriedAgain) {
     Load();
     OpenInbox();
     EXPECT_TRUE(pilot.Sees("You won a $10 CASH prize!\nWrong address"));
-    for (const auto& [status, caption, badge] :
-         {std::tuple("cancelled", "ATTENTION REQUIRED", "5"), std::tuple("complete", "PROCESSING", "4")}) {
+    const auto reclaim = [this](const char* choice) {
         pilot.Tap("ATTENTION REQUIRED");
         pilot.Until("SimulatedSheet");
-        pilot.Stage({{"webView", {{"message", std::string("form://action?status=") + status}}}});
+        pilot.Tap(choice);
         pilot.UntilGone("ClaimCashPromptOverlay");
-        EXPECT_EQ(Column<InboxItem>("m_button").front(), caption);
-        EXPECT_EQ(Badge(), badge);
-    }
+    };
+    reclaim("Cancel");
+    EXPECT_EQ(Badge(), "5");
+
+    reclaim("Submit again");
+    Dismiss("Your cash win is now pending.");
+    EXPECT_EQ(Column<InboxItem>("m_button").front(), "PROCESSING");
+    EXPECT_EQ(Badge(), "4");
 }
 
 TEST_F(InboxJourney, QueuedAvatarsAreFetchedOnce) {
