@@ -40,6 +40,11 @@ constexpr Setting settings[] = {
     {"attribution.sdkKey", Kind::Text},
 
     // The store, ads and cash claims.
+    {"ads.SDK_KEY", Kind::Text},
+    {"ads.ADPLATFORM_NAME", Kind::Text},
+    {"ads.INTERSTITIAL_ADUNITID", Kind::Text},
+    {"ads.REWARDED_ADUNITID", Kind::Text},
+    {"stores.webUrl", Kind::HttpsAddress},
 
     // Help and links.
     {"helpDesk.feedbackEmail", Kind::Text},

@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopWebSockets.h"
 #include "platform/desktop/DesktopWebView.h"
 #include "platform/desktop/KeychainSecretStore.h"
+#include "platform/standins/AdsStandIn.h"
 #include "platform/standins/AnalyticsStandIn.h"
 #include "platform/standins/AppleSignInStandIn.h"
 #include "platform/standins/AttributionStandIn.h"
@@ -16,6 +17,7 @@
 #include "platform/standins/LiveVideoStandIn.h"
 #include "platform/standins/MarketingStandIn.h"
 #include "platform/standins/ShareSheetStandIn.h"
+#include "platform/standins/MemoryStandIn.h"
 #include "platform/standins/SimulatedDevice.h"
 #include "platform/standins/SoundStandIn.h"
 
@@ -42,6 +44,8 @@ void InstallPlatform(PlatformKind kind) {
     Provide<HelpDesk, HelpDeskStandIn>();
     Provide<LiveVideoSdk, LiveVideoStandIn>();
     Provide<ShareSheet, ShareSheetStandIn>();
+    Provide<AdSdk, AdsStandIn>();
+    Provide<MemoryMonitor, MemoryStandIn>();
     Provide<AnalyticsSdk, AnalyticsStandIn>();
     Provide<AttributionSdk, AttributionStandIn>();
     Provide<GoogleSignIn, GoogleSignInStandIn>();

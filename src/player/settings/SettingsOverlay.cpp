@@ -5,7 +5,9 @@
 #include "engine/world/Application.h"
 #include "engine/world/Scenes.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "platform/AdSdk.h"
 #include "platform/Preferences.h"
+#include "platform/Service.h"
 #include "player/PlayerDataManager.h"
 #include "player/avatars/AvatarOverlay.h"
 #include "player/settings/AccountDeletion.h"
@@ -145,7 +147,7 @@ void SettingsOverlay::OnClickDeleteAccount() {
 }
 
 void SettingsOverlay::OnCheckAds() {
-    // TODO(store): open the ad SDK's mediation debugger.
+    Service<AdSdk>().ShowMediationDebugger();
 }
 
 void SettingsOverlay::OnReload() {
