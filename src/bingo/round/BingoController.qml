@@ -1,0 +1,82 @@
+import QtQuick
+import Brivana
+
+Item {
+    id: root
+    property int cardCount: 1
+    // What a notch takes from either side.
+    property real leftInset: 0
+    property real rightInset: 0
+
+    property alias background: backdrop
+    property alias m_card: cards.cards
+    property alias m_cardScroll: cards.scroll
+    property alias m_ballController: tray
+    property alias m_autoDaubBtn: controls.autoDaubButton
+    property alias m_autoDaubCheck: controls.autoDaubCheck
+    property alias m_autoDaubTimerText: controls.timer
+    property alias m_autoDaubTimer: controls.timer
+    property alias m_infoBtn: controls.infoButton
+    property alias m_prizeController: prizes
+    property alias m_historyController: prizes.board
+    property alias m_resultsController: results
+    property alias m_infoTable: info
+    readonly property alias cardArea: cards
+    readonly property var backgroundSprites: ["ocean", "lagoon", "dusk"].map(name => "bingoround/hall_" + name)
+    readonly property string showtimeBackgroundSprite: "bingoround/hall_showtime"
+    readonly property string prizeRoundBackgroundSprite: "bingoround/hall_grand"
+    readonly property var cardRoundSprites:
+        ["classic", "classic", "classic", "showtime", "grand"].map(name => "bingoround/card_" + name)
+
+    // A hair over 16:10, so that rounding cannot make that very shape wide.
+    readonly property bool narrow: width <= height * 1.6001
+    readonly property real narrowScale: narrow ? width / Math.max(1, height) * 0.5625 - 0.05 : 1
+
+    Backdrop { id: backdrop; source: "bingoround/hall_ocean" }
+    Item {
+        anchors { fill: parent; topMargin: Style.headerHeight; leftMargin: root.leftInset; rightMargin: root.rightInset }
+
+        Item {
+            id: centre
+            anchors { left: prizes.right; right: controls.left; top: parent.top; bottom: parent.bottom }
+
+            BingoCardArea {
+                id: cards
+                count: root.cardCount
+                narrow: root.narrow
+                narrowScale: root.narrowScale
+                anchors { fill: parent; topMargin: tray.y + tray.height; leftMargin: 6; rightMargin: 6 }
+            }
+            BingoBallController {
+                id: tray
+                y: 16
+                m_remaining: controls.ballsLeft
+                scale: Math.min(1, (centre.width - 50) / width)
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+        }
+        Scrim { visible: results.visible; strength: 0.55 }
+        BingoPrizeController {
+            id: prizes
+            introRoundObj: intro
+            width: 505
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 28 }
+        }
+        BingoSideControls {
+            id: controls
+            cardScroll: cards.scroll
+            width: 240
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 28; topMargin: 36 }
+        }
+        BingoResultsController {
+            id: results
+            visible: false
+            scale: root.narrowScale
+            width: Math.min(1900, (centre.width - 56) / scale)
+            height: Math.min(1600, (centre.height - 130) / scale)
+            anchors { centerIn: centre; verticalCenterOffset: 26 }
+        }
+        BingoRoundIntro { id: intro; visible: false; width: centre.width; anchors.centerIn: centre }
+        InfoTable { id: info; visible: false }
+    }
+}

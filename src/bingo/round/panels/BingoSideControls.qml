@@ -1,0 +1,60 @@
+import QtQuick
+import Brivana
+
+// The column to the right of the cards.
+Item {
+    id: root
+    required property Flickable cardScroll
+    readonly property alias ballsLeft: ballsLeft
+    readonly property alias autoDaubButton: autoDaub
+    readonly property alias autoDaubCheck: check
+    readonly property alias timer: timer
+    readonly property alias infoButton: info
+
+    Well {
+        width: parent.width
+        height: 170
+        Caption { y: 14; width: parent.width; text: "BALLS LEFT"; size: 34 }
+        Title { id: ballsLeft; y: 56; width: parent.width; height: 104; size: 92; material: "gold" }
+    }
+    Touchable {
+        id: autoDaub
+        caption: "Auto daub"
+        y: 220
+        width: parent.width
+        height: 300
+        Card { anchors.fill: parent; rim: check.visible ? Style.green : "#7a4fdc"; rimWidth: 6 }
+        Picture { source: "icons/booster_autodaub"; size: 160; y: 18; anchors.horizontalCenter: parent.horizontalCenter }
+        Title { y: 182; width: parent.width; text: "AUTO DAUB"; size: 38 }
+        Title {
+            y: 228
+            width: parent.width
+            text: check.visible ? "ON" : "OFF"
+            size: 48
+            material: check.visible ? "green" : "silver"
+        }
+        Picture { id: check; source: "icons/check"; size: 76; anchors { right: parent.right; top: parent.top; margins: -12 } }
+        Counter { id: timer; picture: "icons/clock"; y: parent.height + 26; width: parent.width; height: 64 }
+    }
+    PushButton {
+        readonly property real range: root.cardScroll.contentHeight - root.cardScroll.height
+        readonly property bool atTop: root.cardScroll.contentY < range / 2
+
+        visible: root.cardScroll.visible && root.cardScroll.interactive
+        text: atTop ? "MORE\nCARDS" : "FIRST\nCARDS"
+        caption: "Other cards"
+        tint: Style.blue
+        size: 44
+        width: parent.width
+        height: 160
+        anchors { bottom: info.top; bottomMargin: 44 }
+        onClicked: { turn.to = atTop ? range : 0; turn.restart() }
+        NumberAnimation { id: turn; target: root.cardScroll; property: "contentY"; duration: 220; easing.type: Easing.OutCubic }
+    }
+    RoundButton {
+        id: info
+        caption: "How to play"
+        text: "?"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+    }
+}
