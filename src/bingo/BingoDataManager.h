@@ -1,60 +1,163 @@
 #pragma once
 
 #include "bingo/data/BingoListModels.h"
+#include "core/DateTime.h"
+#include "engine/Sprite.h"
 #include "shell/bases/MonoManager.h"
 
-// TODO(bingo): the rest of the class.
+/// The one holder of bingo lists and card counts, and the way into a round.
 class BingoDataManager : public MonoManager<BingoDataManager> {
 public:
-    bool BingoNeedsRefresh() { return false; }
-    bool BingoTournamentNeedsRefresh() { return false; }
-    bool BingoTournamentLeaderboardNeedsRefresh() { return false; }
-    Routine UpdateBingoRoundsAsync(std::function<void(bool)> /*callback*/ = {}) { co_return; }
-    Routine UpdateBingoTournamentsAsync(std::function<void(bool)> /*callback*/ = {}) { co_return; }
-    std::shared_ptr<BingoItemDataModel> GetLiveBingoRound() const { return nullptr; }
-    std::shared_ptr<BingoItemDataModel> GetBingoRoundWithShortCode(const std::string& /*reportingShortCode*/,
-                                                                   const std::string& /*shortCode*/) const {
-        return nullptr;
-    }
-    std::vector<std::shared_ptr<BingoTournamentItemDataModel>> GetActiveBingoTournaments() const { return {}; }
-    void InitBingo(const BingoDataModel& /*bingo*/) {}
-    void InitBingoTournaments(const std::vector<std::shared_ptr<BingoTournamentItemDataModel>>& /*list*/) {}
-    struct BingoCardLimitDataModel {
-        int pCardCap = 0;
-    };
+    using Callback = std::function<void(bool success)>;
+    using Leaderboard = BingoTournamentRankingDataModel;
 
-    int NumberOfPrizeRoundCards() const { return 0; }
+    static constexpr auto SHOWTIME_SHORTCODE = "BINGO_SHOWDOWN";
+    static constexpr auto PRIZEROUND_SHORTCODE = "BINGO_PRIZE_ROUND";
+    static constexpr auto SHOWTIME_QUALIFIER_SHORTCODE = "BINGO_SHOWDOWN_QUALIFIER";
+    static constexpr auto PRIZEROUND_QUALIFIER_SHORTCODE = "BINGO_PRIZE_ROUND_QUALIFIER";
+    static constexpr auto LASTCHANCE_QUALIFIER_SHORTCODE = "BINGO_SHOWDOWN_MEGA_QUALIFIER";
+    /// Golden tickets.
+    static constexpr auto PRIZEROUND_CARD = "BINGO_P_CARD";
+    static constexpr auto SHOWTIME_CARD = "BINGO_S_CARD";
+    static constexpr auto BINGO_QUERY_METHODNAME = "getBingoRecord";
+    static constexpr auto BINGO_SUBSCRIPTION_METHODNAME = "onBingoRecordChanged";
+    static constexpr int mostCards = 4;
 
+    static bool IsQualifierCode(std::string_view code);
+    static bool IsTicketCode(std::string_view code);
+    static std::string GetBingoQueryString(const std::string& id);
+    static std::string GetBingoSubscriptionString(const std::string& id);
+
+    // The lists. Storing one makes it fresh.
+
+    void InitBingo(const BingoDataModel& data);
+    void InitBingoTournaments(std::vector<BingoTournamentPtr> list);
+    void InitBingoTournamentLeaderboards(std::vector<Leaderboard> list);
+    void InitBingoHistory(std::vector<BingoHistoryItemDataModel> list);
+    void InitBingoTournamentHistory(std::vector<BingoTournamentHistoryItemDataModel> list);
+    void InitBingoWinners(std::vector<BingoWinnerItemDataModel> list);
+    void InitBingoTournamentWinners(std::vector<BingoTournamentWinnerItemDataModel> list);
+
+    /// The open rounds, then the coming ones.
+    auto& BingoRounds() { return bingoRounds; }
+    auto& BingoTournaments() { return bingoTournaments; }
+    auto& BingoTournamentLeaderboards() { return bingoTournamentLeaderboards; }
+    auto& BingoHistory() { return bingoHistory; }
+    auto& BingoTournamentHistory() { return bingoTournamentHistory; }
+    auto& BingoWinners() { return bingoWinners; }
+    auto& BingoTournamentWinners() { return bingoTournamentWinners; }
+
+    bool BingoNeedsRefresh();
+    bool BingoTournamentNeedsRefresh();
+    bool BingoTournamentLeaderboardNeedsRefresh();
+    bool BingoHistoryNeedsRefresh();
+    bool BingoTournamentHistoryNeedsRefresh();
+    bool BingoWinnersNeedsRefresh();
+    bool BingoTournamentWinnersNeedsRefresh();
+    void ForceBingoNeedsRefresh() { lastBingoUpdate = {}; }
+    void ForceBingoTournamentNeedsRefresh() { lastBingoTournamentUpdate = {}; }
+
+    // A refresh that fails leaves its list as it was.
+
+    Routine Init();
+    Routine UpdateBingoRoundsAsync(Callback callback = {});
+    /// With their leaderboards. It succeeds when either request does.
+    Routine UpdateBingoTournamentsAsync(Callback callback = {});
+    Routine UpdateBingoHistoryAsync(Callback callback = {});
+    Routine UpdateBingoTournamentHistoryAsync(Callback callback = {});
+    Routine UpdateBingoWinnersAsync(Callback callback = {});
+    Routine UpdateBingoTournamentWinnersAsync(Callback callback = {});
+    Routine UpdateCardCurrencyValuesAsync(Callback callback = {});
+
+    void UpdateBingoRounds(Callback done = {}) { StartRoutine(UpdateBingoRoundsAsync(done)); }
+    void UpdateBingoTournaments(Callback done = {}) { StartRoutine(UpdateBingoTournamentsAsync(done)); }
+    void UpdateBingoHistory(Callback done = {}) { StartRoutine(UpdateBingoHistoryAsync(done)); }
+    void UpdateBingoTournamentHistory(Callback done = {}) { StartRoutine(UpdateBingoTournamentHistoryAsync(done)); }
+    void UpdateBingoWinners(Callback done = {}) { StartRoutine(UpdateBingoWinnersAsync(done)); }
+    void UpdateBingoTournamentWinners(Callback done = {}) { StartRoutine(UpdateBingoTournamentWinnersAsync(done)); }
+    void UpdateCardCurrencyValues(Callback done = {}) { StartRoutine(UpdateCardCurrencyValuesAsync(done)); }
+
+    // Card counts. Changing one refreshes the displays.
+
+    const std::vector<BingoCardDataModel>& PrizeCards() const { return prizeCards; }
+    void SetPrizeCards(std::vector<BingoCardDataModel> cards);
+    int NumberOfPrizeRoundCards() const { return CountOf(PRIZEROUND_CARD); }
+    int NumberOfShowtimeCards() const { return CountOf(SHOWTIME_CARD); }
+    void AddCards(int cards);
+    void MinusCards(int cards) { AddCards(-cards); }
+    BingoCardLimitDataModel& CardLimits() { return cardLimits; }
+
+    // Look-ups.
+
+    /// An empty `shortCode` matches any.
+    BingoRoundPtr GetBingoRoundWithShortCode(const std::string& reportingShortCode, const std::string& shortCode) const;
+    /// The qualifier to resume, or else the best one to join.
+    BingoRoundPtr GetLiveBingoRound() const;
+    /// Those that have started, the soonest to end first.
+    std::vector<BingoTournamentPtr> GetActiveBingoTournaments() const;
+    /// An empty one when there is none.
+    Leaderboard GetTournamentLeaderboardFromTournamentId(const std::string& tournamentId) const;
+    static int ReportingShortCodeToIndex(std::string_view code);
+    static int TournamentShortCodeToIndex(std::string_view code);
+    Sprite ReportingShortCodeToIcon(std::string_view code) const;
+    Sprite TournamentShortCodeToIcon(std::string_view code) const;
+    /// `numCards` is 0 for one card. The result may be below 0.
+    static int GetNeededVideos(std::string_view shortCode, int numCards);
+
+    // Joining. A tournament may be null.
+
+    void JoinBingo(const BingoRoundPtr& bingo, const BingoTournamentPtr& tournamentData);
+    void ContinueToCardSelect(const BingoRoundPtr& data, const BingoTournamentPtr& tournamentData, int maxCards);
+    void SelectCardsAndContinue(const BingoRoundPtr& bingo, const BingoTournamentPtr& tournamentData, int cards,
+                                const std::string& bingoTier, int64_t bingoBet, bool bingoGoldenTicketSidebet,
+                                const BingoTournamentPtr& biggestActiveTournamentData);
+
+    /// By ball type.
+    const std::vector<Sprite> bingoBalls = Field("bingoBalls");
     BingoCardLimitDataModel cardLimits;
-    void AddCards(int /*cards*/) {}
-    bool BingoHistoryNeedsRefresh() { return true; }
-    Routine UpdateBingoHistoryAsync(std::function<void(bool)> /*callback*/ = {}) { co_return; }
-    void InitBingoHistory(const std::vector<BingoHistoryItemDataModel>& list) { bingoHistory = list; }
+
+    // The choices of the last join.
+    int numberCards = 0;
+    std::string BingoTier;
+    int64_t BingoBet = 0;
+    bool BingoGoldenTicketSidebet = false;
+    BingoTournamentPtr BiggestActiveTournament;
+
+    std::optional<RoundDataModel> bingoPreviousRoundData;
+
+private:
+    template <class Response, class Store>
+    Routine Fetch(std::string list, Store store, Callback callback);
+    int CountOf(std::string_view cardType) const;
+    Sprite IconOrLive(std::string_view code, const Sprite& icon) const;
+    Routine ContinueToBingo(BingoRoundPtr bingo, BingoTournamentPtr tournamentData,
+                            BingoTournamentPtr biggestActiveTournamentData);
+
+    const std::vector<Sprite> bingoRoundIcons = Field("bingoRoundIcons");
+    const std::vector<Sprite> bingoTournamentIcons = Field("bingoTournamentIcons");
+    const Sprite liveBingoIcon = Field("liveBingoIcon");
+
+    std::vector<BingoRoundPtr> bingoRounds;
+    std::vector<BingoTournamentPtr> bingoTournaments;
+    std::vector<Leaderboard> bingoTournamentLeaderboards;
     std::vector<BingoHistoryItemDataModel> bingoHistory;
-    const std::vector<BingoHistoryItemDataModel>& BingoHistory() const { return bingoHistory; }
-    bool BingoTournamentHistoryNeedsRefresh() { return true; }
-    Routine UpdateBingoTournamentHistoryAsync(std::function<void(bool)> /*callback*/ = {}) { co_return; }
-    void InitBingoTournamentHistory(const std::vector<BingoTournamentHistoryItemDataModel>& list) {
-        bingoTournamentHistory = list;
-    }
     std::vector<BingoTournamentHistoryItemDataModel> bingoTournamentHistory;
-    const std::vector<BingoTournamentHistoryItemDataModel>& BingoTournamentHistory() const {
-        return bingoTournamentHistory;
-    }
-    bool BingoWinnersNeedsRefresh() { return true; }
-    Routine UpdateBingoWinnersAsync(std::function<void(bool)> /*callback*/ = {}) { co_return; }
-    void InitBingoWinners(const std::vector<BingoWinnerItemDataModel>& list) { bingoWinners = list; }
     std::vector<BingoWinnerItemDataModel> bingoWinners;
-    const std::vector<BingoWinnerItemDataModel>& BingoWinners() const { return bingoWinners; }
-    bool BingoTournamentWinnersNeedsRefresh() { return true; }
-    Routine UpdateBingoTournamentWinnersAsync(std::function<void(bool)> /*callback*/ = {}) { co_return; }
-    void InitBingoTournamentWinners(const std::vector<BingoTournamentWinnerItemDataModel>& list) {
-        bingoTournamentWinners = list;
-    }
     std::vector<BingoTournamentWinnerItemDataModel> bingoTournamentWinners;
-    const std::vector<BingoTournamentWinnerItemDataModel>& BingoTournamentWinners() const {
-        return bingoTournamentWinners;
-    }
-    int ReportingShortCodeToIndex(const std::string& /*code*/) const { return 0; }
-    Sprite ReportingShortCodeToIcon(const std::string& /*code*/) const { return Sprite::Named("icons/moneyball"); }
+    std::vector<BingoCardDataModel> prizeCards;
+
+    DateTime lastBingoUpdate;
+    DateTime lastBingoTournamentUpdate;
+    DateTime lastBingoTournamentLeaderboardUpdate;
+    DateTime lastBingoHistoryUpdate;
+    DateTime lastBingoTournamentHistoryUpdate;
+    DateTime lastBingoWinnersUpdate;
+    DateTime lastBingoTournamentWinnersUpdate;
+
+    // Seconds. Each is shared by a group of lists, and keeps the remote value last read for any of them.
+    float ROUNDS_FRESH_UPDATE_THRESHOLD = 30;
+    float HISTORY_FRESH_UPDATE_THRESHOLD = 0;
+    float WINNERS_FRESH_UPDATE_THRESHOLD = 120;
+
+    RoutineHandle m_joining;
 };

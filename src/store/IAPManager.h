@@ -20,6 +20,7 @@ public:
     void Init(const std::vector<IAPDataModel>& /*products*/, const IAPConfigModel& /*config*/) {}
     bool ShowVIP = true;
     bool ShowMetalVIP = true;
+    bool ShowBoosters = true;
 
     void RefreshShowMetalVIP() {}
     void VIPFulfillment(const IAPValuesDataModel& /*fulfillmentData*/, const Cur10DataModel& /*cur10*/,

@@ -5,5 +5,8 @@
 // TODO(tutorials): the rest of the class.
 class BingoTutorialOverlay : public BaseOverlay<BingoTutorialOverlay> {
 public:
+    static bool HasCompletedPartTwo() { return true; }
+    void NextScreen() {}
+
     bool isOnTutorial = false;
 };

@@ -3,6 +3,8 @@
 #include "prizes/GenericRowModels.h"
 #include "prizes/PrizeDataModel.h"
 
+#include <array>
+
 struct BingoBetDataModel {
     std::string bingoTier;
     /// The coin bets for one card.
@@ -34,7 +36,14 @@ struct BingoDetailsHotSquareDataModel : CollectibleDataModel {
     VIPType metal = VIPType::BASE;
     int card = 0;
     JSON_FIELDS_AFTER(CollectibleDataModel, value, location, claimed, metal, card)
+
+    /// `row` counts from 1. Empty for a column that does not exist.
+    static std::string IndicesToLocation(int column, int row);
+    bool Empty() const;
 };
+
+/// Five columns, B to O, each from the top down.
+using BingoMatrix = std::vector<std::vector<int>>;
 
 /// One round. Held by shared pointer: joining and playing change it in place.
 struct BingoItemDataModel {
@@ -45,8 +54,8 @@ struct BingoItemDataModel {
     std::string tier;
     int ballDropIntervalSeconds = 0;
     std::string buttonStatus;
-    /// Of a round to resume: by card, then column, then row.
-    std::vector<std::vector<std::vector<int>>> cards;
+    /// Of a round to resume.
+    std::vector<BingoMatrix> cards;
     std::string s3Path;
     std::vector<std::vector<BingoDetailsHotSquareDataModel>> hotSquareRewards;
     int numParticipants = 0;
@@ -59,6 +68,13 @@ struct BingoItemDataModel {
     JSON_FIELDS(bingoId, title, reportingShortCode, shortCode, tier, ballDropIntervalSeconds, buttonStatus, cards,
                 s3Path, hotSquareRewards, numParticipants, tier1Prize, tier2Prize, startEpoch, maxMoneyballValue,
                 betAmounts, bannerText)
+
+    /// A live round, played for a bet in coins.
+    bool IsQualifier() const;
+    /// Showtime and Grand Prize Bingo cost a golden ticket a card.
+    bool IsTicketRound() const;
+    /// Without its bets and banner.
+    BingoItemDataModel MakeCopy(std::string otherTier) const;
 };
 
 struct BingoDataModel {
@@ -81,6 +97,29 @@ struct BingoTournamentItemDataModel {
     bool requiresGoldenTicket = false;
     JSON_FIELDS(tournamentId, title, reportingShortCode, startEpoch, endEpoch, tier1Prize, tier2Prize, pointAllocation,
                 requiresGoldenTicket)
+};
+
+using BingoRoundPtr = std::shared_ptr<BingoItemDataModel>;
+using BingoTournamentPtr = std::shared_ptr<BingoTournamentItemDataModel>;
+
+struct BingoTournamentRankingItemDataModel {
+    std::string playerId;
+    std::string name;
+    std::string photo;
+    int place = -1;
+    int totalPoints = 0;
+    JSON_FIELDS(playerId, name, photo, place, totalPoints)
+};
+
+struct BingoTournamentRankingDataModel {
+    std::string tournamentId;
+    int totalPlayers = 0;
+    std::optional<BingoTournamentRankingItemDataModel> currentPlayersData;
+    std::optional<std::vector<BingoTournamentRankingItemDataModel>> leaders;
+    JSON_FIELDS(tournamentId, totalPlayers, currentPlayersData, leaders)
+
+    /// The leaders, with the player's own row in its place or after them.
+    std::vector<BingoTournamentRankingItemDataModel> GetRankings() const;
 };
 
 struct BingoHistoryItemDataModel : GenericHistoryDataModel {
@@ -114,3 +153,11 @@ struct BingoWinnerItemDataModel : GenericWinnerDataModel {
 };
 
 struct BingoTournamentWinnerItemDataModel : BingoWinnerItemDataModel {};
+
+/// A round that was left in progress.
+struct RoundDataModel {
+    std::string bingoId;
+    /// Shared with the hot-square claims that were still on their way.
+    std::shared_ptr<PrizeDataModel> prizes;
+    std::array<bool, 4> bingos{};
+};

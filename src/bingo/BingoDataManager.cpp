@@ -1,0 +1,136 @@
+#include "bingo/BingoDataManager.h"
+
+#include "core/Text.h"
+#include "engine/world/Clock.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "platform/Preferences.h"
+#include "player/PlayerDataManager.h"
+#include "services/settings/RemoteSettings.h"
+#include "store/shop/ShopOverlay.h"
+
+namespace {
+
+std::string RecordRequest(const std::string& opening, const std::string& field, const std::string& id) {
+    // A JSON string is also a GraphQL one.
+    const std::string text = opening + " {\n  " + field + "(pk: " + JsonText(id) +
+                             ", sk: \"BINGO\") {\n    ballDropOrder\n    ballDropSeconds\n    numParticipants\n    pk\n"
+                             "    roundHasEnded\n    sk\n    winners\n    moneyballs   }\n}";
+    return JsonText({{"query", text}});
+}
+
+void RefreshCardDisplays() {
+    if (const auto bar = TopBarHUD::Exist()) bar->UpdateBingoCards();
+    if (const auto shop = ShopOverlay::Exist()) shop->UpdateCurrencyDisplays();
+}
+
+bool IsOpen(const BingoRoundPtr& round) {
+    return round && round->buttonStatus != "COMING_SOON" && round->buttonStatus != "ENDING_SOON";
+}
+
+} // namespace
+
+bool BingoDataManager::IsQualifierCode(std::string_view code) {
+    return code == SHOWTIME_QUALIFIER_SHORTCODE || code == PRIZEROUND_QUALIFIER_SHORTCODE ||
+           code == LASTCHANCE_QUALIFIER_SHORTCODE;
+}
+
+bool BingoDataManager::IsTicketCode(std::string_view code) {
+    return code == SHOWTIME_SHORTCODE || code == PRIZEROUND_SHORTCODE;
+}
+
+std::string BingoDataManager::GetBingoQueryString(const std::string& id) {
+    return RecordRequest("query MyQuery", BINGO_QUERY_METHODNAME, id);
+}
+
+std::string BingoDataManager::GetBingoSubscriptionString(const std::string& id) {
+    return RecordRequest("subscription MySubscription", BINGO_SUBSCRIPTION_METHODNAME, id);
+}
+
+void BingoDataManager::SetPrizeCards(std::vector<BingoCardDataModel> cards) {
+    prizeCards = std::move(cards);
+    RefreshCardDisplays();
+}
+
+int BingoDataManager::CountOf(std::string_view cardType) const {
+    const auto held = std::ranges::find(prizeCards, cardType, &BingoCardDataModel::cardType);
+    return held == prizeCards.end() ? 0 : held->numCards;
+}
+
+void BingoDataManager::AddCards(int cards) {
+    const auto held = std::ranges::find(prizeCards, PRIZEROUND_CARD, &BingoCardDataModel::cardType);
+    if (held == prizeCards.end())
+        prizeCards.push_back({PRIZEROUND_CARD, cards});
+    else
+        held->numCards += cards;
+    RefreshCardDisplays();
+}
+
+BingoRoundPtr BingoDataManager::GetBingoRoundWithShortCode(const std::string& reportingShortCode,
+                                                           const std::string& shortCode) const {
+    for (const BingoRoundPtr& round : bingoRounds)
+        if (round->reportingShortCode == reportingShortCode && (shortCode.empty() || round->shortCode == shortCode))
+            return round;
+    return nullptr;
+}
+
+BingoRoundPtr BingoDataManager::GetLiveBingoRound() const {
+    const auto mega = GetBingoRoundWithShortCode(LASTCHANCE_QUALIFIER_SHORTCODE, "");
+    const auto prize = GetBingoRoundWithShortCode(PRIZEROUND_QUALIFIER_SHORTCODE, "");
+    const auto showtime = GetBingoRoundWithShortCode(SHOWTIME_QUALIFIER_SHORTCODE, "");
+    for (const BingoRoundPtr& round : {mega, prize, showtime})
+        if (round && round->buttonStatus == "RESUME") return round;
+    return IsOpen(mega) ? mega : IsOpen(prize) ? prize : showtime;
+}
+
+std::vector<BingoTournamentPtr> BingoDataManager::GetActiveBingoTournaments() const {
+    auto active = bingoTournaments;
+    std::erase_if(active, [](const auto& each) { return each->startEpoch > Clock::UtcNow().ToUnixMilliseconds(); });
+    std::ranges::stable_sort(active, {}, &BingoTournamentItemDataModel::endEpoch);
+    return active;
+}
+
+BingoDataManager::Leaderboard
+BingoDataManager::GetTournamentLeaderboardFromTournamentId(const std::string& tournamentId) const {
+    const auto board = std::ranges::find(bingoTournamentLeaderboards, tournamentId, &Leaderboard::tournamentId);
+    return board == bingoTournamentLeaderboards.end() ? Leaderboard() : *board;
+}
+
+int BingoDataManager::ReportingShortCodeToIndex(std::string_view code) {
+    return code == SHOWTIME_SHORTCODE ? 3 : code == PRIZEROUND_SHORTCODE ? 4 : 0;
+}
+
+int BingoDataManager::TournamentShortCodeToIndex(std::string_view code) {
+    int index = 0;
+    for (const std::string period : {"FLASH", "HOURLY", "DAILY", "WEEKLY", "MONTHLY"}) {
+        ++index;
+        if (code == period || code == period + "_TOURNAMENT") return index;
+    }
+    return 0;
+}
+
+Sprite BingoDataManager::IconOrLive(std::string_view code, const Sprite& icon) const {
+    const bool showsCash = RemoteSettings::ShouldDisplayCash() && RemoteSettings::ShouldDisplayInstantWin();
+    return IsQualifierCode(code) && !showsCash ? liveBingoIcon : icon;
+}
+
+Sprite BingoDataManager::ReportingShortCodeToIcon(std::string_view code) const {
+    return IconOrLive(code, bingoRoundIcons.at(ReportingShortCodeToIndex(code)));
+}
+
+Sprite BingoDataManager::TournamentShortCodeToIcon(std::string_view code) const {
+    return IconOrLive(code, bingoTournamentIcons.at(TournamentShortCodeToIndex(code)));
+}
+
+int BingoDataManager::GetNeededVideos(std::string_view shortCode, int numCards) {
+    if (IsTicketCode(shortCode)) return 0;
+    const auto player = PlayerDataManager::Instance();
+    const auto& costs = player->BingoCardWatchCost();
+    int videos = numCards >= 0 && numCards < std::ssize(costs) ? costs[numCards].cost : 0;
+
+    const auto& discounts = player->BingoCardVIPCostModifier();
+    const auto discount =
+        std::ranges::find(discounts, Text::ToLower(EnumName(player->VIPMetal())), &BingoWatchVIPFactorDataModel::metal);
+    if (player->IsVIP() && discount != discounts.end()) videos -= discount->factor;
+    if (player->HasWatchedBingoRewardAds()) videos -= Preferences::GetInt("BingoRewardAdsWatched", 0);
+    return videos;
+}

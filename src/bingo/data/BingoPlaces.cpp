@@ -1,0 +1,30 @@
+#include "bingo/data/BingoPlaces.h"
+
+namespace BingoPlaces {
+
+int Count(const Table& table) {
+    int64_t places = 0;
+    for (const PrizeDataModel& row : table)
+        places += row.numWinners;
+    return static_cast<int>(std::clamp<int64_t>(places, 0, std::numeric_limits<int>::max()));
+}
+
+PrizeDataModel PrizeFor(const Table& table, int place) {
+    int64_t covered = 0;
+    for (const PrizeDataModel& row : table)
+        if ((covered += row.numWinners) >= place) return row;
+    return {};
+}
+
+int Count(const BingoItemDataModel& round, const BingoTournamentPtr& tournament) {
+    return std::max(Count(round.tier1Prize), tournament ? Count(tournament->pointAllocation) : 0);
+}
+
+PrizeDataModel PrizeFor(const BingoItemDataModel& round, const BingoTournamentPtr& tournament, int place) {
+    PrizeDataModel sum;
+    sum.AddToPrize(PrizeFor(round.tier1Prize, place));
+    if (tournament) sum.AddToPrize(PrizeFor(tournament->pointAllocation, place));
+    return sum;
+}
+
+} // namespace BingoPlaces

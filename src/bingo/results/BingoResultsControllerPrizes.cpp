@@ -1,0 +1,111 @@
+#include "backend/AWSController.h"
+#include "bingo/BingoDataManager.h"
+#include "bingo/data/BingoRoutes.h"
+#include "bingo/results/BingoResultsController.h"
+#include "bingo/round/BingoController.h"
+#include "bingo/round/BingoHUD.h"
+#include "bingo/round/panels/BingoPrizeController.h"
+#include "core/Format.h"
+#include "core/Text.h"
+#include "engine/world/Time.h"
+#include "player/PlayerDataManager.h"
+#include "player/levels/PromptVIPOverlay.h"
+#include "prizes/cash/CashPrizeRevealOverlay.h"
+#include "prizes/cash/ClaimCashPromptOverlay.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/loading/LoadingIndicatorOverlay.h"
+#include "shell/popups/PromptOverlay.h"
+#include "shell/popups/PromptQuestionOverlay.h"
+#include "shell/popups/RewardOverlay.h"
+#include "store/IAPManager.h"
+#include "store/ads/AdsManager.h"
+#include "tutorials/PostGameTutorialOverlay.h"
+
+namespace {
+
+using Prize = BingoResultsController::Prize;
+
+constexpr float readingSeconds = 12;
+constexpr float beforePrizesSeconds = 5;
+constexpr float betweenPrizesSeconds = 2;
+constexpr float afterPrizesSeconds = 3;
+constexpr int silentSecondsAllowed = 3;
+
+void ClaimCash(const Prize& prize, const Action& onDone) {
+    CashPrizeRevealOverlay::Instance()->OpenJackpotReveal(prize.cur1, [prize, onDone] {
+        const auto offers = prize.conversionInfo.value_or(AWSResponseModels::InstantWinConvertDataModel());
+        ClaimCashPromptOverlay::Instance()->Open(prize.cur1, offers.cur3, offers.vip, offers.cur7, prize.prizeId,
+                                                 [onDone](ClaimCashPromptOverlay::ResultState) { onDone(); });
+    });
+}
+
+bool IsVipPrize(const Prize& prize) {
+    return prize.cur10 && !prize.cur10->empty() && prize.cur10->front().type == "VIP" && prize.vipFulfillmentResult;
+}
+
+void GrantVip(const Prize& prize, const Action& onDone) {
+    CashPrizeRevealOverlay::Instance()->OpenJackpotVIPReveal(prize.cur10->front(), [prize, onDone] {
+        const Cur10DataModel& vip = prize.cur10->front();
+        const std::string metal = Text::Replace(vip.metal, "BASE", Text::ToUpper(RemoteSettings::VIPBaseTierName()));
+        IAPManager::Instance()->VIPFulfillment(*prize.vipFulfillmentResult, vip, Format("YOU WON VIP {0}!", metal),
+                                               onDone);
+    });
+}
+
+bool IsCeremonyShown() {
+    return CashPrizeRevealOverlay::IsShown() || ClaimCashPromptOverlay::IsShown() || PromptVIPOverlay::IsShown() ||
+           PromptOverlay::IsShown() || PromptQuestionOverlay::IsShown() || RewardOverlay::IsShown() ||
+           LoadingIndicatorOverlay::IsShown();
+}
+
+Routine PlayOut(Prize prize) {
+    const bool isCash = prize.cur1 >= 1;
+    if (!isCash && !IsVipPrize(prize)) co_return;
+    AudioManager::Instance()->PlaySound("slotsjackpot");
+    const Pending<bool> answer;
+    (isCash ? ClaimCash : GrantVip)(prize, [answer] { answer(true); });
+
+    // A prompt that is replaced by another never answers, so an empty screen ends the wait too.
+    for (float silence = 0; !answer.IsDone() && silence < silentSecondsAllowed;) {
+        co_await NextFrame();
+        silence = IsCeremonyShown() ? 0 : silence + Time::Delta();
+    }
+}
+
+} // namespace
+
+Routine BingoResultsController::LeadToNextRound(bool hasPrizesToFulfill) {
+    BingoRewardFullfillmentResponseModel response;
+    if (hasPrizesToFulfill)
+        co_await AWSController::Instance()->SignedGetAsync(BingoRoutes::List(BingoHUD::Exist()->data->bingoId), "",
+                                                           [&](const Json& reply) { ReadJson(reply, response); });
+    if (response.status) co_await ResultPrizeFulfillment(response.data.value_or(std::vector<Prize>()));
+    co_await ResultsToNextRound(response.status ? afterPrizesSeconds : readingSeconds);
+}
+
+Routine BingoResultsController::ResultPrizeFulfillment(std::vector<Prize> prizes) {
+    co_await Seconds(beforePrizesSeconds);
+    for (const Prize& prize : prizes) {
+        co_await PlayOut(prize);
+        co_await Seconds(betweenPrizesSeconds);
+    }
+}
+
+Routine BingoResultsController::ResultsToNextRound(float seconds) {
+    const auto bingo = BingoDataManager::Instance();
+    const bool offersTournaments = !bingo->GetActiveBingoTournaments().empty() && RemoteSettings::ShouldDisplayCash();
+    co_await PlayerDataManager::Instance()->StartLevelUpQueue();
+    co_await bingo->UpdateBingoTournamentsAsync();
+    BingoHUD::Exist()->controller->m_prizeController->UpdateRankings();
+    co_await Seconds(seconds);
+
+    PostGameTutorialOverlay::Instance()->OpenFromPlacement(offersTournaments ? "bingotournaments" : "bingo");
+    AdsManager::Instance()->ShowInterstitialAdWithConstraints("BINGO_NEXTROUND");
+    if (PostGameTutorialOverlay::IsShown()) co_await NextFrame();
+
+    const Pending<BingoNextRoundResponseModel> pending;
+    BingoHUD::Exist()->GetNextRound(pending);
+    const BingoNextRoundResponseModel next = co_await pending;
+    OpenNextRound(next.data->nextRound, next.data->prizeCards, nullptr);
+}

@@ -1,0 +1,22 @@
+#include "bingo/results/BingoRowList.h"
+
+void BingoRowList::Clear() {
+    for (; !m_rows.empty(); m_rows.pop_back())
+        m_rows.back().item->GetNode().Destroy();
+}
+
+BingoWinnerItem& BingoRowList::Add(const Template& look) {
+    m_rows.push_back({look.Instantiate<BingoWinnerItem>(m_parent), {}});
+    return *m_rows.back().item;
+}
+
+void BingoRowList::ShowWinners(const Template& look, const BingoProgressDataModel& record, int limit,
+                               bool withMoneyballs) {
+    for (int index = 0; index < limit && index < std::ssize(record.winnersList); ++index) {
+        if (index == Count()) Add(look);
+        const BingoProgressWinnerDataModel& winner = record.winnersList[index];
+        const auto* moneyball = withMoneyballs ? record.MoneyballAt(index) : nullptr;
+        const std::string content = ToJsonText(winner) + (moneyball ? ToJsonText(*moneyball) : "");
+        if (std::exchange(m_rows[index].shown, content) != content) m_rows[index].item->Init(winner, moneyball);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "bingo/data/BingoRoundModels.h"
+#include "engine/Component.h"
+#include "engine/Widgets.h"
+#include "prizes/display/PrizingDisplay.h"
+
+/// The one list row of the bingo screens: a winner, a place of a prize table, or a place on a leaderboard.
+class BingoWinnerItem : public Component {
+public:
+    /// The moneyball may be null.
+    void Init(const BingoProgressWinnerDataModel& winner, const BingoProgressMoneyBallDataModel* moneyball);
+    void Init(const PrizeDataModel& prize, int rank);
+    /// `rank` stands in for a row without a place.
+    void Init(const BingoTournamentRankingItemDataModel& row, int rank);
+
+private:
+    void OnEnable() override;
+    void SetupName(const std::string& name, int rank);
+    void SetupRankRibbon(int rank);
+    void ShowAvatar(std::string address);
+    Routine GetAvatar(std::string address);
+
+    Image playerAvatar{this, "playerAvatar"};
+    Image playerRankRibbon{this, "playerRankRibbon"};
+    Label playerRankAlt{this, "playerRankAlt"};
+    Label playerName{this, "playerName"};
+    Weak<PrizingDisplay> playerPrize = Field("playerPrize");
+    const Sprite defaultAvatar = Field("defaultAvatar");
+    const std::vector<Sprite> ribbonSprites = Field("ribbonSprites");
+    const std::vector<std::string> topThreeMaterials = Field("topThreeMaterials");
+
+    std::string m_avatarAddress;
+    RoutineHandle m_download;
+};

@@ -1,0 +1,62 @@
+#include "bingo/results/BingoWinnings.h"
+
+#include "lobby/topbar/TopBarHUD.h"
+#include "player/PlayerDataManager.h"
+#include "services/events/EventManager.h"
+
+namespace BingoWinnings {
+namespace {
+
+bool IsOwn(const BingoProgressWinnerDataModel& winner) {
+    return winner.prize && winner.playerId == PlayerDataManager::Instance()->PlayerId();
+}
+
+} // namespace
+
+bool Total::NeedsFulfillment() const {
+    return prize.cur1 > 0 || std::ranges::count(prize.Items(), "VIP", &Cur10DataModel::type) > 0;
+}
+
+Total Tally(const BingoItemDataModel& round, const BingoProgressDataModel& record, const PrizeDataModel& hotSquares) {
+    Total total;
+    total.prize.MakeCopy(hotSquares);
+    for (size_t index = 0; index < record.winnersList.size(); ++index) {
+        const BingoProgressWinnerDataModel& winner = record.winnersList[index];
+        if (!IsOwn(winner)) continue;
+        const auto add = [&](const PrizeDataModel& prize) {
+            total.prize.AddToPrize(prize);
+            EventManager::Instance()->Record_Bingo_WinPrize(round.reportingShortCode, round.bingoId, winner.rank, prize);
+        };
+        add(*winner.prize);
+        if (!winner.bingoTournamentData.empty()) total.prize.cur5 += winner.bingoTournamentData.front().pointsThisBingo;
+        if (const auto* moneyball = record.MoneyballAt(index); moneyball && moneyball->prize) {
+            add(*moneyball->prize);
+            total.showCashAmount = false;
+        }
+    }
+    return total;
+}
+
+void Credit(const BingoProgressDataModel& record, bool countsForTournament) {
+    const auto player = PlayerDataManager::Instance();
+    const auto bar = TopBarHUD::Instance();
+    for (const BingoProgressWinnerDataModel& winner : record.winnersList) {
+        if (!IsOwn(winner)) continue;
+        const PrizeDataModel& prize = *winner.prize;
+        if (prize.cur2 > 0) {
+            player->AddEntries(prize.cur2);
+            bar->SpawnEntryWithToast(prize.cur2, prize.cur2, 0);
+        }
+        if (prize.cur3 > 0) {
+            player->AddCoins(prize.cur3);
+            bar->SpawnCoinWithToast(prize.cur3);
+        }
+        if (prize.cur4 > 0) {
+            player->AddDiamonds(prize.cur4);
+            bar->SpawnDiamondWithToast(prize.cur4);
+        }
+        if (countsForTournament) player->SetTournamentPoints(winner.bingoTournamentData);
+    }
+}
+
+} // namespace BingoWinnings

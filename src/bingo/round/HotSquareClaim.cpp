@@ -1,0 +1,139 @@
+#include "bingo/round/HotSquareClaim.h"
+
+#include "backend/AWSController.h"
+#include "bingo/data/BingoRoutes.h"
+#include "core/Format.h"
+#include "engine/world/Clock.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "meta/home/DesignHomeManager.h"
+#include "player/PlayerDataManager.h"
+#include "player/collections/CollectiblesManager.h"
+#include "services/events/EventManager.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/assets/SpriteStorage.h"
+
+namespace {
+
+constexpr auto claimLater = "Claim After Round Ends";
+constexpr int noMultiplier = -1;
+
+void Toast(const std::string& message, const std::string& title, const std::string& currency, int iconIndex = -1) {
+    const Sprite icon = SpriteStorage::Instance()->GetCurrencySprite(currency, iconIndex);
+    TopBarHUD::Instance()->SpawnGenericToast(message, title, icon, currency, noMultiplier);
+}
+
+} // namespace
+
+HotSquareClaim::HotSquareClaim(const BingoItemDataModel& round, BingoDetailsHotSquareDataModel square,
+                               std::shared_ptr<PrizeDataModel> prizesTrack)
+    : m_square(std::move(square)), m_track(std::move(prizesTrack)),
+      m_record{round.reportingShortCode, round.bingoId, m_square.card, m_square.location} {}
+
+void HotSquareClaim::Post() const {
+    // After a reload the wallet comes from the login, with this prize already in it.
+    const auto onReply = PlayerDataManager::Instance()->Guard([claim = *this](const Json& reply) mutable {
+        const auto response = FromJson<BingoHotSquareResponseModel>(reply);
+        if (!response.HasData()) return;
+        claim.Grant(*response.data);
+        EventManager::Instance()->Record_Bingo_ClaimHotSquareReward(claim.m_record);
+    });
+    AWSController::Instance()->SignedPost(BingoRoutes::HotSquare(m_record.bingoId, m_square), "", onReply);
+}
+
+void HotSquareClaim::Grant(const BingoHotSquareDataModel& won) {
+    if (won.cur1 > 0) return HoldCash(won.cur1);
+    if (!won.submittedEntriesList.empty()) return GrantEntries(won.submittedEntriesList.front());
+    if (won.cur3 >= 1) return GrantCoins();
+    if (won.cur4 >= 1) return GrantDiamonds();
+    if (!won.tournamentData.empty()) return GrantPoints(won.tournamentData);
+    if (!won.Items().empty() && won.Items().front().type == "VIP") return HoldVip(won.Items().front());
+    if (won.furniture) return GrantFurniture();
+    if (won.collectibles) return GrantCollectible();
+    if (won.expAwarded > 0) GrantExperience(won);
+}
+
+void HotSquareClaim::HoldCash(float dollars) {
+    Toast(claimLater, Format("YOU WON ${0}", dollars), "cur1");
+    m_track->cur1 += dollars;
+    m_record.dollarsAwarded = dollars;
+}
+
+void HotSquareClaim::HoldVip(const Cur10DataModel& vip) {
+    Toast(claimLater, "YOU WON VIP", "cur10_VIP", vip.GetMetalInt());
+    m_track->AddCur10(vip);
+    m_record.vipMetal = vip.metal;
+    m_record.vipDays = vip.days;
+    m_record.vipHours = vip.hours;
+}
+
+void HotSquareClaim::GrantEntries(const AWSResponseModels::EntriesSubmittedDataModel& entries) {
+    PlayerDataManager::Instance()->AddEntries(entries.submittedCount);
+    TopBarHUD::Instance()->SpawnEntryWithToast(entries.submittedCount, entries.baseEntries, entries.entriesMultiplier);
+    m_track->cur2 += entries.submittedCount;
+    m_record.entriesAwarded = entries.submittedCount;
+}
+
+void HotSquareClaim::GrantCoins() {
+    PlayerDataManager::Instance()->AddCoins(m_square.value);
+    TopBarHUD::Instance()->SpawnCoinWithToast(m_square.value);
+    m_track->cur3 += m_square.value;
+    m_record.coinsAwarded = m_square.value;
+}
+
+void HotSquareClaim::GrantDiamonds() {
+    const int diamonds = static_cast<int>(m_square.value);
+    PlayerDataManager::Instance()->AddDiamonds(diamonds);
+    TopBarHUD::Instance()->SpawnDiamondWithToast(diamonds);
+    m_track->cur4 += diamonds;
+    m_record.diamondsAwarded = diamonds;
+}
+
+void HotSquareClaim::GrantPoints(const std::vector<BingoProgressTournamentDataModel>& totals) {
+    PlayerDataManager::Instance()->SetTournamentPoints(totals);
+    Toast(std::to_string(m_square.value), "TOURNAMENT POINTS EARNED", "cur5");
+    m_track->cur5 += static_cast<int>(m_square.value);
+}
+
+void HotSquareClaim::GrantFurniture() {
+    if (!m_square.item) return;
+    const auto style = static_cast<FurnitureType>(m_square.item->type);
+    const auto piece = static_cast<FurnitureClass>(m_square.item->index);
+    DesignHomeManager::Instance()->AddFurniture(style, piece, 1);
+    TopBarHUD::Instance()->SpawnFurnitureWithToast(style, piece);
+    TrackItem();
+    m_record.furnitureAwarded = DesignHomeManager::Instance()->GetFurnitureFullName(style, piece);
+    m_record.furnitureClass = EnumName(piece);
+    m_record.furnitureType = EnumName(style);
+}
+
+void HotSquareClaim::GrantCollectible() {
+    if (!m_square.item) return;
+    const auto collection = static_cast<CollectiblesType>(m_square.item->type);
+    const int index = m_square.item->index;
+    CollectiblesManager::Instance()->AddCollectible(collection, index, 1);
+    TopBarHUD::Instance()->SpawnCollectibleWithToast(collection, index);
+    TrackItem();
+    m_record.collectibleAwarded = CollectiblesManager::Instance()->GetCollectionNames(collection, index);
+    m_record.collectibleType = EnumName(collection);
+}
+
+void HotSquareClaim::TrackItem() {
+    m_track->AddCur10({.type = m_square.type, .cType = m_square.item->type, .cIndex = m_square.item->index});
+}
+
+void HotSquareClaim::GrantExperience(const BingoHotSquareDataModel& won) {
+    const auto player = PlayerDataManager::Instance();
+    const Action apply =
+        player->Guard([player, won] { player->SetExperience(won.playerExp, won.playerExpNextLevel, won.playerLevel); });
+    if (RemoteSettings::UseXPToast()) {
+        const bool isBoosted = player->XPBoosterExpirationDate() > Clock::UtcNow();
+        const std::string total = Grouped(won.expAwarded);
+        TopBarHUD::Instance()->SpawnGenericToast(
+            isBoosted ? Format("{0} = {1} x 2", total, Grouped(won.expAwarded / 2)) : total, "XP EARNED",
+            SpriteStorage::Instance()->GetCurrencySprite("XP"), "XP", isBoosted ? 2 : 1, apply);
+        m_track->xp += won.expAwarded;
+    } else {
+        apply();
+    }
+    if (won.levelUp) player->AddLevelUpToQueue(won.levelUpRewardData, won.levelUpRewardBoosterData, won.mysteryBoxData);
+}

@@ -1,0 +1,132 @@
+#include "bingo/round/panels/BingoPrizeController.h"
+
+#include "bingo/BingoDataManager.h"
+#include "bingo/data/BingoPlaces.h"
+#include "bingo/round/BingoController.h"
+#include "bingo/round/panels/WinnerNotes.h"
+#include "core/Format.h"
+#include "engine/Tween.h"
+#include "engine/world/Random.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/audio/AudioManager.h"
+#include "tutorials/BingoTutorialOverlay.h"
+
+namespace {
+
+constexpr float halfFlipSeconds = 0.25f;
+constexpr float edgeOnSeconds = 0.01f;
+constexpr float shortestBeat = 0.25f;
+constexpr float longestBeat = 0.4f;
+
+int RowLimit() {
+    return RemoteSettings::BingoWinnerDisplayLimit(500);
+}
+
+void ShowFirst(const std::vector<Node>& ribbons, int count) {
+    for (int index = 0; index < std::ssize(ribbons); ++index)
+        ribbons[index].SetActive(index < count);
+}
+
+} // namespace
+
+void BingoPrizeController::Init(const BingoRoundPtr& round, const BingoTournamentPtr& ownTournament,
+                                const BingoTournamentPtr& biggest) {
+    const auto bingo = BingoDataManager::Instance();
+    data = round;
+    tournament = ownTournament ? ownTournament : biggest;
+    const Sprite icon = ownTournament ? bingo->TournamentShortCodeToIcon(ownTournament->reportingShortCode)
+                                      : bingo->ReportingShortCodeToIcon(round->reportingShortCode);
+    roundIcon.SetSprite(icon);
+    numParticipantsText.SetText(std::to_string(round->numParticipants));
+
+    currentWinnerCount = 0;
+    totalPrizes = GetTotalAmountOfPrizes();
+    UpdateCurrentPrize({});
+    ShowBingosLeft();
+    bingoWinners.Clear();
+    HideWinnerRibbons();
+    UpdateRankings();
+
+    for (const Image& image : introRoundIcons)
+        image.SetSprite(icon);
+    introRoundObj.SetActive(false);
+    introRoundObj.SetActive(RemoteSettings::ShouldDisplayCash() && !BingoTutorialOverlay::Exist());
+}
+
+int BingoPrizeController::GetTotalAmountOfPrizes() const {
+    return BingoPlaces::Count(*data, tournament);
+}
+
+void BingoPrizeController::UpdateData(const BingoProgressDataModel& record, bool isSilent) {
+    numParticipantsText.SetText(std::to_string(record.numParticipants));
+    const int winners = static_cast<int>(record.winnersList.size());
+    const int newWinners = winners - std::exchange(currentWinnerCount, winners);
+    ShowBingosLeft();
+    if (!isSilent) PlayBingoWinnerSound(totalPrizes, totalPrizes - winners, newWinners);
+    UpdateCurrentPrize(record);
+    bingoWinners.ShowWinners(bingoWinnerPrefab, record, RowLimit(), false);
+    UpdateRibbons();
+}
+
+void BingoPrizeController::UpdateCurrentPrize(const BingoProgressDataModel& record) {
+    const int index = std::max(0, std::min(static_cast<int>(record.winnersList.size()), totalPrizes - 1));
+    prizeTitle.SetText(index == 0 ? "TOP PRIZE" : "NEXT PRIZE");
+
+    PrizeDataModel prize = BingoPlaces::PrizeFor(*data, tournament, index + 1);
+    const auto* moneyball = record.MoneyballAt(index);
+    const bool hasMoneyball = moneyball && std::ranges::count(record.ballDropOrder, moneyball->ball) > 0;
+    if (hasMoneyball && moneyball->prize) prize.AddToPrize(*moneyball->prize);
+    prizePanelBG.SetSprite(hasMoneyball ? moneyballInfoBGSprite : defaultInfoBGSprite);
+    currentPrize->InitTopPrize(prize, !hasMoneyball);
+}
+
+void BingoPrizeController::ShowBingosLeft() {
+    const int left = std::max(totalPrizes - currentWinnerCount, 0);
+    remainingPrizesText.SetText(Format("{0} {1} LEFT", left, left == 1 ? "BINGO" : "BINGOS"));
+}
+
+void BingoPrizeController::PlayBingoWinnerSound(int total, int remaining, int newWinners) {
+    for (const auto& [note, beat, isTick] : WinnerNotes(total, remaining, newWinners)) {
+        const float beatSeconds = isTick ? shortestBeat : Random::Range(shortestBeat, longestBeat);
+        AudioManager::Instance()->PlaySound(Format("pi_bet{0}", note), false, static_cast<float>(beat) * beatSeconds);
+    }
+}
+
+void BingoPrizeController::UpdateRankings() {
+    bingoRankings.Clear();
+    bingoRankingToggle.SetActive(tournament != nullptr);
+    bingoRankingPanel.SetActive(tournament != nullptr);
+    SetOpenTab(Tab::Rankings);
+    if (!tournament) return;
+
+    const auto rows =
+        BingoDataManager::Instance()->GetTournamentLeaderboardFromTournamentId(tournament->tournamentId).GetRankings();
+    for (int index = 0; index < std::ssize(rows) && index < RowLimit(); ++index)
+        bingoRankings.Add(bingoRankingPrefab).Init(rows[index], index + 1);
+}
+
+void BingoPrizeController::SetOpenTab(Tab tab) {
+    if (tab == Tab::History) return bingoHistoryToggle.SetOn(true);
+    (tab == Tab::Rankings && tournament ? bingoRankingToggle : bingoWinnersToggle).SetOn(true);
+}
+
+void BingoPrizeController::UpdateRibbons() {
+    if (GetNode().GetComponentInParent<BingoController>()->AreResultsShown()) return HideWinnerRibbons();
+    ShowFirst(bingoWinnerRibbons, bingoWinners.Count());
+    ShowFirst(bingoRankingRibbons, bingoRankings.Count());
+}
+
+void BingoPrizeController::HideWinnerRibbons() {
+    ::SetActive(bingoWinnerRibbons, false);
+    ::SetActive(bingoRankingRibbons, false);
+}
+
+void BingoPrizeController::MoneyballAnimation() {
+    Tween::Flip(this, prizePanelBG, {0, 90},
+                {.time = halfFlipSeconds, .ease = Ease::Linear, .onComplete = [this] { FinishMoneyballAnimation(); }});
+}
+
+void BingoPrizeController::FinishMoneyballAnimation() {
+    prizePanelBG.SetSprite(moneyballInfoBGSprite);
+    Tween::Flip(this, prizePanelBG, {0, 0}, {.time = halfFlipSeconds, .delay = edgeOnSeconds, .ease = Ease::Linear});
+}
