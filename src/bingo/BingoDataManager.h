@@ -114,6 +114,8 @@ public:
 
     /// By ball type.
     const std::vector<Sprite> bingoBalls = Field("bingoBalls");
+    const Sprite liveBingoIcon = Field("liveBingoIcon");
+    const Sprite tournamentBingoIcon = Field("tournamentBingoIcon");
     BingoCardLimitDataModel cardLimits;
 
     // The choices of the last join.
@@ -135,7 +137,6 @@ private:
 
     const std::vector<Sprite> bingoRoundIcons = Field("bingoRoundIcons");
     const std::vector<Sprite> bingoTournamentIcons = Field("bingoTournamentIcons");
-    const Sprite liveBingoIcon = Field("liveBingoIcon");
 
     std::vector<BingoRoundPtr> bingoRounds;
     std::vector<BingoTournamentPtr> bingoTournaments;

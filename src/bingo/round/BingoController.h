@@ -28,6 +28,7 @@ public:
     void AbandonRound();
 
     void AddBall(const BingoModel& ball, int left, bool silent);
+    int BallsCalled() const;
     bool AllCardsHaveBingo() const;
     bool AnyCardHasBingo() const;
     void EnableButtons(bool enable);

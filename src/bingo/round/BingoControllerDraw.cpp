@@ -50,6 +50,10 @@ bool BingoController::HasDrawn(const BingoModel& ball) const {
     return std::ranges::any_of(m_models, [&](const auto& drawn) { return drawn == ball && drawn.Type() == ball.Type(); });
 }
 
+int BingoController::BallsCalled() const {
+    return static_cast<int>(std::ranges::count(m_models, false, &BingoModel::IsMoneyball));
+}
+
 void BingoController::AddBall(const BingoModel& ball, int left, bool silent) {
     m_models.push_back(ball);
     m_ballController->Draw(ball, left, silent);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tools/pilot/Pilot.h"
+
+/// Short cuts for tests, the gallery and the benchmark. All need a loaded app.
+namespace BingoPlay {
+
+inline constexpr int64_t bet = 50'000;
+
+/// Goes past the lobby and the card selection, into the live round. `staging` is the sandbox's order "bingo".
+void Join(Pilot& pilot, int cards, const std::string& staging = "{}", bool withTournament = false);
+/// Until that many balls have been called, and the cards are in view.
+void UntilBall(Pilot& pilot, int count);
+/// Taps every number that has been called on the card, which counts from 0.
+void Daub(Pilot& pilot, int card);
+
+} // namespace BingoPlay
