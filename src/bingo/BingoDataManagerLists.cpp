@@ -61,11 +61,13 @@ bool BingoDataManager::BingoNeedsRefresh() {
 }
 
 bool BingoDataManager::BingoTournamentNeedsRefresh() {
-    return IsStale(bingoTournaments, lastBingoTournamentUpdate, "bingotournament_rounds", ROUNDS_FRESH_UPDATE_THRESHOLD);
+    return IsStale(bingoTournaments, lastBingoTournamentUpdate, "bingotournament_rounds",
+                   ROUNDS_FRESH_UPDATE_THRESHOLD);
 }
 
 bool BingoDataManager::BingoTournamentLeaderboardNeedsRefresh() {
-    return IsStale(bingoTournamentLeaderboards, lastBingoTournamentLeaderboardUpdate, "bingotournament_rounds", ROUNDS_FRESH_UPDATE_THRESHOLD);
+    return IsStale(bingoTournamentLeaderboards, lastBingoTournamentLeaderboardUpdate, "bingotournament_rounds",
+                   ROUNDS_FRESH_UPDATE_THRESHOLD);
 }
 
 bool BingoDataManager::BingoHistoryNeedsRefresh() {
@@ -73,7 +75,8 @@ bool BingoDataManager::BingoHistoryNeedsRefresh() {
 }
 
 bool BingoDataManager::BingoTournamentHistoryNeedsRefresh() {
-    return IsStale(bingoTournamentHistory, lastBingoTournamentHistoryUpdate, "bingotournament_history", HISTORY_FRESH_UPDATE_THRESHOLD);
+    return IsStale(bingoTournamentHistory, lastBingoTournamentHistoryUpdate, "bingotournament_history",
+                   HISTORY_FRESH_UPDATE_THRESHOLD);
 }
 
 bool BingoDataManager::BingoWinnersNeedsRefresh() {
@@ -81,7 +84,8 @@ bool BingoDataManager::BingoWinnersNeedsRefresh() {
 }
 
 bool BingoDataManager::BingoTournamentWinnersNeedsRefresh() {
-    return IsStale(bingoTournamentWinners, lastBingoTournamentWinnersUpdate, "bingotournament_winners", WINNERS_FRESH_UPDATE_THRESHOLD);
+    return IsStale(bingoTournamentWinners, lastBingoTournamentWinnersUpdate, "bingotournament_winners",
+                   WINNERS_FRESH_UPDATE_THRESHOLD);
 }
 
 template <class Response, class Store>
@@ -105,8 +109,10 @@ Routine BingoDataManager::UpdateBingoRoundsAsync(Callback callback) {
 Routine BingoDataManager::UpdateBingoTournamentsAsync(Callback callback) {
     bool anySucceeded = false;
     const Callback note = [&](bool success) { anySucceeded |= success; };
-    co_await Fetch<BingoTournamentResponseModel>("list-active-bingo-tournaments", &BingoDataManager::InitBingoTournaments, note);
-    co_await Fetch<BingoTournamentRankingResponseModel>("list-bingo-tournament-leaderboard", &BingoDataManager::InitBingoTournamentLeaderboards, note);
+    co_await Fetch<BingoTournamentResponseModel>("list-active-bingo-tournaments",
+                                                 &BingoDataManager::InitBingoTournaments, note);
+    co_await Fetch<BingoTournamentRankingResponseModel>("list-bingo-tournament-leaderboard",
+                                                        &BingoDataManager::InitBingoTournamentLeaderboards, note);
     co_await EndOfFrame();
     Call(callback, anySucceeded);
 }
@@ -116,7 +122,8 @@ Routine BingoDataManager::UpdateBingoHistoryAsync(Callback callback) {
 }
 
 Routine BingoDataManager::UpdateBingoTournamentHistoryAsync(Callback callback) {
-    return Fetch<BingoTournamentHistoryResponseModel>("tournament-player-history", &BingoDataManager::InitBingoTournamentHistory, callback);
+    return Fetch<BingoTournamentHistoryResponseModel>("tournament-player-history",
+                                                      &BingoDataManager::InitBingoTournamentHistory, callback);
 }
 
 Routine BingoDataManager::UpdateBingoWinnersAsync(Callback callback) {
@@ -124,7 +131,8 @@ Routine BingoDataManager::UpdateBingoWinnersAsync(Callback callback) {
 }
 
 Routine BingoDataManager::UpdateBingoTournamentWinnersAsync(Callback callback) {
-    return Fetch<BingoTournamentWinnerResponseModel>("tournament-recent-winners", &BingoDataManager::InitBingoTournamentWinners, callback);
+    return Fetch<BingoTournamentWinnerResponseModel>("tournament-recent-winners",
+                                                     &BingoDataManager::InitBingoTournamentWinners, callback);
 }
 
 Routine BingoDataManager::UpdateCardCurrencyValuesAsync(Callback callback) {

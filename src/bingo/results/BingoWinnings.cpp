@@ -25,7 +25,8 @@ Total Tally(const BingoItemDataModel& round, const BingoProgressDataModel& recor
         if (!IsOwn(winner)) continue;
         const auto add = [&](const PrizeDataModel& prize) {
             total.prize.AddToPrize(prize);
-            EventManager::Instance()->Record_Bingo_WinPrize(round.reportingShortCode, round.bingoId, winner.rank, prize);
+            EventManager::Instance()->Record_Bingo_WinPrize(round.reportingShortCode, round.bingoId, winner.rank,
+                                                            prize);
         };
         add(*winner.prize);
         if (!winner.bingoTournamentData.empty()) total.prize.cur5 += winner.bingoTournamentData.front().pointsThisBingo;

@@ -64,7 +64,8 @@ Sprite BingoController::BackgroundSprite() const {
 
 void BingoController::DealCards(const BingoDetailsDataModel& details) {
     const std::vector<int> playable = BingoHUD::Exist()->PlayableCards();
-    const Sprite& border = cardRoundSprites.at(BingoDataManager::ReportingShortCodeToIndex(m_round->reportingShortCode));
+    const Sprite& border =
+        cardRoundSprites.at(BingoDataManager::ReportingShortCodeToIndex(m_round->reportingShortCode));
     auto hotSquares = details.hotSquareRewards;
     hotSquares.resize(details.playerBingoCards.size());
 

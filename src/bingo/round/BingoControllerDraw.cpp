@@ -32,14 +32,16 @@ void BingoController::AddNewBalls(const BingoProgressDataModel& record) {
     std::vector<BingoModel> fresh;
     for (const int number : record.ballDropOrder) {
         if (!BingoModel::IsBallNumber(number)) continue;
-        if (const BingoModel ball(number); !HasDrawn(ball) && std::ranges::count(fresh, ball) == 0) fresh.push_back(ball);
+        if (const BingoModel ball(number); !HasDrawn(ball) && std::ranges::count(fresh, ball) == 0)
+            fresh.push_back(ball);
     }
 
     const int left = std::max(0, BingoModel::ballCount - static_cast<int>(record.ballDropOrder.size()));
     for (const BingoModel& ball : fresh) {
         const bool isLatest = ball == fresh.back();
         AddBall(ball, left, !isLatest);
-        const auto entry = std::ranges::find(record.moneyballsList, ball.Value(), &BingoProgressMoneyBallDataModel::ball);
+        const auto entry =
+            std::ranges::find(record.moneyballsList, ball.Value(), &BingoProgressMoneyBallDataModel::ball);
         if (entry == record.moneyballsList.end()) continue;
         if (const auto moneyball = ClassifyMoneyball(*entry); moneyball && !HasDrawn(*moneyball))
             StartRoutine(DrawMoneyBallWithDelay(*moneyball, *entry->prize, left, isLatest));
@@ -47,7 +49,8 @@ void BingoController::AddNewBalls(const BingoProgressDataModel& record) {
 }
 
 bool BingoController::HasDrawn(const BingoModel& ball) const {
-    return std::ranges::any_of(m_models, [&](const auto& drawn) { return drawn == ball && drawn.Type() == ball.Type(); });
+    return std::ranges::any_of(m_models,
+                               [&](const auto& drawn) { return drawn == ball && drawn.Type() == ball.Type(); });
 }
 
 int BingoController::BallsCalled() const {

@@ -28,8 +28,8 @@ void BingoController::QueryBingoProgress(bool showErrorPrompts, bool handleError
         else
             StartRoutine(GiveUpUnlessRecordComes());
     });
-    StartRoutine(
-        AWSController::Instance()->SignedQueryAsync("", BingoDataManager::GetBingoQueryString(m_round->bingoId), onReply));
+    StartRoutine(AWSController::Instance()->SignedQueryAsync(
+        "", BingoDataManager::GetBingoQueryString(m_round->bingoId), onReply));
 }
 
 void BingoController::Subscribe() {
@@ -40,8 +40,9 @@ void BingoController::Subscribe() {
         else if (FromJson<AWSResponseModels::ErrorResponseModel>(message).errorCode == "Websocket failed to connect.")
             BingoHUD::Exist()->LeaveAfterFailure(true);
     });
-    StartRoutine(AWSController::Instance()->SubscribeAsync(BingoDataManager::GetBingoSubscriptionString(m_round->bingoId),
-                                                           BingoDataManager::BINGO_SUBSCRIPTION_METHODNAME, onMessage));
+    StartRoutine(
+        AWSController::Instance()->SubscribeAsync(BingoDataManager::GetBingoSubscriptionString(m_round->bingoId),
+                                                  BingoDataManager::BINGO_SUBSCRIPTION_METHODNAME, onMessage));
 }
 
 Routine BingoController::GiveUpUnlessRecordComes() {

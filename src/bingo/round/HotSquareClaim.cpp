@@ -26,7 +26,8 @@ void Toast(const std::string& message, const std::string& title, const std::stri
 
 HotSquareClaim::HotSquareClaim(const BingoItemDataModel& round, BingoDetailsHotSquareDataModel square,
                                std::shared_ptr<PrizeDataModel> prizesTrack)
-    : m_square(std::move(square)), m_track(std::move(prizesTrack)),
+    : m_square(std::move(square)),
+      m_track(std::move(prizesTrack)),
       m_record{round.reportingShortCode, round.bingoId, m_square.card, m_square.location} {}
 
 void HotSquareClaim::Post() const {

@@ -9,7 +9,8 @@ namespace {
 
 /// The first card ends with a line to call.
 void PlayTo(Pilot& pilot, int cards, int ball) {
-    BingoPlay::Join(pilot, cards, R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [5, 6], "moneyball": {"cur4": 50}})");
+    BingoPlay::Join(pilot, cards,
+                    R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [5, 6], "moneyball": {"cur4": 50}})");
     BingoPlay::UntilBall(pilot, ball);
     BingoPlay::Daub(pilot, 0);
 }

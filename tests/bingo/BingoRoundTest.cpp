@@ -1,0 +1,182 @@
+#include "tests/support/BingoRoundTest.h"
+
+#include "bingo/round/HotSquareClaim.h"
+#include "bingo/round/panels/BingoBroadcaster.h"
+#include "core/Format.h"
+#include "engine/world/Clock.h"
+#include "engine/world/Scenes.h"
+#include "platform/standins/SoundStandIn.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr auto card = "[[1,2,3,4,5],[16,17,18,19,20],[31,32,0,34,35],[46,47,48,49,50],[61,62,63,64,65]]";
+
+/// A resumed round that the sandbox does not run, so that the test sends every record.
+class BingoRecordsTest : public BingoRoundTest {
+protected:
+    void Resume(const std::string& cards, const std::string& hotSquares = "[]") {
+        Bingo()->JoinBingo(FromJsonText<BingoRoundPtr>(R"({"bingoId": "test-1", "buttonStatus": "RESUME", "cards": )" +
+                                                       cards + R"(, "hotSquareRewards": )" + hotSquares + "}"),
+                           nullptr);
+        pilot.Wait(1);
+    }
+
+    void Push(const std::string& fields, const std::string& winners = "[]", const std::string& moneyballs = "[]") {
+        Json record = Json::parse(fields);
+        record.update({{"winners", winners}, {"moneyballs", moneyballs}});
+        Round()->OnBingoProgress(FromJson<BingoProgressDataModel>(record).ProcessInnerJson());
+    }
+
+    static std::string OwnWin() {
+        return R"([{"playerId": ")" + Player()->PlayerId() + R"(", "prize": {"cur3": 700}}])";
+    }
+};
+
+} // namespace
+
+TEST_F(BingoRecordsTest, CatchesUpSilentlyAndSkipsBadBallsAndStaleRecords) {
+    Resume(Format("[[[1]], {0}]", card));
+    EXPECT_EQ(Bingo()->numberCards, 1);
+    Push(R"({"ballDropOrder": [1, 0, 76, 2, 2, 3, 4, 5, 16, 17, 18, 75]})", "garbage",
+         R"([{"ball": 3, "prize": {"cur1": 5}}])");
+    pilot.Wait(1);
+    EXPECT_EQ(Round()->BallsCalled(), 9);
+    EXPECT_THAT(SoundStandIn::Played(), AllOf(Contains("bingo-o"), Contains("75"), Not(Contains("bingo-b"))));
+    EXPECT_FALSE(pilot.Sees("CashPrizeRevealOverlay"));
+
+    Push(R"({"ballDropSeconds": 9})");
+    EXPECT_FALSE(pilot.Sees("COMING UP NEXT"));
+
+    pilot.Tap("BingoCell[24]");
+    EXPECT_FALSE(Round()->m_card[0]->cells[24]->IsDaubed());
+    BingoPlay::Daub(pilot, 0);
+    EXPECT_THAT(Round()->m_card[0]->CheckCard(), ElementsAre(0));
+    Answer("POST bingo/test-1", "{}");
+    pilot.Tap("BINGO!");
+    pilot.Until("NICE TRY!");
+    EXPECT_THAT(pilot.Backend().Sent("POST bingo/test-1").at(0).call, EndsWith("/2"));
+}
+
+TEST_F(BingoRecordsTest, AHandDaubInsideTheAutoDaubWaitClaimsOnce) {
+    Player()->SetBingoAutoDaubBoosterExpirationDate(Clock::UtcNow().AddHours(5.5));
+    Resume(Format("[{0}]", card), R"([[{"type": "cur3", "value": 40, "location": "B1"}]])");
+    Push("{}");
+    pilot.Tap("Auto daub");
+    EXPECT_TRUE(pilot.Sees("5:29"));
+    Answer("POST bingo/rewards", R"({"cur3": 1})");
+    Push(R"({"ballDropOrder": [1, 2]})");
+    pilot.Tap("BingoCell[0]");
+    pilot.Wait(2);
+    EXPECT_EQ(Sent("POST bingo/rewards"), 1u);
+    EXPECT_TRUE(Round()->m_card[0]->cells[1]->IsDaubed());
+
+    Player()->SetBingoAutoDaubBoosterExpirationDate(Clock::UtcNow().AddHours(25));
+    Round()->UpdateAutoDaubBooster();
+    pilot.Wait(2);
+    EXPECT_TRUE(pilot.Sees("2 DAYS"));
+}
+
+TEST_F(BingoRecordsTest, ARoundIsSettledOnceAndEarlyResultsDoNotOverwriteIt) {
+    Resume(Format("[{0}]", card));
+    const uint64_t coins = Player()->Coins();
+    Round()->m_card[0]->SetBingo(true);
+    Push(R"({"ballDropOrder": [1]})", OwnWin());
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        Push(R"({"ballDropOrder": [1], "roundHasEnded": true})", OwnWin());
+        pilot.Wait(3);
+    }
+    EXPECT_EQ(Player()->Coins(), coins + 700);
+    EXPECT_TRUE(pilot.Sees("Next Round Starting Soon"));
+}
+
+TEST_F(BingoRecordsTest, LeavingJustBeforeTheResultsStillCredits) {
+    Resume(Format("[{0}]", card));
+    const uint64_t coins = Player()->Coins();
+    Push(R"({"roundHasEnded": true})", OwnWin());
+    pilot.Back();
+    pilot.Tap("OK");
+    pilot.UntilGone("BingoHUD");
+    EXPECT_EQ(Player()->Coins(), coins + 700);
+}
+
+TEST_F(BingoRecordsTest, ARoundWithoutCardsOrWithoutARecordLeadsOut) {
+    for (const std::string& cards : {std::string("[]"), Format("[{0}]", card)}) {
+        Resume(cards);
+        pilot.Until("Bingo Loading Failed");
+        pilot.UntilGone("BingoHUD");
+        pilot.Tap("PromptOverlay.okayButton");
+        pilot.Wait(2);
+        EXPECT_THAT(pilot.Screens(), AllOf(Contains("BingoLobby"), Not(Contains(HasSubstr("Loading")))));
+    }
+}
+
+TEST_F(BingoRecordsTest, TheSameNextRoundIsAskedForOnceASecond) {
+    Resume(Format("[{0}]", card));
+    Stage(R"({"fault": {"route": "/next", "status": 200, "times": -1,
+                        "body": {"status": true, "data": {"nextRound": {"bingoId": "test-1"}}}}})");
+    BingoHUD::Exist()->GetNextRound([](const auto&) { FAIL(); });
+    pilot.Wait(3.5);
+    EXPECT_THAT(Sent("/next"), AllOf(Ge(3u), Le(4u)));
+}
+
+TEST_F(BingoRoundTest, AHotSquareGrantsTheFirstKindThatItsReplyMatches) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"{}", R"({"cur1": 2.5, "submittedEntriesList": [{"submittedCount": 3}]})", R"({"cur1": 2.5})"},
+        {"{}", R"({"submittedEntriesList": [{"submittedCount": 3}], "cur3": 1})", R"({"cur2": 3})"},
+        {R"({"value": 40})", R"({"cur3": 999})", R"({"cur3": 40})"},
+        {R"({"value": 4})", R"({"cur4": 1})", R"({"cur4": 4})"},
+        {R"({"value": 6})", R"({"tournamentData": [{"tournamentId": "t", "totalPoints": 66}]})", R"({"cur5": 6})"},
+        {"{}", R"({"cur10": [{"type": "VIP", "days": 2}]})", R"({"cur10": [{"type": "VIP", "days": 2}]})"},
+        {R"({"type": "FURNITURE", "item": {"type": 1, "index": 2}})", R"({"furniture": {}})",
+         R"({"cur10": [{"type": "FURNITURE", "cType": 1, "cIndex": 2}]})"},
+        {R"({"type": "COLLECTIBLE", "item": {"type": 3, "index": 4}})", R"({"collectibles": {}})",
+         R"({"cur10": [{"type": "COLLECTIBLE", "cType": 3, "cIndex": 4}]})"},
+        {R"({"type": "FURNITURE"})", R"({"furniture": {}})", "{}"},
+        {"{}", R"({"expAwarded": 5, "playerExp": 12, "playerExpNextLevel": 99, "playerLevel": 900})", "{}"},
+        {"{}", R"({"cur2": 8})", "{}"},
+    };
+    const uint64_t coins = Player()->Coins();
+    const int diamonds = Player()->Diamonds();
+    for (const auto& [square, reply, tracked] : cases) {
+        const auto track = std::make_shared<PrizeDataModel>();
+        Answer("POST bingo/rewards", reply);
+        HotSquareClaim({.bingoId = "r"}, FromJsonText<BingoDetailsHotSquareDataModel>(square), track).Post();
+        pilot.Wait(0.5);
+        EXPECT_EQ(ToJson(*track), ToJson(FromJsonText<PrizeDataModel>(tracked))) << reply;
+    }
+    EXPECT_EQ(Player()->Coins(), coins + 40);
+    EXPECT_EQ(Player()->Diamonds(), diamonds + 4);
+    EXPECT_EQ(Player()->Experience(), 12);
+    EXPECT_EQ(Player()->GetTournamentPointsFromTournamentId("t").totalPoints, 66);
+}
+
+TEST_F(BingoRoundTest, TheStoreCountsTicketsAgesItsListsAndPicksTheLiveRound) {
+    Bingo()->InitBingo(FromJsonText<BingoDataModel>(R"({
+        "active": [{"bingoId": "s", "reportingShortCode": "BINGO_SHOWDOWN_QUALIFIER"},
+                   {"bingoId": "p", "reportingShortCode": "BINGO_PRIZE_ROUND_QUALIFIER"}],
+        "comingSoon": [{"bingoId": "m", "reportingShortCode": "BINGO_SHOWDOWN_MEGA_QUALIFIER"}]})"));
+    EXPECT_EQ(Bingo()->GetLiveBingoRound()->bingoId, "p");
+    Bingo()->BingoRounds().front()->buttonStatus = "RESUME";
+    EXPECT_EQ(Bingo()->GetLiveBingoRound()->bingoId, "s");
+
+    Bingo()->AddCards(1);
+    Bingo()->MinusCards(3);
+    EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), -2);
+    EXPECT_EQ(BingoDataManager::GetNeededVideos("", 9), 0);
+
+    Clock::Skip(TimeSpan::FromSeconds(29));
+    EXPECT_FALSE(Bingo()->BingoNeedsRefresh());
+    Clock::Skip(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(Bingo()->BingoNeedsRefresh());
+}
+
+TEST_F(BingoRoundTest, TheAnnouncerCountsDownToStart) {
+    bool hasEnded = false;
+    Instantiate<BingoBroadcaster>(Scenes::Persistent())->BroadcastCountdown("", 2, [&] { hasEnded = true; });
+    pilot.Wait(2.5);
+    EXPECT_TRUE(pilot.Sees("Start!") && !hasEnded);
+    pilot.Wait(1);
+    EXPECT_TRUE(!pilot.Sees("Start!") && hasEnded);
+}

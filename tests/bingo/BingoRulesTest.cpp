@@ -1,0 +1,76 @@
+#include "bingo/BingoDataManager.h"
+#include "bingo/data/BingoPlaces.h"
+#include "bingo/data/BingoRoundModels.h"
+#include "bingo/data/BingoRoutes.h"
+#include "bingo/results/BingoResultsController.h"
+#include "bingo/round/balls/BingoSet.h"
+#include "bingo/round/panels/WinnerNotes.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+TEST(BingoRules, PlacesFollowTheRunningCountAndPointsMayOutlastPrizes) {
+    const auto round = FromJsonText<BingoItemDataModel>(
+        R"({"tier1Prize": [{"numWinners": 1, "cur3": 900}, {"cur3": 1}, {"numWinners": 2, "cur3": 50}]})");
+    const auto tournament = FromJsonText<BingoTournamentPtr>(R"({"pointAllocation": [{"numWinners": 4, "cur5": 7}]})");
+    EXPECT_EQ(BingoPlaces::Count(round, nullptr), 3);
+    EXPECT_EQ(BingoPlaces::Count(round, tournament), 4);
+    for (const auto& [place, coins, points] : {std::tuple{1, 900, 7}, {2, 50, 7}, {3, 50, 7}, {4, 0, 7}, {5, 0, 0}}) {
+        const PrizeDataModel prize = BingoPlaces::PrizeFor(round, tournament, place);
+        EXPECT_THAT(std::pair(prize.cur3, prize.cur5), Pair(coins, points)) << place;
+    }
+}
+
+TEST(BingoRules, NotesClimbAsTheLastPrizesGo) {
+    const std::tuple<int, int, int, std::vector<WinnerNote>> cases[] = {
+        {40, 39, 1, {{1, 1, true}}},
+        {40, 38, 1, {}},
+        {40, 20, 1, {{2, 0}}},
+        {40, 0, 1, {{22, 0}}},
+        {20, 13, 1, {{2, 0}}},
+        {20, 14, 1, {{1, 0}}},
+        {8, 0, 3, {{6, 0}, {7, 1}, {8, 2}}},
+        {8, -1, 1, {}},
+        {8, 5, -1, {}},
+    };
+    for (const auto& [total, remaining, winners, notes] : cases)
+        EXPECT_EQ(WinnerNotes(total, remaining, winners), notes) << total << " " << remaining;
+}
+
+TEST(BingoRules, ThePlayersOwnRankReplacesALeaderOrFollowsThem) {
+    auto board = FromJsonText<BingoTournamentRankingDataModel>(R"({"leaders": [{}, {}, {}]})");
+    for (const auto& [place, rows] : {std::pair{3, 3u}, {4, 4u}, {0, 4u}, {-1, 4u}}) {
+        board.currentPlayersData = {.name = "me", .place = place};
+        ASSERT_EQ(board.GetRankings().size(), rows);
+        EXPECT_EQ(board.GetRankings().back().name, "me");
+    }
+    board.leaders.reset();
+    EXPECT_THAT(board.GetRankings(), IsEmpty());
+}
+
+TEST(BingoRules, WireTextsKeepTheirFormAndEscapeWhatCameFromOutside) {
+    EXPECT_EQ(Member(ParseJson(BingoDataManager::GetBingoQueryString("a\"b")), "query"),
+              "query MyQuery {\n  getBingoRecord(pk: \"a\\\"b\", sk: \"BINGO\") {\n    ballDropOrder\n"
+              "    ballDropSeconds\n    numParticipants\n    pk\n    roundHasEnded\n    sk\n    winners\n"
+              "    moneyballs   }\n}");
+    EXPECT_EQ(BingoRoutes::BetQuery("A&B", 5, true), "bingoTier=A%26B&betAmount=5&goldenBet=true");
+    EXPECT_EQ(BingoRoutes::CallBingoBody({{1, 0}, {0, 1}}), R"({ "daubedCards": [[1,0],[0,1]] })");
+}
+
+TEST(BingoRules, TournamentTimeLeft) {
+    for (const auto& [hours, text] :
+         {std::pair{48.0, "2 DAYS"}, {29, "1 DAY"}, {24, "24:00:00"}, {5.0525, "05:03:09"}, {0, "N/A"}})
+        EXPECT_EQ(BingoResultsController::EndsInString(TimeSpan::FromHours(hours)), text);
+}
+
+TEST(BingoRules, ALocalBagGivesEachBallOnce) {
+    BingoSet bag;
+    std::set<int> drawn;
+    while (const auto ball = bag.DrawByType(B_ModelType::TYPE_I))
+        drawn.insert(ball->Value());
+    EXPECT_THAT(drawn, AllOf(SizeIs(15), Each(AllOf(Ge(16), Le(30)))));
+    while (const auto ball = bag.Draw())
+        drawn.insert(ball->Value());
+    EXPECT_THAT(drawn, SizeIs(75));
+}
