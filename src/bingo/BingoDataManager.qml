@@ -6,7 +6,7 @@ Item {
     readonly property var bingoRoundIcons: art("round_", ["moneyball", "live", "live", "showtime", "grand"])
     readonly property var bingoTournamentIcons: art("cup_", ["special", "flash", "hourly", "daily", "weekly", "monthly"])
     readonly property string liveBingoIcon: "bingoround/round_live"
-    readonly property string tournamentBingoIcon: "bingoround/cup_special"
+    readonly property string tournamentBingoIcon: "bingolobby/tournament"
 
     function art(prefix, names) { return names.map(name => "bingoround/" + prefix + name) }
 }

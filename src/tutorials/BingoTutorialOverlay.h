@@ -5,6 +5,7 @@
 // TODO(tutorials): the rest of the class.
 class BingoTutorialOverlay : public BaseOverlay<BingoTutorialOverlay> {
 public:
+    static bool HasCompletedPartOne() { return true; }
     static bool HasCompletedPartTwo() { return true; }
     void NextScreen() {}
 

@@ -105,7 +105,9 @@ Json CurrentRecord(World& world, const Json& arguments) {
 
 void FillCardVideos(Player& player, Json& data) {
     data["bingoRewardedVideoTimeoutSeconds"] = 15 * 60;
-    data["bingoRewardedVideoWatchCost"] = player.State<CardVideos>().costs;
+    int cards = 0;
+    for (const int cost : player.State<CardVideos>().costs)
+        data["bingoRewardedVideoWatchCost"].push_back({{"numCards", ++cards}, {"cost", cost}});
     data["bingoRewardedVideoVipFactor"] = Json::parse(
         R"([{"metal": "bronze", "factor": 1}, {"metal": "silver", "factor": 2}, {"metal": "gold", "factor": 3}])");
 }

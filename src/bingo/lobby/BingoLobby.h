@@ -2,11 +2,28 @@
 
 #include "shell/bases/BaseOverlay.h"
 
-// TODO(bingo): the rest of the class.
+class BingoItem;
+
+/// The lobby's bingo tab: a tile for each thing to join, kept fresh while it is open.
 class BingoLobby : public BaseOverlay<BingoLobby> {
 public:
-    void AdjustMenus() {}
+    void Open() override;
+    /// Follows the main lobby's content area.
+    void AdjustMenus();
+    void SetupBingoLobby();
+
+    std::vector<Weak<BingoItem>> bingoItems;
+    Node bingoListParent{this, "bingoListParent"};
 
 private:
+    static constexpr float REFRESH_INTERVAL = 5;
+
     bool OpensWhileClosing() const override { return true; }
+    Routine UpdateBingo(bool isIntervalRefresh);
+    Routine UpdateBingoRefresh();
+
+    Node m_mainPanel{this, "m_mainPanel"};
+    Node bingoLoadingIndicator{this, "bingoLoadingIndicator"};
+    Node emptyNotice{this, "emptyNotice"};
+    RoutineHandle bingoRefreshRoutine;
 };

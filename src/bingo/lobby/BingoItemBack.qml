@@ -1,0 +1,46 @@
+import QtQuick
+import Brivana
+
+// The prize table and the leaderboard, which take turns.
+Item {
+    id: root
+    readonly property Item payoutsGroup: prizes
+    readonly property Item payouts: table
+    readonly property Item moneyball: moneyball
+    readonly property Item rankingsGroup: leaders
+    readonly property Item rankingParent: rows
+    readonly property Item disclaimer: disclaimer
+
+    Well { x: 22; y: 130; width: parent.width - 44; height: 600 }
+    Item {
+        id: prizes
+        anchors.fill: parent
+
+        Title { text: "PRIZES"; y: 36; width: parent.width; size: 64; material: "gold" }
+        Column {
+            x: 40
+            y: 150
+            spacing: 10
+
+            Title { id: moneyball; width: table.width; height: 100; material: "green" }
+            PayoutPrizingDisplay { id: table; width: 540; rowHeight: 104 }
+        }
+    }
+    Item {
+        id: leaders
+        opacity: 0
+        anchors.fill: parent
+
+        Title { text: "LEADERS"; y: 36; width: parent.width; size: 64; material: "gold" }
+        Scroller {
+            x: 40
+            y: 146
+            width: 540
+            height: 568
+            interactive: leaders.opacity > 0
+
+            Column { id: rows; spacing: 10 }
+        }
+    }
+    Body { id: disclaimer; x: 40; y: 744; width: parent.width - 80; height: 160; size: 32 }
+}

@@ -1,0 +1,70 @@
+#include "bingo/lobby/BingoOffers.h"
+
+#include "bingo/BingoDataManager.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/support/Tools.h"
+
+namespace BingoOffers {
+
+float CashPool(const std::vector<PrizeDataModel>& prizes) {
+    float pool = 0;
+    for (const PrizeDataModel& prize : prizes)
+        pool += prize.cur1 * static_cast<float>(prize.numWinners);
+    return pool;
+}
+
+std::vector<Entry> Listed() {
+    const auto bingo = BingoDataManager::Instance();
+    const BingoRoundPtr live = bingo->GetLiveBingoRound();
+    const std::vector<BingoTournamentPtr> tournaments = bingo->GetActiveBingoTournaments();
+    const bool withTicketGames = RemoteSettings::ShouldDisplayGoldenTicketEntryGames();
+    const bool noneIsFree = std::ranges::all_of(tournaments, &BingoTournamentItemDataModel::requiresGoldenTicket);
+
+    std::vector<Entry> entries;
+    if (tournaments.empty() || (noneIsFree && RemoteSettings::ShouldHaveIWBingoItemIfOnlyGTTournament()))
+        entries.push_back({live});
+    for (const BingoTournamentPtr& tournament : tournaments)
+        if (withTicketGames || !tournament->requiresGoldenTicket) entries.push_back({live, tournament});
+    if (withTicketGames) {
+        entries.push_back({bingo->GetBingoRoundWithShortCode(BingoDataManager::SHOWTIME_SHORTCODE, "")});
+        entries.push_back({bingo->GetBingoRoundWithShortCode(BingoDataManager::PRIZEROUND_SHORTCODE, "")});
+    }
+    std::erase_if(entries, [](const Entry& entry) { return !entry.round; });
+    return entries;
+}
+
+Headline HeadlineOf(const Entry& entry) {
+    const BingoItemDataModel& round = *entry.round;
+    const float pool = CashPool(entry.tournament ? entry.tournament->tier1Prize : round.tier1Prize);
+    const bool withCash = RemoteSettings::ShouldDisplayCash();
+    if (pool > 0 && withCash && RemoteSettings::ShouldDisplayGoldenTicketEntryGames())
+        return {"PRIZE POOL", Format("${0:N0}", pool)};
+    if (withCash && round.maxMoneyballValue > 0 && RemoteSettings::ShouldDisplayInstantWin())
+        return {.title = "WIN UP TO",
+                .text = Format("${0}", round.maxMoneyballValue),
+                .moneyball = Format("<sprite name=\"Moneyball\"> UP TO ${0}", round.maxMoneyballValue)};
+
+    const PrizeDataModel all = PrizeExtensions::AsOne(round.tier1Prize);
+    const bool givesTicket = std::ranges::count(all.Items(), "BINGO_P_CARD", &Cur10DataModel::type) > 0;
+    if (givesTicket || (all.cur2 > 0 && RemoteSettings::ShouldDisplaySweepstakes()))
+        return {"PLAY FOR", Tools::EmojifyText(givesTicket ? "P Card" : "Entries"), 50};
+    return {};
+}
+
+SideBet SideBetOn(const std::vector<BingoTournamentPtr>& tournaments) {
+    SideBet bet;
+    for (const BingoTournamentPtr& tournament : tournaments) {
+        if (!tournament->requiresGoldenTicket) continue;
+        const float pool = CashPool(tournament->tier1Prize);
+        if (!bet.biggest || pool >= CashPool(bet.biggest->tier1Prize)) bet.biggest = tournament;
+        bet.pool += pool;
+    }
+    return bet;
+}
+
+int RecommendedBet(const std::vector<int64_t>& ladder, uint64_t coins) {
+    const auto tooHigh = std::ranges::find_if(ladder, [&](uint64_t bet) { return bet > coins / 100; });
+    return std::max(0, static_cast<int>(tooHigh - ladder.begin()) - 1);
+}
+
+} // namespace BingoOffers

@@ -1,0 +1,172 @@
+#include "bingo/BingoDataManager.h"
+#include "bingo/lobby/BingoItem.h"
+#include "bingo/lobby/BingoLobby.h"
+#include "bingo/lobby/BingoMenuOverlay.h"
+#include "engine/world/Clock.h"
+#include "player/PlayerDataManager.h"
+#include "tests/lobby/main/LobbyTest.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class BingoLobbyJourney : public LobbyTest {
+protected:
+    void OpenLobby(const char* backend = "{}") {
+        StageBackend(backend);
+        Load();
+        pilot.Link("brivanacasino://?action=openbingo");
+        pilot.Until("the tiles", [] { return BingoLobby::Exist() && !Tiles().empty(); });
+        pilot.Wait(0.6);
+    }
+    /// The sandbox lists the hourly, daily and weekly tournaments, Showtime and Grand Prize.
+    void Select(int tile) {
+        Tiles().at(tile)->OnJoin();
+        pilot.Wait(1);
+    }
+    void ExpectJoined(const std::string& request) {
+        pilot.Until("the join", [&] { return !pilot.Backend().Sent(request).empty(); });
+        pilot.UntilGone("LoadingOverlay");
+        EXPECT_EQ(PlayerDataManager::Instance()->Coins(), pilot.Backend().CurrentPlayer().coins);
+        EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), pilot.Backend().CurrentPlayer().tickets);
+    }
+
+    static const std::vector<Weak<BingoItem>>& Tiles() { return BingoLobby::Exist()->bingoItems; }
+    static Weak<BingoDataManager> Bingo() { return BingoDataManager::Instance(); }
+    static std::string TextOf(const Weak<BingoItem>& tile, const char* field) {
+        return Label(tile.Get(), field).Text();
+    }
+};
+
+TEST(BingoOffers, WordsTheTimeLeftAndRecommendsABet) {
+    for (const auto& [minutes, text] : {std::pair{45, "45:00"},
+                                        {60, "01:00:00"},
+                                        {90, "01:30:00"},
+                                        {24 * 60, "1 DAY"},
+                                        {36 * 60, "1 DAY"},
+                                        {72 * 60, "3 DAYS"}})
+        EXPECT_EQ(BingoItem::EndsInString(TimeSpan::FromMinutes(minutes)), text);
+    for (const auto& [coins, bet] : {std::pair{2'000'000, 0}, {20'000'000, 2}, {29'999'999, 2}, {900'000'000, 5}})
+        EXPECT_EQ(BingoOffers::RecommendedBet(BingoMenuOverlay::GetLocalBetAmounts(0), coins), bet) << coins;
+}
+
+TEST_F(BingoLobbyJourney, ChoosesATierABetAndASideBetAndEnters) {
+    OpenLobby(R"({"player": {"coins": 10000000, "tickets": 1}})");
+    pilot.Tap("BingoItem.joinButton");
+    pilot.Wait(1);
+    pilot.Back();
+    pilot.UntilGone("BingoMenuOverlay");
+    pilot.Wait(0.5);
+    pilot.Tap("BingoItem.joinButton");
+    pilot.Wait(1);
+    for (const char* control : {"STANDARD", "Lower bet", "Lower bet", "Side bet", "2 CARDS", "No", "4 CARDS"})
+        pilot.Tap(control);
+    pilot.Until("Bet 2,000,000 coins & a Golden Ticket for 4 cards + play for $250 extra?");
+    pilot.Tap("Yes");
+    ExpectJoined("/4?bingoTier=STANDARD&betAmount=500000&goldenBet=true");
+}
+
+TEST_F(BingoLobbyJourney, ShowtimeRefusesUntilThePlayerHasTickets) {
+    OpenLobby(R"({"player": {"tickets": 0}})");
+    Select(3);
+    EXPECT_TRUE(pilot.Sees("Golden Ticket required"));
+    pilot.Tap("CLOSE");
+    StageBackend(R"({"player": {"tickets": 2}})");
+    pilot.Until("the refresh", [] { return TextOf(Tiles()[3], "joinButton").starts_with("PLAY 2"); });
+    Select(3);
+    EXPECT_FALSE(pilot.TryTap("3 CARDS"));
+    pilot.Tap("2 CARDS");
+    ExpectJoined("bingo/details/BINGO_SHOWDOWN-1");
+    EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), 0);
+}
+
+TEST_F(BingoLobbyJourney, ATicketHolderEntersATicketTournamentWithTheSideBetHidden) {
+    Set(R"({"ShouldDisplayGoldenTicketSidebet": false})");
+    OpenLobby(R"({"player": {"tickets": 1}})");
+    Select(2);
+    pilot.Tap("1 CARD");
+    pilot.Tap("Yes");
+    ExpectJoined("goldenBet=true");
+}
+
+TEST_F(BingoLobbyJourney, CopesWithMissingTiersAndTooFewCoins) {
+    OpenLobby(R"({"player": {"coins": 60000}})");
+    auto& tiers = Bingo()->GetLiveBingoRound()->betAmounts;
+    tiers = {{.bingoTier = "STANDARD"}};
+    Select(0);
+    EXPECT_FALSE(pilot.TryTap("HIGH LIMIT"));
+    pilot.Tap("2 CARDS");
+    pilot.Until("ShopOverlay");
+    EXPECT_THAT(pilot.Events(), Contains(HasSubstr("100000")));
+
+    tiers.clear();
+    Select(0);
+    BingoMenuOverlay::Exist()->OpenBingoGame(0);
+    pilot.Tap("Yes");
+    EXPECT_EQ(Bingo()->BingoTier, "STANDARD");
+    EXPECT_EQ(Bingo()->BingoBet, 0);
+}
+
+TEST_F(BingoLobbyJourney, AReusedTileKeepsNothingAndAHiddenOneKeepsTime) {
+    OpenLobby();
+    ASSERT_EQ(Tiles().size(), 5);
+    const Weak<BingoItem> tile = Tiles()[0];
+    const auto coming = std::make_shared<BingoItemDataModel>(*Tiles()[3]->data);
+    coming->buttonStatus = "COMING_SOON";
+    coming->startEpoch = Clock::UtcNow().AddHours(8).ToUnixMilliseconds();
+    tile->Init(coming, nullptr, false);
+    EXPECT_FALSE(tile->isActiveish);
+    pilot.Tap("BingoItem.joinButton");
+    EXPECT_THAT(pilot.Events(), Contains(HasSubstr("bingo_BINGO_SHOWDOWN")));
+    tile->SetActive(false);
+    pilot.Wait(2.5);
+    tile->SetActive(true);
+    EXPECT_EQ(TextOf(tile, "bannerText"), "STARTS IN 07:59:57");
+
+    Bingo()->BingoTournaments().clear();
+    BingoLobby::Exist()->SetupBingoLobby();
+    EXPECT_EQ(BingoLobby::Exist()->bingoListParent.ChildCount(), 3);
+    EXPECT_FALSE(tile->isGoldenTicketEntry);
+    tile->GetNode().Reactivate();
+    EXPECT_EQ(TextOf(tile, "bannerText"), "PLAY ANYTIME");
+
+    Bingo()->BingoRounds().clear();
+    BingoLobby::Exist()->SetupBingoLobby();
+    EXPECT_TRUE(pilot.Sees("No bingo is on"));
+}
+
+TEST_F(BingoLobbyJourney, BackFromAWhatsHotTileReturnsThere) {
+    Load();
+    pilot.Until("BingoItem");
+    Part("hotListParent").GetComponentInChildren<BingoItem>()->OnJoin();
+    pilot.Wait(1);
+    pilot.Tap("TopBarHUD.m_backButton");
+    pilot.UntilGone("BingoMenuOverlay");
+    EXPECT_TRUE(Part("hotTabGroup").ActiveInHierarchy());
+}
+
+TEST_F(BingoLobbyJourney, VideosUnlockCardsForAWhile) {
+    OpenLobby(R"({"bingoVideos": [0, 1, 2, 3]})");
+    Select(0);
+    pilot.Tap("3 CARDS");
+    pilot.Until("CLOSE EARLY");
+    pilot.Tap("CLOSE EARLY");
+    pilot.Tap("No Thanks");
+    EXPECT_TRUE(pilot.Sees("3 Videos"));
+    pilot.Tap("3 CARDS");
+    for (int video = 0; video < 2; ++video) {
+        pilot.Until("FINISH VIDEO");
+        pilot.Tap("FINISH VIDEO");
+        pilot.Wait(0.5);
+    }
+    pilot.UntilGone("3 Videos");
+    EXPECT_TRUE(pilot.Sees("1 Video"));
+    pilot.Until("14:5");
+
+    PlayerDataManager::Instance()->SetBingoRewardExpireDate(Clock::UtcNow().AddSeconds(2));
+    BingoMenuOverlay::Exist()->InitCardSelection();
+    pilot.Until("3 Videos");
+}
+
+} // namespace
