@@ -13,7 +13,7 @@ constexpr auto head = R"(<!doctype html>
 <html lang="en">
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Claim your prize</title>
+<title>Your cash prize</title>
 <link rel="icon" href=data:,>
 <style>
   body { margin: 0; height: 100vh; display: grid; grid-template-rows: 1fr 15vh 1fr; gap: 4vh; justify-items: center;

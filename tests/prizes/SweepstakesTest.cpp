@@ -1,0 +1,154 @@
+#include "engine/world/Clock.h"
+#include "prizes/HowToWinOverlay.h"
+#include "prizes/InstantWinItem.h"
+#include "prizes/sweepstakes/RotatingSweepstakesItem.h"
+#include "prizes/sweepstakes/SweepstakesDataManager.h"
+#include "tests/lobby/main/LobbyTest.h"
+
+namespace {
+
+SweepstakesDataModel EndingIn(double days, const std::string& code) {
+    return {.shortCode = code,
+            .subEndDate = Clock::UtcNow().AddDays(days).ToUnixMilliseconds(),
+            .gameTitle = code,
+            .prizeList = {{.numWinners = 1, .cur1 = 1500}}};
+}
+
+std::string TextOf(const Component& card, const char* field) {
+    return Label(card.GetNode().Get<Node>(field)).Text();
+}
+
+using Sweepstakes = LobbyTest;
+
+TEST_F(Sweepstakes, TimesAreEasternOnBothSidesOfAClockChangeAndExactAtBoundaries) {
+    Clock::SetLocalZone("Asia/Tokyo");
+    const SweepstakesDataModel spring{.subStartDate = DateTime(2027, 3, 13, 20).ToUnixMilliseconds(),
+                                      .subEndDate = DateTime(2027, 3, 14, 20, 30).ToUnixMilliseconds()};
+    EXPECT_EQ(SweepstakesTexts::Drawing({.subEndDate = spring.subStartDate}), "MAR 13\n<size=30>3p ET</size>");
+    EXPECT_EQ(SweepstakesTexts::Drawing(spring), "MAR 14\n<size=30>4:30p ET</size>");
+    EXPECT_EQ(SweepstakesTexts::Disclaimer(spring),
+              "Entries collected starting at 03:00p ET on 3/13/27. Drawing at 04:30p ET on 3/14/27.");
+
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {72 * 3600, "3 DAYS", "3 Days"},   {36 * 3600, "1 DAY", "1 Day"},  {24 * 3600, "24 HOURS", "24:00:00"},
+        {19800, "5 HOURS", "05:30:00"},    {3600, "01:00:00", "01:00:00"}, {3599, "59:59", "00:59:59"}, {0, "00:00", "N/A"}};
+    for (const auto& [seconds, sweepstakes, instantWin] : cases) {
+        EXPECT_EQ(SweepstakesTexts::EndsInString(TimeSpan::FromSeconds(seconds)), sweepstakes);
+        EXPECT_EQ(InstantWinItem::EndsInString(TimeSpan::FromSeconds(seconds)), instantWin);
+    }
+    EXPECT_EQ(SweepstakesTexts::SpecialBackground({.shortCode = "GAINT", .gameTitle = "Big HALLOWEEN"}), 7);
+    EXPECT_EQ(SweepstakesTexts::SpecialBackground({.shortCode = "EASTER", .gameTitle = "Halloween"}), 0);
+}
+
+TEST_F(Sweepstakes, TheStoreFeaturesByRankAndKeepsItsListWhenARefreshFails) {
+    Load();
+    const auto store = SweepstakesDataManager::Instance();
+    const auto featured = [&](const std::vector<SweepstakesDataModel>& list) {
+        store->InitSweepstakes(list);
+        const auto* chosen = store->GetMostImportantSweepstakesWithinThreshold();
+        return chosen ? chosen->shortCode : "";
+    };
+    EXPECT_EQ(featured({EndingIn(1, "GAINT"), EndingIn(8, "WEEKLY")}), "");
+    EXPECT_EQ(featured({EndingIn(20, "GIANT"), EndingIn(3, "WEEKLY_SWEEP")}), "WEEKLY_SWEEP");
+    EXPECT_EQ(featured({EndingIn(3, "WEEKLY"), EndingIn(-1, "EASTER")}), "EASTER");
+    EXPECT_EQ(featured({EndingIn(3, "MONTHLY"), EndingIn(13.5, "GIANT")}), "GIANT");
+
+    Clock::Skip(TimeSpan::FromSeconds(119.9));
+    EXPECT_FALSE(store->SweepstakesNeedsRefresh());
+    Clock::Skip(TimeSpan::FromSeconds(0.1));
+    EXPECT_TRUE(store->SweepstakesNeedsRefresh());
+
+    StageBackend(R"({"fault": {"route": "list-active-sweeps", "status": 400}})");
+    const Pending<bool> success;
+    store->UpdateSweepstakes(success);
+    pilot.Until("the reply", [&] { return success.IsDone(); });
+    EXPECT_FALSE(success.await_resume());
+    EXPECT_EQ(store->sweepstakes.size(), 2);
+}
+
+TEST_F(Sweepstakes, ACardCountsTheTimeItWasHiddenAndHidesWithoutPrizes) {
+    Load();
+    const Node holder = Node::Create("holder");
+    const auto card = RequireTemplate("SmallSweepstakesItem").Instantiate<SweepstakesItem>(holder);
+    card->InitSmallForm(EndingIn(0.125, "DAILY"));
+    EXPECT_EQ(TextOf(*card, "prizeText"), "$1,500");
+    pilot.Wait(1.5);
+    holder.SetActive(false);
+    Clock::Skip(TimeSpan::FromMinutes(10));
+    EXPECT_EQ(TextOf(*card, "endsText"), "ENDS IN 02:59:58");
+    holder.SetActive(true);
+    EXPECT_EQ(TextOf(*card, "endsText"), "ENDS IN 02:49:58");
+
+    holder.SetActive(false);
+    card->InitSmallForm(EndingIn(-1, "DAILY"));
+    holder.SetActive(true);
+    EXPECT_EQ(TextOf(*card, "endsText"), "ENDED");
+    card->Init({});
+    EXPECT_FALSE(card->IsActive());
+}
+
+TEST_F(Sweepstakes, TheBannerStartsAtTheGiantAndRotatesUnlessItIsTurnedOver) {
+    Load();
+    Set(R"({"SweepstakesLobbyRotatingInterval": 1})");
+    const auto banner = Instantiate<RotatingSweepstakesItem>({});
+    banner->Init({EndingIn(2, "DAILY"), EndingIn(9, "GIANT"), {.shortCode = "NO_PRIZES"}, EndingIn(5, "WEEKLY")});
+    const auto card = banner->GetNode().Get<Node>("infoCard").GetComponent<SweepstakesItem>();
+    for (const char* title : {"GIANT", "WEEKLY", "DAILY"}) {
+        EXPECT_EQ(TextOf(*card, "titleText"), title);
+        pilot.Wait(1.6);
+    }
+
+    card->OnInfo();
+    card->OnInfo();
+    banner->OnPage(3);
+    pilot.Wait(2);
+    EXPECT_TRUE(card->flip.IsFlipped());
+    EXPECT_EQ(TextOf(*card, "payoutTitle"), "GIANT Prize Pool");
+    card->OnInfo();
+    pilot.Wait(1.6);
+    EXPECT_EQ(TextOf(*card, "titleText"), "WEEKLY");
+
+    banner->Init({});
+    EXPECT_FALSE(banner->IsActive());
+}
+
+TEST_F(Sweepstakes, AnInstantWinCardIsLockedByLevelAndForgetsItsLastMachine) {
+    StageBackend(R"({"player": {"level": 49}})");
+    Load();
+    const auto card = Instantiate<InstantWinItem>({});
+    const auto shows = [&](const char* field) { return card->GetNode().Get<Node>(field).ActiveSelf(); };
+    card->Init({.tier = 2, .theme = Theme::SushiRoll.Name(), .maxCashAmount = 5000}, false);
+    EXPECT_EQ(TextOf(*card, "tierText"), "UNLOCKS AT\nLEVEL 50");
+    EXPECT_EQ(TextOf(*card, "instantCashText"), "$5,000");
+    EXPECT_TRUE(shows("tierStateGroup") && !shows("joinText"));
+    card->OnJoin();
+    EXPECT_THAT(pilot.Events(), testing::Contains(testing::HasSubstr("instantwin_2")));
+
+    card->Init({.tier = 7, .theme = "NoSuchMachine"}, false);
+    EXPECT_TRUE(shows("joinText") && !shows("tierStateGroup") && !shows("instantCashGroup"));
+    card->OnJoin();
+    pilot.Wait(0.5);
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Standby);
+
+    card->Init({.tier = 1, .theme = Theme::SushiRoll.Name()}, true);
+    card->OnJoin();
+    UntilPlaying(Theme::SushiRoll);
+    EXPECT_EQ(Profile::GetBetCategory(), 1);
+}
+
+TEST_F(Sweepstakes, TheRulesFollowTheRemoteSwitchesAndTexts) {
+    Load();
+    Set(R"({"ShouldDisplayInstantWin": false, "HowToWinBulletEnabled_general3": false,
+            "HowToWinBulletText_general1_cashless": "Just for fun."})");
+    pilot.Tap("TopBarHUD.howToWinButton");
+    pilot.Until("HOW TO WIN CASH");
+    EXPECT_TRUE(pilot.Sees("Prizes are claimed through your inbox.") && pilot.Sees("GIVEAWAYS"));
+    EXPECT_FALSE(pilot.Sees("No purchase necessary.") || pilot.Sees("Just for fun."));
+
+    Set(R"({"ShouldDisplayCash": false, "HowToWinBulletText_general1_cashless": "Just for fun."})");
+    HowToWinOverlay::Instance()->Open();
+    pilot.Until("Just for fun.");
+    EXPECT_FALSE(pilot.Sees("GIVEAWAYS") || pilot.Sees("HOW TO WIN CASH"));
+}
+
+} // namespace
