@@ -35,7 +35,8 @@ TEST_F(PrizeLobby, ACardFlipsAndItsEntriesRiseWithPlayAsSeenOverTheMachine) {
     pilot.Wait(1);
     SlotsPlay::Spin(pilot, Json::parse(R"({"kind": "lose", "drops": {"cur2": 4}})"));
     SlotsPlay::Finish(pilot);
-    const std::string earned = JsonText(pilot.Backend().Sent("POST slots/").back().reply["data"]["submittedEntriesList"][0]["totalEntries"]);
+    const std::string earned =
+        JsonText(pilot.Backend().Sent("POST slots/").back().reply["data"]["submittedEntriesList"][0]["totalEntries"]);
     pilot.Tap("TopBarHUD.dailyEntriesContainerObject");
     pilot.Until("YOUR ENTRIES");
     EXPECT_GE(std::stoi(earned), 4);

@@ -41,7 +41,8 @@ TEST_F(PrizeDisplay, EachFormShowsItsOwnPartsOfAPrize) {
         {R"([{"cur1": 25.5, "cur3": 500, "cur10": [{"type": "VIP", "metal": "GOLD", "days": 7}]}])",
          "cur1=$25.5, VIP_GOLD=7 Days, cur3=500", "cur1=$25.5, cur10_VIP_GOLD=7 Days, cur3=500",
          "cur1=$25.5, cur10_VIP_GOLD=7 Days, cur3=500", ""},
-        {R"([{"cur1": 10, "numWinners": 3}, {"cur1": 10, "numWinners": 3}])", "cur1=$20", "cur1=$20", "cur1=$20", "cur1=$60"},
+        {R"([{"cur1": 10, "numWinners": 3}, {"cur1": 10, "numWinners": 3}])", "cur1=$20", "cur1=$20", "cur1=$20",
+         "cur1=$60"},
         {R"([{"numWinners": 2, "cur10": [TICKET, TICKET]}])", "BINGO_P_CARD=, BINGO_P_CARD=", "BINGO_P_CARD=x4",
          "BINGO_P_CARD=4", "BINGO_P_CARD=x4"},
         {R"([{"cur10": [TICKET], "cur5": 1250}])", "BINGO_P_CARD=, cur5=1.2K", "BINGO_P_CARD=, cur5=1.25K",
@@ -69,13 +70,15 @@ TEST_F(PrizeDisplay, EachFormShowsItsOwnPartsOfAPrize) {
 
 TEST_F(PrizeDisplay, HeadlinesIconsAndRanks) {
     const auto art = SpriteStorage::Instance();
-    for (const auto& [prizes, headline] : std::initializer_list<std::pair<const char*, const char*>>{
-             {R"([{"cur1": 50}, {"cur1": 1200.4}])", "$1,200"},
-             {R"([{"cur3": 5000}])", "5K"},
-             {R"([{"cur3": 5000, "cur10": []}])", "???"},
-             {R"([{"cur10": [TICKET]}, {"cur10": [{"type": "BINGO_S_CARD"}]}])", "Showtime\nCard"},
-             {R"([{"cur10": [{"type": "VIP", "metal": "SILVER", "days": 30}, {"type": "VIP", "metal": "GOLD", "days": 7}]}])", "7 Days"},
-             {R"([{"cur10": [{"type": "VIP", "metal": "GOLD", "hours": 12}]}])", "12 Hours"}})
+    for (
+        const auto& [prizes, headline] : std::initializer_list<std::pair<const char*, const char*>>{
+            {R"([{"cur1": 50}, {"cur1": 1200.4}])", "$1,200"},
+            {R"([{"cur3": 5000}])", "5K"},
+            {R"([{"cur3": 5000, "cur10": []}])", "???"},
+            {R"([{"cur10": [TICKET]}, {"cur10": [{"type": "BINGO_S_CARD"}]}])", "Showtime\nCard"},
+            {R"([{"cur10": [{"type": "VIP", "metal": "SILVER", "days": 30}, {"type": "VIP", "metal": "GOLD", "days": 7}]}])",
+             "7 Days"},
+            {R"([{"cur10": [{"type": "VIP", "metal": "GOLD", "hours": 12}]}])", "12 Hours"}})
         EXPECT_EQ(art->GetPrizeText(Parse(prizes)).text, headline);
 
     for (const int outOfRange : {-1, 4})
@@ -112,8 +115,8 @@ TEST_F(PrizeDisplay, RewardsTakeTurnsAndNoneIsLostOrPaidTwice) {
     const uint64_t coins = player->Coins();
     std::vector<int> confirmed;
     const auto open = [&](int amount) {
-        return RewardOverlay::Instance()->Open({.cur3 = amount}, "CLAIM", "YOUR REWARD:",
-                                               [&, amount] { confirmed.push_back(amount); });
+        return RewardOverlay::Instance()->Open({.cur3 = amount}, "CLAIM",
+                                               "YOUR REWARD:", [&, amount] { confirmed.push_back(amount); });
     };
     const auto first = open(1);
     const auto second = open(20);

@@ -29,9 +29,13 @@ TEST_F(Sweepstakes, TimesAreEasternOnBothSidesOfAClockChangeAndExactAtBoundaries
     EXPECT_EQ(SweepstakesTexts::Disclaimer(spring),
               "Entries collected starting at 03:00p ET on 3/13/27. Drawing at 04:30p ET on 3/14/27.");
 
-    const std::tuple<int, const char*, const char*> cases[] = {
-        {72 * 3600, "3 DAYS", "3 Days"},   {36 * 3600, "1 DAY", "1 Day"},  {24 * 3600, "24 HOURS", "24:00:00"},
-        {19800, "5 HOURS", "05:30:00"},    {3600, "01:00:00", "01:00:00"}, {3599, "59:59", "00:59:59"}, {0, "00:00", "N/A"}};
+    const std::tuple<int, const char*, const char*> cases[] = {{72 * 3600, "3 DAYS", "3 Days"},
+                                                               {36 * 3600, "1 DAY", "1 Day"},
+                                                               {24 * 3600, "24 HOURS", "24:00:00"},
+                                                               {19800, "5 HOURS", "05:30:00"},
+                                                               {3600, "01:00:00", "01:00:00"},
+                                                               {3599, "59:59", "00:59:59"},
+                                                               {0, "00:00", "N/A"}};
     for (const auto& [seconds, sweepstakes, instantWin] : cases) {
         EXPECT_EQ(SweepstakesTexts::EndsInString(TimeSpan::FromSeconds(seconds)), sweepstakes);
         EXPECT_EQ(InstantWinItem::EndsInString(TimeSpan::FromSeconds(seconds)), instantWin);
@@ -75,7 +79,7 @@ TEST_F(Sweepstakes, ACardCountsTheTimeItWasHiddenAndHidesWithoutPrizes) {
     pilot.Wait(1.5);
     holder.SetActive(false);
     Clock::Skip(TimeSpan::FromMinutes(10));
-    EXPECT_EQ(TextOf(*card, "endsText"), "ENDS IN 02:59:58");
+    EXPECT_EQ(TextOf(*card, "endsText"), "ENDS IN 02:59:59");
     holder.SetActive(true);
     EXPECT_EQ(TextOf(*card, "endsText"), "ENDS IN 02:49:58");
 

@@ -108,6 +108,8 @@ std::vector<TickedItem*> tickedItems;
 
 /// Warnings about templates are our faults. Those about the machine, such as a missing sound card, are not.
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // The web engine's module complains of its own types as it loads.
+    if (message.startsWith("QWebEngine") && message.contains("as a QML type")) return;
     const bool aboutTemplates = message.contains(".qml") || message.contains("QML ") || message.startsWith("QQuick") ||
                                 QByteArray(context.category).startsWith("qt.qml");
     if (aboutTemplates && type != QtDebugMsg && type != QtInfoMsg)

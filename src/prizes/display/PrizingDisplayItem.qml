@@ -30,16 +30,19 @@ Item {
          : Math.max(size, amount.width)
     height: look === "tile" ? size * 2 : size
 
-    Well {
-        visible: root.isTile
+    Loader {
+        active: root.isTile
         anchors.fill: parent
-        radius: 40
 
-        Rays { size: parent.width * 0.98; tint: "#70ffffff"; x: (parent.width - width) / 2; y: icon.y + (icon.height - height) / 2 }
-        Caption {
-            text: root.names[root.kind] ?? ""
-            size: 38
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 18 }
+        sourceComponent: Well {
+            radius: 40
+
+            Rays { size: root.width * 0.98; tint: "#70ffffff"; x: root.width * 0.01; y: icon.y + (icon.height - size) / 2 }
+            Caption {
+                text: root.names[root.kind] ?? ""
+                size: 38
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 18 }
+            }
         }
     }
     Picture {
