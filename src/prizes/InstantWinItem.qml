@@ -38,7 +38,13 @@ FlipCard {
             id: art
             anchors.fill: parent
 
-            Slab { anchors { fill: parent; margins: 8 } radius: root.radius - 8; tint: root.tone; rimWidth: 0; gloss: 0.15; lip: 0 }
+            Slab {
+                anchors { fill: parent; margins: 8 } radius: root.radius - 8
+                tint: root.tone
+                rimWidth: 0
+                gloss: 0.15
+                lip: 0
+            }
             Rays { size: root.compact ? 280 : 600; turning: !root.locked; anchors.centerIn: frame }
             Slab {
                 id: frame
@@ -99,7 +105,13 @@ FlipCard {
                 Title { id: unlockLevel; size: root.compact ? 31 : 42; lineSpacing: 0.85; height: chip.height }
             }
         }
-        Picture { visible: root.locked; source: "icons/lock"; size: frame.width * 0.45; x: frame.x + (frame.width - width) / 2; y: frame.y + (frame.height - height) / 2 }
+        Picture {
+            visible: root.locked
+            source: "icons/lock"
+            size: frame.width * 0.45
+            x: frame.x + (frame.width - width) / 2
+            y: frame.y + (frame.height - height) / 2
+        }
     }
     back: [
         Rays { size: symbol.size * 1.3; anchors.centerIn: symbol },

@@ -33,7 +33,10 @@ Item {
             size: 64
             anchors { fill: parent; leftMargin: 180; rightMargin: 180 }
         }
-        CloseButton { id: close; anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter } }
+        CloseButton {
+            id: close
+            anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
+        }
     }
     WebEngineView {
         id: view

@@ -21,8 +21,24 @@ Item {
         id: pivot
         anchors.fill: parent
 
-        Slab { id: frontFace; anchors.fill: parent; radius: root.radius; tint: Style.plum; rim: root.rim; rimWidth: 8; shadow: 18 }
-        Card { id: backFace; visible: false; anchors.fill: parent; radius: root.radius; rim: root.rim; rimWidth: 8; shadow: 18 }
+        Slab {
+            id: frontFace
+            anchors.fill: parent
+            radius: root.radius
+            tint: Style.plum
+            rim: root.rim
+            rimWidth: 8
+            shadow: 18
+        }
+        Card {
+            id: backFace
+            visible: false
+            anchors.fill: parent
+            radius: root.radius
+            rim: root.rim
+            rimWidth: 8
+            shadow: 18
+        }
         RoundButton {
             id: info
             caption: "Info"

@@ -44,9 +44,9 @@ Overlay {
 
         width: 1500
         height: 1060
-        x: (root.width - width) / 2 * (1 - root.tucked) + (260 - width / 2) * root.tucked
-        y: (root.height - height) / 2 * (1 - root.tucked) + (Style.headerHeight + 190 - height / 2) * root.tucked
-        scale: pop * (1 - 0.68 * root.tucked)
+        x: (root.width - width) / 2 * (1 - root.tucked) + (250 - width / 2) * root.tucked
+        y: (root.height - height) / 2 * (1 - root.tucked) + (200 - height / 2) * root.tucked
+        scale: pop * (1 - 0.7 * root.tucked)
 
         Title {
             text: root.isWon ? "INSTANT WIN" : "PLAY FOR YOUR"
@@ -79,7 +79,14 @@ Overlay {
                 DigitReel { id: tens; turns: 20 }
                 DigitReel { id: ones; turns: 26 }
                 Title { id: plain; size: 330; width: Math.min(implicitWidth, 1000); height: 400; material: "green" }
-                Title { id: unit; visible: root.kind.includes("VIP"); size: 96; lineSpacing: 0.8; width: 100; height: 400 }
+                Title {
+                    id: unit
+                    visible: root.kind.includes("VIP")
+                    size: 96
+                    lineSpacing: 0.8
+                    width: 100
+                    height: 400
+                }
                 Picture { id: icon; visible: !root.isCash; size: 400 }
             }
             Row {
@@ -117,7 +124,14 @@ Overlay {
         }
         Clip {
             name: "Shrink"
-            NumberAnimation { target: root; property: "tucked"; from: 0; to: 1; duration: 500; easing.type: Easing.InOutCubic }
+            NumberAnimation {
+                target: root
+                property: "tucked"
+                from: 0
+                to: 1
+                duration: 500
+                easing.type: Easing.InOutCubic
+            }
             ScriptAction { script: motion.raise("OnAnimationEnded") }
         }
         Clip {

@@ -39,7 +39,13 @@ Overlay {
 
             Option { id: cash; name: "Cash"; caption: "CASH"; picture: "icons/cash"; tint: "#178a3c" }
             Option { id: vip; name: "VIP"; caption: "VIP"; tint: "#a82a86" }
-            Option { id: tickets; name: "GoldenTickets"; caption: "GOLDEN TICKETS"; picture: "icons/golden_ticket"; tint: "#b8641a" }
+            Option {
+                id: tickets
+                name: "GoldenTickets"
+                caption: "GOLDEN TICKETS"
+                picture: "icons/golden_ticket"
+                tint: "#b8641a"
+            }
             Option { id: coins; name: "Coins"; caption: "COINS"; picture: "icons/coin"; tint: "#1f66c4" }
         }
         // These two lie under the panel: a tap beside it closes the prompt, and one on it does not.

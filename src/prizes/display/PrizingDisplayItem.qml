@@ -37,7 +37,12 @@ Item {
         sourceComponent: Well {
             radius: 40
 
-            Rays { size: root.width * 0.98; tint: "#70ffffff"; x: root.width * 0.01; y: icon.y + (icon.height - size) / 2 }
+            Rays {
+                size: root.width * 0.98
+                tint: "#70ffffff"
+                x: root.width * 0.01
+                y: icon.y + (icon.height - size) / 2
+            }
             Caption {
                 text: root.names[root.kind] ?? ""
                 size: 38

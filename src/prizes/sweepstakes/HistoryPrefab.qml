@@ -19,7 +19,15 @@ PrizeRowCard {
         Picture { id: icon; size: 132 }
         Title { text: root.game; size: 46; wrap: true; horizontalAlignment: Qt.AlignLeft; Layout.preferredWidth: 300 }
         Caption { id: date; size: 38; color: "white"; Layout.preferredWidth: 180 }
-        Label { id: rank; family: Style.displayFont; size: 76; outline: 0.07; outlineColor: Style.night; Layout.preferredWidth: 180 }
+        Label {
+            id: rank
+            visible: text !== ""
+            family: Style.displayFont
+            size: 76
+            outline: 0.07
+            outlineColor: Style.night
+            Layout.preferredWidth: 180
+        }
         Well {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -24,7 +24,11 @@ PrizeRowCard {
         Title { text: root.game; size: 32; material: "gold"; width: parent.width; horizontalAlignment: Qt.AlignLeft }
         Caption { id: date; size: 32; color: "white" }
     }
-    Picture { id: icon; size: 104; anchors { horizontalCenter: ring.horizontalCenter; verticalCenter: well.verticalCenter } }
+    Picture {
+        id: icon
+        size: 104
+        anchors { horizontalCenter: ring.horizontalCenter; verticalCenter: well.verticalCenter }
+    }
     Well {
         id: well
         x: 184; y: 180

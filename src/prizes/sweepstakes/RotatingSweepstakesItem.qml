@@ -37,6 +37,11 @@ Item {
 
         SweepstakesItem { id: coming }
     }
-    Well { visible: pages.visible; radius: height / 2; rim: Style.gold; anchors { fill: pages; topMargin: 6; bottomMargin: 6 } }
+    Well {
+        visible: pages.visible
+        radius: height / 2
+        rim: Style.gold
+        anchors { fill: pages; topMargin: 6; bottomMargin: 6 }
+    }
     Row { id: pages; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom } }
 }

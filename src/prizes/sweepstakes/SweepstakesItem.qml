@@ -17,8 +17,12 @@ FlipCard {
     property alias payouts: table
     property alias disclaimerText: disclaimer
 
-    readonly property var backgrounds: ["", "new_years", "valentines", "memorial", "st_paddys", "july", "summer", "halloween"]
-    readonly property var ribbons: [Style.pink, "#c99a12", Style.red, Style.red, Style.orange, Style.blue, Style.orange, Style.orange]
+    readonly property var backgrounds: [
+        "", "new_years", "valentines", "memorial", "st_paddys", "july", "summer", "halloween"
+    ]
+    readonly property var ribbons: [
+        Style.pink, "#c99a12", Style.red, Style.red, Style.orange, Style.blue, Style.orange, Style.orange
+    ]
     readonly property string scene: backgrounds[special]
         || (["daily", "flash", "weekly", "monthly"].find(kind => shortCode.startsWith(kind.toUpperCase())) ?? "giant")
 
@@ -73,7 +77,17 @@ FlipCard {
         }
     ]
     back: [
-        Title { id: tableTitle; text: "PRIZE POOL"; size: 60; material: "gold"; wrap: true; x: 70; y: 26; width: root.width - 2 * x; height: 130 },
+        Title {
+            id: tableTitle
+            text: "PRIZE POOL"
+            size: 60
+            material: "gold"
+            wrap: true
+            x: 70
+            y: 26
+            width: root.width - 2 * x
+            height: 130
+        },
         PayoutPrizingDisplay { id: table; x: 36; y: 168; width: root.width - 2 * x; rowHeight: 102 },
         Caption { id: disclaimer; size: 32; wrap: true; x: 40; y: 736; width: root.width - 2 * x; height: 170 }
     ]

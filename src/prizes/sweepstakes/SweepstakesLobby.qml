@@ -83,8 +83,16 @@ Overlay {
                 }
             }
             Nothing { list: shelf.row; picture: "icons/entries"; text: "No giveaways to show. Please check back soon!" }
-            Nothing { list: history; picture: "icons/clock"; text: "Play a tournament or a round of bingo, and your results appear here." }
-            Nothing { list: winners; picture: "icons/trophy"; text: "No winners to show yet. The next one could be you!" }
+            Nothing {
+                list: history
+                picture: "icons/clock"
+                text: "Play a tournament or a round of bingo, and your results appear here."
+            }
+            Nothing {
+                list: winners
+                picture: "icons/trophy"
+                text: "No winners to show yet. The next one could be you!"
+            }
             Well {
                 id: loading
                 visible: false
@@ -96,6 +104,10 @@ Overlay {
                 Spinner { anchors.centerIn: parent }
             }
         }
-        CloseButton { id: close; visible: root.overGame; anchors { right: parent.right; top: parent.top; margins: -60 } }
+        CloseButton {
+            id: close
+            visible: root.overGame
+            anchors { right: parent.right; top: parent.top; margins: -60 }
+        }
     }
 }

@@ -27,7 +27,11 @@ Overlay {
         height: doubling.visible ? 540 : 440
         anchors.centerIn: parent
 
-        Picture { id: tier; size: 240; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } }
+        Picture {
+            id: tier
+            size: 240
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
+        }
         Column {
             id: withMessage
             x: 70; y: 125
@@ -45,14 +49,25 @@ Overlay {
             width: 600
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -30 }
         }
-        CloseButton { id: close; visible: doubling.visible; anchors { right: parent.right; top: parent.top; margins: -36 } }
+        CloseButton {
+            id: close
+            visible: doubling.visible
+            anchors { right: parent.right; top: parent.top; margins: -36 }
+        }
         Sparkles { anchors.fill: parent }
     }
     Motion {
         id: motion
         Clip {
             name: "ResultsOverlay"
-            NumberAnimation { target: panel; property: "scale"; from: 0.3; to: 1; duration: 350; easing.type: Easing.OutBack }
+            NumberAnimation {
+                target: panel
+                property: "scale"
+                from: 0.3
+                to: 1
+                duration: 350
+                easing.type: Easing.OutBack
+            }
             PauseAnimation { duration: 2000 }
             ScriptAction { script: motion.raise("OnAnimationEnded") }
         }
