@@ -175,11 +175,18 @@ TEST_F(CashClaims, ClosingDuringAConversionReportsOnceAndStillPays) {
 }
 
 struct WithFormServer {
+    // A page takes no input until it is drawn, so the window is shown, though on no display.
+    WithFormServer() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QUICK_BACKEND", "software", 1);
+        setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 1);
+    }
+
     SandboxProcess server;
 };
 
 struct RealWebView : WithFormServer, CashClaims {
-    RealWebView() : CashClaims({.width = 640, .height = 360, .configuration = server.Configuration()}) {
+    RealWebView() : CashClaims({.width = 640, .height = 360, .configuration = server.Configuration(), .shown = true}) {
         Time::SetScale(20);
     }
 };
@@ -195,7 +202,7 @@ TEST_F(RealWebView, TrustsOnlyTheConfiguredCertificateAndSubmitsTheClaim) {
     Offer("prize");
     Choose("Cash");
     pilot.Until("the page", [&] { return std::ranges::count(pilot.Texts(), "Your cash prize") > 0; });
-    // The page's button stands at its centre. A page takes no input until it has been drawn once.
+    // The page's button stands at its centre.
     pilot.Until("the claim", [&] {
         pilot.Wait(0.3);
         if (pilot.Sees("Your cash win is now pending.")) return true;
