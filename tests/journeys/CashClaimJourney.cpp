@@ -1,3 +1,4 @@
+#include "bingo/BingoDataManager.h"
 #include "core/Files.h"
 #include "engine/world/Scenes.h"
 #include "engine/world/Time.h"
@@ -90,6 +91,7 @@ TEST_F(CashClaims, EachConversionPaysOnceAndSurvivesARestart) {
         pilot.Wait(0.6);
     }
     EXPECT_EQ(Coins(), coins + 2'000'000);
+    EXPECT_EQ(BingoDataManager::Instance()->NumberOfPrizeRoundCards(), tickets + 20);
 
     Offer("Coins");
     Choose("GT");
@@ -101,7 +103,7 @@ TEST_F(CashClaims, EachConversionPaysOnceAndSurvivesARestart) {
     pilot.Until("LoadingOverlay");
     pilot.UntilGone("LoadingOverlay");
     EXPECT_EQ(Coins(), coins + 2'000'000);
-    EXPECT_EQ(pilot.Backend().CurrentPlayer().tickets, tickets + 20);
+    EXPECT_EQ(BingoDataManager::Instance()->NumberOfPrizeRoundCards(), tickets + 20);
     EXPECT_TRUE(PlayerDataManager::Instance()->IsVIPOfMetalOrHigher(VIPType::BRONZE));
 }
 

@@ -35,7 +35,8 @@ Overlay {
     onTabChanged: [sweepstakesTab, historyTab, winnersTab].find(button => button.name === tab).checked = true
 
     ToggleGroup { id: tabs }
-    Scrim { visible: root.overGame }
+    // The top bar stays within reach, for its back button.
+    Scrim { visible: root.overGame; anchors.topMargin: Style.headerHeight }
     Panel { visible: root.overGame; tint: Style.plum; anchors { fill: content; margins: -24 } }
     Item {
         id: content
@@ -43,8 +44,8 @@ Overlay {
             fill: parent
             leftMargin: root.overGame ? root.width * 0.06 : Style.tabsWidth + root.shift
             rightMargin: root.overGame ? root.width * 0.06 : 0
-            topMargin: root.overGame ? 110 : Style.headerHeight
-            bottomMargin: root.overGame ? 80 : Style.footerHeight
+            topMargin: Style.headerHeight + (root.overGame ? 64 : 0)
+            bottomMargin: root.overGame ? 60 : Style.footerHeight
         }
 
         RowLayout {

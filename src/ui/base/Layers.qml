@@ -15,7 +15,7 @@ QtObject {
     // Full screens that keep the top bar in view.
     readonly property int page: 120
     readonly property int header: 150
-    // Windows that cover a game and its top bar, but none of its popups.
+    // Windows over a game, under its popups.
     readonly property int overHeader: 152
     readonly property int popup: 200
     readonly property int tutorial: 290
