@@ -28,7 +28,15 @@ Item {
         scale: root.width / width
         anchors.centerIn: parent
 
-        Rectangle { x: 6; y: 140; width: 58; height: 58; radius: 29; color: "transparent"; border { width: 14; color: root.tone } }
+        Rectangle {
+            x: 6
+            y: 140
+            width: 58
+            height: 58
+            radius: 29
+            color: "transparent"
+            border { width: 14; color: root.tone }
+        }
         Glazed { x: 105; y: 290; width: 82; height: 102; radius: 28; tone: root.tone }
         Glazed { x: 270; y: 290; width: 82; height: 102; radius: 28; tone: root.tone }
         Glazed { x: 325; y: 36; width: 66; height: 100; rotation: 28; tone: Qt.darker(root.tone, 1.15) }

@@ -134,4 +134,60 @@ TEST_F(PiggyBankJourney, ABrokePlayerClaimsAfterAFailureAndKeepsTheCoinsOnLeavin
     EXPECT_EQ(Coins(), BackendCoins());
 }
 
+TEST_F(PiggyBankJourney, AFullBankOpensAfterAVideoAndIsDoubledByAnother) {
+    EnterWithPig(98, {{"PiggyBankAutoOpen", true}});
+    SlotsPlay::Spin(pilot, "lose");
+    pilot.Until("CLOSE EARLY");
+    pilot.Tap("CLOSE EARLY");
+    pilot.Until("You didn't watch the required ads.");
+    pilot.Tap("No Thanks");
+    SlotsPlay::Finish(pilot);
+    EXPECT_THAT(pilot.Backend().Sent("/PIGGYBANK"), testing::IsEmpty());
+
+    const uint64_t before = Coins();
+    pilot.Tap("Piggy bank");
+    WatchVideo();
+    pilot.Until("Would you like to double your piggy bank reward?");
+    const uint64_t saved = Coins() - before;
+    EXPECT_GT(saved, 0);
+    pilot.Tap("Watch Ad");
+    WatchVideo();
+    pilot.Until("Piggy Bank Double Reward");
+    pilot.UntilGone("ResultOverlay");
+    Play("lose");
+    EXPECT_EQ(Coins(), before + 2 * saved - Hud()->TotalBet());
+}
+
+TEST_F(PiggyBankJourney, WithNoVideoToShowItStopsOpeningByItselfForAWhile) {
+    pilot.Stage(R"({"ads": {"rewarded": "NoFill", "interstitial": "NoFill", "drop": true}})");
+    EnterWithPig(100, {{"PiggyBankAutoOpenErrorSpinDelay", 2}});
+    SlotsPlay::Spin(pilot, "lose");
+    pilot.Until("No ads currently available.");
+    pilot.Tap("No Thanks");
+    SlotsPlay::Finish(pilot);
+    Play("lose");
+    EXPECT_FALSE(pilot.Sees("No ads currently available."));
+
+    for (const bool stillPaused : {true, false}) {
+        Hud()->InitPiggyBankProgress(-1, false);
+        EXPECT_EQ(Hud()->hasEncounteredPiggyBankAdErrors, stillPaused);
+    }
+}
+
+TEST_F(SlotsHUDJourney, ADoubledBigWinOutlastsTheEndOfTheSpin) {
+    Enter(Theme::SushiRoll);
+    const uint64_t before = Coins();
+    SlotsPlay::Spin(pilot, "bigWin");
+    pilot.Until("Would you like to double your big win?");
+    pilot.Tap("Watch Ad");
+    WatchVideo();
+    const uint64_t doubled = 2 * LastOutcome().data.winAmount;
+    pilot.Until(Grouped(doubled));
+    pilot.Tap("BigWinOverlay.closeButton");
+    SlotsPlay::Finish(pilot);
+    EXPECT_EQ(Coins(), before - Hud()->TotalBet() + doubled);
+    EXPECT_EQ(Coins(), BackendCoins());
+    pilot.Tap("SPIN");
+}
+
 } // namespace

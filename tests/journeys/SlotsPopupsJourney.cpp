@@ -72,6 +72,20 @@ TEST_F(SlotsPopupsJourney, TheCollectBarWinsOnlyAtARealTarget) {
     EXPECT_THAT(add(0, 0), testing::Contains("3/0"));
 }
 
+TEST_F(SlotsPopupsJourney, CollectedSymbolsFillTheBarUntilItPays) {
+    Enter(Theme::PirateQuest);
+    const int target = Machine()->m_dataHolder.cumulativeProgressTarget;
+    const Json fourToCollect = Json::parse(R"({"window": [["A", "Q", "J"], ["Ten", "Star", "Seven"], ["A", "Q", "J"],
+                                                          ["K", "K", "K"], ["K", "A", "J"]]})");
+    const uint64_t before = Coins();
+    for (int count = 4; count < target + 4; count += 4) {
+        Play(fourToCollect);
+        pilot.Until(fmt::format("{}/{}", count < target ? count : 0, target));
+    }
+    EXPECT_GT(Coins(), before - Spins().size() * SlotsHUD::Instance()->TotalBet());
+    EXPECT_EQ(Coins(), BackendCoins());
+}
+
 TEST_F(SlotsPopupsJourney, ThePaytableWordsItsRulesForTheMachineAndSkipsCashWhenThatIsOff) {
     Enter(Theme::PirateQuest);
     pilot.Tap("SlotsHUD.paytableButton");

@@ -30,6 +30,11 @@ protected:
         SlotsPlay::Finish(pilot);
     }
 
+    void WatchVideo() {
+        pilot.Until("FINISH VIDEO");
+        pilot.Tap("FINISH VIDEO");
+    }
+
     static Weak<SlotsGameController> Machine() { return SlotsGameController::Instance(); }
     static Weak<SlotsCell> Cell(int reel, int row) { return Machine()->Reel(reel)->ReelWheel()->CellAtRow(row); }
     static uint64_t Coins() { return PlayerDataManager::Instance()->Coins(); }

@@ -17,7 +17,8 @@ GALLERY_SCREEN(SlotsHUD_AutoSpin) {
 
 GALLERY_SCREEN(SlotsHUD_FreeSpins) {
     SlotsPlay::Enter(pilot, Theme::Fairy);
-    SlotsPlay::Spin(pilot, "freeSpins");
+    pilot.Stage(R"({"sandbox": {"spin": "freeSpins"}})");
+    pilot.Tap("SPIN");
     pilot.Until("AdditionalSpinOverlay");
     pilot.UntilGone("AdditionalSpinOverlay");
 }

@@ -79,7 +79,15 @@ Overlay {
             spacing: 12
             Layout.fillWidth: false
 
-            PushButton { id: less; caption: "Lower bet"; text: "-"; size: 84; tint: "#7a35e0"; implicitWidth: 112; implicitHeight: 124 }
+            PushButton {
+                id: less
+                caption: "Lower bet"
+                text: "-"
+                size: 84
+                tint: "#7a35e0"
+                implicitWidth: 112
+                implicitHeight: 124
+            }
             Well {
                 implicitWidth: 300
                 implicitHeight: 136
@@ -87,7 +95,15 @@ Overlay {
                 Caption { text: "TOTAL BET"; size: 32; y: 10; width: parent.width }
                 Title { id: totalBet; size: 66; anchors { fill: parent; margins: 14; topMargin: 46 } }
             }
-            PushButton { id: more; caption: "Raise bet"; text: "+"; size: 84; tint: "#7a35e0"; implicitWidth: 112; implicitHeight: 124 }
+            PushButton {
+                id: more
+                caption: "Raise bet"
+                text: "+"
+                size: 84
+                tint: "#7a35e0"
+                implicitWidth: 112
+                implicitHeight: 124
+            }
         }
         Well {
             visible: root.width > 2300
@@ -109,7 +125,14 @@ Overlay {
                 size: 88
                 material: "gold"
                 anchors { fill: parent; margins: 20; topMargin: 36; bottomMargin: 4 }
-                NumberAnimation on scale { id: winPop; running: false; from: 1.8; to: 1; duration: 700; easing.type: Easing.OutBack }
+                NumberAnimation on scale {
+                    id: winPop
+                    running: false
+                    from: 1.8
+                    to: 1
+                    duration: 700
+                    easing.type: Easing.OutBack
+                }
             }
             Sparkles { id: winSparkles; playOnShow: false; burst: 22; rate: 0; speed: 260; anchors.fill: parent }
         }
@@ -121,7 +144,11 @@ Overlay {
         }
     }
 
-    SlotsMessageLine { id: message; visible: false; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: band.top } }
+    SlotsMessageLine {
+        id: message
+        visible: false
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: band.top }
+    }
     Slab {
         id: freeSpins
         visible: false

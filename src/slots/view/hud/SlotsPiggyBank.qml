@@ -35,7 +35,13 @@ Touchable {
             height: parent.height * body.fill
             anchors.bottom: parent.bottom
 
-            Picture { id: pig; source: "slots/pig_standard"; width: body.width; height: body.height; anchors.bottom: parent.bottom }
+            Picture {
+                id: pig
+                source: "slots/pig_standard"
+                width: body.width
+                height: body.height
+                anchors.bottom: parent.bottom
+            }
         }
     }
     ProgressBar { fill: body.fill; barTint: Style.gold; x: 10; width: 160; height: 32; anchors.bottom: parent.bottom }
@@ -69,20 +75,48 @@ Touchable {
             PropertyAction { target: coin; property: "opacity"; value: 1 }
             NumberAnimation { target: coin; property: "y"; from: -110; to: 30; duration: 350; easing.type: Easing.InQuad }
             PropertyAction { target: coin; property: "opacity"; value: 0 }
-            NumberAnimation { target: body; property: "scale"; from: 1.2; to: 1; duration: 350; easing.type: Easing.OutBack }
+            NumberAnimation {
+                target: body
+                property: "scale"
+                from: 1.2
+                to: 1
+                duration: 350
+                easing.type: Easing.OutBack
+            }
         }
         Clip {
             name: "piggybank_claimable"
             loops: Animation.Infinite
             PropertyAction { target: coin; property: "opacity"; value: 0 }
-            NumberAnimation { target: body; property: "rotation"; from: -8; to: 8; duration: 700; easing.type: Easing.SineCurve }
+            NumberAnimation {
+                target: body
+                property: "rotation"
+                from: -8
+                to: 8
+                duration: 700
+                easing.type: Easing.SineCurve
+            }
         }
         Clip {
             name: "piggybank_explosion"
             PropertyAction { target: body; property: "rotation"; value: 0 }
-            NumberAnimation { target: body; property: "scale"; from: 1; to: 1.8; duration: 650; easing.type: Easing.InBack }
+            NumberAnimation {
+                target: body
+                property: "scale"
+                from: 1
+                to: 1.8
+                duration: 650
+                easing.type: Easing.InBack
+            }
             ScriptAction { script: spill.play() }
-            NumberAnimation { target: body; property: "scale"; from: 0; to: 1; duration: 450; easing.type: Easing.OutBack }
+            NumberAnimation {
+                target: body
+                property: "scale"
+                from: 0
+                to: 1
+                duration: 450
+                easing.type: Easing.OutBack
+            }
         }
     }
 }
