@@ -4,6 +4,7 @@
 #include "core/Model.h"
 #include "engine/quick/Surface.h"
 #include "engine/world/Time.h"
+#include "tools/pilot/BingoPlay.h"
 #include "tools/pilot/SlotsPlay.h"
 
 #include <chrono>
@@ -77,12 +78,33 @@ Figures MeasureGameCode() {
     return {{"game_ms_spinning", (Milliseconds() - began) / static_cast<double>(Time::FrameCount() - firstFrame)}};
 }
 
+void StartFourCardRound(Pilot& pilot) {
+    pilot.LaunchAndLoad();
+    BingoPlay::Join(pilot, 4, R"({"rivalCalls": [2, 3, 4]})");
+    BingoPlay::UntilBall(pilot, 1);
+}
+
+Figures MeasureBingoCode() {
+    Pilot pilot({});
+    StartFourCardRound(pilot);
+    const uint64_t firstFrame = Time::FrameCount();
+    const double began = Milliseconds();
+    BingoPlay::UntilBall(pilot, 20);
+    return {{"game_ms_bingo", (Milliseconds() - began) / static_cast<double>(Time::FrameCount() - firstFrame)}};
+}
+
+Figures MeasureBingoFrames() {
+    Pilot pilot({.shown = true});
+    StartFourCardRound(pilot);
+    return {{"frame_ms_bingo", DrawFrames(pilot.GetHost(), framesMeasured)}};
+}
+
 Figures MeasureApp() {
     Pilot pilot({.shown = true});
     pilot.Launch();
     DrawFrames(pilot.GetHost(), 1);
     Figures figures{{"first_frame_ms", Milliseconds()}};
-    pilot.Until("Adding Prizes..."); // TODO(audit): also the lobby and bingo.
+    pilot.Until("Adding Prizes..."); // TODO(audit): also the lobby.
     figures["frame_ms_loading"] = DrawFrames(pilot.GetHost(), framesMeasured);
     pilot.UntilGone("LoadingOverlay");
     StartLongSpin(pilot);
@@ -105,7 +127,7 @@ int main(int argc, char** argv) try {
     const CommandLine commandLine(argc, argv, "brivana-bench", {});
     if (!commandLine.Words().empty()) {
         const std::map<std::string, Figures (*)()> scenes = {
-            {"floor", MeasureFloor}, {"app", MeasureApp}, {"game", MeasureGameCode}};
+            {"floor", MeasureFloor}, {"app", MeasureApp}, {"game", MeasureGameCode}, {"bingo", MeasureBingoFrames}, {"bingo-game", MeasureBingoCode}};
         fmt::print("{}\n", ToJsonText(scenes.at(commandLine.Words().front())()));
         return EXIT_SUCCESS;
     }
@@ -114,14 +136,17 @@ int main(int argc, char** argv) try {
     for (const auto& [name, value] : floor)
         fmt::print("floor_{} {:.1f}\n", name, value);
     // "frame_ms_lobby" is also given over the floor's "frame_ms", as "frame_ratio_lobby".
-    for (const auto& [name, value] : MeasureInChild("app")) {
+    Figures drawn = MeasureInChild("app");
+    drawn.merge(MeasureInChild("bingo"));
+    for (const auto& [name, value] : drawn) {
         fmt::print("{} {:.1f}\n", name, value);
         for (const auto& [floorName, floorValue] : floor)
             if (name.starts_with(floorName))
                 fmt::print("{}_ratio{} {:.2f}\n", floorName.substr(0, floorName.rfind('_')),
                            name.substr(floorName.size()), value / floorValue);
     }
-    for (const auto& [name, value] : MeasureInChild("game"))
+    for (const char* scene : {"game", "bingo-game"})
+    for (const auto& [name, value] : MeasureInChild(scene))
         fmt::print("{} {:.2f}\n", name, value);
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());

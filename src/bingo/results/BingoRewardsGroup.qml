@@ -20,6 +20,11 @@ Item {
             Confetti { z: 1 }
         }
         PrizingDisplay { id: prize; size: 220; fontSize: 72; columns: 2; anchors { fill: parent; margins: 36 } }
-        EmptyState { id: nothing; picture: "icons/gift"; text: "No prizes this time.\nGood luck next round!"; anchors.centerIn: parent }
+        EmptyState {
+            id: nothing
+            picture: "icons/gift"
+            text: "No prizes this time.\nGood luck next round!"
+            anchors.centerIn: parent
+        }
     }
 }

@@ -29,9 +29,10 @@ Card {
         width: root.compact ? 72 : 104
         height: parent.height
         Picture { id: medal; size: parent.width; opacity: root.compact ? 0 : 1; anchors.centerIn: parent }
+        Picture { visible: !medal.visible && !avatar.visible; source: "icons/star"; size: 64; anchors.centerIn: parent }
         Title {
             id: rank
-            visible: root.compact || !medal.visible
+            visible: root.compact || (!medal.visible && avatar.visible)
             size: root.compact ? 34 : 46
             anchors { fill: parent; topMargin: root.compact && medal.visible ? 50 : 0 }
         }

@@ -45,13 +45,17 @@ Item {
                 count: root.cardCount
                 narrow: root.narrow
                 narrowScale: root.narrowScale
-                anchors { fill: parent; topMargin: tray.y + tray.height; leftMargin: 6; rightMargin: 6 }
+                y: root.narrow ? 0 : tray.y + tray.height
+                width: parent.width - 12
+                height: parent.height - tray.height - 16
+                anchors.horizontalCenter: parent.horizontalCenter
             }
             BingoBallController {
                 id: tray
-                y: 16
+                // A narrow screen has no room for the newest ball beside the top bar's toasts.
+                y: root.narrow ? parent.height - height - 16 : 16
+                width: Math.min(1680, parent.width - 50)
                 m_remaining: controls.ballsLeft
-                scale: Math.min(1, (centre.width - 50) / width)
                 anchors.horizontalCenter: parent.horizontalCenter
             }
         }
@@ -65,6 +69,7 @@ Item {
         BingoSideControls {
             id: controls
             cardScroll: cards.scroll
+            cardsCovered: results.visible
             width: 240
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 28; topMargin: 36 }
         }

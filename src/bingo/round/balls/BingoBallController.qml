@@ -7,9 +7,9 @@ Item {
     readonly property var m_checkpoints: Array.from(children).filter(child => child.objectName === "slot")
     readonly property var m_balls: Array.from(children).filter(child => child instanceof BingoBall)
     readonly property list<Item> _particleSystem: [burst]
-    readonly property int slotCount: 8
+    readonly property int slotCount: 9
+    readonly property real pitch: (width - 240) / (slotCount - 2)
 
-    width: 1180
     height: 210
 
     Well { radius: height / 2; anchors { fill: parent; margins: 20; leftMargin: 90; rightMargin: 0 } }
@@ -20,9 +20,9 @@ Item {
         Item {
             required property int index
             objectName: "slot"
-            width: [0, 210][index] ?? 148
+            width: [0, 210][index] ?? Math.min(148, root.pitch - 4)
             height: width
-            x: (index < 2 ? 105 : index * 157 - 10) - width / 2
+            x: (index < 2 ? 105 : 220 + (index - 1.5) * root.pitch) - width / 2
             y: (root.height - height) / 2 + 2
         }
     }

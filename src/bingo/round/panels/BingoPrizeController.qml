@@ -51,7 +51,7 @@ Slab {
             Layout.fillWidth: true
 
             Picture { id: icon; x: 10; y: -6; width: 170; height: 116 }
-            Counter { id: players; picture: "bingoround/players"; y: 16; width: 250; height: 72; anchors.right: parent.right }
+            Counter { id: players; picture: "bingoround/players"; x: 210; y: 16; width: 250; height: 72 }
             Picture {
                 id: plate
                 y: 118

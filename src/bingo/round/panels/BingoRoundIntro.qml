@@ -15,8 +15,8 @@ Item {
         opacity: 0
         visible: opacity > 0
         anchors.centerIn: parent
-        Picture { id: left; size: 300; anchors { horizontalCenter: parent.left; verticalCenter: parent.verticalCenter } }
-        Picture { id: right; size: 300; anchors { horizontalCenter: parent.right; verticalCenter: parent.verticalCenter } }
+        Picture { id: left; size: 300; x: -size / 2; anchors.verticalCenter: parent.verticalCenter }
+        Picture { id: right; size: 300; x: parent.width - size / 2; y: left.y }
     }
     Motion {
         initial: "Sweep"

@@ -5,6 +5,7 @@ import Brivana
 Item {
     id: root
     required property Flickable cardScroll
+    property bool cardsCovered: false
     readonly property alias ballsLeft: ballsLeft
     readonly property alias autoDaubButton: autoDaub
     readonly property alias autoDaubCheck: check
@@ -33,14 +34,14 @@ Item {
             size: 48
             material: check.visible ? "green" : "silver"
         }
-        Picture { id: check; source: "icons/check"; size: 76; anchors { right: parent.right; top: parent.top; margins: -12 } }
+        Picture { id: check; source: "icons/check"; size: 76; x: parent.width - 64; y: -12 }
         Counter { id: timer; picture: "icons/clock"; y: parent.height + 26; width: parent.width; height: 64 }
     }
     PushButton {
         readonly property real range: root.cardScroll.contentHeight - root.cardScroll.height
         readonly property bool atTop: root.cardScroll.contentY < range / 2
 
-        visible: root.cardScroll.visible && root.cardScroll.interactive
+        visible: root.cardScroll.visible && root.cardScroll.interactive && !root.cardsCovered
         text: atTop ? "MORE\nCARDS" : "FIRST\nCARDS"
         caption: "Other cards"
         tint: Style.blue
@@ -49,7 +50,7 @@ Item {
         height: 160
         anchors { bottom: info.top; bottomMargin: 44 }
         onClicked: { turn.to = atTop ? range : 0; turn.restart() }
-        NumberAnimation { id: turn; target: root.cardScroll; property: "contentY"; duration: 220; easing.type: Easing.OutCubic }
+        NumberAnimation { id: turn; target: root.cardScroll; property: "contentY"; duration: 220 }
     }
     RoundButton {
         id: info

@@ -1,0 +1,109 @@
+#include "engine/world/Clock.h"
+#include "tests/support/BingoRoundTest.h"
+
+using namespace testing;
+
+namespace {
+
+class BingoRoundJourney : public BingoRoundTest {
+protected:
+    void Win(int card) {
+        BingoPlay::Daub(pilot, card);
+        pilot.Tap("BINGO!");
+        pilot.Until("the bingo", [card] { return Round()->m_card[card]->isBingo(); });
+    }
+
+    void ResumeFromTheLobby() {
+        pilot.UntilGone("BingoHUD");
+        pilot.Until("a round to resume", [] { return Bingo()->GetLiveBingoRound()->buttonStatus == "RESUME"; });
+        pilot.Tap("RESUME");
+    }
+
+    /// Within the time that a single new ball would take.
+    void ExpectCaughtUpWith(int balls) {
+        pilot.Until("the missed balls", [balls] { return BingoHUD::Exist() && Round()->BallsCalled() >= balls; }, 4);
+    }
+};
+
+} // namespace
+
+TEST_F(BingoRoundJourney, FourCardsFromTheCountdownToASecondRound) {
+    const uint64_t coins = Player()->Coins();
+    BingoPlay::Join(pilot, 4, R"({"luckyCards": 4, "ballSeconds": 1, "rivalCalls": [],
+                                  "hotSquares": [{"type": "cur3", "value": 500, "location": "B3"}]})");
+    pilot.Until("NEXT ROUND STARTS IN:");
+    EXPECT_EQ(Player()->Coins(), coins - 4 * BingoPlay::bet);
+    pilot.Until("Now!");
+    BingoPlay::UntilBall(pilot, 16);
+    for (int card = 0; card < 4; ++card)
+        Win(card);
+    EXPECT_EQ(Player()->Coins(), coins - 4 * BingoPlay::bet + 500);
+
+    pilot.Until("Prizes Awarded in");
+    Stage(R"({"endBingo": true})");
+    pilot.Until("Next Round Starting Soon");
+    EXPECT_GT(Player()->Coins(), coins);
+    ExpectWalletsAgree();
+
+    const std::string first = BingoHUD::Exist()->data->bingoId;
+    pilot.Until("BingoMenuOverlay");
+    pilot.Tap("BingoMenuOverlay.cardButtons[0]");
+    pilot.Tap("Yes");
+    pilot.Until("NEXT ROUND STARTS IN:");
+    BingoPlay::UntilBall(pilot, 1);
+    EXPECT_NE(BingoHUD::Exist()->data->bingoId, first);
+    EXPECT_FALSE(Round()->AnyCardHasBingo() || Round()->m_card[1]->isUse());
+    EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), pilot.Backend().CurrentPlayer().tickets);
+    ExpectWalletsAgree();
+}
+
+TEST_F(BingoRoundJourney, FirstPlaceTakesTheCashMoneyballAndGoesOn) {
+    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [], "moneyball": {"cur1": 5}})");
+    pilot.Until("CashPrizeRevealOverlay");
+    pilot.UntilGone("CashPrizeRevealOverlay");
+    BingoPlay::UntilBall(pilot, 4);
+    Win(0);
+    Stage(R"({"endBingo": true})");
+    pilot.Until("ClaimCashPromptOverlay");
+    pilot.Wait(20);
+    EXPECT_FALSE(pilot.Sees("BingoMenuOverlay"));
+    pilot.Tap("ClaimCashPromptOverlay.confirmCashGrp");
+    pilot.Tap("ClaimCashPromptOverlay.confirmCashGrp");
+    pilot.Until("SimulatedSheet");
+    pilot.Tap("Submit claim");
+    pilot.Until("PromptOverlay");
+    pilot.Tap("PromptOverlay.okayButton");
+    pilot.Until("BingoMenuOverlay");
+    ExpectWalletsAgree();
+}
+
+TEST_F(BingoRoundJourney, MissedBallsAreCaughtUpHoweverTheyWereMissed) {
+    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 10, "rivalCalls": [],
+                                  "hotSquares": [{"type": "cur4", "value": 3, "location": "B3"}]})");
+    BingoPlay::UntilBall(pilot, 1);
+    BingoPlay::Daub(pilot, 0);
+    pilot.Wait(1);
+
+    pilot.Back();
+    pilot.Tap("OK");
+    Clock::Skip(TimeSpan::FromSeconds(30));
+    ResumeFromTheLobby();
+    ExpectCaughtUpWith(4);
+    EXPECT_EQ(BingoHUD::Exist()->prizesTrack->cur4, 3);
+
+    pilot.SetFocus(false);
+    Clock::Skip(TimeSpan::FromMinutes(1));
+    pilot.SetFocus(true);
+    ExpectCaughtUpWith(10);
+
+    Stage(R"({"sockets": "cut"})");
+    BingoPlay::UntilBall(pilot, Round()->BallsCalled() + 1);
+
+    pilot.SetFocus(false);
+    Clock::Skip(TimeSpan::FromMinutes(7.5));
+    pilot.SetFocus(true);
+    ResumeFromTheLobby();
+    ExpectCaughtUpWith(55);
+    EXPECT_EQ(Sent("GET bingo/details"), 1u);
+    ExpectWalletsAgree();
+}
