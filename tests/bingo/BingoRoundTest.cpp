@@ -6,6 +6,7 @@
 #include "engine/world/Clock.h"
 #include "engine/world/Scenes.h"
 #include "platform/standins/SoundStandIn.h"
+#include "prizes/cash/ClaimCashPromptOverlay.h"
 
 using namespace testing;
 
@@ -119,6 +120,40 @@ TEST_F(BingoRecordsTest, TheSameNextRoundIsAskedForOnceASecond) {
     BingoHUD::Exist()->GetNextRound([](const auto&) { FAIL(); });
     pilot.Wait(3.5);
     EXPECT_THAT(Sent("/next"), AllOf(Ge(3u), Le(4u)));
+}
+
+TEST_F(BingoRecordsTest, FulfilmentPlaysEachPrizeAndSurvivesOneThatNeverAnswers) {
+    Resume(Format("[{0}]", card));
+    BingoHUD::Exist()->prizesTrack->cur1 = 2;
+    Answer("/test-1", R"([{"cur1": 2}, {"cur10": []}, {"cur10": [{"type": "VIP"}]},
+                          {"cur10": [{"type": "VIP", "metal": "BASE", "days": 1}], "vipFulfillmentResult": {}}])");
+    Push(R"({"roundHasEnded": true})");
+    pilot.Until("ClaimCashPromptOverlay");
+    ClaimCashPromptOverlay::Exist()->ScreenBase::Close();
+    pilot.Until("CashPrizeRevealOverlay");
+    EXPECT_THAT(SoundStandIn::Played(), Contains("slotsjackpot").Times(2));
+}
+
+TEST_F(BingoRoundTest, AnEntryIsPaidOnceAndOnlyWhenConfirmed) {
+    const uint64_t coins = Player()->Coins();
+    Stage(R"({"fault": {"route": "bingo/details", "status": 400,
+                        "body": {"status": false, "errorCode": "BINGO_DETAILS_ROUND_HAS_ENDED"}}})");
+    BingoPlay::Join(pilot, 2);
+    pilot.Until("please try joining another");
+    pilot.UntilGone("BingoHUD");
+    pilot.Tap("PromptOverlay.okayButton");
+    EXPECT_EQ(Player()->Coins(), coins);
+
+    // A double tap, and then a reply that comes after the player has left.
+    Stage(R"({"fault": {"route": "bingo/details", "delay": 3}})");
+    BingoPlay::Join(pilot, 2);
+    BingoPlay::Join(pilot, 3);
+    pilot.Until("BingoHUD");
+    Round()->endGame = true;
+    BingoHUD::Exist()->Close("inactivity");
+    pilot.Wait(4);
+    EXPECT_EQ(Player()->Coins(), coins - 2 * BingoPlay::bet);
+    ExpectWalletsAgree();
 }
 
 TEST_F(BingoRoundTest, AHotSquareGrantsTheFirstKindThatItsReplyMatches) {
