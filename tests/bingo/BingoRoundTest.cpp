@@ -131,6 +131,7 @@ TEST_F(BingoRecordsTest, FulfilmentPlaysEachPrizeAndSurvivesOneThatNeverAnswers)
     pilot.Until("ClaimCashPromptOverlay");
     ClaimCashPromptOverlay::Exist()->ScreenBase::Close();
     pilot.Until("CashPrizeRevealOverlay");
+    pilot.Wait(0.5);
     EXPECT_THAT(SoundStandIn::Played(), Contains("slotsjackpot").Times(2));
 }
 

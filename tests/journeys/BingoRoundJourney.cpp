@@ -47,7 +47,9 @@ TEST_F(BingoRoundJourney, FourCardsFromTheCountdownToASecondRound) {
 
     const std::string first = BingoHUD::Exist()->data->bingoId;
     pilot.Until("BingoMenuOverlay");
-    pilot.Tap("BingoMenuOverlay.cardButtons[0]");
+    pilot.Wait(1);
+    pilot.Tap("STANDARD");
+    pilot.Tap("1 CARD");
     pilot.Tap("Yes");
     pilot.Until("NEXT ROUND STARTS IN:");
     BingoPlay::UntilBall(pilot, 1);

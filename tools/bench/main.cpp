@@ -126,8 +126,11 @@ Figures MeasureInChild(const std::string& scene) {
 int main(int argc, char** argv) try {
     const CommandLine commandLine(argc, argv, "brivana-bench", {});
     if (!commandLine.Words().empty()) {
-        const std::map<std::string, Figures (*)()> scenes = {
-            {"floor", MeasureFloor}, {"app", MeasureApp}, {"game", MeasureGameCode}, {"bingo", MeasureBingoFrames}, {"bingo-game", MeasureBingoCode}};
+        const std::map<std::string, Figures (*)()> scenes = {{"floor", MeasureFloor},
+                                                             {"app", MeasureApp},
+                                                             {"game", MeasureGameCode},
+                                                             {"bingo", MeasureBingoFrames},
+                                                             {"bingo-game", MeasureBingoCode}};
         fmt::print("{}\n", ToJsonText(scenes.at(commandLine.Words().front())()));
         return EXIT_SUCCESS;
     }
@@ -146,8 +149,8 @@ int main(int argc, char** argv) try {
                            name.substr(floorName.size()), value / floorValue);
     }
     for (const char* scene : {"game", "bingo-game"})
-    for (const auto& [name, value] : MeasureInChild(scene))
-        fmt::print("{} {:.2f}\n", name, value);
+        for (const auto& [name, value] : MeasureInChild(scene))
+            fmt::print("{} {:.2f}\n", name, value);
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
     return EXIT_FAILURE;

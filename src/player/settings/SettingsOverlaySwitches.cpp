@@ -1,5 +1,6 @@
 #include "player/settings/SettingsOverlay.h"
 
+#include "bingo/round/BingoController.h"
 #include "bingo/round/BingoHUD.h"
 #include "core/Format.h"
 #include "player/PlayerDataManager.h"
@@ -26,7 +27,8 @@ void PlayMusicOfThisPlace() {
         AudioManager::Instance()->PlayMusic(Profile::CurrentTheme.ToBGM(), true, true);
     else if (Profile::GetGameMode() != GameMode::Bingo)
         AudioManager::Instance()->PlayDefaultLobbyMusic();
-    // TODO(bingo): else, when the bingo HUD is shown, its InitBGM.
+    else if (BingoHUD::IsShown())
+        BingoHUD::Exist()->InitBGM();
 }
 
 } // namespace
@@ -78,7 +80,7 @@ void SettingsOverlay::ToggleVibrate(bool enable) {
 void SettingsOverlay::ToggleAutoDaub(bool enable) {
     AudioManager::PlayDefaultTapSound();
     PlayerDataManager::Instance()->EnableAutoDaub(enable);
-    // TODO(bingo): pass it on to the round in play.
+    if (BingoHUD::IsShown()) BingoHUD::Exist()->controller->RefreshAutoDaub();
     RecordChange("AutoDaub", enable);
 }
 
