@@ -129,6 +129,7 @@ TEST_F(BingoRecordsTest, FulfilmentPlaysEachPrizeAndSurvivesOneThatNeverAnswers)
                           {"cur10": [{"type": "VIP", "metal": "BASE", "days": 1}], "vipFulfillmentResult": {}}])");
     Push(R"({"roundHasEnded": true})");
     pilot.Until("ClaimCashPromptOverlay");
+    pilot.UntilGone("CashPrizeRevealOverlay");
     ClaimCashPromptOverlay::Exist()->ScreenBase::Close();
     pilot.Until("CashPrizeRevealOverlay");
     pilot.Wait(0.5);

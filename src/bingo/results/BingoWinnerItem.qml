@@ -11,7 +11,7 @@ Card {
     property alias playerRankAlt: rank
     property alias playerName: name
     property alias playerPrize: prize
-    readonly property string defaultAvatar: "bingoround/guest"
+    readonly property string defaultAvatar: "topbar/avatar"
     readonly property var ribbonSprites: [1, 2, 3].map(place => "bingoround/medal_" + place)
     readonly property var topThreeMaterials: ["gold", "silver", "bronze"]
 
