@@ -8,6 +8,7 @@
 #include "platform/desktop/DesktopWebView.h"
 #include "platform/desktop/KeychainSecretStore.h"
 #include "platform/standins/AdsStandIn.h"
+#include "platform/standins/AppStoreStandIn.h"
 #include "platform/standins/AnalyticsStandIn.h"
 #include "platform/standins/AppleSignInStandIn.h"
 #include "platform/standins/AttributionStandIn.h"
@@ -44,6 +45,7 @@ void InstallPlatform(PlatformKind kind) {
     Provide<HelpDesk, HelpDeskStandIn>();
     Provide<LiveVideoSdk, LiveVideoStandIn>();
     Provide<ShareSheet, ShareSheetStandIn>();
+    Provide<AppStore, AppStoreStandIn>();
     Provide<AdSdk, AdsStandIn>();
     Provide<MemoryMonitor, MemoryStandIn>();
     Provide<AnalyticsSdk, AnalyticsStandIn>();

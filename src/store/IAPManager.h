@@ -1,30 +1,89 @@
 #pragma once
 
-#include "core/Model.h"
+#include "platform/AppStore.h"
 #include "shell/bases/MonoManager.h"
 #include "store/IAPValuesDataModel.h"
+#include "store/catalogue/IAPDataModel.h"
 
-// TODO(store): the rest of the class.
+#include <deque>
+
+struct IAPFulfillmentDataModel;
+
+/// The catalogue, purchases with real money, and every grant of VIP or boosters.
 class IAPManager : public MonoManager<IAPManager> {
 public:
-    void Purchase(const std::string& /*p_productId*/, const std::string& /*p_offerId*/) {}
-    struct IAPDataModel {
-        std::string productId;
-        JSON_FIELDS(productId)
-    };
-    struct IAPConfigModel {
-        std::string shopTier;
-        JSON_FIELDS(shopTier)
-    };
+    using IAPDataModel = ::IAPDataModel;
+    using IAPConfigModel = ::IAPConfigModel;
+    using Products = std::vector<IAPDataModel>;
 
-    void Init(const std::vector<IAPDataModel>& /*products*/, const IAPConfigModel& /*config*/) {}
+    static constexpr auto DEFAULT_SHOPTAB = "vip";
+
+    // The catalogue
+
+    /// After every login.
+    void Init(const Products& remoteProducts, const IAPConfigModel& config);
+    static Products GetLocalProducts();
+    /// A record replaces the one with its id, and goes to the end.
+    void LoadProducts(Products products);
+    std::optional<IAPDataModel> GetProductFromId(std::string_view id) const;
+    std::optional<IAPDataModel> GetProductFromProductId(std::string_view product_id) const;
+    /// By fragments of the store id, in display order. All of them have `content`.
+    Products GetProductsFromType(std::string_view type, std::string_view typeToExclude = {}) const;
+    Products GetProductsFromCategory(std::string_view category) const;
+    /// In the player's currency; empty when the store cannot tell.
+    std::string GetPriceFromId(const std::string& product_id) const;
+    void RefreshShowMetalVIP();
+
+    /// The family of coin packs on sale. Not the player's number of the same name.
+    std::string ShopTier = "default";
+    std::string DefaultShopTab = DEFAULT_SHOPTAB;
     bool ShowVIP = true;
+    bool ShowBaseVIP = true;
     bool ShowMetalVIP = true;
+    bool ShowCoins = true;
+    bool ShowFreeCoins = true;
     bool ShowBoosters = true;
+    bool ShowBriefcase = true;
+    bool ShowGoldenTickets = true;
+    bool ShowNonCashGoldenTicketOption = true;
 
-    void RefreshShowMetalVIP() {}
-    void VIPFulfillment(const IAPValuesDataModel& /*fulfillmentData*/, const Cur10DataModel& /*cur10*/,
-                        const std::string& /*title*/, Action onComplete) {
-        Call(onComplete);
-    }
+    // Purchases
+
+    bool isInit() const { return m_controller != nullptr; }
+    void InitPurchasing();
+    void Purchase(const std::string& p_productId, const std::string& p_offerId);
+    /// One at a time. The purchase stays pending with the store until the backend has answered for certain.
+    void ValidatePurchase(const StoreProduct& purchasedProduct, bool isUserCancelled);
+
+    // Fulfilment
+
+    static void BoosterFulfillment(const IAPValuesDataModel& fulfillmentData);
+    /// `onComplete` runs after the prompt and the included briefcases.
+    static void VIPFulfillment(const IAPValuesDataModel& fulfillmentData, const Cur10DataModel& cur10,
+                               const std::string& title, Action onComplete = {});
+    static void RewardNextVIPBriefcase(VIPType metal, int last,
+                                       const std::vector<IAPVIPBriefcaseDataModel>& briefcaseAwardList,
+                                       Action onComplete);
+
+private:
+    struct Delivery {
+        StoreProduct product;
+        std::string offerId;
+        bool isUserCancelled = false;
+    };
+
+    void OnInitialized();
+    void OnInitializeFailed(InitializationFailureReason reason, const std::string& message);
+    void ProcessPurchase(const StoreProduct& product);
+    void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason, const std::string& message);
+    Routine ValidateDeliveries();
+    static Routine Validate(Delivery delivery, std::optional<IAPDataModel> record);
+    static void Award(const Delivery& delivery, const IAPDataModel& record, const IAPFulfillmentDataModel& goods,
+                      const IAPValuesDataModel& values);
+
+    Products allProducts;
+    AppStore* m_controller = nullptr;
+    std::string currentOfferId;
+    /// The first is being validated.
+    std::deque<Delivery> m_deliveries;
 };

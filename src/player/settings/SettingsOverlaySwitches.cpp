@@ -4,6 +4,7 @@
 #include "bingo/round/BingoHUD.h"
 #include "core/Format.h"
 #include "player/PlayerDataManager.h"
+#include "store/IAPManager.h"
 #include "services/events/EventManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/support/Profile.h"
@@ -46,8 +47,7 @@ void SettingsOverlay::InitSwitches() {
     bind(musicToggle, player->IsMusicEnable(), &SettingsOverlay::ToggleBackgroundSounds);
     bind(autodaubToggle, player->IsAutoDaubEnable(), &SettingsOverlay::ToggleAutoDaub);
 
-    // TODO(store): also when IAPManager's ShowBoosters is set.
-    autodaubToggle.SetActive(player->IsVIPOfMetalOrHigher(VIPType::SILVER));
+    autodaubToggle.SetActive(IAPManager::Instance()->ShowBoosters || player->IsVIPOfMetalOrHigher(VIPType::SILVER));
     autodaubToggle.SetInteractable(player->HasAutoDaubBooster());
 }
 

@@ -1,0 +1,62 @@
+#include "store/shop/GachaShop.h"
+
+#include "core/Format.h"
+#include "meta/briefcases/GachaConfirmOverlay.h"
+#include "meta/briefcases/GachaOverlay.h"
+#include "player/PlayerDataManager.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/popups/PromptOverlay.h"
+#include "shell/support/Extension.h"
+#include "store/IAPManager.h"
+
+namespace {
+
+constexpr int requiredLevel = 5;
+constexpr std::array sortKeys = {"briefcase-bronze", "briefcase-silver", "briefcase-gold"};
+
+std::optional<IAPDataModel> BriefcaseOf(int metal) {
+    for (const IAPDataModel& product : IAPManager::Instance()->GetProductsFromCategory("briefcase"))
+        if (product.sortKey == sortKeys.at(metal - 1)) return product;
+    return std::nullopt;
+}
+
+void Refuse(const std::string& message) {
+    PromptOverlay::Instance()->Open("Briefcase Purchase", message);
+}
+
+void BuyIfAffordable(int metal) {
+    const auto product = BriefcaseOf(metal);
+    if (!product) return;
+    const auto player = PlayerDataManager::Instance();
+    if (product->currency == "cur3" && std::cmp_less(player->Coins(), product->Cost()))
+        return Refuse("Purchase failed, insufficient coins to make purchase.");
+    if (product->currency == "cur4" && player->Diamonds() < product->Cost())
+        return Refuse("Purchase failed, insufficient diamonds to make purchase.");
+    GachaOverlay::Instance()->OpenBriefcase(metal, false, {});
+}
+
+} // namespace
+
+void GachaShop::OnCreate() {
+    for (int metal = 1; const Button& button : buyButtons)
+        button.OnClick([metal = metal++] { BuyGacha(metal); });
+}
+
+void GachaShop::Init() {
+    for (int metal = 1; const Button& button : buyButtons) {
+        const auto product = BriefcaseOf(metal++);
+        if (!product) continue;
+        const bool isForCoins = product->currency == "cur3";
+        button.Set("briefcaseCurrencyIcon", isForCoins ? cur3Icon : cur4Icon);
+        button.Set("briefcasePriceText", isForCoins ? Extension::ConvertToSymbol(product->Cost()) + " COINS"
+                                                    : RichText::Escape(product->price) + " DIAMONDS");
+    }
+}
+
+void GachaShop::BuyGacha(int p_gachaIndex) {
+    AudioManager::PlayDefaultTapSound();
+    if (PlayerDataManager::Instance()->Level() < requiredLevel)
+        return Refuse("You need to be level 5 in order to purchase a briefcase.");
+    GachaConfirmOverlay::Instance()->Open(static_cast<GatchaType>(p_gachaIndex - 1),
+                                          [p_gachaIndex] { BuyIfAffordable(p_gachaIndex); });
+}
