@@ -94,6 +94,7 @@ std::string PurchaseRules::VIPMessage(VIPType held, VIPType granted, const Cur10
     else
         message = Format("Your VIP Club benefits {1}have been extended for {0}.", duration, boosters);
 
-    if (briefcases > 0) message += Format(" Let's open your included {0}!", briefcases > 1 ? "briefcases" : "briefcase");
+    if (briefcases > 0)
+        message += Format(" Let's open your included {0}!", briefcases > 1 ? "briefcases" : "briefcase");
     return message;
 }

@@ -4,7 +4,6 @@
 #include "bingo/round/BingoHUD.h"
 #include "core/Format.h"
 #include "player/PlayerDataManager.h"
-#include "store/IAPManager.h"
 #include "services/events/EventManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/support/Profile.h"
