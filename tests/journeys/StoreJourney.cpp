@@ -158,3 +158,19 @@ TEST_F(StoreJourney, LeavingTwiceWithinTheCooldownShowsOneInterstitial) {
     pilot.Until("MainLobbyOverlay");
     EXPECT_THAT(Recorded("ads", "show"), testing::ElementsAre(HasSubstr("SLOT_LEAVING")));
 }
+
+TEST_F(StoreJourney, VideosDoubleAPromoAndTheLobbysFreeCoins) {
+    Load();
+    pilot.Link("brivanacasino://?action=promo&arg1=WELCOME");
+    TapWhenSeen("Watch Ad");
+    TapWhenSeen("FINISH VIDEO");
+    pilot.Tap("RewardOverlay.claimBtn");
+    pilot.Wait(3.2);
+
+    pilot.Tap("TopBarHUD.m_freeCoinsButton");
+    TapWhenSeen("Watch Ad");
+    TapWhenSeen("FINISH VIDEO");
+    pilot.Until("Doubled Bonus Coins");
+    EXPECT_EQ(pilot.Backend().Sent("POST rewardedvideo/").size(), 2);
+    EXPECT_EQ(Coins(), pilot.Backend().CurrentPlayer().coins);
+}
