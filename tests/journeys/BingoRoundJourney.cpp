@@ -109,3 +109,19 @@ TEST_F(BingoRoundJourney, MissedBallsAreCaughtUpHoweverTheyWereMissed) {
     EXPECT_EQ(Sent("GET bingo/details"), 1u);
     ExpectWalletsAgree();
 }
+
+TEST_F(BingoRoundJourney, AutoDaubBoughtMidRoundDaubsFromThenOn) {
+    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 8, "rivalCalls": [], "hotSquares": []})");
+    BingoPlay::UntilBall(pilot, 1);
+    pilot.Tap("Auto daub");
+    pilot.Tap("ShopOverlay.boosterIAP[10]");
+    pilot.Until("PAY");
+    pilot.Tap("PAY");
+    pilot.Until("AWESOME");
+    pilot.Tap("AWESOME");
+    pilot.Until("auto daub", [] { return Round()->autoDaub; });
+    BingoPlay::UntilBall(pilot, 2);
+    pilot.Wait(1.1);
+    const auto& cells = Round()->m_card[0]->cells;
+    EXPECT_EQ(std::ranges::count_if(cells, &BingoCell::IsDaubed), 1);
+}
