@@ -1,5 +1,6 @@
 #include "engine/world/Time.h"
 #include "player/PlayerDataManager.h"
+#include "store/IAPManager.h"
 #include "store/shop/ShopOverlay.h"
 #include "tests/lobby/main/LobbyTest.h"
 #include "tests/support/PilotProcess.h"
@@ -173,4 +174,28 @@ TEST_F(StoreJourney, VideosDoubleAPromoAndTheLobbysFreeCoins) {
     pilot.Until("Doubled Bonus Coins");
     EXPECT_EQ(pilot.Backend().Sent("POST rewardedvideo/").size(), 2);
     EXPECT_EQ(Coins(), pilot.Backend().CurrentPlayer().coins);
+}
+
+TEST_F(StoreJourney, OddDeliveriesAndThinRepliesDoNoHarm) {
+    OpenShop("m_vipToggle");
+    IAPManager::Instance()->ValidatePurchase({.id = "retired", .receipt = "{}"}, false);
+    Dismiss("An error occurred validating your payment.");
+    EXPECT_THAT(Recorded("store", "confirm"), testing::IsEmpty());
+
+    const Json reply = Json::parse(R"({"status": true, "fulfillmentData": {"cur3": 1},
+        "valuesAfterPurchase": {"playerVip": {"metal": "BASE", "endEpoch": 99999999999999}}})");
+    for (const char* message : {"have been activated.", "have been extended for 7 days."}) {
+        pilot.Stage({{"sandbox", {{"fault", {{"route", "POST iap/"}, {"status", 200}, {"body", reply}}}}}});
+        Buy(PlayerDataManager::Instance()->IsVIP() ? "vipRenewalIAP[0]" : "vipBaseIAP[0]");
+        TapWhenSeen("AWESOME");
+        Dismiss(message);
+    }
+}
+
+TEST_F(StoreJourney, ABriefcaseNeedsLevelFive) {
+    StageBackend(R"({"player": {"level": 4}})");
+    OpenShop("m_briefCaseToggle");
+    EXPECT_TRUE(pilot.Sees("2M COINS"));
+    pilot.Tap("BRONZE BRIEFCASE");
+    Dismiss("You need to be level 5");
 }

@@ -1,6 +1,9 @@
 #include "core/Format.h"
+#include "engine/Template.h"
 #include "engine/world/Time.h"
 #include "sandbox/Sandbox.h"
+#include "store/ads/AdButton.h"
+#include "store/ads/AdPrompt.h"
 #include "store/ads/AdsManager.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/Recorded.h"
@@ -119,4 +122,21 @@ TEST_F(AdsTest, TheGateKeepsTheLongerCooldownAndThePlacementSwitches) {
     Ads()->ShowInterstitialAdWithConstraints("SLOT_LEAVING");
     Answer("CLOSE AD");
     EXPECT_THAT(Recorded("ads", "show"), ElementsAre(HasSubstr("BINGO_ENTERING"), HasSubstr("SLOT_LEAVING")));
+}
+
+TEST_F(AdsTest, TheWidgetsPlayTheMysteryGiftVideo) {
+    Load();
+    const auto button = Instantiate<AdButton>({});
+    button->WatchAd();
+    Answer("FINISH VIDEO");
+    EXPECT_FALSE(button->GetNode().Get<Node>("m_adBtn").Interactable());
+
+    const auto prompt = Instantiate<AdPrompt>({});
+    EXPECT_FALSE(prompt->CheckIfCanShowAd());
+    pilot.Wait(3.3);
+    ASSERT_TRUE(prompt->CheckIfCanShowAd());
+    prompt->WatchAd();
+    Answer("CLOSE EARLY");
+    pilot.Until("You failed to finish the ads");
+    EXPECT_THAT(Recorded("ads", "show"), testing::Each(HasSubstr("mysterygift")));
 }

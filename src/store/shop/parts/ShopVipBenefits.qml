@@ -35,7 +35,7 @@ Row {
     Benefit {
         visible: root.metal > 0
         width: root.cellWidth * 1.25
-        picture: root.metal > 1 ? "icons/booster_autodaub" : "bingoround/ball_vip"
+        picture: root.metal > 1 ? "icons/booster_autodaub" : "lobby/bingo_ball"
         text: (root.metal + 1) + " BINGO CARDS" + (root.metal > 1 ? " +\n" + root.terms.daubBenefit : "")
     }
 }
