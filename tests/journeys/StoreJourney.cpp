@@ -1,4 +1,6 @@
 #include "engine/world/Time.h"
+#include "platform/Service.h"
+#include "platform/standins/SoundStandIn.h"
 #include "player/PlayerDataManager.h"
 #include "store/IAPManager.h"
 #include "store/shop/ShopOverlay.h"
@@ -13,6 +15,8 @@ using testing::Not;
 class StoreJourney : public LobbyTest {
 protected:
     static uint64_t Coins() { return PlayerDataManager::Instance()->Coins(); }
+
+    static float MusicVolume() { return static_cast<SoundStandIn&>(Service<Sound>()).Volume(Sound::Channel::Music); }
 
     void OpenShop(const char* tab) {
         Load();
@@ -127,9 +131,11 @@ TEST_F(StoreJourney, OnlyAFinishedVideoPaysEvenIfTheShopHasGone) {
     pilot.Tap("Watch a video");
     pilot.Frames(2);
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(MusicVolume(), 0);
     ShopOverlay::Exist()->GetNode().DestroyNow();
     pilot.Tap("FINISH VIDEO");
     pilot.Until("You've been awarded");
+    EXPECT_GT(MusicVolume(), 0);
     EXPECT_GT(Coins(), before);
     EXPECT_EQ(Coins(), pilot.Backend().CurrentPlayer().coins);
 }

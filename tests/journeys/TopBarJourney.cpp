@@ -133,7 +133,8 @@ TEST(TopBarRestartJourney, TheBalanceAndTheWaitSurvive) {
         const auto plusSign = std::find(lines.begin() + 1, lines.end(), "+");
         return plusSign == lines.end() ? "none" : *(plusSign - 1);
     };
-    const std::string claimed = app.Run(load + "tap TopBarHUD.m_freeCoinsButton\nuntil 29:59\nwait 3\ntexts\n");
+    const std::string claimed =
+        app.Run(load + "tap TopBarHUD.m_freeCoinsButton\nuntil No Thanks\ntap No Thanks\nuntil 29:59\nwait 3\ntexts\n");
     const std::string restarted = app.Run(load + "texts\n");
     EXPECT_THAT(coins(claimed), HasSubstr(",000"));
     EXPECT_EQ(coins(restarted), coins(claimed));
