@@ -2,11 +2,28 @@
 
 #include "shell/bases/BaseOverlay.h"
 
-// TODO(tournaments): the rest of the class.
+class TournamentItem;
+
+/// Every slot tournament as a card, kept fresh while it is open.
 class TournamentLobby : public BaseOverlay<TournamentLobby> {
 public:
-    void AdjustMenus() {}
+    void Open() override;
+    /// Follows the main lobby's side menu.
+    void AdjustMenus();
+
+    Node m_tournamentListParent{this, "m_tournamentListParent"};
+    std::vector<Weak<TournamentItem>> activeTournaments;
 
 private:
+    static constexpr float REFRESH_INTERVAL = 5;
+
     bool OpensWhileClosing() const override { return true; }
+    Routine UpdateTournamentsRefresh();
+    Routine UpdateTournaments(bool isIntervalRefresh);
+    void SetupTournamentLobbby();
+
+    Node m_mainPanel{this, "m_mainPanel"};
+    Node m_tournamentLoadingIndicator{this, "m_tournamentLoadingIndicator"};
+    Node m_tournamentEmpty{this, "m_tournamentEmpty"};
+    RoutineHandle refreshRoutine;
 };

@@ -42,6 +42,31 @@ struct ActiveTournamentDataModel {
                 unlockPlayerTier, numParticipants, tier1Prize, tier2Prize, buyIn, rebuyStatus, rebuyCount,
                 currentRebuyCount, playersRank, playersRankPercent, isExtender, isInvite, isProgressive,
                 perMinuteIntervalIncreaseValue, bannerText)
+
+    /// Joining adds a sixth part to the id, which the leaderboards do not carry.
+    std::string GetTournamentIdWithoutGame() const;
+    /// Only the first entry of `buyIn` counts. All zero when there is none.
+    TournamentCostDataModel Cost() const { return buyIn.empty() ? TournamentCostDataModel{} : buyIn.front(); }
+};
+
+struct TournamentRankingItemDataModel {
+    std::string playerId;
+    std::string playerName;
+    std::string playerPhoto;
+    int rank = -1;
+    int score = 0;
+    JSON_FIELDS(playerId, playerName, playerPhoto, rank, score)
+};
+
+struct TournamentRankingDataModel {
+    std::string tournamentId;
+    int totalPlayers = 0;
+    std::optional<TournamentRankingItemDataModel> currentPlayersData;
+    std::vector<TournamentRankingItemDataModel> leaders;
+    JSON_FIELDS(tournamentId, totalPlayers, currentPlayersData, leaders)
+
+    /// The leaders, with the player's own row merged in.
+    std::vector<TournamentRankingItemDataModel> GetRankings() const;
 };
 
 struct PastTournamentDataModel : GenericHistoryDataModel {

@@ -8,7 +8,7 @@
 #include "services/settings/RemoteSettings.h"
 #include "social/broadcasts/BroadcastItem.h"
 #include "tournaments/TournamentDataManager.h"
-#include "tournaments/TournamentItem.h"
+#include "tournaments/cards/TournamentItem.h"
 #include "tutorials/MainLobbyTutorialOverlay.h"
 
 namespace {

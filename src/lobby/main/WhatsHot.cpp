@@ -2,6 +2,7 @@
 
 #include "engine/world/Clock.h"
 #include "services/settings/RemoteSettings.h"
+#include "tournaments/TournamentRules.h"
 
 namespace WhatsHot {
 namespace {
@@ -11,21 +12,16 @@ constexpr std::string_view liveRoundCodes[] = {"BINGO_SHOWDOWN_QUALIFIER", "BING
 /// By the player's tier: the tiers of the machines in the middle and at the end of the list.
 constexpr std::pair<int, int> otherTiers[] = {{1, 2}, {2, 0}, {1, 0}};
 
-float CashPool(const std::vector<PrizeDataModel>& prizes) {
-    float pool = 0;
-    for (const PrizeDataModel& prize : prizes)
-        pool += prize.cur1 * static_cast<float>(prize.numWinners);
-    return pool;
-}
+using TournamentRules::CashPool;
 
 bool CostsGoldenTickets(const Tournament& tournament) {
-    return !tournament->buyIn.empty() && tournament->buyIn.front().pCard > 0;
+    return tournament->Cost().pCard > 0;
 }
 
 void SortByAppeal(std::vector<Tournament>& tournaments) {
     const int64_t now = Clock::UtcNow().ToUnixMilliseconds();
     std::ranges::stable_sort(tournaments, {}, [now](const Tournament& tournament) {
-        const bool paysCash = std::ranges::any_of(tournament->tier1Prize, [](auto& prize) { return prize.cur1 > 0; });
+        const bool paysCash = TournamentRules::PaysCash(tournament->tier1Prize);
         return std::tuple(tournament->startEpoch > now, !paysCash, -CashPool(tournament->tier1Prize),
                           tournament->endEpoch);
     });

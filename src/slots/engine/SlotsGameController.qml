@@ -30,6 +30,7 @@ Stage {
         id: room
         anchors {
             fill: parent
+            leftMargin: SlotsGrid.sidePanelWidth / root.scale
             topMargin: (Style.headerHeight + SlotsGrid.stripHeight) / root.scale
             bottomMargin: (SlotsGrid.hudHeight + 22) / root.scale
         }

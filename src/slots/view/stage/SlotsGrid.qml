@@ -14,4 +14,6 @@ QtObject {
     // In canvas units: the strip under the top bar, and the room for the HUD.
     readonly property real stripHeight: 130
     readonly property real hudHeight: 210
+    // What a panel at the left takes, while one is out.
+    property real sidePanelWidth: 0
 }

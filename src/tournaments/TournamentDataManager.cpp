@@ -1,0 +1,192 @@
+#include "tournaments/TournamentDataManager.h"
+
+#include "backend/AWSController.h"
+#include "core/Encoding.h"
+#include "core/Format.h"
+#include "engine/world/Clock.h"
+#include "player/PlayerDataManager.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/support/Extension.h"
+#include "tournaments/TournamentReplies.h"
+#include "tournaments/TournamentRules.h"
+
+using namespace AWSResponseModels;
+using TournamentRules::Tournament;
+
+namespace {
+
+struct TournamentType {
+    std::vector<std::string> shortCodes;
+    size_t icon = 0;
+    const char* title = "Special";
+};
+
+TournamentType TypeOf(const std::string& shortcode) {
+    static const TournamentType types[] = {
+        {{"FLASH", "FLASH_TOURNAMENT"}, 1, "Flash"},
+        {{"HOURLY", "HOURLY_TOURNAMENT"}, 2, "Hourly"},
+        {{"DAILY", "DAILY_TOURNAMENT"}, 3, "Daily"},
+        {{"WEEKLY", "WEEKLY_TOURNAMENT"}, 4, "Weekly"},
+        {{"MONTHLY", "MONTHLY_TOURNAMENT"}, 5, "Monthly"},
+        // Spelt so on the wire.
+        {{"GAINT", "GAINT_TOURNAMENT"}, 6, "Giant"},
+        {{"GIANT", "GIANT_TOURNAMENT"}, 0, "Giant"},
+        {{"HOLIDAY", "HOLIDAY_TOURNAMENT", "ST_PADDYS", "NEW_YEARS", "VALENTINES", "EASTER"}, 7, "Holiday"},
+    };
+    for (const TournamentType& type : types)
+        if (Extension::Contains(type.shortCodes, shortcode)) return type;
+    return {};
+}
+
+bool HasAged(DateTime stored, std::string_view name, float& threshold) {
+    threshold = RemoteSettings::DataRefreshThresholds(name, threshold);
+    return (Clock::UtcNow() - stored).TotalSeconds() >= threshold;
+}
+
+/// Hands a successful reply to `store`, and then tells `callback` whether it was one.
+template <class Reply>
+Routine FetchList(const char* type, std::function<void(Reply)> store, TournamentDataManager::Callback callback) {
+    const std::string playerId = Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId());
+    co_await AWSController::Instance()->SignedGetAsync(
+        "tournaments/list/", Format("type={0}&playerid={1}", type, playerId), [&](const Json& reply) {
+            if (Succeeded(reply)) store(FromJson<Reply>(reply));
+            Call(callback, Succeeded(reply));
+        });
+}
+
+std::vector<Tournament> WithStart(std::vector<Tournament> tournaments, bool started) {
+    std::erase_if(tournaments, [=](const Tournament& one) { return TournamentRules::HasStarted(*one) != started; });
+    return tournaments;
+}
+
+std::vector<Tournament> CashOnly(std::vector<Tournament> tournaments, int64_t ActiveTournamentDataModel::* order) {
+    std::erase_if(tournaments, [](const Tournament& one) { return !TournamentRules::PaysCash(one->tier1Prize); });
+    std::ranges::stable_sort(tournaments, {}, order);
+    return tournaments;
+}
+
+} // namespace
+
+void TournamentDataManager::InitTournaments(const std::vector<Tournament>& active,
+                                            const std::vector<Tournament>& comingSoon) {
+    const bool showsTicketEntries = RemoteSettings::ShouldDisplayGoldenTicketEntryGames();
+    std::vector<Tournament> kept;
+    for (const auto* list : {&active, &comingSoon})
+        for (const Tournament& tournament : *list)
+            if (tournament && (showsTicketEntries || tournament->Cost().pCard <= 0)) kept.push_back(tournament);
+    tournaments = std::move(kept);
+    lastTournamentUpdate = Clock::UtcNow();
+}
+
+void TournamentDataManager::InitTournamentLeaderboards(std::vector<TournamentRankingDataModel> data) {
+    tournamentLeaderboards = std::move(data);
+    lastTournamentLeaderboardUpdate = Clock::UtcNow();
+}
+
+void TournamentDataManager::InitTournamentHistory(std::vector<PastTournamentDataModel> history) {
+    tournamentHistory = std::move(history);
+    lastTournamentHistoryUpdate = Clock::UtcNow();
+}
+
+void TournamentDataManager::InitTournamentWinners(std::vector<TournamentWinnerDataModel> winners) {
+    tournamentWinners = std::move(winners);
+    lastTournamentWinnersUpdate = Clock::UtcNow();
+}
+
+bool TournamentDataManager::TournamentsNeedsRefresh() {
+    return tournaments.empty() || HasAged(lastTournamentUpdate, "tournament_rounds", ROUNDS_FRESH_UPDATE_THRESHOLD);
+}
+
+bool TournamentDataManager::TournamentLeaderboardNeedsRefresh() {
+    return tournamentLeaderboards.empty() ||
+           HasAged(lastTournamentLeaderboardUpdate, "tournament_rounds", ROUNDS_FRESH_UPDATE_THRESHOLD);
+}
+
+bool TournamentDataManager::TournamentHistoryNeedsRefresh() {
+    return tournamentHistory.empty() ||
+           HasAged(lastTournamentHistoryUpdate, "tournament_history", HISTORY_FRESH_UPDATE_THRESHOLD);
+}
+
+bool TournamentDataManager::TournamentWinnersNeedsRefresh() {
+    return tournamentWinners.empty() ||
+           HasAged(lastTournamentWinnersUpdate, "tournament_winners", WINNERS_FRESH_UPDATE_THRESHOLD);
+}
+
+Routine TournamentDataManager::UpdateTournamentsAsync(Callback callback) {
+    // Both are made before the first wait, since the routine may belong to a screen that outlives the manager.
+    const auto storeList = Guard([this](const auto& reply) { InitTournaments(reply.data, reply.comingSoonData); });
+    const auto storeLeaderboards = Guard([this](const auto& reply) { InitTournamentLeaderboards(reply.data); });
+    bool anySuccess = false;
+    const Callback note = [&](bool success) { anySuccess |= success; };
+
+    co_await FetchList<ActiveTournamentsResponseModel>("active", storeList, note);
+    co_await FetchList<TournamentRankingResponseModel>("leaderboards", storeLeaderboards, note);
+    co_await EndOfFrame();
+    Call(callback, anySuccess);
+}
+
+Routine TournamentDataManager::UpdateTournamentHistoryAsync(Callback callback) {
+    return FetchList<PastTournamentsResponseModel>(
+        "player-history", Guard([this](const auto& reply) { InitTournamentHistory(reply.data); }), callback);
+}
+
+Routine TournamentDataManager::UpdateTournamentWinnersAsync(Callback callback) {
+    return FetchList<TournamentWinnersResponseModel>(
+        "recent-winners", Guard([this](const auto& reply) { InitTournamentWinners(reply.data); }), callback);
+}
+
+std::vector<Tournament> TournamentDataManager::GetActiveTournaments() const {
+    return WithStart(tournaments, true);
+}
+
+std::vector<Tournament> TournamentDataManager::GetComingSoonTournaments() const {
+    return WithStart(tournaments, false);
+}
+
+std::vector<Tournament> TournamentDataManager::GetActiveCashTournaments() const {
+    return CashOnly(GetActiveTournaments(), &ActiveTournamentDataModel::endEpoch);
+}
+
+std::vector<Tournament> TournamentDataManager::GetComingSoonCashTournaments() const {
+    return CashOnly(GetComingSoonTournaments(), &ActiveTournamentDataModel::startEpoch);
+}
+
+TournamentRankingDataModel
+TournamentDataManager::GetTournamentLeaderboardFromTournamentId(const std::string& tournamentId) const {
+    const auto found = std::ranges::find(tournamentLeaderboards, tournamentId, &TournamentRankingDataModel::tournamentId);
+    return found == tournamentLeaderboards.end() ? TournamentRankingDataModel{} : *found;
+}
+
+float TournamentDataManager::ProgressiveGrowth(const ActiveTournamentDataModel& data) const {
+    return static_cast<float>((Clock::UtcNow() - lastTournamentUpdate).TotalMinutes() *
+                              data.perMinuteIntervalIncreaseValue);
+}
+
+float TournamentDataManager::GetProgressivePrize(const ActiveTournamentDataModel& data, size_t prizeIndex) const {
+    return (prizeIndex < data.tier1Prize.size() ? data.tier1Prize[prizeIndex].cur1 : 0) + ProgressiveGrowth(data);
+}
+
+float TournamentDataManager::GetProgressivePrizePool(const ActiveTournamentDataModel& data) const {
+    return TournamentRules::CashPool(data.tier1Prize) + ProgressiveGrowth(data);
+}
+
+std::string TournamentDataManager::GetProgressivePrizeString(const ActiveTournamentDataModel& data,
+                                                             size_t prizeIndex) const {
+    return FormatProgressivePrizeText(GetProgressivePrize(data, prizeIndex));
+}
+
+std::string TournamentDataManager::GetProgressivePrizePoolString(const ActiveTournamentDataModel& data) const {
+    return FormatProgressivePrizeText(GetProgressivePrizePool(data));
+}
+
+std::string TournamentDataManager::FormatProgressivePrizeText(float value) {
+    return Format(CUR1_PROGRESSIVE_FORMAT, value);
+}
+
+Sprite TournamentDataManager::GetTournamentSprite(const std::string& shortcode) const {
+    return tournamentIcons.at(TypeOf(shortcode).icon);
+}
+
+std::string TournamentDataManager::GetTournamentTypeTitle(const std::string& shortcode) {
+    return TypeOf(shortcode).title;
+}

@@ -1,4 +1,0 @@
-import Brivana
-
-// TODO(tournaments): the look.
-Card { width: Style.cardWidth; height: Style.cardHeight }

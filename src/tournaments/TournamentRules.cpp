@@ -1,0 +1,116 @@
+#include "tournaments/TournamentRules.h"
+
+#include "core/Format.h"
+#include "core/Text.h"
+#include "engine/world/Clock.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/support/Tools.h"
+
+namespace TournamentRules {
+namespace {
+
+template <class Amount>
+Amount Largest(const Prizes& prizes, Amount PrizeDataModel::* currency) {
+    Amount largest{};
+    for (const PrizeDataModel& prize : prizes)
+        largest = std::max(largest, prize.*currency);
+    return largest;
+}
+
+bool HasItem(const Prizes& prizes, std::string Cur10DataModel::* field, const std::string& value) {
+    return std::ranges::any_of(
+        prizes, [&](const PrizeDataModel& prize) { return std::ranges::count(prize.Items(), value, field) > 0; });
+}
+
+Headline CashHeadline(const ActiveTournamentDataModel& tournament) {
+    const bool showsPool = RemoteSettings::TournamentShouldDisplayPrizePool();
+    const std::string caption = showsPool ? RemoteSettings::TournamentPrizePoolText() : "GUARANTEED";
+    if (tournament.isProgressive && tournament.perMinuteIntervalIncreaseValue > 0)
+        return {.title = caption, .largestSize = 65, .isMoney = true, .grows = true};
+
+    const Prizes& prizes = tournament.tier1Prize;
+    const float dollars = showsPool ? CashPool(prizes) : Largest(prizes, &PrizeDataModel::cur1);
+    return {caption, Format("${0:0.##}", dollars), 100, true};
+}
+
+std::string VipText(const Prizes& prizes) {
+    for (const char* metal : {"Base", "Bronze", "Silver", "Gold"})
+        if (HasItem(prizes, &Cur10DataModel::metal, Text::ToUpper(metal)))
+            return Tools::EmojifyText(Format("VIP {0}", metal));
+    return {};
+}
+
+} // namespace
+
+bool HasStarted(const ActiveTournamentDataModel& tournament) {
+    return tournament.startEpoch <= Clock::UtcNow().ToUnixMilliseconds();
+}
+
+TimeSpan TimeUntil(int64_t epoch) {
+    return DateTime::FromUnixMilliseconds(epoch) - Clock::UtcNow();
+}
+
+std::string ClockText(TimeSpan span) {
+    return Format("{0:D2}:{1:D2}:{2:D2}", span.Hours(), span.Minutes(), span.Seconds());
+}
+
+bool PaysCash(const Prizes& prizes) {
+    return Largest(prizes, &PrizeDataModel::cur1) > 0;
+}
+
+float CashPool(const Prizes& prizes) {
+    float pool = 0;
+    for (const PrizeDataModel& prize : prizes)
+        pool += prize.cur1 * static_cast<float>(prize.numWinners);
+    return pool;
+}
+
+PrizeDataModel PrizeAtPlace(const Prizes& prizes, int place) {
+    int64_t placesPaid = 0;
+    for (const PrizeDataModel& prize : prizes)
+        if ((placesPaid += prize.numWinners) > place) return prize;
+    return prizes.empty() ? PrizeDataModel{} : prizes.back();
+}
+
+std::vector<Tournament> ForLobby(std::vector<Tournament> tournaments) {
+    std::erase_if(tournaments, [](const Tournament& tournament) {
+        return (!RemoteSettings::ShouldDisplayCash() && PaysCash(tournament->tier1Prize)) ||
+               (!RemoteSettings::ShouldDisplayGoldenTicketEntryGames() && tournament->Cost().pCard > 0);
+    });
+    const int64_t now = Clock::UtcNow().ToUnixMilliseconds();
+    const bool byPool = RemoteSettings::SortActiveTournaments();
+    std::ranges::stable_sort(tournaments, {}, [=](const Tournament& tournament) {
+        const Prizes& prizes = tournament->tier1Prize;
+        const float appeal = byPool ? CashPool(prizes) : static_cast<float>(PaysCash(prizes));
+        return std::tuple(tournament->startEpoch > now, -appeal, tournament->endEpoch);
+    });
+    return tournaments;
+}
+
+std::vector<std::string> BuyTypes(const TournamentCostDataModel& cost) {
+    std::vector<std::string> types;
+    if (cost.cur3 > 0) types.emplace_back("cur3");
+    if (cost.cur4 > 0) types.emplace_back("cur4");
+    if (cost.pCard > 0) types.emplace_back("pCard");
+    return types;
+}
+
+Headline HeadlineOf(const ActiveTournamentDataModel& tournament) {
+    const Prizes& prizes = tournament.tier1Prize;
+    const auto holds = [&](const char* type) { return HasItem(prizes, &Cur10DataModel::type, type); };
+    const auto amount = [](const char* pattern, int64_t value) {
+        return Tools::EmojifyText(Format(pattern, Tools::ConvertChips(value)));
+    };
+
+    if (PaysCash(prizes)) return CashHeadline(tournament);
+    if (holds("VIP")) return {"PLAY FOR", VipText(prizes), 50};
+    if (holds("BINGO_P_CARD")) return {"PLAY FOR", Tools::EmojifyText("P Card"), 50, true};
+    if (holds("BINGO_S_CARD")) return {"PLAY FOR", Tools::EmojifyText("S Card"), 50, true};
+    if (const int entries = Largest(prizes, &PrizeDataModel::cur2))
+        return {"PLAY FOR", amount("<size=65>Entries</size> {0}", entries)};
+    if (const int64_t coins = Largest(prizes, &PrizeDataModel::cur3)) return {"WIN UP TO", amount(" Coins {0}", coins)};
+    if (const int diamonds = Largest(prizes, &PrizeDataModel::cur4)) return {"PLAY FOR", amount("Diamond {0}", diamonds)};
+    return {};
+}
+
+} // namespace TournamentRules

@@ -1,0 +1,23 @@
+#include "tournaments/cards/TournamentRankItem.h"
+
+#include "player/PlayerDataManager.h"
+#include "prizes/display/PrizingDisplay.h"
+#include "shell/assets/SpriteStorage.h"
+
+TournamentRankItem::TournamentRankItem() = default;
+
+void TournamentRankItem::Init(const TournamentRankingItemDataModel& data, int rank) {
+    const auto player = PlayerDataManager::Instance();
+    const bool isPlayer = data.playerId == player->PlayerId();
+    GetNode().Set("isPlayer", isPlayer);
+    Init(isPlayer && data.playerName.empty() ? player->PlayerName() : data.playerName, data.rank >= 0 ? data.rank : rank,
+         {.cur5 = data.score}, isPlayer && data.playerPhoto.empty() ? player->Avatar() : data.playerPhoto);
+}
+
+void TournamentRankItem::Init(const std::string& name, int rank, const PrizeDataModel& prize,
+                              const std::string& photo) {
+    playerName.SetPlainText(name);
+    playerRank.SetText(rank >= 1 ? SpriteStorage::GetRankString(rank).text : "N/A");
+    playerPrize->InitTopPrize(prize, true);
+    playerAvatar->Show(photo);
+}
