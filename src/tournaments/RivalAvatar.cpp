@@ -13,7 +13,8 @@ void RivalAvatar::Show(const std::string& url) {
 
 void RivalAvatar::GetAvatar() {
     if (playerPhoto.empty() || download || picture.GetSprite() != defaultAvatar) return;
-    download = StartRoutine(SpriteStorage::Instance()->GetSpriteRoutine(playerPhoto, Guard([this](const Sprite& sprite) {
-        if (sprite) picture.SetSprite(sprite);
-    })));
+    download =
+        StartRoutine(SpriteStorage::Instance()->GetSpriteRoutine(playerPhoto, Guard([this](const Sprite& sprite) {
+                                                                     if (sprite) picture.SetSprite(sprite);
+                                                                 })));
 }

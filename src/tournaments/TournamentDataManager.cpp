@@ -153,7 +153,8 @@ std::vector<Tournament> TournamentDataManager::GetComingSoonCashTournaments() co
 
 TournamentRankingDataModel
 TournamentDataManager::GetTournamentLeaderboardFromTournamentId(const std::string& tournamentId) const {
-    const auto found = std::ranges::find(tournamentLeaderboards, tournamentId, &TournamentRankingDataModel::tournamentId);
+    const auto found =
+        std::ranges::find(tournamentLeaderboards, tournamentId, &TournamentRankingDataModel::tournamentId);
     return found == tournamentLeaderboards.end() ? TournamentRankingDataModel{} : *found;
 }
 

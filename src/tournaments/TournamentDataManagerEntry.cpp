@@ -48,8 +48,9 @@ void ReportRefusal(const Json& reply) {
     else if (code == "TOURNAMENT_BUY_IN__TOURNAMENT_NOT_ACTIVE")
         prompt->Open("Tournament Ended", "This tournament has ended. Please try joining another tournament.");
     else
-        prompt->Open("Tournament Error",
-                     "An error occurred getting this tournament's info. Please try again or reload the tournament page.");
+        prompt->Open(
+            "Tournament Error",
+            "An error occurred getting this tournament's info. Please try again or reload the tournament page.");
     CloseIfShown<LoadingIndicatorOverlay>();
 }
 
@@ -89,9 +90,9 @@ Routine TournamentDataManager::BuyInToTournament(Tournament tournament) {
 Routine TournamentDataManager::TournamentDetailsRequest(Tournament tournament, std::string paymentMethod) {
     LoadingIndicatorOverlay::Instance()->Open();
     Json reply;
-    co_await AWSController::Instance()->SignedGetAsync(
-        EntryPath("details", *tournament) + "/" + Encoding::EscapeUrl(tournament->slotMachineId), "",
-        [&](const Json& received) { reply = received; });
+    co_await AWSController::Instance()->SignedGetAsync(EntryPath("details", *tournament) + "/" +
+                                                           Encoding::EscapeUrl(tournament->slotMachineId),
+                                                       "", [&](const Json& received) { reply = received; });
     if (!Succeeded(reply)) co_return ReportRefusal(reply);
 
     const auto details = FromJson<TournamentDetailsReponseModel>(reply);

@@ -88,7 +88,8 @@ std::string TournamentDataManager::GetBuyInCurrencyString(const ActiveTournament
     add(cost.cur3, shortens ? Tools::ConvertChips(cost.cur3, false) : Grouped(cost.cur3), "coin");
     add(cost.cur4, Grouped(cost.cur4), "diamond");
     add(cost.pCard, ToText(cost.pCard), "Golden Ticket");
-    if (parts.empty() || (showAds && cost.rewardedVideo > RemoteSettings::TournamentPromptAdThreshold(defaultAdThreshold)))
+    if (parts.empty() ||
+        (showAds && cost.rewardedVideo > RemoteSettings::TournamentPromptAdThreshold(defaultAdThreshold)))
         add(cost.rewardedVideo, ToText(cost.rewardedVideo), "ad");
 
     if (parts.size() < 2) return Text::Join(parts, "");
@@ -103,7 +104,8 @@ void TournamentDataManager::JoinTournament(const Tournament& tournament, bool ti
     } else if (!timeOverride && TournamentRules::TimeUntil(tournament->endEpoch).TotalMinutes() < endsSoonMinutes) {
         PromptQuestionOverlay::Instance()->Open(
             "Tournament Ends Soon", "The tournament ends in less than 10 mintues.\nDo you still want to join?", "Yes",
-            "No", Guard([this, tournament] { StartRoutine(JoinTournamentWait(tournament, true, secondsAfterWarning)); }));
+            "No",
+            Guard([this, tournament] { StartRoutine(JoinTournamentWait(tournament, true, secondsAfterWarning)); }));
     } else if (BuyTypes(tournament->Cost()).empty() && !CostsAds(tournament->Cost())) {
         StartRoutine(TournamentDetailsRequest(tournament, "free"));
     } else {

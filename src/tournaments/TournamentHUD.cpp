@@ -185,9 +185,11 @@ void TournamentHUD::EndTournament(const std::string& reason) {
 }
 
 void TournamentHUD::OpenResultPrompt(const std::string& reason, const TournamentPlayerData& own) {
-    const std::string standing = Format("Your score is {0} and\nyou're currently ranked {1}.", Grouped(own.score), own.rank);
+    const std::string standing =
+        Format("Your score is {0} and\nyou're currently ranked {1}.", Grouped(own.score), own.rank);
     if (reason == "time")
-        return PromptOverlay::Instance()->Open("Tournament Complete", "The tournament has ended!\n" + standing, GoBackToLobby);
+        return PromptOverlay::Instance()->Open("Tournament Complete", "The tournament has ended!\n" + standing,
+                                               GoBackToLobby);
     if (details->rebuyCount == 0 || (details->rebuyCount > 0 && details->currentRebuyCount >= details->rebuyCount))
         return PromptOverlay::Instance()->Open(limitTitle, limitMessage, GoBackToLobby);
 

@@ -109,7 +109,8 @@ Headline HeadlineOf(const ActiveTournamentDataModel& tournament) {
     if (const int entries = Largest(prizes, &PrizeDataModel::cur2))
         return {"PLAY FOR", amount("<size=65>Entries</size> {0}", entries)};
     if (const int64_t coins = Largest(prizes, &PrizeDataModel::cur3)) return {"WIN UP TO", amount(" Coins {0}", coins)};
-    if (const int diamonds = Largest(prizes, &PrizeDataModel::cur4)) return {"PLAY FOR", amount("Diamond {0}", diamonds)};
+    if (const int diamonds = Largest(prizes, &PrizeDataModel::cur4))
+        return {"PLAY FOR", amount("Diamond {0}", diamonds)};
     return {};
 }
 

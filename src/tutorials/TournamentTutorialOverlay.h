@@ -5,5 +5,8 @@
 // TODO(tutorials): the rest of the class.
 class TournamentTutorialOverlay : public BaseOverlay<TournamentTutorialOverlay> {
 public:
+    static bool HasCompletedPartOne() { return true; }
+    static bool HasCompletedPartTwo() { return true; }
+
     bool isOnTutorial = false;
 };

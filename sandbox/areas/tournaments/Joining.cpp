@@ -18,7 +18,8 @@ void OpenRound(Player& player, const Tournament& tournament) {
     Entry& entry = player.State<Entries>().byId[tournament.Id()];
     if (entry.rounds++ == 0) entry.created = player.world->NowMilliseconds();
     auto& round = player.State<slots::TournamentRounds>().byId[tournament.GameId()];
-    round = {.theme = tournament.series->theme, .endEpoch = tournament.End(), .credits = creditsPerRound, .score = round.score};
+    entry.bestEarlierScore = std::max(entry.bestEarlierScore, round.score);
+    round = {.theme = tournament.series->theme, .endEpoch = tournament.End(), .credits = creditsPerRound};
 }
 
 /// Charges nothing while a round is open, which makes it safe to repeat.

@@ -17,24 +17,60 @@ std::vector<Prize> Cash(double first) {
 }
 
 std::vector<Prize> Coins(int64_t first) {
-    return {{.numWinners = 1, .cur3 = first}, {.numWinners = 2, .cur3 = first / 2}, {.numWinners = 7, .cur3 = first / 10}};
+    return {
+        {.numWinners = 1, .cur3 = first}, {.numWinners = 2, .cur3 = first / 2}, {.numWinners = 7, .cur3 = first / 10}};
 }
 
 const std::vector<Series>& AllSeries() {
     // The two flashes take turns, so that one is always free to play and the other about to start.
     static const std::vector<Series> series = {
-        {.name = "dash", .title = "Fairy Dash", .shortCode = "FLASH", .theme = "Fairy",
-         .minutes = 30, .restMinutes = 30, .mostEntries = 2, .prizes = Cash(10)},
-        {.name = "sprint", .title = "Beach Sprint", .shortCode = "FLASH", .theme = "BeachParty",
-         .minutes = 30, .restMinutes = 30, .offsetMinutes = 30, .mostEntries = 2, .prizes = Cash(10)},
-        {.name = "hourly", .title = "Sushi Showdown", .shortCode = "HOURLY", .theme = "SushiRoll",
-         .minutes = hour, .cost = {.cur3 = 25'000}, .prizes = Cash(20)},
-        {.name = "daily", .title = "Pharaoh's Daily", .shortCode = "DAILY", .theme = "TreasuresEgypt",
-         .minutes = day, .cost = {.rewardedVideo = 2}, .mostEntries = 5, .prizes = Cash(50)},
-        {.name = "weekly", .title = "Captain's Cup", .shortCode = "WEEKLY", .theme = "PirateQuest",
-         .minutes = 7 * day, .cost = {.pCard = 2}, .dollarsPerMinute = 0.05, .prizes = Cash(250)},
-        {.name = "giant", .title = "Clash of Giants", .shortCode = "GAINT", .theme = "Viking",
-         .minutes = 3 * day, .cost = {.cur3 = 1'000'000, .cur4 = 10}, .tier = Tier::highLimit,
+        {.name = "dash",
+         .title = "Fairy Dash",
+         .shortCode = "FLASH",
+         .theme = "Fairy",
+         .minutes = 30,
+         .restMinutes = 30,
+         .mostEntries = 2,
+         .prizes = Cash(10)},
+        {.name = "sprint",
+         .title = "Beach Sprint",
+         .shortCode = "FLASH",
+         .theme = "BeachParty",
+         .minutes = 30,
+         .restMinutes = 30,
+         .offsetMinutes = 30,
+         .mostEntries = 2,
+         .prizes = Cash(10)},
+        {.name = "hourly",
+         .title = "Sushi Showdown",
+         .shortCode = "HOURLY",
+         .theme = "SushiRoll",
+         .minutes = hour,
+         .cost = {.cur3 = 25'000},
+         .prizes = Cash(20)},
+        {.name = "daily",
+         .title = "Pharaoh's Daily",
+         .shortCode = "DAILY",
+         .theme = "TreasuresEgypt",
+         .minutes = day,
+         .cost = {.rewardedVideo = 2},
+         .mostEntries = 5,
+         .prizes = Cash(50)},
+        {.name = "weekly",
+         .title = "Captain's Cup",
+         .shortCode = "WEEKLY",
+         .theme = "PirateQuest",
+         .minutes = 7 * day,
+         .cost = {.pCard = 2},
+         .dollarsPerMinute = 0.05,
+         .prizes = Cash(250)},
+        {.name = "giant",
+         .title = "Clash of Giants",
+         .shortCode = "GAINT",
+         .theme = "Viking",
+         .minutes = 3 * day,
+         .cost = {.cur3 = 1'000'000, .cur4 = 10},
+         .tier = Tier::highLimit,
          .prizes = Coins(500'000'000)},
     };
     return series;

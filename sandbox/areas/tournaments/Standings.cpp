@@ -22,8 +22,10 @@ Standings::Standings(Player& player, const Tournament& tournament) {
         const auto hundreds = static_cast<int64_t>(std::pow(dice.Fraction(), 3) * bestRivalScore * pace / 100);
         places.push_back({rival.id, rival.name, rival.photo, 0, (hundreds + 1) * 100});
     }
-    if (const auto* round = RoundOf(player, tournament))
-        places.push_back({player.id, player.name, player.photo, 0, round->score, true});
+    if (const auto* round = RoundOf(player, tournament)) {
+        const int64_t best = std::max(round->score, player.State<Entries>().byId[tournament.Id()].bestEarlierScore);
+        places.push_back({player.id, player.name, player.photo, 0, best, true});
+    }
 
     std::ranges::stable_sort(places, std::greater(), &Place::score);
     for (int rank = 1; Place & place : places) {

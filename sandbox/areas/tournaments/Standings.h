@@ -5,12 +5,13 @@
 
 namespace sandbox::tournaments {
 
-/// A player's part in one tournament. Their score carries over from round to round.
+/// A player's part in one tournament. Their best round is the one that counts.
 struct Entry {
     int64_t created = 0;
     int rounds = 0;
+    int64_t bestEarlierScore = 0;
     bool settled = false;
-    JSON_FIELDS(created, rounds, settled)
+    JSON_FIELDS(created, rounds, bestEarlierScore, settled)
 };
 
 struct Entries {

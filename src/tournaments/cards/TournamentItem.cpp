@@ -21,13 +21,15 @@ constexpr int defaultRankingLimit = 500;
 struct LevelLock {
     const char* tier;
     int level;
-    size_t icon;
+    const char* icon;
 };
 
 /// The lock that keeps this player out, if any.
 std::optional<LevelLock> LockOf(const ActiveTournamentDataModel& tournament) {
-    for (const LevelLock lock : {LevelLock{"HIGHLIMIT", 20, 1}, LevelLock{"HIGHROLLER", 50, 2}})
-        if (tournament.unlockPlayerTier == lock.tier && PlayerDataManager::Instance()->Level() < lock.level) return lock;
+    for (const LevelLock lock :
+         {LevelLock{"HIGHLIMIT", 20, "icons/tier_high_limit"}, LevelLock{"HIGHROLLER", 50, "icons/tier_high_roller"}})
+        if (tournament.unlockPlayerTier == lock.tier && PlayerDataManager::Instance()->Level() < lock.level)
+            return lock;
     return std::nullopt;
 }
 
@@ -104,11 +106,13 @@ void TournamentItem::ShowBack() {
     auto rankings = TournamentDataManager::Instance()
                         ->GetTournamentLeaderboardFromTournamentId(data->GetTournamentIdWithoutGame())
                         .GetRankings();
-    rankings.resize(std::clamp<int64_t>(RemoteSettings::BingoWinnerDisplayLimit(defaultRankingLimit), 0, std::ssize(rankings)));
+    rankings.resize(
+        std::clamp<int64_t>(RemoteSettings::BingoWinnerDisplayLimit(defaultRankingLimit), 0, std::ssize(rankings)));
     std::erase_if(rankings, [](const auto& entry) { return entry.score < 0; });
     hasRankings = !rankings.empty();
-    rankingParent.Show<TournamentRankItem>(static_cast<int>(rankings.size()),
-                                           [rankings](TournamentRankItem& row, int index) { row.Init(rankings[index], -1); });
+    rankingParent.Show<TournamentRankItem>(
+        static_cast<int>(rankings.size()),
+        [rankings](TournamentRankItem& row, int index) { row.Init(rankings[index], -1); });
 
     // The page that was showing may be one that this tournament lacks.
     if ((payoutState == PayoutState::rankings && !hasRankings) ||
@@ -138,7 +142,7 @@ void TournamentItem::ShowLevelLock() {
     tierStateGroup.SetActive(lock.has_value());
     if (!lock) return;
     joinText.SetText("");
-    tierIcon.SetSprite(PlayerDataManager::Instance()->tierIconSprites.at(lock->icon));
+    tierIcon.SetSprite(Sprite::Named(lock->icon));
     tierText.SetText(Format("UNLOCKS AT\nLEVEL {0}", lock->level));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 #include "engine/Widgets.h"
+#include "prizes/cards/CardFlip.h"
 #include "tournaments/TournamentModels.h"
 
 class PayoutPrizingDisplay;
@@ -14,8 +15,7 @@ public:
     /// Leaves nothing of the tournament that it showed before.
     void Init(std::shared_ptr<ActiveTournamentDataModel> _data, bool _fromWhatsHot);
     void OnJoin();
-    /// Flips the card.
-    void OnInfo();
+    void OnInfo() { flip.Start(); }
 
     /// Running, or starting soon.
     bool isActiveish = false;
@@ -43,9 +43,8 @@ private:
     void SwapBanner();
     void RotatePayouts();
     void UpdatePayoutsFade(float value);
-    void FinishFlip();
 
-    Node rotationPivotRect{this, "rotationPivotRect"};
+    CardFlip flip{this};
     Node frontGroup{this, "frontGroup"};
     Node backGroup{this, "backGroup"};
     std::vector<Node> toDisable = Field("toDisable");
@@ -80,7 +79,6 @@ private:
     bool hasEnded = false;
     bool poolGrows = false;
     bool hasRankings = false;
-    bool isFlipping = false;
     bool bannerShowsRank = false;
     PayoutState payoutState = PayoutState::tier1;
     /// Seconds since the banner or the back last changed.

@@ -1,4 +1,4 @@
-// What changes on a card by itself: the countdown, the growing pool, the pages of the back, and the flip.
+// What changes on a card by itself: the countdown, the growing pool and the pages of the back.
 #include "core/Format.h"
 #include "engine/Tween.h"
 #include "engine/world/Clock.h"
@@ -12,15 +12,7 @@ namespace {
 
 constexpr float payoutsFadeSeconds = 0.5f;
 constexpr auto payoutsFade = "payoutsFade";
-
-// A flip and a change of banner each hide the old, change it, and show the new.
-TweenOptions FirstHalf(Action then) {
-    return {.time = 0.25f, .ease = Ease::Linear, .onComplete = std::move(then)};
-}
-
-TweenOptions SecondHalf(Action then = {}) {
-    return {.time = 0.25f, .delay = 0.01f, .ease = Ease::Linear, .onComplete = std::move(then)};
-}
+constexpr float bannerFadeSeconds = 0.25f;
 
 } // namespace
 
@@ -96,10 +88,11 @@ void TournamentItem::SwapBanner() {
     const bool showsRank = !bannerShowsRank && data->playersRank > 0;
     if (std::exchange(bannerShowsRank, showsRank) == showsRank) return;
     Tween::Stop(bannerText);
-    Tween::Fade(this, bannerText, 0, FirstHalf([this] {
-                    ShowBanner();
-                    Tween::Fade(this, bannerText, 1, SecondHalf());
-                }));
+    const auto fadeIn = [this] {
+        ShowBanner();
+        Tween::Fade(this, bannerText, 1, {.time = bannerFadeSeconds, .delay = 0.01f, .ease = Ease::Linear});
+    };
+    Tween::Fade(this, bannerText, 0, {.time = bannerFadeSeconds, .ease = Ease::Linear, .onComplete = fadeIn});
 }
 
 void TournamentItem::RotatePayouts() {
@@ -122,16 +115,4 @@ void TournamentItem::UpdatePayoutsFade(float value) {
     fade(tier1PayoutsGroup, PayoutState::tier1);
     fade(tier2PayoutsGroup, PayoutState::tier2);
     fade(rankingsGroup, PayoutState::rankings);
-}
-
-void TournamentItem::OnInfo() {
-    if (std::exchange(isFlipping, true)) return;
-    Tween::Flip(this, rotationPivotRect, {0, 90}, FirstHalf([this] { FinishFlip(); }));
-}
-
-void TournamentItem::FinishFlip() {
-    const bool isFlipped = backGroup.ActiveSelf();
-    frontGroup.SetActive(isFlipped);
-    backGroup.SetActive(!isFlipped);
-    Tween::Flip(this, rotationPivotRect, {0, 0}, SecondHalf([this] { isFlipping = false; }));
 }

@@ -10,8 +10,9 @@ void TournamentRankItem::Init(const TournamentRankingItemDataModel& data, int ra
     const auto player = PlayerDataManager::Instance();
     const bool isPlayer = data.playerId == player->PlayerId();
     GetNode().Set("isPlayer", isPlayer);
-    Init(isPlayer && data.playerName.empty() ? player->PlayerName() : data.playerName, data.rank >= 0 ? data.rank : rank,
-         {.cur5 = data.score}, isPlayer && data.playerPhoto.empty() ? player->Avatar() : data.playerPhoto);
+    Init(isPlayer && data.playerName.empty() ? player->PlayerName() : data.playerName,
+         data.rank >= 0 ? data.rank : rank, {.cur5 = data.score},
+         isPlayer && data.playerPhoto.empty() ? player->Avatar() : data.playerPhoto);
 }
 
 void TournamentRankItem::Init(const std::string& name, int rank, const PrizeDataModel& prize,

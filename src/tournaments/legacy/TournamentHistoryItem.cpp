@@ -26,7 +26,8 @@ void TournamentHistoryItem::Init(const PastTournamentDataModel& _data) {
                                        ? "In Progress..."
                                        : RemoteSettings::TournamentHistoryNoPrizeText());
 
-    const auto prize = SpriteStorage::Instance()->GetPrizeText(FromJson<std::vector<PrizeDataModel>>(_data.playersPrize));
+    const auto prize =
+        SpriteStorage::Instance()->GetPrizeText(FromJson<std::vector<PrizeDataModel>>(_data.playersPrize));
     prizeText.SetText(prize.text);
     prizeCurrencyIcon.SetSprite(prize.icon);
 }

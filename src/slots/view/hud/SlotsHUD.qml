@@ -48,7 +48,7 @@ Overlay {
 
     sortingOrder: Layers.hud
 
-    Item { id: tournament; visible: false; anchors.fill: parent }
+    TournamentHUD { id: tournament; visible: false }
 
     Rectangle {
         id: band

@@ -1,0 +1,125 @@
+#include "engine/world/Clock.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "sandbox/Sandbox.h"
+#include "slots/engine/SlotsSession.h"
+#include "tests/lobby/main/LobbyTest.h"
+#include "tools/pilot/SlotsPlay.h"
+#include "tournaments/TournamentDataManager.h"
+#include "tournaments/TournamentHUD.h"
+#include "tournaments/TournamentLobby.h"
+#include "tournaments/cards/TournamentItem.h"
+
+namespace {
+
+using Manager = TournamentDataManager;
+
+class TournamentJourney : public LobbyTest {
+protected:
+    // The cards of the first half hour.
+    enum Card { Free, Coins, Ads, Tickets, Locked, Soon };
+
+    void OpenLobby() {
+        Load();
+        pilot.Tap("TOURNAMENTS");
+        UntilCards();
+    }
+
+    void UntilCards() {
+        pilot.Until("the cards",
+                    [] { return TournamentLobby::Exist() && !TournamentLobby::Exist()->activeTournaments.empty(); });
+        pilot.UntilGone("LoadingOverlay");
+    }
+
+    static Node CardNode(Card card) { return TournamentLobby::Exist()->activeTournaments.at(card)->GetNode(); }
+    static Button JoinButton(Card card) { return Button(CardNode(card).Get<Node>("joinButton")); }
+    static std::string Caption(Card card) { return Label(JoinButton(card)).Text(); }
+    static uint64_t Credits() { return SlotsSession::TournamentPanel()->Coins(); }
+
+    void UntilInRound() {
+        pilot.Until("LoadingOverlay");
+        pilot.UntilGone("LoadingOverlay");
+        ASSERT_TRUE(pilot.Sees("TournamentHUD"));
+    }
+
+    void Spin(const char* outcome) {
+        SlotsPlay::Spin(pilot, outcome);
+        SlotsPlay::Finish(pilot);
+    }
+};
+
+TEST_F(TournamentJourney, APaidRoundSpendsOnlyItsCreditsAndCanBePlayedAgain) {
+    OpenLobby();
+    const int64_t coins = pilot.Backend().CurrentPlayer().coins;
+    JoinButton(Coins).Click();
+    pilot.Until("enter this tournament for 25,000 coins?");
+    pilot.Tap("Yes");
+    UntilInRound();
+    EXPECT_TRUE(pilot.Sees("41st"));
+    Spin("lines");
+    EXPECT_FALSE(pilot.Sees("41st"));
+
+    StageBackend(R"({"tournamentCredits": 50000})");
+    Spin("lose");
+    pilot.Until("Round Complete");
+    EXPECT_EQ(pilot.Backend().CurrentPlayer().coins, coins - 25'000);
+    pilot.Tap("Yes!");
+    pilot.Until("Hourly Tournament Entry");
+    pilot.Tap("Yes");
+    UntilInRound();
+    EXPECT_EQ(Credits(), 500'000);
+    EXPECT_EQ(PlayerDataManager::Instance()->Coins(), coins - 50'000);
+}
+
+TEST_F(TournamentJourney, ARoundLeftHalfwayResumesAndItsResultReachesTheHistory) {
+    OpenLobby();
+    pilot.Tap("ENTER NOW");
+    UntilInRound();
+    Spin("lines");
+    const uint64_t credits = Credits();
+    TopBarHUD::Instance()->OnClickBack();
+    UntilCards();
+    pilot.Tap("RESUME");
+    UntilInRound();
+    EXPECT_EQ(Credits(), credits);
+
+    pilot.Stage(R"({"clock": {"skipMinutes": 31}})");
+    pilot.Tap("SPIN");
+    pilot.Until("Tournament Complete");
+    pilot.Tap("PromptOverlay.okayButton");
+    UntilCards();
+    pilot.Link("brivanacasino://?action=opentournamenthistory");
+    pilot.Until("Fairy Dash");
+    EXPECT_NE(Manager::Instance()->tournamentHistory.at(0).playersPrize, "GAME_IN_PROGRESS");
+}
+
+TEST_F(TournamentJourney, ACardGoesLiveInFullColourAndTurnsToItsLeaderboard) {
+    OpenLobby();
+    EXPECT_EQ(Caption(Soon), "COMING SOON");
+    const auto soon = Manager::Instance()->GetComingSoonTournaments().at(0);
+    soon->startEpoch = Clock::UtcNow().AddSeconds(2).ToUnixMilliseconds();
+    CardNode(Soon).GetComponent<TournamentItem>()->Init(soon, false);
+    EXPECT_TRUE(CardNode(Soon).Get<bool>("dimmed"));
+    pilot.Wait(3.5);
+    EXPECT_EQ(Caption(Soon), "ENTER NOW");
+    EXPECT_FALSE(CardNode(Soon).Get<bool>("dimmed"));
+
+    pilot.Tap("TournamentItem.infoButton");
+    for (const char* page : {"PAYOUTS", "MORE PRIZES", "LEADERBOARD"})
+        pilot.Until(page);
+}
+
+TEST_F(TournamentJourney, ACostIsWordedAndAGrowingPoolRaisesItsLastDigit) {
+    const std::pair<TournamentCostDataModel, const char*> cases[] = {
+        {{5000, 10}, "5,000 coins and 10 diamonds"},
+        {{1, 2, 0, 1}, "1 coin, 2 diamonds and 1 Golden Ticket"},
+        {{0, 0, 1}, "1 ad"},
+        {{500, 0, 2}, "500 coins"},
+        {{500, 0, 3}, "500 coins and 3 ads"},
+        {{}, ""}};
+    for (const auto& [cost, words] : cases)
+        EXPECT_EQ(Manager::GetBuyInCurrencyString({.buyIn = {cost}}, true), words);
+    EXPECT_EQ(Manager::FormatProgressivePrizeText(12.3456f),
+              "<mspace=0.65em>$12</mspace>.<mspace=0.65em>34<sup>6</sup></mspace>");
+}
+
+} // namespace
