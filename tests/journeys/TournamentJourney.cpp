@@ -92,6 +92,41 @@ TEST_F(TournamentJourney, ARoundLeftHalfwayResumesAndItsResultReachesTheHistory)
     EXPECT_NE(Manager::Instance()->tournamentHistory.at(0).playersPrize, "GAME_IN_PROGRESS");
 }
 
+TEST_F(TournamentJourney, TwoAdsPayForARoundAndOneClosedEarlyDoesNot) {
+    OpenLobby();
+    JoinButton(Ads).Click();
+    pilot.Tap("Enter");
+    pilot.Until("CLOSE EARLY");
+    pilot.Tap("CLOSE EARLY");
+    pilot.Until("didn't watch the required ads");
+    pilot.Tap("No Thanks");
+    pilot.UntilGone("PromptQuestionOverlay");
+
+    JoinButton(Ads).Click();
+    pilot.Tap("Enter");
+    for (int ad = 0; ad < 2; ++ad) {
+        EXPECT_THAT(pilot.Backend().Sent("tournaments/details"), testing::IsEmpty());
+        pilot.Until("FINISH VIDEO");
+        pilot.Tap("FINISH VIDEO");
+    }
+    UntilInRound();
+    TopBarHUD::Instance()->OnClickBack();
+    UntilCards();
+    pilot.Tap("RESUME");
+    UntilInRound();
+    EXPECT_EQ(Credits(), 500'000);
+    EXPECT_THAT(pilot.Backend().Sent("tournaments/buyin"), testing::IsEmpty());
+}
+
+TEST_F(TournamentJourney, MissingTicketsLeadToTheShop) {
+    StageBackend(R"({"player": {"tickets": 1}})");
+    OpenLobby();
+    JoinButton(Tickets).Click();
+    pilot.Until("requires 2 Golden Tickets to enter");
+    pilot.Tap("Open Shop");
+    pilot.Until("ShopOverlay");
+}
+
 TEST_F(TournamentJourney, ACardGoesLiveInFullColourAndTurnsToItsLeaderboard) {
     OpenLobby();
     EXPECT_EQ(Caption(Soon), "COMING SOON");
