@@ -17,7 +17,7 @@ Card {
 
     RivalAvatar { id: avatar; x: 8; y: 10; size: 76 }
     Title { id: name; x: 92; y: 6; width: 184; height: 46; size: 34; horizontalAlignment: Qt.AlignLeft }
-    Title { id: rank; x: 278; y: 6; width: 80; height: 46; size: 38; footTint: color }
+    Title { id: rank; x: 278; y: 6; width: 80; height: 46; size: 38 }
     Caption {
         id: points
         x: 92; y: 50; width: 266; height: 38

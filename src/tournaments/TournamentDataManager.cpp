@@ -15,6 +15,8 @@ using TournamentRules::Tournament;
 
 namespace {
 
+constexpr auto CUR1_PROGRESSIVE_FORMAT = "<mspace=0.65em>${0}</mspace>.<mspace=0.65em>{1:D2}<sup>{2}</sup></mspace>";
+
 struct TournamentType {
     std::vector<std::string> shortCodes;
     size_t icon = 0;
@@ -181,7 +183,8 @@ std::string TournamentDataManager::GetProgressivePrizePoolString(const ActiveTou
 }
 
 std::string TournamentDataManager::FormatProgressivePrizeText(float value) {
-    return Format(CUR1_PROGRESSIVE_FORMAT, value);
+    const int64_t mills = std::llround(std::max(0.0, value * 1000.0));
+    return Format(CUR1_PROGRESSIVE_FORMAT, mills / 1000, mills / 10 % 100, mills % 10);
 }
 
 Sprite TournamentDataManager::GetTournamentSprite(const std::string& shortcode) const {

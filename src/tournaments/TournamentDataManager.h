@@ -11,10 +11,6 @@ public:
     using Tournament = std::shared_ptr<ActiveTournamentDataModel>;
     using Callback = std::function<void(bool success)>;
 
-    /// Dollars in digits of one width, with the third decimal raised.
-    static constexpr auto CUR1_PROGRESSIVE_FORMAT =
-        R"(<mspace=0.65em>${0:0</mspace>.<mspace=\0\.65em>00<sup>0</sup></mspace>})";
-
     // Storing.
     void InitTournaments(const std::vector<Tournament>& active, const std::vector<Tournament>& comingSoon);
     void InitTournamentLeaderboards(std::vector<TournamentRankingDataModel> data);
@@ -52,6 +48,7 @@ public:
     float GetProgressivePrizePool(const ActiveTournamentDataModel& data) const;
     std::string GetProgressivePrizeString(const ActiveTournamentDataModel& data, size_t prizeIndex) const;
     std::string GetProgressivePrizePoolString(const ActiveTournamentDataModel& data) const;
+    /// Dollars in digits of one width, with the third decimal raised.
     static std::string FormatProgressivePrizeText(float value);
 
     Sprite GetTournamentSprite(const std::string& shortcode) const;

@@ -125,8 +125,6 @@ std::string TournamentHUD::EndsInString() {
 void TournamentHUD::ShowPrize(int index) {
     shownPrizeIndex = index;
     const Prizes& prizes = details->tier1Prize;
-    const bool grows = details->isProgressive && index <= 0;
-    prizeDisplay->cur1FormatOverride = grows ? TournamentDataManager::CUR1_PROGRESSIVE_FORMAT : "";
     if (index == poolIndex) {
         prizeTitle.SetText("PRIZE POOL");
         prizeDisplay->InitTopPrize(PrizeDataModel{.cur1 = CashPool(prizes)}, true);

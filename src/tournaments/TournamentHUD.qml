@@ -21,7 +21,7 @@ Item {
         property real shown: open ? 1 : 0
 
         // Below the top bar's featured tile.
-        y: Style.headerHeight + 190
+        y: Style.headerHeight + 224
         width: 400
         radius: 40
         rimWidth: 6

@@ -1,5 +1,7 @@
+#include "core/Format.h"
 #include "engine/world/Clock.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "player/PlayerDataManager.h"
 #include "sandbox/Sandbox.h"
 #include "slots/engine/SlotsSession.h"
 #include "tests/lobby/main/LobbyTest.h"
@@ -76,6 +78,7 @@ TEST_F(TournamentJourney, ARoundLeftHalfwayResumesAndItsResultReachesTheHistory)
     UntilInRound();
     Spin("lines");
     const uint64_t credits = Credits();
+    pilot.Until(Grouped(credits));
     TopBarHUD::Instance()->OnClickBack();
     UntilCards();
     pilot.Tap("RESUME");
@@ -88,7 +91,7 @@ TEST_F(TournamentJourney, ARoundLeftHalfwayResumesAndItsResultReachesTheHistory)
     pilot.Tap("PromptOverlay.okayButton");
     UntilCards();
     pilot.Link("brivanacasino://?action=opentournamenthistory");
-    pilot.Until("Fairy Dash");
+    pilot.Until("SLOT TOURNAMENT");
     EXPECT_NE(Manager::Instance()->tournamentHistory.at(0).playersPrize, "GAME_IN_PROGRESS");
 }
 

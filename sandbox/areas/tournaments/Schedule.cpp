@@ -128,15 +128,16 @@ std::vector<Prize> Tournament::TopPrizes(int64_t now) const {
 }
 
 std::vector<Prize> Tournament::Consolations() {
-    return {{.cur4 = 5, .percent = 50}, {.cur3 = 20'000, .percent = 75}};
+    return {{.cur4 = 5, .percent = 40}, {.cur3 = 20'000, .percent = 35}};
 }
 
 std::optional<Prize> Tournament::PrizeFor(int rank, int players) const {
     int placesPaid = 0;
     for (const Prize& prize : TopPrizes(End()))
         if (rank <= (placesPaid += prize.numWinners)) return prize;
+    int percentPaid = 0;
     for (const Prize& prize : Consolations())
-        if (rank * 100 <= prize.percent * players) return prize;
+        if (rank * 100 <= (percentPaid += prize.percent) * players) return prize;
     return std::nullopt;
 }
 

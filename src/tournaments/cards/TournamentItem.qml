@@ -56,8 +56,8 @@ Item {
 
                 Rays { size: 600; y: 140; turning: !root.dimmed; anchors.horizontalCenter: parent.horizontalCenter }
                 Title { id: prizeTitle; x: 110; y: 52; width: 400; height: 56; size: 46 }
-                // The sizes that code gives it are for a card of half this width.
-                Title { id: prize; x: 130; y: 128; width: 360; height: 100; scale: 1.5 }
+                // Enlarged from the size that code gives it; the smallest size is a lone picture.
+                Title { id: prize; x: 130; y: 128; width: 360; height: 100; scale: size > 50 ? 1.5 : 2.4 }
                 MachineFace {
                     id: machine
                     y: 258; width: 390; height: 390

@@ -1,8 +1,10 @@
 #include "tournaments/cards/TournamentRankItem.h"
 
+#include "bingo/data/BingoListModels.h"
 #include "player/PlayerDataManager.h"
 #include "prizes/display/PrizingDisplay.h"
 #include "shell/assets/SpriteStorage.h"
+#include "shell/support/Tools.h"
 
 TournamentRankItem::TournamentRankItem() = default;
 
@@ -13,6 +15,15 @@ void TournamentRankItem::Init(const TournamentRankingItemDataModel& data, int ra
     Init(isPlayer && data.playerName.empty() ? player->PlayerName() : data.playerName,
          data.rank >= 0 ? data.rank : rank, {.cur5 = data.score},
          isPlayer && data.playerPhoto.empty() ? player->Avatar() : data.playerPhoto);
+}
+
+void TournamentRankItem::Init(const BingoTournamentRankingItemDataModel& data, int rank) {
+    const auto player = PlayerDataManager::Instance();
+    const bool isPlayer =
+        data.playerId == player->PlayerId() || data.name == Tools::GetGuestNameFromPlayerID(player->PlayerId());
+    GetNode().Set("isPlayer", isPlayer);
+    Init(isPlayer ? player->PlayerName() : data.name, data.place >= 0 ? data.place : rank, {.cur5 = data.totalPoints},
+         isPlayer ? player->Avatar() : data.photo);
 }
 
 void TournamentRankItem::Init(const std::string& name, int rank, const PrizeDataModel& prize,

@@ -5,6 +5,7 @@
 #include "tournaments/TournamentModels.h"
 
 class PrizingDisplay;
+struct BingoTournamentRankingItemDataModel;
 
 /// One row of a leaderboard, in slots and in bingo.
 class TournamentRankItem : public Component {
@@ -13,6 +14,7 @@ public:
 
     /// `rank` counts when the entry has none.
     void Init(const TournamentRankingItemDataModel& data, int rank);
+    void Init(const BingoTournamentRankingItemDataModel& data, int rank);
     void Init(const std::string& name, int rank, const PrizeDataModel& prize, const std::string& photo);
 
 private:
