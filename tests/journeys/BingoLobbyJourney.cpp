@@ -5,6 +5,7 @@
 #include "engine/world/Clock.h"
 #include "player/PlayerDataManager.h"
 #include "tests/lobby/main/LobbyTest.h"
+#include "tools/pilot/BingoPlay.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -81,13 +82,26 @@ TEST_F(BingoLobbyJourney, ShowtimeRefusesUntilThePlayerHasTickets) {
     EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), 0);
 }
 
-TEST_F(BingoLobbyJourney, ATicketHolderEntersATicketTournamentWithTheSideBetHidden) {
+TEST_F(BingoLobbyJourney, ATicketHolderClimbsATicketTournamentEvenWithTheSideBetHidden) {
     Set(R"({"ShouldDisplayGoldenTicketSidebet": false})");
-    OpenLobby(R"({"player": {"tickets": 1}})");
+    OpenLobby(R"({"player": {"tickets": 1}, "bingo": {"luckyCards": 1, "ballSeconds": 2, "hotSquares": []}})");
     Select(2);
     pilot.Tap("1 CARD");
     pilot.Tap("Yes");
     ExpectJoined("goldenBet=true");
+
+    BingoPlay::UntilBall(pilot, 4);
+    pilot.Wait(1.5);
+    BingoPlay::Daub(pilot, 0);
+    pilot.Tap("BingoCard.bingoButton");
+    pilot.Wait(1);
+    StageBackend(R"({"endBingo": true})");
+    const std::string weekly = Bingo()->GetActiveBingoTournaments().back()->tournamentId;
+    pilot.Until("a place on the leaderboard", [&] {
+        const auto own = Bingo()->GetTournamentLeaderboardFromTournamentId(weekly).currentPlayersData;
+        return own && own->place > 0 && own->totalPoints == 100;
+    });
+    EXPECT_EQ(PlayerDataManager::Instance()->GetTournamentPointsFromTournamentId(weekly).totalPoints, 100);
 }
 
 TEST_F(BingoLobbyJourney, CopesWithMissingTiersAndTooFewCoins) {

@@ -31,7 +31,14 @@ FlipCard {
     front: Item {
         anchors.fill: parent
 
-        Slab { id: board; radius: root.radius - 8; tint: root.tone; gloss: 0.15; lip: 0; anchors { fill: parent; margins: 8 } }
+        Slab {
+            id: board
+            radius: root.radius - 8
+            tint: root.tone
+            gloss: 0.15
+            lip: 0
+            anchors { fill: parent; margins: 8 }
+        }
         Item {
             id: art
             y: 112

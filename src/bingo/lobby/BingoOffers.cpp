@@ -1,17 +1,11 @@
 #include "bingo/lobby/BingoOffers.h"
 
 #include "bingo/BingoDataManager.h"
+#include "prizes/CashPool.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/support/Tools.h"
 
 namespace BingoOffers {
-
-float CashPool(const std::vector<PrizeDataModel>& prizes) {
-    float pool = 0;
-    for (const PrizeDataModel& prize : prizes)
-        pool += prize.cur1 * static_cast<float>(prize.numWinners);
-    return pool;
-}
 
 std::vector<Entry> Listed() {
     const auto bingo = BingoDataManager::Instance();

@@ -24,9 +24,6 @@ struct SideBet {
     BingoTournamentPtr biggest;
 };
 
-/// In dollars.
-float CashPool(const std::vector<PrizeDataModel>& prizes);
-
 /// What the lobby lists, in order.
 std::vector<Entry> Listed();
 Headline HeadlineOf(const Entry& entry);
