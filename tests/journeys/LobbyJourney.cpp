@@ -295,7 +295,7 @@ TEST_F(LobbyJourney, TheNewMachinePopupShowsOnlyForANewMachine) {
     PlayerDataManager::Instance()->SetExperience(0, 100, level);
     Profile::SetOnTournament(1);
     ThemePopupOverlay::Instance()->Open();
-    EXPECT_FALSE(pilot.Sees("PLAY NOW"));
+    EXPECT_FALSE(ThemePopupOverlay::Exist()->GetNode().Get<Node>("m_Play").ActiveSelf());
     pilot.Tap("ThemePopupOverlay.closeButton");
 
     Profile::SetOnTournament(0);
