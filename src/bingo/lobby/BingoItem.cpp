@@ -1,7 +1,6 @@
 #include "bingo/lobby/BingoItem.h"
 
 #include "bingo/BingoDataManager.h"
-#include "bingo/results/BingoWinnerItem.h"
 #include "engine/world/Clock.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "player/PlayerDataManager.h"
@@ -12,6 +11,7 @@
 #include "shell/support/Tarvel.h"
 #include "shell/support/Tools.h"
 #include "store/IAPManager.h"
+#include "tournaments/cards/TournamentRankItem.h"
 
 namespace {
 
@@ -135,7 +135,8 @@ void BingoItem::ShowRankings() {
         const int shown = std::min<int>(rankings.size(), RemoteSettings::BingoWinnerDisplayLimit(mostRankings));
         for (int index = 0; index < shown; ++index)
             if (const auto& row = rankings[index]; row.place != 0)
-                rankingTemplate.Instantiate<BingoWinnerItem>(rankingParent)->Init(row, index + 1);
+                Instantiate<TournamentRankItem>(rankingParent)
+                    ->Init(row.name, row.place > 0 ? row.place : index + 1, {.cur5 = row.totalPoints}, row.photo);
     }
     if (rankingParent.ChildCount() > 0) return;
     showsRankings = false;

@@ -63,7 +63,6 @@ private:
     Label disclaimer{this, "disclaimer"};
     Weak<PayoutPrizingDisplay> payouts = Field("payouts");
     const std::vector<Node> toDisable = Field("toDisable");
-    const Template rankingTemplate = Field("rankingTemplate");
 
     bool fromWhatsHot = false;
     /// The countdown runs to a start, not to an end.

@@ -25,7 +25,6 @@ FlipCard {
     property alias rankingParent: table.rankingParent
     property alias disclaimer: table.disclaimer
     readonly property list<Item> toDisable: [board, art, join]
-    readonly property Component rankingTemplate: BingoWinnerItem { look: "compact"; width: 540 }
 
     back: BingoItemBack { id: table; anchors.fill: parent }
     front: Item {

@@ -39,7 +39,7 @@ Item {
             height: 568
             interactive: leaders.opacity > 0
 
-            Column { id: rows; spacing: 10 }
+            Column { id: rows; width: 540; spacing: 10 }
         }
     }
     Body { id: disclaimer; x: 40; y: 744; width: parent.width - 80; height: 160; size: 32 }

@@ -1,11 +1,13 @@
 #include "bingo/lobby/BingoOffers.h"
 
 #include "bingo/BingoDataManager.h"
-#include "prizes/CashPool.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/support/Tools.h"
+#include "tournaments/TournamentRules.h"
 
 namespace BingoOffers {
+
+using TournamentRules::CashPool;
 
 std::vector<Entry> Listed() {
     const auto bingo = BingoDataManager::Instance();
