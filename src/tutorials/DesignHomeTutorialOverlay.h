@@ -5,5 +5,6 @@
 // TODO(tutorials): the rest of the class.
 class DesignHomeTutorialOverlay : public BaseGameBundleOverlay<DesignHomeTutorialOverlay> {
 public:
+    static bool HasCompletedTutorial() { return true; }
     bool isOnTutorial = false;
 };

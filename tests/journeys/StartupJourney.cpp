@@ -113,7 +113,11 @@ TEST_F(StartupJourney, TheLastOfSeveralBriefcasesFromTheLoginEndsTheLoading) {
     MainLobbyTutorialOverlay::Instance()->SetActive(true); // It keeps the loading from ending otherwise.
     StartGameAgain();
     GameLoader::Instance()->RewardNextVIPBriefcase(1, -1, {{}, {}}, true);
-    // TODO(meta): tap through both briefcases.
+    for (int briefcase = 0; briefcase < 2; ++briefcase) {
+        pilot.Tap("SKIP");
+        EXPECT_EQ(CountEvents("app.end_loading_screen"), 1);
+        pilot.Tap("GachaOverlay.collectButton");
+    }
     pilot.Until("the end of loading", [&] { return CountEvents("app.end_loading_screen") == 2; });
 }
 

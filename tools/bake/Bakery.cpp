@@ -39,6 +39,23 @@ void Bakery::Machine(const std::string& /*name*/, const Json& recipe) {
     Bundle(machine.BundleName(), machine.Bundle());
 }
 
+void Bakery::Furniture(const std::string& name, const Json& recipe) {
+    const auto icons = Application::AssetDirectory() / "pictures/DesignHome/FurnitureIcons";
+    const Json& swatches = recipe.at("swatches");
+    Json bundle;
+    for (const auto& [kind, drawing] : recipe.at("kinds").items()) {
+        const bool isSwatch = std::find(swatches.begin(), swatches.end(), kind) != swatches.end();
+        for (const auto& [style, look] : recipe.at("styles").items()) {
+            const std::string file = kind + "/" + style + "_" + kind + ".webp";
+            Json& piece = bundle["Assets/_Casino/Art/Sprites/DesignHome/Furnitures/" + file] = drawing;
+            piece.update(look);
+            BakeIfChanged(icons / file, Ingredients(file, piece) + (isSwatch ? "swatch" : ""),
+                          [&] { return Easel::Icon(Entry(file, piece), isSwatch); });
+        }
+    }
+    Bundle(name, bundle);
+}
+
 Json Bakery::Resolve(const Json& recipe) const {
     const auto path = Text::Split(recipe.is_string() ? recipe.get<std::string>() : "", "/");
     if (path.size() != 2) return recipe;

@@ -18,6 +18,8 @@ public:
     void Bundle(const std::string& name, const Json& recipes);
     /// Becomes a bundle and two lobby tiles.
     void Machine(const std::string& name, const Json& recipe);
+    /// Each of the "kinds" in each of the "styles": the room's pictures as a bundle, and built-in icons.
+    void Furniture(const std::string& name, const Json& recipe);
 
 private:
     /// A recipe such as "icons/coin" stands for that picture's own.

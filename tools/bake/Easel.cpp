@@ -17,6 +17,13 @@
 namespace {
 
 constexpr int webpQuality = 92;
+constexpr int largestIcon = 400;
+
+std::string Encode(const QImage& image) {
+    QBuffer webp;
+    if (!image.save(&webp, "webp", webpQuality)) throw std::runtime_error("WebP needs qt6-image-formats-plugins.");
+    return webp.data().toStdString();
+}
 
 QImage GrabOver(QColor background, QSize size) {
     Surface::Window().setColor(background);
@@ -97,7 +104,14 @@ std::string Easel::Paint(const Json& recipe) {
     m_host->Step();
     if (!Diagnostics::TakeFaults().empty()) throw std::runtime_error("This recipe has faults: " + JsonText(recipe));
 
-    QBuffer webp;
-    if (!image.save(&webp, "webp", webpQuality)) throw std::runtime_error("WebP needs qt6-image-formats-plugins.");
-    return webp.data().toStdString();
+    return Encode(image);
+}
+
+std::string Easel::Icon(const std::string& webp, bool isSwatch) {
+    QImage image = QImage::fromData(QByteArrayView(webp.data(), std::ssize(webp)), "webp");
+    if (const int side = std::min(image.width(), image.height()); isSwatch)
+        image = image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side);
+    if (std::max(image.width(), image.height()) > largestIcon)
+        image = image.scaled(largestIcon, largestIcon, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return Encode(image);
 }

@@ -14,6 +14,8 @@ public:
     /// Changes whenever the picture would.
     std::string Ingredients(const Json& recipe) const;
     std::string Paint(const Json& recipe);
+    /// A painted picture, made small. A swatch is only the square at its centre.
+    static std::string Icon(const std::string& webp, bool isSwatch);
 
 private:
     void AddSources(const std::string& type, std::set<std::string>& seen, std::string& text) const;

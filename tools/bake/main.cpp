@@ -7,10 +7,8 @@
 namespace {
 
 const std::map<std::string, decltype(&Bakery::Pictures)> bakers{
-    {"pictures", &Bakery::Pictures},
-    {"sounds", &Bakery::Sounds},
-    {"bundles", &Bakery::Bundle},
-    {"machines", &Bakery::Machine},
+    {"pictures", &Bakery::Pictures}, {"sounds", &Bakery::Sounds},       {"bundles", &Bakery::Bundle},
+    {"machines", &Bakery::Machine},  {"furniture", &Bakery::Furniture},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sandbox/areas/prizes/Sweepstakes.h"
 
 #include "sandbox/Area.h"
+#include "sandbox/areas/meta/DailyStreak.h"
 
 namespace sandbox {
 namespace {
@@ -60,7 +61,7 @@ int& EntriesIn(Player& player, const Series& series) {
 }
 
 Json Submit(Player& player, int baseEntries) {
-    const int multiplier = player.State<SweepstakesEntries>().multiplier;
+    const int multiplier = player.State<DailyStreak>().Multiplier();
     Json list = Json::array();
     for (const Series& series : allSeries)
         list.push_back({{"gameId", series.GameId(series.RoundAt(player.world->NowMilliseconds()))},

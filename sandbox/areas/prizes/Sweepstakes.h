@@ -17,9 +17,7 @@ struct SweepstakesEntries {
 
     /// By short code.
     std::map<std::string, Stake> stakes;
-    /// The daily login streak raises it.
-    int multiplier = 1;
-    JSON_FIELDS(stakes, multiplier)
+    JSON_FIELDS(stakes)
 };
 
 } // namespace sandbox

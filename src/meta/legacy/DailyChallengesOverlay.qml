@@ -18,7 +18,11 @@ Popup {
         Picture { source: "icons/trophy"; x: 24; y: 25; size: 140; greyed: mode.text === "" }
         Title { id: mode; x: 190; y: 26; size: 64 }
         Title { id: reward; x: 190; y: 108; size: 46; material: "gold" }
-        PushButton { id: claim; width: 360; height: 116; anchors { right: parent.right; margins: 36; verticalCenter: parent.verticalCenter } }
+        PushButton {
+            id: claim
+            width: 360; height: 116
+            anchors { right: parent.right; margins: 36; verticalCenter: parent.verticalCenter }
+        }
     }
 
     title: "DAILY CHALLENGES"

@@ -17,6 +17,8 @@ public:
     void PlayMusic(const std::string& p_soundName, bool p_bisLooping = true, bool p_bshouldInterrupt = true);
     void PlayMusic(const AudioClip& p_sound, bool p_bisLooping = true, bool p_bshouldInterrupt = true);
     void PlayDefaultLobbyMusic();
+    /// Empty unless the music repeats.
+    AudioClip LoopingMusic() const { return m_bgmSource.IsLooping() ? m_bgmSource.Clip() : AudioClip(); }
     /// Without a fade.
     void SwapMusicTrack(const AudioClip& p_sound, bool p_bisLooping);
     void TweenBGMVolume(float target, Action p_onFadeComplete = {});

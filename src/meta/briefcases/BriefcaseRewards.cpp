@@ -1,0 +1,66 @@
+#include "meta/briefcases/BriefcaseRewards.h"
+
+#include "core/Format.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "meta/home/DesignHomeManager.h"
+#include "meta/home/FurnitureRules.h"
+#include "player/PlayerDataManager.h"
+#include "player/collections/CollectiblesManager.h"
+#include "services/events/EventManager.h"
+#include "shell/support/Tools.h"
+#include "slots/engine/SlotsGameController.h"
+
+namespace BriefcaseRewards {
+namespace {
+
+std::optional<Reveal> CreditFurniture(FurnitureType style, FurnitureClass kind) {
+    if (!IsFurniture(style, kind)) return std::nullopt;
+    const auto home = DesignHomeManager::Instance();
+    const std::string name = home->GetFurnitureFullName(style, kind);
+    home->AddFurniture(style, kind, 1);
+    EventManager::Instance()->Record_Briefcase_AwardFurniture(name, EnumName(kind), EnumName(style));
+    return Reveal{home->GetFurnitureIcon(style, kind), name, home->GetFurnitureDescription(style, kind)};
+}
+
+std::optional<Reveal> CreditCollectible(CollectiblesType collection, int item) {
+    const auto album = CollectiblesManager::Instance();
+    const std::string name = album->GetCollectionNames(collection, item);
+    if (name.empty()) return std::nullopt;
+    album->AddCollectible(collection, item, 1);
+    EventManager::Instance()->Record_Briefcase_AwardCollectible(name, EnumName(collection));
+    return Reveal{album->GetCollectionIcons(collection, item), name,
+                  album->GetCollectionDescriptions(collection, item)};
+}
+
+Reveal CreditDiamonds(int amount, bool alsoAfterSpin, const Sprite& picture) {
+    PlayerDataManager::Instance()->AddDiamonds(amount);
+    if (alsoAfterSpin) SlotsGameController::Instance()->m_enforceCur4 += amount;
+    TopBarHUD::Instance()->UpdateDiamonds(false);
+    EventManager::Instance()->Record_Briefcase_AwardDiamonds(amount);
+    return {picture, ToText(amount) + (amount > 1 ? " diamonds" : " diamond"),
+            "Used to unlock new machines or purchase briefcases."};
+}
+
+Reveal CreditCoins(int64_t amount, bool alsoAfterSpin, const Sprite& picture) {
+    PlayerDataManager::Instance()->AddCoins(amount);
+    if (alsoAfterSpin) SlotsGameController::Instance()->m_enforceCur3 += amount;
+    TopBarHUD::Instance()->UpdateCoins(false);
+    EventManager::Instance()->Record_Briefcase_AwardCoins(amount);
+    return {picture, Tools::ConvertChips(amount) + " coins", "A stack of coins."};
+}
+
+} // namespace
+
+std::optional<Reveal> Credit(const AWSResponseModels::VirtualRewardDataModel& reward, bool isGift,
+                             const Sprite& coinPicture, const Sprite& diamondPicture) {
+    const bool alsoAfterSpin = isGift && SlotsGameController::IsLoaded();
+    if (reward.category == "furniture")
+        return CreditFurniture(static_cast<FurnitureType>(reward.type), static_cast<FurnitureClass>(reward.index));
+    if (reward.category == "collection")
+        return CreditCollectible(static_cast<CollectiblesType>(reward.type), reward.index);
+    if (reward.category == "cur4") return CreditDiamonds(static_cast<int>(reward.value), alsoAfterSpin, diamondPicture);
+    if (reward.category == "cur3") return CreditCoins(reward.value, alsoAfterSpin, coinPicture);
+    return std::nullopt;
+}
+
+} // namespace BriefcaseRewards

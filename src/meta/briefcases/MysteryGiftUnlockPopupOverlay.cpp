@@ -1,0 +1,47 @@
+#include "meta/briefcases/MysteryGiftUnlockPopupOverlay.h"
+
+#include "core/Format.h"
+#include "meta/briefcases/GachaOverlay.h"
+#include "player/PlayerDataManager.h"
+#include "services/events/EventManager.h"
+#include "slots/engine/SlotsGameController.h"
+#include "slots/engine/catalogue/SlotsDataManager.h"
+#include "tutorials/DesignHomeTutorialOverlay.h"
+
+void MysteryGiftUnlockPopupOverlay::Open(const AWSResponseModels::MysteryGiftDataModel& _mysteryGiftData) {
+    mysteryGiftData = _mysteryGiftData;
+    m_collected = false;
+    SlotsGameController::HoldIfLoaded(true);
+    m_level.SetText(ToText(PlayerDataManager::Instance()->Level()));
+    m_messageText.SetText("TAP TO CLAIM");
+    Open();
+}
+
+int MysteryGiftUnlockPopupOverlay::MetalAt(int level) const {
+    const auto& config = mysteryGiftData.config;
+    if (!config || level < config->silverLevel) return static_cast<int>(VIPType::BRONZE);
+    return static_cast<int>(level >= config->goldLevel ? VIPType::GOLD : VIPType::SILVER);
+}
+
+void MysteryGiftUnlockPopupOverlay::OnTapCollect() {
+    if (std::exchange(m_collected, true)) return;
+    const int level = PlayerDataManager::Instance()->Level();
+    EventManager::Instance()->Record_Bonus_ClaimMysteryGift(level);
+    const Action close = Guard(&MysteryGiftUnlockPopupOverlay::Close);
+    if (const auto& box = mysteryGiftData.box; box && !box->items.empty())
+        GachaOverlay::Instance()->OpenBriefcase(MetalAt(level), *box, close);
+    else
+        GachaOverlay::Instance()->OpenBriefcase(MetalAt(level), true, close);
+}
+
+void MysteryGiftUnlockPopupOverlay::Close() {
+    if (IsClosing()) return;
+    const int homeLevel = SlotsDataManager::Instance()->DesignHomeUnlock();
+    // The tutorial keeps the machine held, and lets it go itself.
+    if (homeLevel > 0 && PlayerDataManager::Instance()->Level() == homeLevel &&
+        !DesignHomeTutorialOverlay::HasCompletedTutorial())
+        DesignHomeTutorialOverlay::Instance()->Open();
+    else
+        SlotsGameController::HoldIfLoaded(false);
+    BaseGameBundleOverlay::Close();
+}

@@ -1,0 +1,176 @@
+#include "meta/daily/FreeSpinOverlay.h"
+
+#include "core/Format.h"
+#include "engine/Tween.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "meta/daily/FreeSpinFlipper.h"
+#include "meta/daily/StreakOrbs.h"
+#include "player/PlayerDataManager.h"
+#include "player/levels/PromptVIPOverlay.h"
+#include "prizes/sweepstakes/SweepstakesDataManager.h"
+#include "prizes/sweepstakes/SweepstakesItem.h"
+#include "services/events/EventManager.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/startup/GameLoader.h"
+#include "shell/support/Extension.h"
+
+namespace {
+
+constexpr float windUpSeconds = 1;
+constexpr float turnSeconds = 6;
+constexpr float fullTurnDegrees = 5 * 360;
+constexpr float slideSeconds = 2;
+constexpr float fadeSeconds = 1;
+constexpr float balanceDelay = 1.1f;
+constexpr float tabletScale = 0.85f;
+
+/// 3 for "x3".
+int FactorOf(const std::string& multiplier, int fallback) {
+    const int factor = Text::Parse<int>(Text::Trim(multiplier, "x")).value_or(0);
+    return factor > 0 ? factor : fallback;
+}
+
+void AfterCollectButtonCheck(int64_t balance, int64_t prize) {
+    const auto player = PlayerDataManager::Instance();
+    const auto topBar = TopBarHUD::Instance();
+    if (player->Coins() == 0 || topBar->m_coinsText.Text() == "0")
+        EventManager::Instance()->Record_Error_ZeroCoinBalanceOnLoad(balance, prize);
+    if (std::cmp_equal(player->Coins(), balance)) return;
+    player->SetCoins(balance);
+    topBar->UpdateCoins(true);
+}
+
+} // namespace
+
+FreeSpinOverlay::FreeSpinOverlay() = default;
+
+void FreeSpinOverlay::Init(const AWSResponseModels::DailyBonusDataModel& _spinData) {
+    spinData = _spinData.rewardData.value_or(AWSResponseModels::DailyBonusRewardDataModel());
+    for (size_t index = 0; index < std::min(spinData.prizeList.size(), m_wheelValueTexts.size()); ++index)
+        m_wheelValueTexts[index].SetText(Extension::ConvertToSymbol(spinData.prizeList[index]));
+
+    const auto player = PlayerDataManager::Instance();
+    tierImage.SetActive(player->IsHigherTier());
+    tierImage.SetSprite(player->GetTierIcon());
+    vipBackground.SetActive(player->IsVIP());
+    ::SetActive(defaultAmountContainers, !player->IsVIP());
+    const VIPType metal =
+        player->IsVIP() ? std::clamp(player->VIPMetal(), VIPType::BASE, VIPType::GOLD) : VIPType::BASE;
+    vipBackground.SetSprite(vipBackgroundSprites.at(static_cast<size_t>(metal)));
+    vipText.SetMaterial(vipTextFonts.at(static_cast<size_t>(metal)));
+    vipText.SetPlainText(Format("VIP\n{0}", spinData.vip ? spinData.vip->vipMultiplier : "x1"));
+}
+
+void FreeSpinOverlay::Open() {
+    if (IsActive()) return;
+    Reset();
+    if (GameLoader::Instance()->isIpad)
+        for (const Node& panel : rectsForIpadScaling)
+            panel.SetScale(tabletScale);
+    BaseGameBundleOverlay::Open();
+    spinRoutine = StartRoutine(SpinRoutine());
+}
+
+void FreeSpinOverlay::Reset() {
+    m_spinWheel.SetRotation(0);
+    m_roulette.SetLocalPosition(m_rouletteStartPosition.LocalPosition());
+    m_collectPanel.SetAlpha(0);
+    m_collectPanel.SetActive(false);
+}
+
+Routine FreeSpinOverlay::SpinRoutine() {
+    AudioManager::Instance()->PlaySound("spinwheeltap");
+    const auto won = std::ranges::find(spinData.prizeList, spinData.prizeValue);
+    const float index = won == spinData.prizeList.end() ? -1 : static_cast<float>(won - spinData.prizeList.begin());
+    constexpr float segment = FreeSpinFlipper::segmentDegrees;
+    Tween::RotateBy(this, m_spinWheel, segment, {.time = windUpSeconds, .ease = Ease::OutCubic});
+    Tween::RotateBy(this, m_spinWheel, (index - 1) * segment - fullTurnDegrees,
+                    {.time = turnSeconds, .delay = windUpSeconds, .ease = Ease::OutExpo});
+    co_await Seconds(windUpSeconds + turnSeconds);
+    FinishSpin();
+}
+
+void FreeSpinOverlay::FinishSpin() {
+    spinRoutine.Stop();
+    const int day = FactorOf(spinData.multiplier, 1);
+    const int vip = spinData.vip ? FactorOf(spinData.vip->vipMultiplier, 0) : 0;
+    amountText.SetText(Format("{0}!", Grouped(spinData.totalPrize)));
+    amountCalcText.SetText(
+        Format(vip < 1 ? "{0} x {1} =" : "{0} x {1} x {2} =", Grouped(spinData.prizeValue), day, vip));
+    SetupDayOrbs(day);
+
+    Tween::MoveLocal(this, m_roulette, m_rouletteTargetPosition.LocalPosition(), {.time = slideSeconds});
+    Tween::Value(this, 0, 1, {.time = fadeSeconds}, [this](float value) { FadeCollect(value); });
+    m_collectPanel.SetActive(true);
+    EventManager::Instance()->Record_Player_CollectBonus("Daily Bonus", "Coins", spinData.totalPrize,
+                                                         "Daily Bonus Wheel", day + 1);
+}
+
+void FreeSpinOverlay::SetupDayOrbs(int dayIndex) {
+    const auto orbs = StreakOrbs(dayIndex);
+    for (size_t index = 0; index < orbs.size(); ++index) {
+        const Node& orb = multiplierOrbs.at(index);
+        orb.Set("multiplier", orbs[index].multiplier);
+        orb.Set("day", orbs[index].day);
+        orb.Set("when", EnumName(orbs[index].when));
+        orb.Set("hasArrow", orbs[index].hasArrow);
+    }
+}
+
+void FreeSpinOverlay::CollectButton() {
+    if (std::exchange(m_collected, true)) return;
+    const auto player = PlayerDataManager::Instance();
+    player->AddCoins(spinData.totalPrize);
+    TopBarHUD::Instance()->SpawnCoinFromPosition(m_claimBtn.Position(), spinData.totalPrize);
+    // On the player, since this screen can be gone by then.
+    player->Invoke("AfterCollectButtonCheck", balanceDelay,
+                   [balance = spinData.cur3, prize = spinData.totalPrize] { AfterCollectButtonCheck(balance, prize); });
+
+    if (RemoteSettings::ShouldDisplaySweepstakes())
+        ShowEntries();
+    else
+        ContinueButton();
+}
+
+void FreeSpinOverlay::ShowEntries() {
+    sweepsLoading.SetActive(true);
+    SweepstakesDataManager::Instance()->UpdateSweepstakes(Guard(&FreeSpinOverlay::ShowUpcomingSweepstakes));
+    SetupDayOrbs(FactorOf(spinData.entriesMultiplier, 1));
+    dailyTitle.SetActive(false);
+    entriesTitle.SetActive(true);
+
+    collectGroup.SetBlocksInput(false);
+    Tween::Value(this, 1, 0, {.time = fadeSeconds, .onComplete = [this] { collectGroup.SetActive(false); }},
+                 [this](float value) { FadeCollectSub(value); });
+    ::SetActive(entriesGroups, true);
+    Tween::Value(this, 0, 1, {.time = fadeSeconds}, [this](float value) { FadeEntry(value); });
+}
+
+void FreeSpinOverlay::FadeEntry(float p_value) {
+    for (const Node& group : entriesGroups)
+        group.SetAlpha(p_value);
+}
+
+void FreeSpinOverlay::ShowUpcomingSweepstakes(bool loaded) {
+    sweepsLoading.SetActive(false);
+    if (!loaded || IsClosing()) return;
+    if (upcomingSweeps.empty()) return ContinueButton();
+    const auto& sweepstakes = SweepstakesDataManager::Instance()->sweepstakes;
+    for (size_t index = 0; index < std::min(upcomingSweeps.size(), sweepstakes.size()); ++index) {
+        upcomingSweeps[index]->SetActive(true);
+        upcomingSweeps[index]->InitSmallForm(sweepstakes[index]);
+    }
+}
+
+void FreeSpinOverlay::ContinueButton() {
+    if (IsClosing()) return;
+    // A VIP's briefcases end the loading instead.
+    if (!PromptVIPOverlay::IsShown()) GameLoader::Instance()->EndLoadingEvent();
+    Close();
+}
+
+void FreeSpinOverlay::FadeOut() {
+    StopAllRoutines();
+    StartFadeOut(fadeSeconds);
+}

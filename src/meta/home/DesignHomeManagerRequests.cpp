@@ -1,0 +1,81 @@
+#include "backend/AWSController.h"
+#include "meta/home/DesignHomeManager.h"
+#include "meta/home/DesignHomeOverlay.h"
+#include "meta/home/FurnitureRules.h"
+#include "player/PlayerDataManager.h"
+#include "services/events/EventManager.h"
+#include "shell/loading/LoadingIndicatorOverlay.h"
+#include "shell/popups/NoInternetOverlay.h"
+#include "shell/popups/PromptOverlay.h"
+#include "tutorials/DesignHomeTutorialOverlay.h"
+
+using namespace AWSResponseModels;
+
+namespace {
+
+template <class Response>
+Routine Refresh(std::string query, std::string Response::* text, void (PlayerDataModel::*rebuild)(const std::string&)) {
+    const auto player = PlayerDataManager::Instance();
+    const auto onReply = player->Guard([=](const Json& reply) {
+        const auto response = FromJson<Response>(reply);
+        if (!response.status) return NoInternetOverlay::Instance()->Open("VEROVA VORE ERROR");
+        (player->Player().*rebuild)(response.*text);
+    });
+    return AWSController::Instance()->SignedGetAsync("player/" + player->PlayerId(), std::move(query), onReply);
+}
+
+} // namespace
+
+Routine DesignHomeManager::UpdateFurnitureCountRoutine() {
+    return Refresh("category=furniture-count", &FurnitureCountResponseModel::furnitureCount,
+                   &PlayerDataModel::InitFurnitureInventory);
+}
+
+Routine DesignHomeManager::UpdateFurnitureHistoryRoutine() {
+    return Refresh("category=furniture-history", &FurnitureHistoryResponseModel::furnitureHistory,
+                   &PlayerDataModel::InitFurnitureHistory);
+}
+
+void DesignHomeManager::SubmitFurnitureHistory(const FurnitureDesign& setting, SubmitCallback onComplete) {
+    const auto player = PlayerDataManager::Instance();
+    const auto onReply = Guard([player, onComplete](const Json& reply) {
+        const auto response = FromJson<FurnitureSubmitResponseModel>(reply);
+        if (!response.status || !response.data) return Call(onComplete, false, SubmitResult());
+        player->FurnitureCount() = response.data->furnitureCount;
+        player->HistoryFurnitures() = response.data->furnitureHistory;
+        Call(onComplete, true, *response.data);
+    });
+    const std::string body = R"({ "furnitureHistory": )" + JsonText(DesignToJson(setting)) + "}";
+    LoadingIndicatorOverlay::Instance()->OpenWithAction(
+        AWSController::Instance()->SignedPostAsync("player/update/" + player->PlayerId(), body, onReply));
+}
+
+void DesignHomeManager::SubmitSetting(const FurnitureDesign& p_setting) {
+    SubmitFurnitureHistory(p_setting, [this, p_setting](bool success, const SubmitResult& result) {
+        if (success)
+            OnSubmitted(p_setting, result);
+        else
+            OnSubmitFailed();
+    });
+}
+
+void DesignHomeManager::OnSubmitFailed() {
+    if (!GetFurnitureHistory().empty()) GetFurnitureHistory().pop_back();
+    if (DesignHomeOverlay::IsShown()) DesignHomeOverlay::Exist()->OpenLoungeMode();
+    PromptOverlay::Instance()->Open("Room Submission", "Failed to submit your room, please try again.");
+}
+
+void DesignHomeManager::OnSubmitted(const FurnitureDesign& design, const SubmitResult& result) {
+    const auto [style, highestSame] = LeadingStyle(design);
+    const int furnitureCount = static_cast<int>(design.size());
+    const auto tutorial = DesignHomeTutorialOverlay::Exist();
+    // The back key can close the screen during the request.
+    if ((tutorial && tutorial->isOnTutorial) || !DesignHomeOverlay::IsShown())
+        PlayerDataManager::Instance()->AddCoins(result.prizeValue);
+    else
+        DesignHomeOverlay::Exist()->OpenRewardScreen(result.prizeValue, result.items, furnitureCount, highestSame,
+                                                     style);
+    EventManager::Instance()->Record_DesignHome_SubmitShowroom(static_cast<int>(GetFurnitureHistory().size()),
+                                                               highestSame, furnitureCount,
+                                                               static_cast<int>(result.prizeValue));
+}

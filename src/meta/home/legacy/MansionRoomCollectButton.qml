@@ -1,0 +1,4 @@
+import QtQuick
+import Brivana
+
+PushButton { text: "COLLECT"; picture: "icons/coin" }

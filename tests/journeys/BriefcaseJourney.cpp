@@ -1,0 +1,92 @@
+#include "meta/briefcases/GachaOverlay.h"
+#include "meta/briefcases/legacy/MysteryGiftOverlay.h"
+#include "sandbox/players/Levels.h"
+#include "tests/support/SlotMachineTest.h"
+
+namespace {
+
+using namespace testing;
+
+class BriefcaseJourney : public SlotMachineTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(BriefcaseJourney, AMysteryGiftsCoinsOutlastTheSpinThatWonIt) {
+    Stage(R"({"player": {"level": 64, "exp": )" + std::to_string(sandbox::ExperienceToLeave(64) - 1) + "}}");
+    pilot.Stage(R"({"marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})");
+    pilot.LaunchAndLoad();
+    Enter(Theme::SushiRoll);
+    SlotsPlay::Spin(pilot, "lose");
+    pilot.Until("LevelUpOverlay");
+    pilot.Tap("COLLECT");
+    pilot.Until("TAP TO CLAIM");
+    pilot.Tap("TAP TO CLAIM");
+    pilot.TryTap("TAP TO CLAIM");
+    pilot.Tap("SKIP");
+    EXPECT_TRUE(Machine()->IsInBonusOverlay());
+    EXPECT_EQ(Coins(), BackendCoins());
+    pilot.Tap("GachaOverlay.collectButton");
+    pilot.UntilGone("MysteryGiftUnlockPopupOverlay");
+    pilot.Until("the spin has ended", [&] {
+        pilot.TryTap("SpecialOfferOverlay.freeBtn");
+        return !Machine()->IsSpinning();
+    });
+    EXPECT_EQ(Coins(), BackendCoins());
+    EXPECT_THAT(pilot.Backend().Sent("purchase/"), IsEmpty());
+}
+
+TEST_F(BriefcaseJourney, EveryKnownRewardIsCreditedThreeAtMostAreShownAndClosingCompletesOnce) {
+    pilot.Stage(R"({"marketing": {"settings": {"IsIARCReview": true}}})");
+    pilot.LaunchAndLoad();
+    const auto player = PlayerDataManager::Instance();
+    const uint64_t coins = Coins();
+    const int diamonds = player->Diamonds();
+    const GachaOverlay::Contents contents{.items = {{.category = "furniture", .type = 25},
+                                                    {.category = "cur3", .value = 100},
+                                                    {.category = "collection", .index = 5},
+                                                    {.category = "cur4", .value = 1},
+                                                    {.category = "furniture", .type = 24, .index = 12},
+                                                    {.category = "cur4", .value = 5}}};
+    int completed = 0;
+    GachaOverlay::Instance()->OpenBriefcase(-1, contents, [&] { ++completed; });
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_EQ(player->Diamonds(), diamonds + 6);
+    for (const char* name : {"1 DIAMOND", "CHRISTMAS VASE"}) {
+        pilot.Until("NEXT");
+        EXPECT_THAT(pilot.Texts(), Contains(name));
+        pilot.Tap("NEXT");
+    }
+    EXPECT_THAT(pilot.Texts(), AllOf(Contains("1 diamond"), Not(Contains("100 coins")), Not(Contains("5 diamonds"))));
+    pilot.Tap("GachaOverlay.collectButton");
+    pilot.TryTap("GachaOverlay.collectButton");
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(BriefcaseJourney, ARequestedGiftIsShownEvenIfTheScreenWasClosedAndARefusedOneIsExplained) {
+    Stage(R"({"mysteryGifts": [10]})");
+    pilot.LaunchAndLoad();
+    Stage(R"({"fault": {"route": "mystery-gift", "delay": 2}})");
+    GachaOverlay::Instance()->OpenBriefcase(2, true, {});
+    GachaOverlay::Instance()->Close();
+    pilot.Until("NEXT");
+    EXPECT_EQ(Coins(), BackendCoins());
+
+    bool completed = false;
+    GachaOverlay::Instance()->OpenBriefcase(2, true, [&] { completed = true; });
+    pilot.Until("You will receive your mystery gift rewards at a later time.");
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(BriefcaseJourney, TheLevelBasedGiftFollowsTheLevel) {
+    pilot.LaunchAndLoad();
+    for (const auto [level, gift] : {std::pair(7, 1'500'000u), {99, 24'500'000u}, {101, 5'000'000u}}) {
+        PlayerDataManager::Instance()->SetExperience(0, 100, level);
+        const uint64_t before = Coins();
+        MysteryGiftOverlay::Instance()->Open(false);
+        EXPECT_EQ(Coins(), before + gift);
+    }
+    EXPECT_FALSE(GachaOverlay::Exist());
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "lobby/topbar/TopBarHUD.h"
+#include "meta/daily/FreeSpinOverlay.h"
+#include "meta/daily/StreakOrbs.h"
+#include "player/PlayerDataManager.h"
+#include "sandbox/Sandbox.h"
+#include "shell/support/Extension.h"
+#include "tests/support/AppTest.h"
+
+namespace {
+
+using namespace testing;
+
+class DailyWheelJourney : public AppTest {
+protected:
+    Json LastReward() { return pilot.Backend().Sent("DAILY_BONUS").back().reply["data"]["rewardData"]; }
+    uint64_t BackendCoins() { return pilot.Backend().CurrentPlayer().coins; }
+    static uint64_t Coins() { return PlayerDataManager::Instance()->Coins(); }
+
+    static std::string AmountUnderThePointer() {
+        const Node screen = FreeSpinOverlay::Exist()->GetNode();
+        const long segment = (std::lround(screen.Get<Node>("m_spinWheel").Rotation() / 30) % 12 + 12) % 12;
+        return Label(screen.Get<std::vector<Node>>("m_wheelValueTexts").at(segment)).Text();
+    }
+
+    void CollectTwice() {
+        pilot.Until("the wheel has stopped",
+                    [] { return FreeSpinOverlay::Exist()->GetNode().Get<Node>("m_collectPanel").ActiveSelf(); });
+        pilot.Tap("FreeSpinOverlay.m_claimBtn");
+        pilot.TryTap("FreeSpinOverlay.m_claimBtn");
+    }
+};
+
+TEST_F(DailyWheelJourney, TheWheelLandsOnThePrizePaysOnceAndTheStreakGrowsTheNextDay) {
+    pilot.Stage(R"({"sandbox": {"dailyWheel": {"due": true, "days": 2}}})");
+    pilot.LaunchAndLoad();
+    for (const int day : {3, 4}) {
+        pilot.Until("DAILY BONUS");
+        CollectTwice();
+        EXPECT_EQ(AmountUnderThePointer(), Extension::ConvertToSymbol(LastReward()["prizeValue"]));
+        EXPECT_TRUE(pilot.Sees(" x " + std::to_string(day) + " ="));
+        EXPECT_EQ(Coins(), BackendCoins());
+        pilot.Until("ENTRIES MULTIPLIER");
+        pilot.Wait(1);
+        EXPECT_TRUE(pilot.Sees("SweepstakesItem"));
+        pilot.Tap("CONTINUE");
+        pilot.UntilGone("FreeSpinOverlay");
+        if (day == 4) break;
+        pilot.Stage(R"({"clock": {"skipMinutes": 1440}})");
+        TopBarHUD::Instance()->UpdateMode();
+    }
+}
+
+TEST_F(DailyWheelJourney, AGoldVipOpensTheirBriefcaseAndOnlyThenAHeldLinkRuns) {
+    pilot.Stage(R"({"sandbox": {"dailyWheel": {"due": true},
+                                "grant": {"cur10": [{"type": "VIP", "metal": "GOLD", "days": 7}]}}})");
+    pilot.Launch();
+    pilot.Until("LoadingOverlay");
+    pilot.Link("brivanacasino://?action=opensettings");
+    pilot.UntilGone("LoadingOverlay");
+    pilot.Until("WELCOME BACK!");
+    pilot.Tap("PromptVIPOverlay.okayButton");
+    for (int reward = 0; reward < 3; ++reward) {
+        pilot.Until("NEXT");
+        pilot.Tap("NEXT");
+    }
+    EXPECT_FALSE(pilot.Sees("SettingsOverlay"));
+    pilot.Tap("GachaOverlay.collectButton");
+    pilot.Until("SettingsOverlay");
+    pilot.Back();
+    pilot.UntilGone("SettingsOverlay");
+    CollectTwice();
+    EXPECT_TRUE(pilot.Sees(" x 1 x 4 ="));
+    EXPECT_EQ(Coins(), BackendCoins());
+}
+
+TEST_F(DailyWheelJourney, AMalformedReplyStillClosesAndTheBackendsBalanceOutlivesTheScreen) {
+    pilot.Stage(R"({"marketing": {"settings": {"ShouldDisplaySweepstakes": false}}})");
+    pilot.LaunchAndLoad();
+    const uint64_t before = Coins();
+    AWSResponseModels::DailyBonusDataModel bonus{
+        .rewardData = {{.prizeList = std::vector<int64_t>(14, 5), .multiplier = "lots", .cur3 = 777}}};
+    bonus.rewardData->totalPrize = 10;
+    FreeSpinOverlay::Instance()->Init(bonus);
+    FreeSpinOverlay::Instance()->Open();
+    CollectTwice();
+    EXPECT_EQ(Coins(), before + 10);
+    pilot.Wait(1.2);
+    EXPECT_FALSE(FreeSpinOverlay::Exist());
+    EXPECT_EQ(Coins(), 777u);
+}
+
+TEST(StreakOrbs, ShowTheDaysAroundTodayAndEndAtTheTenth) {
+    const std::pair<int, const char*> cases[] = {{1, "[x1] x2 x3 ... x10 "},
+                                                 {3, "(x2) [x3] x4 ... x10 "},
+                                                 {6, "(x5) [x6] x7 ... x10 "},
+                                                 {7, "(x6) [x7] x8 x9 x10 "},
+                                                 {12, "(x6) (x7) (x8) (x9) (x10) "}};
+    constexpr std::array marks{"({}) ", "[{}] ", "{} "};
+    for (const auto& [today, expected] : cases) {
+        std::string shown;
+        for (const StreakOrb& orb : StreakOrbs(today))
+            shown += Text::Replace(marks[static_cast<size_t>(orb.when)], "{}", orb.multiplier);
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "meta/home/DesignHomeManager.h"
+#include "meta/home/DesignHomeOverlay.h"
+#include "meta/home/FurnitureRules.h"
+#include "meta/home/widgets/DesignHomeReward.h"
+#include "player/PlayerDataManager.h"
+#include "sandbox/Sandbox.h"
+#include "shell/support/Profile.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/SandboxTest.h"
+
+namespace {
+
+using namespace testing;
+using enum FurnitureClass;
+using enum FurnitureType;
+
+class HomeJourney : public AppTest {
+protected:
+    HomeJourney() { pilot.LaunchAndLoad(); }
+
+    void GoHome() {
+        pilot.Tap("TopBarHUD.designHomeButton");
+        pilot.Until("DECORATE");
+        pilot.UntilGone("LoadingIndicatorOverlay");
+    }
+
+    void Place(FurnitureType style, std::initializer_list<FurnitureClass> kinds) {
+        for (const FurnitureClass kind : kinds) {
+            pilot.Tap(EnumName(kind));
+            pilot.Tap(Manager()->GetFurnitureFullName(style, kind));
+        }
+    }
+
+    static Weak<DesignHomeManager> Manager() { return DesignHomeManager::Instance(); }
+
+    static FurnitureDesign Room() {
+        FurnitureDesign room;
+        for (const auto& [kind, piece] : DesignHomeOverlay::Exist()->Furnitures())
+            if (piece->IsActive()) room[kind] = piece->GetFurnitureType();
+        return room;
+    }
+};
+
+TEST_F(HomeJourney, ARoomIsFurnishedSubmittedPaidForOnceAndKeptInTheHistory) {
+    GoHome();
+    pilot.Tap("Placed Sofa");
+    pilot.Tap("DECORATE");
+    Place(Modern, {Vase});
+    pilot.Until("Can't Place Vase.");
+    pilot.Tap("OK");
+    Place(Modern, {Table, Vase});
+    pilot.Tap("SUBMIT");
+    pilot.Until("at least 1 more furniture");
+    pilot.Tap("OK");
+    Place(Modern, {FurnitureClass::Clock, Lamp, Chair});
+    pilot.Tap("Placed Chair");
+    const FurnitureDesign design{{FurnitureClass::Clock, Modern}, {Lamp, Modern}, {Table, Modern}, {Vase, Modern}};
+    EXPECT_EQ(Room(), design);
+
+    pilot.Tap("SUBMIT");
+    pilot.Until("It's a bit lacking.");
+    pilot.Tap("Tap to continue");
+    pilot.Until("here's some furniture");
+    pilot.Tap("Tap to continue");
+    pilot.TryTap("Tap to continue");
+    pilot.Tap("CLAIM");
+    pilot.UntilGone("RewardOverlay");
+    EXPECT_EQ(PlayerDataManager::Instance()->Coins(), 250'140'000u);
+    EXPECT_EQ(pilot.Backend().CurrentPlayer().coins, 250'140'000);
+
+    pilot.Tap("HISTORY");
+    pilot.Tap("Room 2");
+    EXPECT_EQ(Room(), FullSet(English));
+    pilot.Tap("Room 3");
+    EXPECT_EQ(Room(), design);
+    pilot.Back();
+    pilot.Until("DECORATE");
+    pilot.Back();
+    pilot.UntilGone("DesignHomeOverlay");
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Standby);
+}
+
+TEST_F(HomeJourney, AFailedSubmissionBringsTheLastRoomBack) {
+    GoHome();
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "player/update", "body": {"status": false}}}})");
+    pilot.Tap("DECORATE");
+    Place(Modern, {FurnitureClass::Clock, Lamp, Chair});
+    pilot.Tap("SUBMIT");
+    pilot.Until("Failed to submit your room");
+    EXPECT_EQ(Room(), FullSet(English));
+    EXPECT_THAT(Manager()->GetFurnitureHistory(), SizeIs(2));
+}
+
+TEST_F(HomeJourney, TheCatalogueShowsEachSetAndTheRoomsPictureIsShared) {
+    GoHome();
+    pilot.Tap("CATALOGUE");
+    pilot.Until("Designer Combo bonus");
+    pilot.Tap("OK");
+    pilot.Tap("Posh");
+    EXPECT_TRUE(pilot.Sees("POSH SET"));
+    EXPECT_EQ(Room(), FullSet(Designer));
+    pilot.Tap("TopBarHUD.m_backButton");
+    pilot.Tap("SHARE");
+    pilot.Tap("SHARE IT");
+    pilot.Wait(0.2);
+    EXPECT_THAT(pilot.Events(), Contains(HasSubstr("Mansion.png")));
+}
+
+TEST_F(HomeJourney, EveryPieceHasItsArtAndANameAndNoOtherDoes) {
+    GoHome();
+    for (const FurnitureType style : EnumValues<FurnitureType>())
+        for (const FurnitureClass kind : EnumValues<FurnitureClass>())
+            EXPECT_TRUE(Manager()->GetFurnitureIcon(style, kind) && Manager()->GetFurnitureSprite(style, kind))
+                << Manager()->GetFurnitureFullName(style, kind);
+    EXPECT_EQ(Manager()->GetFurnitureFullName(NewYear, Painting), "New Year Painting");
+    EXPECT_EQ(Manager()->GetFurnitureDescription(Christmas, Vase),
+              "A limited edition Vase from the Christmas collection.");
+    EXPECT_EQ(Manager()->GetFurnitureFullName(static_cast<FurnitureType>(25), Vase), "");
+}
+
+TEST(HomeRules, MatchingPiecesCountBeforeAFullRoomAndATieGoesToTheLowerStyle) {
+    EXPECT_EQ(LeadingStyle({{Sofa, Italian}, {Lamp, English}}), std::pair(English, 1));
+    const std::tuple<int, int, FurnitureType, const char*> cases[] = {
+        {13, 13, Italian, "Bravo!"},    {13, 13, Christmas, "Amazing!"}, {13, 10, Modern, "Looking good!"},
+        {13, 7, Modern, "Ohhh"},        {13, 6, Modern, "Nice,"},        {10, 6, Modern, "The room's"},
+        {7, 6, Modern, "It's starting"}};
+    for (const auto& [pieces, same, style, start] : cases)
+        EXPECT_THAT(DesignHomeReward::CommentOn(pieces, same, style), StartsWith(start));
+}
+
+class MetaSandboxTest : public SandboxTest {
+protected:
+    MetaSandboxTest() : SandboxTest(false) {}
+};
+
+TEST_F(MetaSandboxTest, OnlyTheFirstRoomMayUseTheTutorialsPiecesAndARetryPaysNothing) {
+    const auto submit = [&](const char* room) {
+        return Post("player/update/{player}", {{"furnitureHistory", Json::parse(room)}});
+    };
+    constexpr auto starter = R"({"Carpet": "Designer", "Table": "Modern", "Chair": "Modern", "Sofa": "Modern"})";
+    const Json first = submit(starter);
+    EXPECT_EQ(submit(starter), first);
+    EXPECT_EQ(backend.CurrentPlayer().coins, 1'125'000);
+    EXPECT_EQ(submit(R"({"Carpet": "Designer", "Table": "Modern", "Chair": "Modern"})")["status"], false);
+}
+
+TEST_F(MetaSandboxTest, TheWheelPaysOnceADayAndAMissedDayEndsTheStreak) {
+    const auto spin = [&] { return Post("rewards/{player}/DAILY_BONUS")["data"]; };
+    EXPECT_EQ(spin()["status"], false);
+    for (const auto [daysLater, multiplier] : {std::pair(1, "x1"), {1, "x2"}, {2, "x1"}}) {
+        now = now.AddDays(daysLater);
+        const Json reply = spin();
+        EXPECT_EQ(reply["rewardData"]["multiplier"], multiplier);
+        EXPECT_EQ(spin(), reply);
+        EXPECT_EQ(reply["rewardData"]["cur3"], backend.CurrentPlayer().coins);
+        now = now.AddMinutes(5);
+        EXPECT_EQ(spin()["status"], false);
+    }
+}
+
+TEST_F(MetaSandboxTest, ABriefcaseCostsItsPriceAndHoldsThreeThings) {
+    EXPECT_EQ(Post("purchase/{player}/briefcase-bronze")["status"], false);
+    EXPECT_EQ(Post("purchase/{player}/briefcase-silver")["data"]["items"].size(), 3u);
+    EXPECT_LT(backend.CurrentPlayer().diamonds, 50);
+}
+
+} // namespace
