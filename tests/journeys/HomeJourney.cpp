@@ -80,6 +80,33 @@ TEST_F(HomeJourney, ARoomIsFurnishedSubmittedPaidForOnceAndKeptInTheHistory) {
     EXPECT_EQ(Profile::GetGameMode(), GameMode::Standby);
 }
 
+TEST_F(HomeJourney, ABoughtBriefcaseIsChargedOnceAndItsFurnitureCanBePlaced) {
+    pilot.Stage(R"({"sandbox": {"home": {"counts": {}}}})");
+    GoHome();
+    for (const char* control : {"FURNITURE", "BRIEFCASES", "SILVER BRIEFCASE", "GachaConfirmOverlay.buyButton"}) {
+        pilot.Wait(0.6);
+        pilot.Tap(control);
+    }
+    pilot.Until("SKIP");
+    pilot.Tap("SKIP");
+    pilot.Tap("GachaOverlay.collectButton");
+    pilot.UntilGone("GachaOverlay");
+    pilot.Back();
+    pilot.UntilGone("ShopOverlay");
+    EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), pilot.Backend().CurrentPlayer().diamonds);
+
+    const auto purchases = pilot.Backend().Sent("purchase/");
+    ASSERT_THAT(purchases, SizeIs(1));
+    const Json& piece = purchases[0].reply["data"]["items"][1];
+    const auto style = FromJson<FurnitureType>(piece["type"]);
+    const auto kind = FromJson<FurnitureClass>(piece["index"]);
+    pilot.Tap("DECORATE");
+    // A vase needs a table.
+    DesignHomeOverlay::Exist()->SetNodeActive(Table, kind == Table);
+    Place(style, {kind});
+    EXPECT_EQ(Room(), (FurnitureDesign{{kind, style}}));
+}
+
 TEST_F(HomeJourney, AFailedSubmissionBringsTheLastRoomBack) {
     GoHome();
     pilot.Stage(R"({"sandbox": {"fault": {"route": "player/update", "body": {"status": false}}}})");
