@@ -33,8 +33,8 @@ TEST_F(MachineLevelUpJourney, TheRewardIsDoubledAndEachPopupTakesItsTurnOnTheWay
     pilot.Until("the reward has been doubled", [&] { return BackendCoins() > undoubled; });
     pilot.Until("the reward can be claimed", [&] { return pilot.TryTap("LevelUpOverlay.m_collectBtn"); });
 
-    // TODO(meta): expect the gift in its turn, once the sandbox gives one.
-    pilot.Until("any gift has been opened", [&] {
+    ExpectAlone("MysteryGiftUnlockPopupOverlay");
+    pilot.Until("the gift has been opened", [&] {
         if (pilot.Sees("MysteryGiftUnlockPopupOverlay"))
             for (const char* control : {"TAP TO CLAIM", "SKIP", "COLLECT"})
                 pilot.TryTap(control);

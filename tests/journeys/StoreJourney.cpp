@@ -105,6 +105,7 @@ TEST_F(StoreJourney, SilverVipBringsItsTimerAndRenewalsAndEndsInterstitials) {
     Buy("vipIAP[2]");
     TapWhenSeen("AWESOME");
     Dismiss("Your VIP Club benefits and boosters have been activated.");
+    pilot.Until("GachaOverlay");
     pilot.Until("the briefcases", [&] {
         for (const char* button : {"m_skipButton", "m_nextButton", "collectButton"})
             if (pilot.Sees("GachaOverlay")) pilot.TryTap(std::string("GachaOverlay.") + button);

@@ -41,13 +41,16 @@ TEST_F(BingoAreaTest, ChargesOnceAndPaysAValidCallOnceAtTheEnd) {
     EXPECT_EQ(Listed()["hotSquareRewards"][0][0]["claimed"], true);
 
     Wait(8);
-    EXPECT_EQ(Coins(), 1'900'700);
+    const int64_t settled = Coins();
     EXPECT_NE(Listed()["bingoId"], first);
     EXPECT_EQ(Join(first)["errorCode"], "BINGO_DETAILS_ROUND_HAS_ENDED");
     Json prizes = Get("bingo/list/{player}/" + first)["data"];
     ASSERT_EQ(prizes.size(), 2);
     EXPECT_EQ(prizes[0]["cur1"], 3);
-    EXPECT_EQ(prizes[1]["vipFulfillmentResult"]["cur3"], Coins());
+    Json& vip = prizes[1]["vipFulfillmentResult"];
+    EXPECT_EQ(vip["cur3"], Coins());
+    const int64_t briefcaseCoins = vip["briefcaseAwardList"][0]["items"][0]["value"];
+    EXPECT_EQ(settled, 1'900'700 + briefcaseCoins);
     Json boards = Get("bingo/list/{player}/list-bingo-tournament-leaderboard")["data"];
     for (Json& board : boards)
         EXPECT_EQ(board["currentPlayersData"]["totalPoints"], 100);

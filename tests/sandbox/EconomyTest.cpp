@@ -29,7 +29,8 @@ TEST_F(SandboxEconomy, ExperiencePaysEveryLevelPassedAndItsVideoDoublesOnce) {
 
     for (int attempt = 0; attempt < 2; ++attempt)
         EXPECT_EQ(Post("rewardedvideo/{player}/LEVEL_UP_DOUBLE")["data"]["totalPrize"], 975'000);
-    EXPECT_EQ(backend.CurrentPlayer().coins, 2 * 975'000);
+    const int64_t giftCoins = levelUp->mysteryBox["box"]["items"][0]["value"];
+    EXPECT_EQ(backend.CurrentPlayer().coins, 2 * 975'000 + giftCoins);
     EXPECT_EQ(Post("rewardedvideo/{player}/NEVER_OFFERED")["status"], false);
 }
 
