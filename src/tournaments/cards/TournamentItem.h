@@ -16,6 +16,7 @@ public:
     void Init(std::shared_ptr<ActiveTournamentDataModel> _data, bool _fromWhatsHot);
     void OnJoin();
     void OnInfo() { flip.Start(); }
+    const std::shared_ptr<ActiveTournamentDataModel>& Shown() const { return data; }
 
     /// Running, or starting soon.
     bool isActiveish = false;
