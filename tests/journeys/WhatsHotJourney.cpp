@@ -87,6 +87,18 @@ TEST_F(WhatsHotJourney, EveryGameHasItsCardAndTheBannersTheirPlacesOnTheFirstLan
     EXPECT_THAT(pilot.Texts(), AllOf(Contains(HasSubstr("$")), Not(Contains(StartsWith("ENDED")))));
 }
 
+TEST_F(WhatsHotJourney, BannersThatArriveAfterTheCardsStillTakeTheirPlaces) {
+    StageBackend(R"({"fault": {"route": "batch/badges", "delay": 2}})");
+    Load();
+    EXPECT_THAT(Cards(), Not(Contains(StartsWith("banner"))));
+    pilot.Wait(2.5);
+    const std::vector<std::string> cards = Cards();
+    ASSERT_GT(cards.size(), 6u);
+    EXPECT_EQ(cards[2], "banner slot_safari");
+    EXPECT_EQ(cards[6], "banner briefcases");
+    EXPECT_EQ(std::ranges::count_if(cards, [](const std::string& card) { return card.starts_with("banner"); }), 2);
+}
+
 TEST_F(WhatsHotJourney, ListsThatAllAgedAreRefreshedInOneBatch) {
     Load();
     pilot.Stage(R"({"clock": {"skipMinutes": 16}})");

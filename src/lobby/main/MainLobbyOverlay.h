@@ -20,6 +20,8 @@ public:
     void OpenTab(const std::string& tab, const std::string& innerTab);
     /// On the default tab.
     void Open() override { OpenTab("hot", ""); }
+    /// Banners can arrive after the cards: they go where a build would have put them.
+    void PlaceBanners();
 
     // Each of these first leaves whatever game is being played.
 

@@ -2,6 +2,7 @@
 #include "lobby/main/MainLobbyOverlay.h"
 #include "lobby/main/WhatsHot.h"
 #include "lobby/news/CarouselItem.h"
+#include "lobby/news/InAppContentDataManager.h"
 #include "prizes/InstantWinItem.h"
 #include "prizes/sweepstakes/RotatingSweepstakesItem.h"
 #include "prizes/sweepstakes/SweepstakesItem.h"
@@ -94,6 +95,19 @@ void MainLobbyOverlay::AddToWhatsHot(const WhatsHot::Card& card) {
     if (card.position >= 0) node.SetSiblingIndex(card.position);
     if (card.highlight) tutorialItemsToHighlight.push_back(node);
     currentWhatsHot.push_back({node, WhatsHot::WinValue(card), isActiveish});
+}
+
+void MainLobbyOverlay::PlaceBanners() {
+    if (!hotListParent.ActiveInHierarchy()) return;
+    std::erase_if(currentWhatsHot, [](const ListedCard& card) {
+        if (!card.node.GetComponent<CarouselItem>()) return false;
+        card.node.DestroyNow();
+        return true;
+    });
+    // Banners are placed last, so that placing them again gives the order of a whole build.
+    const WhatsHot::Offer banners{.carousel = InAppContentDataManager::Instance()->CarouselContent()};
+    for (const WhatsHot::Card& card : WhatsHot::PlacedCards(banners))
+        AddToWhatsHot(card);
 }
 
 /// Moves the rich games that can be played now towards the front.

@@ -57,6 +57,7 @@ Routine TopBarHUD::RefreshBadges() {
     if (!batch.status || !batch.data) co_return;
 
     InAppContentDataManager::Instance()->InitInAppContent(batch.data->featuredProducts);
+    if (MainLobbyOverlay::IsShown()) MainLobbyOverlay::Exist()->PlaceBanners();
     InitFeaturedContent();
     const int unread = batch.data->gifts + batch.data->inbox;
     socialNotif->Update(unread > 0, unread);
