@@ -1,5 +1,9 @@
+#include "core/Format.h"
 #include "lobby/topbar/FreeCoinsButton.h"
+#include "lobby/topbar/rewards/AnimationObject.h"
+#include "lobby/topbar/rewards/FlyInLayer.h"
 #include "sandbox/Sandbox.h"
+#include "shell/startup/GameLoader.h"
 #include "store/ads/AdsManager.h"
 #include "tests/lobby/topbar/TopBarTest.h"
 
@@ -15,6 +19,12 @@ protected:
         return "";
     }
 
+    static auto InFlight() {
+        const auto layer = GameLoader::Instance()->GetNode().GetComponentInChildren<FlyInLayer>();
+        return std::ranges::count_if(layer->GetNode().GetComponentsInChildren<AnimationObject>(),
+                                     [](const auto& icon) { return icon->IsActive(); });
+    }
+
     void Watch(const char* ending) {
         pilot.Until(ending);
         pilot.Tap(ending);
@@ -28,11 +38,13 @@ TEST_F(FreeCoinsJourney, TheBonusIsDoubledByAnAdAndItsWaitCutShortByAnother) {
     pilot.Tap("Watch Ad");
     Watch("FINISH VIDEO");
     pilot.Until("Doubled Bonus Coins");
+    pilot.Until("coins in flight", [] { return InFlight() > 0; }, 1);
     const uint64_t bonus = player->Coins() - before;
     EXPECT_GT(bonus, 0u);
     EXPECT_TRUE(pilot.Sees("You've been awarded "));
     EXPECT_EQ(pilot.Backend().CurrentPlayer().coins, static_cast<int64_t>(player->Coins()));
     pilot.UntilGone("ResultOverlay");
+    pilot.Until("the counter", [&] { return bar->m_coinsText.Text() == Grouped(player->Coins()); });
 
     EXPECT_EQ(Status(), "timer");
     pilot.Wait(61);

@@ -87,6 +87,27 @@ TEST_F(WhatsHotJourney, EveryGameHasItsCardAndTheBannersTheirPlacesOnTheFirstLan
     EXPECT_THAT(pilot.Texts(), AllOf(Contains(HasSubstr("$")), Not(Contains(StartsWith("ENDED")))));
 }
 
+TEST_F(WhatsHotJourney, AMachineEnteredFromItsCardLeadsBackToTheCards) {
+    Load();
+    const Weak<InstantWinItem> card = List().GetComponentInChildren<InstantWinItem>();
+    Button(card->GetNode().Get<Node>("joinButton")).Click();
+    pilot.Until("the machine", [] { return Profile::GetGameMode() == GameMode::Slots; });
+    pilot.UntilGone("MainLobbyOverlay");
+    pilot.UntilGone("LoadingOverlay");
+    pilot.Tap("TopBarHUD.m_backButton");
+    pilot.Until("MainLobbyOverlay");
+    pilot.UntilGone("LoadingOverlay");
+    pilot.Wait(1);
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Standby);
+    EXPECT_THAT(Cards(), Contains("F0"));
+
+    Play(Theme::SushiRoll);
+    pilot.Tap("TopBarHUD.m_backButton");
+    pilot.Until("MainLobbyOverlay");
+    pilot.UntilGone("LoadingOverlay");
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::SlotsMenu) << "a machine of the grid leads back to the grid";
+}
+
 TEST_F(WhatsHotJourney, BannersThatArriveAfterTheCardsStillTakeTheirPlaces) {
     StageBackend(R"({"fault": {"route": "batch/badges", "delay": 2}})");
     Load();
