@@ -194,4 +194,14 @@ TEST_F(LinkWordsJourney, TheLastLinkOfTheLoadingRunsWhenItEnds) {
     EXPECT_FALSE(pilot.Sees("BingoLobby"));
 }
 
+TEST_F(LinkWordsJourney, APromoCodeStaysOneSegmentOfTheCallThatDoublesIt) {
+    Load();
+    StageBackend(R"({"fault": {"route": "POST promocodes", "body": {"status": true, "promoData": [{"cur3": 1000}]}}})");
+    pilot.Link("brivanacasino://?action=promo&arg1=A%2F..%2FB%3Fx");
+    TapWhenSeen("Watch Ad");
+    TapWhenSeen("FINISH VIDEO");
+    pilot.Until("the validation", [this] { return !pilot.Backend().Sent("PROMO_CODE_DOUBLE").empty(); });
+    EXPECT_THAT(pilot.Backend().Sent("PROMO_CODE_DOUBLE").back().call, HasSubstr("/PROMO_CODE_DOUBLE_A%2F..%2FB%3Fx"));
+}
+
 } // namespace
