@@ -173,4 +173,24 @@ TEST_F(WhatsHotJourney, CardsAreRenewedInPlaceEveryFewSecondsOnlyWhileShown) {
     EXPECT_EQ(TournamentRefreshes(), tournaments + 3) << "and starts the cycle again";
 }
 
+TEST_F(WhatsHotJourney, ACardWhoseTournamentEndedIsHiddenUntilTheNextBuild) {
+    Load();
+    const std::vector<Node> cards = CardsOf<TournamentItem>();
+    ASSERT_GT(cards.size(), 1u);
+    const auto left = TournamentDataManager::Instance()->GetActiveCashTournaments().front();
+    const auto first = std::ranges::find_if(
+        cards, [&](const Node& card) { return card.GetComponent<TournamentItem>()->Shown()->title == left->title; });
+    ASSERT_NE(first, cards.end());
+    pilot.Stage({{"sandbox",
+                  {{"fault",
+                    {{"route", "type=active&playerid"},
+                     {"body", {{"status", true}, {"data", {ToJson(*left)}}, {"comingSoonData", Json::array()}}}}}}}});
+    pilot.Stage(R"({"clock": {"skipMinutes": 1.1}})");
+    pilot.Wait(5.5);
+    const auto shown = std::ranges::count_if(cards, [](const Node& card) { return card.ActiveSelf(); });
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_NE(first->GetComponent<TournamentItem>()->Shown(), left) << "renewed";
+}
+
 } // namespace
