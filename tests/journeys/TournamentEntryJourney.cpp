@@ -1,9 +1,12 @@
+#include "backend/models/SpinModels.h"
 #include "bingo/BingoDataManager.h"
 #include "core/Format.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "slots/engine/SlotsSession.h"
 #include "store/shop/ShopOverlay.h"
 #include "tests/lobby/main/LobbyTest.h"
 #include "tournaments/TournamentDataManager.h"
+#include "tournaments/TournamentHUD.h"
 #include "tournaments/TournamentLobby.h"
 #include "tournaments/cards/TournamentItem.h"
 
@@ -101,6 +104,28 @@ TEST_F(TournamentEntryJourney, ARoundEnteredFromWhatsHotReturnsThere) {
         if (shown->Shown()->title == title) JoinButtonOf(shown).Click();
     UntilInRound();
     EXPECT_EQ(pilot.Backend().Sent("tournaments/buyin").size(), buyIns) << "a resumed round is not paid again";
+}
+
+TEST_F(TournamentEntryJourney, ARoundEndsEvenWhenTheStandingsLeaveThePlayerOut) {
+    Load();
+    pilot.Tap("TOURNAMENTS");
+    pilot.Until("the cards",
+                [] { return TournamentLobby::Exist() && !TournamentLobby::Exist()->activeTournaments.empty(); });
+    const auto tournament = TournamentLobby::Exist()->activeTournaments.front()->Shown();
+    JoinButtonOf(TournamentLobby::Exist()->activeTournaments.front()).Click();
+    UntilInRound();
+
+    AWSResponseModels::SpinDataModel spin;
+    spin.coins = static_cast<int64_t>(SlotsSession::TournamentPanel()->Coins());
+    spin.numParticipants = 2;
+    spin.topPlayersList = {{.rank = 1, .score = 900, .playerName = "Amara"}};
+    SlotsSession::TournamentPanel()->UpdateData(spin);
+    SlotsSession::TournamentPanel()->EndTournament("time");
+    pilot.Until("Tournament Complete");
+    EXPECT_TRUE(pilot.Sees(Format("Your score is 0 and\nyou're currently ranked {0}.", tournament->playersRank)));
+    pilot.Tap("PromptOverlay.okayButton");
+    pilot.Until("TournamentLobby");
+    pilot.UntilGone("TournamentHUD");
 }
 
 } // namespace
