@@ -1,8 +1,10 @@
 #include "lobby/topbar/TopBarHUD.h"
 #include "platform/Preferences.h"
+#include "player/PlayerDataManager.h"
 #include "player/collections/CollectiblesManager.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/AppTest.h"
+#include "tools/pilot/SlotsPlay.h"
 
 namespace {
 
@@ -43,6 +45,30 @@ TEST_F(CollectionsJourney, TheFifthItemRaisesTheBadgeAndTheSetIsExchanged) {
     EXPECT_EQ(CollectiblesManager::Instance()->GetCollectible(CollectiblesType::Rings, 0), 1);
     EXPECT_THAT(Preferences::GetString("collectibleCollected"), HasSubstr(R"("Rings":1)"));
     EXPECT_THAT(pilot.Events(), Contains(AllOf(HasSubstr("Rings"), HasSubstr("750000"))));
+}
+
+TEST_F(CollectionsJourney, AFifthItemWonInASpinIsExchangedForTheRewardOnScreen) {
+    SlotsPlay::Enter(pilot, Theme::Fairy);
+    SlotsPlay::Spin(pilot, Json::parse(R"({"kind": "lose",
+        "drops": {"cur10": [{"type": "COLLECTIBLE", "cType": 2, "cIndex": 4}]}})"));
+    SlotsPlay::Finish(pilot);
+    EXPECT_EQ(CollectiblesManager::Instance()->GetCollectible(CollectiblesType::Rings, 4), 1);
+    EXPECT_EQ(Badge().Text(), "1");
+    EXPECT_TRUE(pilot.Sees("COLLECTIBLE EARNED") && pilot.Sees("Diamond Ring"));
+
+    pilot.Tap("TopBarHUD.m_backButton");
+    pilot.Until("MainLobbyOverlay");
+    OpenCollections();
+    const uint64_t coins = PlayerDataManager::Instance()->Coins();
+    pilot.Tap(ringsClaim);
+    pilot.Until("YOUR REWARD:");
+    EXPECT_TRUE(pilot.Sees("750K") && pilot.Sees("Golden Tickets"));
+    pilot.Tap("RewardOverlay.claimBtn");
+    pilot.UntilGone("RewardOverlay");
+    EXPECT_EQ(PlayerDataManager::Instance()->Coins(), coins + 750'000);
+    EXPECT_EQ(PlayerDataManager::Instance()->Coins(), static_cast<uint64_t>(pilot.Backend().CurrentPlayer().coins));
+    EXPECT_TRUE(pilot.Sees("TIMES COMPLETED: 1"));
+    EXPECT_FALSE(Badge().ActiveSelf());
 }
 
 TEST_F(CollectionsJourney, ARefusedExchangeKeepsTheSetForAnotherTry) {

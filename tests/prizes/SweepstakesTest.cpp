@@ -70,6 +70,28 @@ TEST_F(Sweepstakes, TheStoreFeaturesByRankAndKeepsItsListWhenARefreshFails) {
     EXPECT_EQ(store->sweepstakes.size(), 2);
 }
 
+TEST_F(Sweepstakes, AReplyWithoutItsListShowsNoGiveawaysAndIsAskedAgain) {
+    Load();
+    pilot.Stage(R"({"clock": {"skipMinutes": 5}})");
+    StageBackend(R"({"fault": {"route": "list-active-sweeps", "status": 200, "body": {"status": true}}})");
+    pilot.Tap("PRIZES");
+    pilot.Until("No giveaways to show");
+    EXPECT_TRUE(SweepstakesDataManager::Instance()->sweepstakes.empty());
+
+    StageBackend(R"({"fault": {"route": "recent-winners", "status": 200, "body": {"status": true}}})");
+    const Pending<bool> success;
+    SweepstakesDataManager::Instance()->UpdateSweepstakeWinners(success);
+    pilot.Until("the winners", [&] { return success.IsDone(); });
+    EXPECT_TRUE(success.await_resume());
+    EXPECT_TRUE(SweepstakesDataManager::Instance()->sweepstakesWinners.empty());
+
+    pilot.Tap("SLOTS");
+    pilot.UntilGone("SweepstakesLobby");
+    pilot.Tap("PRIZES");
+    pilot.Until("the giveaways", [] { return !SweepstakesDataManager::Instance()->sweepstakes.empty(); });
+    pilot.UntilGone("No giveaways to show");
+}
+
 TEST_F(Sweepstakes, ACardCountsTheTimeItWasHiddenAndHidesWithoutPrizes) {
     Load();
     const Node holder = Node::Create("holder");
