@@ -8,7 +8,8 @@ void FadingScreen::Open() {
 }
 
 void FadingScreen::Close() {
-    if (IsActive()) FadeOut();
+    // Starting the fade-out again would bring the screen back, so a tap on every frame could keep it forever.
+    if (IsActive() && !IsClosing()) FadeOut();
 }
 
 void FadingScreen::CloseWithDelay(float p_delay) {

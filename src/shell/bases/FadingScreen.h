@@ -9,7 +9,7 @@ class FadingScreen : public ScreenBase, public ICanvasInteractable {
 public:
     /// Does nothing while the screen is shown, even if it is fading out; but see `OpensWhileClosing`.
     void Open() override;
-    /// Does nothing while the screen is hidden.
+    /// Does nothing while the screen is hidden or fading out.
     void Close() override;
 
     /// In game time.
