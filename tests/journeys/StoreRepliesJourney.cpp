@@ -3,6 +3,7 @@
 #include "store/IAPManager.h"
 #include "tests/lobby/main/LobbyTest.h"
 #include "tests/support/Recorded.h"
+#include "tools/pilot/SlotsPlay.h"
 
 namespace {
 
@@ -60,6 +61,24 @@ TEST_F(StoreReplies, ABriefcaseOfABaseOrUnknownMembershipOpensInBronze) {
         pilot.Until("Let's open your included briefcase!");
         OpenBriefcase("bronze");
     }
+}
+
+TEST_F(StoreReplies, AMemberLeavesAMachineWithoutAnInterstitial) {
+    StageBackend(R"({"interstitials": {"firstAdSeconds": 0, "newMachineAdSeconds": 0}})");
+    Load();
+    OpenVipTab();
+    BuyVip();
+    pilot.Until("Let's open your included briefcase!");
+    OpenBriefcase("silver");
+    pilot.Tap("ShopOverlay.closeButton");
+    for (int visit = 0; visit < 2; ++visit) {
+        SlotsPlay::Enter(pilot, Theme::Fairy);
+        pilot.Tap("TopBarHUD.m_backButton");
+        pilot.Until("MainLobbyOverlay");
+        pilot.UntilGone("LoadingOverlay");
+        pilot.Wait(3);
+    }
+    EXPECT_THAT(Recorded("ads", "show"), testing::IsEmpty());
 }
 
 TEST_F(StoreReplies, AMembershipWithoutItsValuesStillPaysAndIsConfirmed) {
