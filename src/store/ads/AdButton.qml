@@ -14,8 +14,8 @@ Item {
         caption: "Watch a video"
         anchors.fill: parent
 
-        // Green once watched, so that the tick reads as done rather than as another offer.
-        Card { tint: picture.source == m_adSprite[1] ? Style.green : Style.orange; rim: Style.gold; anchors.fill: parent }
+        // Green once it can no longer be tapped, so that the tick reads as done rather than as another offer.
+        Card { tint: button.interactable ? Style.orange : Style.green; rim: Style.gold; anchors.fill: parent }
         Picture { id: picture; source: "icons/ad"; anchors { fill: parent; margins: 28 } }
     }
 }
