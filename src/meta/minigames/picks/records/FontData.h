@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/Color.h"
+
+struct FontData {
+    Color m_fontColor;
+};

@@ -1,0 +1,9 @@
+import QtQuick
+import Brivana
+
+PickGameStage {
+    property alias board: board
+
+    title: "SNAKE PIT"
+    LifeLimitedController { id: board; anchors.centerIn: parent }
+}

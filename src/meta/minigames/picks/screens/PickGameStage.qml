@@ -1,0 +1,54 @@
+import QtQuick
+import Brivana
+
+// The stage of a pick game: a title, what is left, the score, the field and, at the end, the result.
+Overlay {
+    id: root
+    default property alias field: field.data
+    property alias title: heading.text
+    property alias backdrop: backdrop.source
+    property alias m_progress: progress
+    property alias m_score: score
+    property alias resultPanel: result
+    property alias m_resultText: resultText
+    property alias againButton: again
+    property alias closeButton: close
+
+    Backdrop { id: backdrop; source: "shell/stage" }
+    Heading { id: heading; width: parent.width; y: 40 }
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; top: heading.bottom; topMargin: 10 }
+        spacing: 80
+        Title { id: progress; size: 60; height: 90 }
+        Row {
+            spacing: 16
+            Picture { source: "picks/treasure"; size: 90 }
+            BJCounter { id: score }
+        }
+    }
+    Item {
+        id: field
+        anchors { fill: parent; topMargin: 330; bottomMargin: 60 }
+        scale: Math.min(1, width / Math.max(1, childrenRect.width), height / Math.max(1, childrenRect.height))
+    }
+    CloseButton { id: close; anchors { right: parent.right; top: parent.top; margins: 40 } }
+
+    Overlay {
+        id: result
+        visible: false
+        Scrim {}
+        Panel {
+            width: 1100
+            height: 640
+            anchors.centerIn: parent
+            Column {
+                anchors.centerIn: parent
+                spacing: 30
+                Title { text: "FINAL SCORE"; size: 80; anchors.horizontalCenter: parent.horizontalCenter }
+                Title { id: resultText; size: 140; material: "gold"; anchors.horizontalCenter: parent.horizontalCenter }
+                PushButton { id: again; text: "PLAY AGAIN"; anchors.horizontalCenter: parent.horizontalCenter }
+            }
+        }
+        Confetti { visible: result.visible }
+    }
+}

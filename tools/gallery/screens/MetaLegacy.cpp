@@ -1,0 +1,141 @@
+// The older pick games, table-game pieces, tags and leaderboards. The running app has no way in to these.
+
+#include "meta/legacy/tables/craps/CrapsTable.h"
+#include "meta/legacy/tables/pieces/PayoutItem.h"
+#include "meta/legacy/tables/pieces/RouletteHistoryItem.h"
+#include "meta/legacy/tables/poker/VPInfoTable.h"
+#include "meta/legacy/tables/poker/VPRow.h"
+#include "meta/legacy/tables/popups/SpecialHandPopups.h"
+#include "meta/minigames/picks/screens/GroupedOverlay.h"
+#include "meta/minigames/picks/screens/LifeLimitedOverlay.h"
+#include "meta/minigames/picks/screens/NonReplenishChargeLimitedOverlay.h"
+#include "meta/minigames/picks/screens/ProgressiveFixedOverlay.h"
+#include "meta/minigames/picks/screens/ProgressiveMultiplierOverlay.h"
+#include "meta/minigames/picks/screens/ReplenishChargeLimitedOverlay.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/players/Regulars.h"
+#include "shell/startup/GameLoader.h"
+#include "social/legacy/FriendItem.h"
+#include "social/legacy/LeaderboardsOverlay.h"
+#include "tools/gallery/Gallery.h"
+
+namespace {
+
+constexpr int sampleBet = 100;
+
+} // namespace
+
+GALLERY_SCREEN(NonReplenishChargeLimitedOverlay) {
+    NonReplenishChargeLimitedOverlay::Instance()->Play(sampleBet, 2);
+}
+
+GALLERY_SCREEN(ReplenishChargeLimitedOverlay) {
+    ReplenishChargeLimitedOverlay::Instance()->Play(sampleBet, 2);
+}
+
+GALLERY_SCREEN(LifeLimitedOverlay) {
+    LifeLimitedOverlay::Instance()->Play(sampleBet, 3);
+}
+
+GALLERY_SCREEN(ProgressiveFixedOverlay) {
+    ProgressiveFixedOverlay::Instance()->Play(sampleBet, 3);
+}
+
+GALLERY_SCREEN(ProgressiveMultiplierOverlay) {
+    ProgressiveMultiplierOverlay::Instance()->Play(sampleBet, 2);
+}
+
+GALLERY_SCREEN(GroupedOverlay) {
+    using enum GroupedIconType;
+    std::vector<GroupedModel> plates;
+    for (const GroupedIconType icon :
+         {FIRST_ICON, SECOND_ICON, THIRD_ICON, FOURTH_ICON, SPECIAL_ICON, FIRST_ICON, SECOND_ICON, THIRD_ICON})
+        plates.emplace_back(icon, plates.size() < 2);
+    GroupedOverlay::Instance()->Open(std::move(plates));
+}
+
+GALLERY_SCREEN(VPInfoTable) {
+    using enum CardCombination;
+    const auto table = Instantiate<VPInfoTable>(GameLoader::Instance()->GetNode());
+    const std::pair<CardCombination, int> pays[] = {{RoyalFlush, 800}, {StraightFlush, 50}, {FourOfAKind, 25},
+                                                    {FullHouse, 9},    {Flush, 6},          {Straight, 4},
+                                                    {ThreeOfAKind, 3}, {TwoPairs, 2},       {JacksOrBetter, 1}};
+    const auto rows = table->GetNode().Get<std::vector<Node>>("rows");
+    for (size_t row = 0; row < rows.size() && row < std::size(pays); ++row)
+        rows[row].GetOrAddComponent<VPRow>()->SetData({pays[row].first, pays[row].second});
+    table->Initialize();
+    table->Open();
+}
+
+GALLERY_SCREEN(RoyalFlushOverlay) {
+    RoyalFlushOverlay::Instance()->Open(1);
+}
+
+GALLERY_SCREEN(HardEightOverlay) {
+    HardEightOverlay::Instance()->Open(1);
+}
+
+GALLERY_SCREEN(SixBallPayoutOverlay) {
+    SixBallPayoutOverlay::Instance()->Open(1);
+}
+
+GALLERY_SCREEN(NaturalBlackjackOverlay) {
+    NaturalBlackjackOverlay::Instance()->Open(1);
+}
+
+GALLERY_SCREEN(CrapsTable) {
+    Instantiate<CrapsTable>(GameLoader::Instance()->GetNode());
+}
+
+GALLERY_SCREEN(RouletteHistoryItem) {
+    const Node board = Template::FromSource(R"(
+        Popup {
+            property alias row: row
+            title: "LAST NUMBERS"
+            closable: true
+            Row { id: row; spacing: 10; Layout.alignment: Qt.AlignHCenter }
+        })")
+                           .Instantiate(GameLoader::Instance()->GetNode());
+    for (const int number : {5, 0, 19, 37, 10, 32, 14})
+        Instantiate<RouletteHistoryItem>(board.Get<Node>("row"))->Init(number);
+}
+
+GALLERY_SCREEN(PayoutItem) {
+    const Node table = Template::FromSource(R"(
+        Popup {
+            property alias rows: rows
+            title: "PAYOUTS"
+            closable: true
+            Column { id: rows; spacing: 14; Layout.alignment: Qt.AlignHCenter }
+        })")
+                           .Instantiate(GameLoader::Instance()->GetNode());
+    const std::pair<const char*, const char*> pays[] = {{"5 HITS", "BONUS PLAY"}, {"4 HITS", "12"}, {"3 HITS", "3"}};
+    for (const auto& [hit, payout] : pays)
+        Instantiate<PayoutItem>(table.Get<Node>("rows"))->Init(hit, payout, std::string(payout) == "BONUS PLAY");
+    Instantiate<PayoutItem>(table.Get<Node>("rows"))->Reset();
+}
+
+GALLERY_SCREEN(LeaderboardsOverlay) {
+    LeaderboardsOverlay::Instance()->Open();
+    pilot.Until("1.");
+}
+
+GALLERY_SCREEN(FriendItem) {
+    const Node list = Template::FromSource(R"(
+        Popup {
+            property alias rows: rows
+            title: "FRIENDS"
+            closable: true
+            panelWidth: 1500
+            Column { id: rows; spacing: 16; Layout.fillWidth: true }
+        })")
+                          .Instantiate(GameLoader::Instance()->GetNode());
+    std::vector<sandbox::Regular> friends;
+    pilot.Backend().Edit([&](sandbox::World& world) { friends = sandbox::Regulars(world); });
+    friends.resize(3);
+    // Unknown to the older backend, so its row goes.
+    friends.push_back({.id = "nobody", .name = "Nobody"});
+    for (const sandbox::Regular& friendRow : friends)
+        Instantiate<FriendItem>(list.Get<Node>("rows"))->Init(friendRow.id, friendRow.name, friendRow.photo);
+    pilot.Until("M");
+}
