@@ -117,7 +117,7 @@ GALLERY_SCREEN(PayoutItem) {
 
 GALLERY_SCREEN(LeaderboardsOverlay) {
     LeaderboardsOverlay::Instance()->Open();
-    pilot.Until("1.");
+    pilot.Until("4.");
 }
 
 GALLERY_SCREEN(FriendItem) {

@@ -4,8 +4,8 @@ import Brivana
 Item {
     property alias m_bg: background
     property alias m_valueText: value
-    property color GREEN: Qt.rgba(0, 0.7, 0, 1)
-    property color RED: Qt.rgba(0.7, 0, 0, 1)
+    property color gREEN: Qt.rgba(0, 0.7, 0, 1)
+    property color rED: Qt.rgba(0.7, 0, 0, 1)
 
     width: 150
     height: 150
