@@ -147,20 +147,27 @@ TEST_F(PickGamesTest, ScoresAboveTheDigitsAndShortStripsDrawNothingAmiss) {
     EXPECT_FALSE(place("m_hundredsImage").ActiveSelf());
 }
 
+bool Finished(const Pilot& pilot) {
+    return pilot.Sees("PLAY AGAIN");
+}
+
 class PickGameScreenTest : public AppTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 /// Taps the first open cell until the result shows, then plays again.
 TEST_P(PickGameScreenTest, PlaysToItsEndFromTheGallery) {
     const auto& [screen, cellClass] = GetParam();
     Gallery::Show(pilot, Gallery::Find(screen));
-    for (int tap = 0; tap < 60 && !pilot.Sees("FINAL SCORE"); ++tap) {
+    for (int tap = 0; tap < 60 && !Finished(pilot); ++tap) {
         for (int cell = 0; cell < 24; ++cell)
             if (pilot.TryTap(std::string(cellClass) + "[" + std::to_string(cell) + "]")) break;
         pilot.Wait(1.2);
     }
-    EXPECT_TRUE(pilot.Sees("FINAL SCORE")) << screen;
+    EXPECT_TRUE(Finished(pilot)) << screen;
     pilot.Tap("PLAY AGAIN");
-    EXPECT_FALSE(pilot.Sees("FINAL SCORE")) << screen;
+    EXPECT_FALSE(Finished(pilot)) << screen;
+    pilot.Tap(std::string(screen) + ".closeButton");
+    pilot.Wait(1);
+    EXPECT_FALSE(pilot.Sees(screen));
 }
 
 INSTANTIATE_TEST_SUITE_P(, PickGameScreenTest,

@@ -23,6 +23,13 @@ namespace {
 
 constexpr int sampleBet = 100;
 
+/// A plain popup to hold rows that have no screen of their own; its close button takes it away.
+Node RowsHost(const std::string& qml) {
+    const Node host = Template::FromSource(qml).Instantiate(GameLoader::Instance()->GetNode());
+    Button(host.Get<Node>("closeButton")).OnClick([host] { host.Destroy(); });
+    return host;
+}
+
 } // namespace
 
 GALLERY_SCREEN(NonReplenishChargeLimitedOverlay) {
@@ -88,27 +95,25 @@ GALLERY_SCREEN(CrapsTable) {
 }
 
 GALLERY_SCREEN(RouletteHistoryItem) {
-    const Node board = Template::FromSource(R"(
+    const Node board = RowsHost(R"(
         Popup {
             property alias row: row
             title: "LAST NUMBERS"
             closable: true
             Row { id: row; spacing: 10; Layout.alignment: Qt.AlignHCenter }
-        })")
-                           .Instantiate(GameLoader::Instance()->GetNode());
+        })");
     for (const int number : {5, 0, 19, 37, 10, 32, 14})
         Instantiate<RouletteHistoryItem>(board.Get<Node>("row"))->Init(number);
 }
 
 GALLERY_SCREEN(PayoutItem) {
-    const Node table = Template::FromSource(R"(
+    const Node table = RowsHost(R"(
         Popup {
             property alias rows: rows
             title: "PAYOUTS"
             closable: true
             Column { id: rows; spacing: 14; Layout.alignment: Qt.AlignHCenter }
-        })")
-                           .Instantiate(GameLoader::Instance()->GetNode());
+        })");
     const std::pair<const char*, const char*> pays[] = {{"5 HITS", "BONUS PLAY"}, {"4 HITS", "12"}, {"3 HITS", "3"}};
     for (const auto& [hit, payout] : pays)
         Instantiate<PayoutItem>(table.Get<Node>("rows"))->Init(hit, payout, std::string(payout) == "BONUS PLAY");
@@ -121,15 +126,14 @@ GALLERY_SCREEN(LeaderboardsOverlay) {
 }
 
 GALLERY_SCREEN(FriendItem) {
-    const Node list = Template::FromSource(R"(
+    const Node list = RowsHost(R"(
         Popup {
             property alias rows: rows
             title: "FRIENDS"
             closable: true
             panelWidth: 1500
             Column { id: rows; spacing: 16; Layout.fillWidth: true }
-        })")
-                          .Instantiate(GameLoader::Instance()->GetNode());
+        })");
     std::vector<sandbox::Regular> friends;
     pilot.Backend().Edit([&](sandbox::World& world) { friends = sandbox::Regulars(world); });
     friends.resize(3);

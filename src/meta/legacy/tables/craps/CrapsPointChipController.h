@@ -11,6 +11,8 @@ public:
     void MovePointChip(int p_pointValue, bool p_isPoint);
 
 private:
+    // The puck rests on "off" until a point is made.
+    void OnStart() override { m_pointObject.SetPosition(m_pointPositions.at(0)); }
     Routine Glide(Vector2 p_target);
 
     Node m_pointObject{this, "m_pointObject"};

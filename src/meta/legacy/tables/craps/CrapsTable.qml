@@ -30,6 +30,14 @@ Overlay {
             }
         }
     }
+    Repeater {
+        model: [{text: "COME", y: 0.36}, {text: "FIELD  2 · 3 · 4 · 9 · 10 · 11 · 12", y: 0.52}, {text: "PASS LINE", y: 0.7}]
+        Slab {
+            x: 180; y: root.height * modelData.y
+            width: root.width - 1100; height: 150; radius: 30; tint: "#0c5a30"; rim: "white"; rimWidth: 5; lip: 0
+            Title { anchors.fill: parent; text: modelData.text; size: 64 }
+        }
+    }
     CrapsPointChipController { id: chip }
     CrapsDie { id: first; x: root.width - 700; y: root.height - 560 }
     CrapsDie { id: second; x: root.width - 440; y: root.height - 520 }

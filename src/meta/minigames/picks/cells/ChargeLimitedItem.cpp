@@ -30,7 +30,8 @@ void ChargeLimitedItem::ToggleImageTexts(bool p_flag) const {
 void ChargeLimitedItem::ResetSprite() const {
     for (const Image& image : {displayImage, displayImageOther})
         if (image) image.SetActive(true);
-    displayImage.SetSprite(originalSprite);
+    // Before its first frame there is nothing to restore yet.
+    if (originalSprite) displayImage.SetSprite(originalSprite);
     displayImage.SetColor(Color::White());
 }
 

@@ -19,6 +19,9 @@ void Digits::Show(const std::vector<Image>& places, int64_t value) {
     value = std::clamp<int64_t>(value, 0, largest - 1);
     const std::string text = std::to_string(value);
     const size_t blank = places.size() - std::min(places.size(), text.size());
-    for (size_t place = 0; place < places.size(); ++place)
+    for (size_t place = 0; place < places.size(); ++place) {
         places[place].SetSprite(place < blank ? Sprite() : Strip()[static_cast<size_t>(text[place - blank] - '0')]);
+        // So that the number stays centred.
+        if (place < blank) places[place].SetActive(false);
+    }
 }

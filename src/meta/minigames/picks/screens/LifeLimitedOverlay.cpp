@@ -17,8 +17,9 @@ void LifeLimitedOverlay::Reveal(const Node& p_cell, const std::string& p_prize) 
     if (p_prize == LifeLimitedController::snake) return item->DisplayImage(Sprite::Named("picks/snake"));
     item->DisplayImage(Sprite::Named("picks/treasure"));
     item->ToggleSprite(false);
-    Digits::Show(item->Places(), Text::Parse<int>(p_prize).value_or(0));
-    item->ToggleImageTexts(true, static_cast<int>(std::to_string(Text::Parse<int>(p_prize).value_or(0)).size()));
+    const int number = Text::Parse<int>(p_prize).value_or(0);
+    item->ToggleImageTexts(true, static_cast<int>(std::to_string(number).size()));
+    Digits::Show(item->Places(), number);
 }
 
 std::string LifeLimitedOverlay::Progress() const {

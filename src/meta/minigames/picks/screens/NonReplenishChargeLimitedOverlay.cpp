@@ -23,8 +23,8 @@ void NonReplenishChargeLimitedOverlay::Reveal(const Node& p_cell, const std::str
     item->chestAnimator.Play("Open");
     item->ToggleSprite(false);
     if (const auto number = Text::Parse<int>(p_prize)) {
-        Digits::Show(item->Places(), *number);
-        return item->ToggleImageTexts(true);
+        item->ToggleImageTexts(true);
+        return Digits::Show(item->Places(), *number);
     }
     item->DisplayImageOther(Sprite::Named(p_prize == "up" ? "picks/up" : "picks/picks"));
     item->imageOther().SetActive(true);

@@ -45,8 +45,15 @@ protected:
     }
 
     void ShowResult() {
-        m_resultText.SetText(Grouped(static_cast<int64_t>(board->m_ResultValue)));
+        const auto result = static_cast<int64_t>(board->m_ResultValue);
+        m_resultText.SetText(Grouped(result));
+        resultPanel.Set("won", result > 0);
         resultPanel.SetActive(true);
+    }
+
+    void Leave() {
+        board->Close();
+        this->Close();
     }
 
     static constexpr float resultDelay = 1;

@@ -13,6 +13,7 @@ Overlay {
     property alias m_resultText: resultText
     property alias againButton: again
     property alias closeButton: close
+    property alias doneButton: done
 
     Backdrop { id: backdrop; source: "shell/stage" }
     Heading { id: heading; width: parent.width; y: 40 }
@@ -35,20 +36,26 @@ Overlay {
 
     Overlay {
         id: result
+        property bool won
         visible: false
         Scrim {}
         Panel {
-            width: 1100
+            width: 1200
             height: 640
             anchors.centerIn: parent
             Column {
                 anchors.centerIn: parent
                 spacing: 30
-                Title { text: "FINAL SCORE"; size: 80; anchors.horizontalCenter: parent.horizontalCenter }
+                Title { text: result.won ? "FINAL SCORE" : "NO LUCK THIS TIME"; size: 80; anchors.horizontalCenter: parent.horizontalCenter }
                 Title { id: resultText; size: 140; material: "gold"; anchors.horizontalCenter: parent.horizontalCenter }
-                PushButton { id: again; text: "PLAY AGAIN"; anchors.horizontalCenter: parent.horizontalCenter }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Style.gap
+                    PushButton { id: done; text: "CLOSE"; tint: Style.blue }
+                    PushButton { id: again; text: "PLAY AGAIN" }
+                }
             }
         }
-        Confetti { visible: result.visible }
+        Confetti { visible: result.visible && result.won }
     }
 }

@@ -30,8 +30,8 @@ void ProgressiveMultiplierOverlay::Reveal(const Node& p_cell, const std::string&
     tile->DisplayImage(Sprite::Named(lost ? "picks/bomb" : special ? "picks/star" : "picks/treasure"));
     tile->animator.Play("Open");
     if (!lost) {
-        Digits::Show(tile->Places(), int64_t{m_bet} * ProgressiveMultiplierController::Factor(p_prize, m_round));
         tile->ToggleDisplayText(true);
+        Digits::Show(tile->Places(), int64_t{m_bet} * ProgressiveMultiplierController::Factor(p_prize, m_round));
     }
     m_round = board->m_CurrentRound;
 }
