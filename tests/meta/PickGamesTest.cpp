@@ -1,3 +1,5 @@
+#include "meta/minigames/picks/BJCounter.h"
+#include "meta/minigames/picks/MinigameSpriteStorage.h"
 #include "meta/minigames/picks/cells/TypeCItem.h"
 #include "meta/minigames/picks/games/ChargeLimitedController.h"
 #include "meta/minigames/picks/games/LifeLimitedController.h"
@@ -152,6 +154,26 @@ bool Finished(const Pilot& pilot) {
 }
 
 class PickGameScreenTest : public AppTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_F(PickGamesTest, TheCounterPulsesBackToItsSizeAndTheStorageHoldsOneGame) {
+    const auto counter = Instantiate<BJCounter>({}, false);
+    counter->UpdateValue(42);
+    EXPECT_TRUE(counter->IsActive());
+    pilot.Wait(0.1);
+    EXPECT_GT(counter->GetNode().Scale().x, 1.05);
+    pilot.Wait(0.3);
+    EXPECT_EQ(counter->GetNode().Scale().x, 1);
+    EXPECT_EQ(Label(counter->GetNode().Get<Node>("text")).Text(), "42");
+
+    MinigameSpriteStorage::Create();
+    const auto storage = MinigameSpriteStorage::Instance();
+    storage->m_minigames[0] = Template::FromSource("Item {}");
+    EXPECT_FALSE(storage->CreateMinigame(3)) << "A level without a game.";
+    for (int time = 0; time < 2; ++time)
+        EXPECT_TRUE(storage->CreateMinigame(1));
+    pilot.Frames(1);
+    EXPECT_EQ(storage->GetNode().ChildCount(), 1);
+}
 
 /// Taps the first open cell until the result shows, then plays again.
 TEST_P(PickGameScreenTest, PlaysToItsEndFromTheGallery) {

@@ -101,12 +101,21 @@ TEST_F(TableGamesTest, EverySpecialHandOpensOnTheSharedTemplate) {
 
 TEST_F(TableGamesTest, DiceLandOnTheirValueAndThePuckOnlyOnItsSpots) {
     Gallery::Show(pilot, Gallery::Find("CrapsTable"));
-    pilot.Tap("ROLL");
-    pilot.Wait(2);
     const Node table = GameLoader::Instance()->GetNode().Find("CrapsTable");
     const auto die = table.Get<Node>("firstDie").GetComponent<CrapsDie>();
+    const Animator roll(table.Get<Node>("firstDie").Get<Node>("m_animator"));
+    die->Roll(0.2f, 0, 0, 4);
+    EXPECT_EQ(roll.CurrentClip(), "Roll") << "No delay, so in the same frame.";
+    EXPECT_FALSE(die->IsDone());
+    pilot.Wait(2);
     EXPECT_TRUE(die->IsDone());
-    EXPECT_TRUE(Image(table.Get<Node>("firstDie").Get<Node>("m_sprite")).GetSprite());
+    EXPECT_EQ(Image(table.Get<Node>("firstDie").Get<Node>("m_sprite")).GetSprite(), Sprite::Named("tables/die_4"));
+    die->Roll(0.2f, 0, 0, 9);
+    pilot.Wait(2);
+    EXPECT_FALSE(Image(table.Get<Node>("firstDie").Get<Node>("m_sprite")).GetSprite()) << "Nine has no face.";
+    pilot.Tap("ROLL");
+    pilot.Wait(2);
+    EXPECT_TRUE(Image(table.Get<Node>("secondDie").Get<Node>("m_sprite")).GetSprite());
 
     const auto chip = table.Get<Node>("pointChip").GetComponent<CrapsPointChipController>();
     const Node puck = table.Get<Node>("pointChip").Get<Node>("m_pointObject");

@@ -1,4 +1,5 @@
 #include "player/legacy/tags/PlayerTagManager.h"
+#include "backend/legacy/TarvelFacade.h"
 #include "lobby/news/legacy/BannerManager.h"
 #include "platform/Preferences.h"
 #include "tests/support/AppTest.h"
@@ -37,6 +38,20 @@ TEST_F(PlayerTagManagerTest, TagsSplitAndJoinWithoutABannerManager) {
         PlayerTagManager::SaveTag();
         EXPECT_EQ(PlayerTagManager::PlayerTag(), saved);
     }
+}
+
+TEST_F(PlayerTagManagerTest, TheTagIsKeptAsALegacyUserSetting) {
+    Tarvel::CreateCurrentUser(TarvelClient::TarvelCurrentUserType::GUEST);
+    PlayerTagManager::MTag("Dolphin");
+    PlayerTagManager::BTag("Night Owl");
+    PlayerTagManager::SaveTag();
+    PlayerTagManager::MTag("");
+    PlayerTagManager::BTag("");
+    pilot.Wait(1);
+    PlayerTagManager::LoadPlayerTag();
+    pilot.Until("the stored tag", [] { return PlayerTagManager::MTag() == "Dolphin"; });
+    EXPECT_EQ(PlayerTagManager::BTag(), "Night Owl");
+    EXPECT_EQ(PlayerTagManager::previousTag, "Dolphin,Night Owl");
 }
 
 TEST_F(PlayerTagManagerTest, TheOfferProgramClimbsAndFallsTheSpendingLadder) {

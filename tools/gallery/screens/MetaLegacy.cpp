@@ -6,6 +6,9 @@
 #include "meta/legacy/tables/poker/VPInfoTable.h"
 #include "meta/legacy/tables/poker/VPRow.h"
 #include "meta/legacy/tables/popups/SpecialHandPopups.h"
+#include "meta/minigames/picks/cells/BlackPearlItem.h"
+#include "meta/minigames/picks/cells/Digits.h"
+#include "meta/minigames/picks/cells/TypeCItem.h"
 #include "meta/minigames/picks/screens/GroupedOverlay.h"
 #include "meta/minigames/picks/screens/LifeLimitedOverlay.h"
 #include "meta/minigames/picks/screens/NonReplenishChargeLimitedOverlay.h"
@@ -142,4 +145,43 @@ GALLERY_SCREEN(FriendItem) {
     for (const sandbox::Regular& friendRow : friends)
         Instantiate<FriendItem>(list.Get<Node>("rows"))->Init(friendRow.id, friendRow.name, friendRow.photo);
     pilot.Until("M");
+}
+
+GALLERY_SCREEN(TypeCItem) {
+    const Node host = RowsHost(R"(
+        Popup {
+            property alias rows: row
+            title: "PICK A BASKET"
+            closable: true
+            Row { id: row; spacing: 24; Layout.alignment: Qt.AlignHCenter }
+        })");
+    std::vector<Weak<TypeCItem>> cells;
+    for (int cell = 0; cell < 4; ++cell)
+        cells.push_back(Instantiate<TypeCItem>(host.Get<Node>("rows")));
+    cells[1]->OnTapScore(350, Digits::Strip());
+    cells[2]->OnTapFail();
+    cells[3]->OnTapScore(7, Digits::Strip());
+    for (const auto& cell : cells)
+        cell->m_button.OnClick(cell->Guard([cell = cell.Get()] {
+            cell->ToggleButtonInteractable(false);
+            cell->OnTapScore(120, Digits::Strip());
+        }));
+}
+
+GALLERY_SCREEN(BlackPearlItem) {
+    const Node host = RowsHost(R"(
+        Popup {
+            property alias rows: row
+            title: "BLACK PEARLS"
+            closable: true
+            Row { id: row; spacing: 24; Layout.alignment: Qt.AlignHCenter }
+        })");
+    for (int shell = 0; shell < 3; ++shell) {
+        const auto item = Instantiate<BlackPearlItem>(host.Get<Node>("rows"));
+        item->button.OnClick(item->Guard([item = item.Get(), shell] {
+            item->ToggleButtonInteractable(false);
+            item->ToggleSprite(false);
+            (shell == 0 ? item->threePicks : item->pearl).SetActive(true);
+        }));
+    }
 }

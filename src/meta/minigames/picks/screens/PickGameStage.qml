@@ -47,7 +47,7 @@ Overlay {
                 anchors.centerIn: parent
                 spacing: 30
                 Title { text: result.won ? "FINAL SCORE" : "NO LUCK THIS TIME"; size: 80; anchors.horizontalCenter: parent.horizontalCenter }
-                Title { id: resultText; size: 140; material: "gold"; anchors.horizontalCenter: parent.horizontalCenter }
+                Title { id: resultText; visible: result.won; size: 140; material: "gold"; anchors.horizontalCenter: parent.horizontalCenter }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Style.gap
