@@ -26,8 +26,12 @@ namespace {
 
 constexpr int sampleBet = 100;
 
-/// A plain popup to hold rows that have no screen of their own; its close button takes it away.
-Node RowsHost(const std::string& qml) {
+/// A plain popup to hold rows that have no screen of their own, in `rows`; its close button takes it away.
+Node RowsHost(const std::string& title, const std::string& arrangement = "Row",
+              const std::string& placing = "Layout.alignment: Qt.AlignHCenter") {
+    const std::string qml = "Popup { property alias rows: rows; title: \"" + title +
+                            "\"; closable: true; panelWidth: 1500; " + arrangement + " { id: rows; spacing: 20; " +
+                            placing + " } }";
     const Node host = Template::FromSource(qml).Instantiate(GameLoader::Instance()->GetNode());
     Button(host.Get<Node>("closeButton")).OnClick([host] { host.Destroy(); });
     return host;
@@ -98,25 +102,13 @@ GALLERY_SCREEN(CrapsTable) {
 }
 
 GALLERY_SCREEN(RouletteHistoryItem) {
-    const Node board = RowsHost(R"(
-        Popup {
-            property alias row: row
-            title: "LAST NUMBERS"
-            closable: true
-            Row { id: row; spacing: 10; Layout.alignment: Qt.AlignHCenter }
-        })");
+    const Node board = RowsHost("LAST NUMBERS");
     for (const int number : {5, 0, 19, 37, 10, 32, 14})
-        Instantiate<RouletteHistoryItem>(board.Get<Node>("row"))->Init(number);
+        Instantiate<RouletteHistoryItem>(board.Get<Node>("rows"))->Init(number);
 }
 
 GALLERY_SCREEN(PayoutItem) {
-    const Node table = RowsHost(R"(
-        Popup {
-            property alias rows: rows
-            title: "PAYOUTS"
-            closable: true
-            Column { id: rows; spacing: 14; Layout.alignment: Qt.AlignHCenter }
-        })");
+    const Node table = RowsHost("PAYOUTS", "Column");
     const std::pair<const char*, const char*> pays[] = {{"5 HITS", "BONUS PLAY"}, {"4 HITS", "12"}, {"3 HITS", "3"}};
     for (const auto& [hit, payout] : pays)
         Instantiate<PayoutItem>(table.Get<Node>("rows"))->Init(hit, payout, std::string(payout) == "BONUS PLAY");
@@ -129,14 +121,7 @@ GALLERY_SCREEN(LeaderboardsOverlay) {
 }
 
 GALLERY_SCREEN(FriendItem) {
-    const Node list = RowsHost(R"(
-        Popup {
-            property alias rows: rows
-            title: "FRIENDS"
-            closable: true
-            panelWidth: 1500
-            Column { id: rows; spacing: 16; Layout.fillWidth: true }
-        })");
+    const Node list = RowsHost("FRIENDS", "Column", "Layout.fillWidth: true");
     std::vector<sandbox::Regular> friends;
     pilot.Backend().Edit([&](sandbox::World& world) { friends = sandbox::Regulars(world); });
     friends.resize(3);
@@ -148,13 +133,7 @@ GALLERY_SCREEN(FriendItem) {
 }
 
 GALLERY_SCREEN(TypeCItem) {
-    const Node host = RowsHost(R"(
-        Popup {
-            property alias rows: row
-            title: "PICK A BASKET"
-            closable: true
-            Row { id: row; spacing: 24; Layout.alignment: Qt.AlignHCenter }
-        })");
+    const Node host = RowsHost("PICK A BASKET");
     std::vector<Weak<TypeCItem>> cells;
     for (int cell = 0; cell < 4; ++cell)
         cells.push_back(Instantiate<TypeCItem>(host.Get<Node>("rows")));
@@ -169,13 +148,7 @@ GALLERY_SCREEN(TypeCItem) {
 }
 
 GALLERY_SCREEN(BlackPearlItem) {
-    const Node host = RowsHost(R"(
-        Popup {
-            property alias rows: row
-            title: "BLACK PEARLS"
-            closable: true
-            Row { id: row; spacing: 24; Layout.alignment: Qt.AlignHCenter }
-        })");
+    const Node host = RowsHost("BLACK PEARLS");
     for (int shell = 0; shell < 3; ++shell) {
         const auto item = Instantiate<BlackPearlItem>(host.Get<Node>("rows"));
         item->button.OnClick(item->Guard([item = item.Get(), shell] {

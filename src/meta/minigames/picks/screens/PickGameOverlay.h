@@ -19,6 +19,11 @@ public:
         ShowProgress();
     }
 
+    // What a game may replace: its cells, a step before each pick and the score on show.
+    std::vector<Node> Cells() const { return board->m_PlayingField; }
+    void BeforePick(const std::string&) {}
+    int Score() const { return board->m_EndMultiplier; }
+
 protected:
     void OnCreate() override {
         for (const Node& cell : static_cast<T*>(this)->Cells())

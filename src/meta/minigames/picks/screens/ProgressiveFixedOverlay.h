@@ -7,7 +7,6 @@
 class ProgressiveFixedOverlay : public PickGameOverlay<ProgressiveFixedOverlay, ProgressiveFixedController> {
 public:
     void Start();
-    std::vector<Node> Cells() const { return board->m_PlayingField; }
     void BeforePick(const std::string& p_prize);
     void Reveal(const Node& p_cell, const std::string& p_prize);
     std::string Progress() const;

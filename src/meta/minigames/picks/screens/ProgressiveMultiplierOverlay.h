@@ -9,10 +9,8 @@ class ProgressiveMultiplierOverlay
 public:
     void Start();
     std::vector<Node> Cells() const;
-    void BeforePick(const std::string&) {}
     void Reveal(const Node& p_cell, const std::string& p_prize);
     std::string Progress() const;
-    int Score() const { return board->m_EndMultiplier; }
 
 private:
     void FadeIn() override { CanvasGroup().SetAlpha(1); }

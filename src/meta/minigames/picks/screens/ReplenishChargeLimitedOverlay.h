@@ -7,9 +7,6 @@
 class ReplenishChargeLimitedOverlay : public PickGameOverlay<ReplenishChargeLimitedOverlay, ChargeLimitedController> {
 public:
     void Start();
-    std::vector<Node> Cells() const { return board->m_PlayingField; }
-    void BeforePick(const std::string&) {}
     void Reveal(const Node& p_cell, const std::string& p_prize);
     std::string Progress() const;
-    int Score() const { return board->m_EndMultiplier; }
 };
