@@ -11,8 +11,10 @@ void LeaderboardsOverlay::OnStart() {
 
 void LeaderboardsOverlay::Open() {
     BaseOverlay::Open();
+    const bool wasOn = m_mostChipsToggle.IsOn();
     m_mostChipsToggle.SetOn(true);
-    MostChipsToggle(true);
+    // Switching it on has asked for the board already.
+    if (wasOn) MostChipsToggle(true);
 }
 
 void LeaderboardsOverlay::MostChipsToggle(bool p_value) {

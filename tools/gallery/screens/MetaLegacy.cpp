@@ -1,8 +1,10 @@
 // The older pick games, table-game pieces, tags and leaderboards. The running app has no way in to these.
 
+#include "core/Format.h"
 #include "meta/legacy/tables/craps/CrapsTable.h"
 #include "meta/legacy/tables/pieces/PayoutItem.h"
 #include "meta/legacy/tables/pieces/RouletteHistoryItem.h"
+#include "meta/legacy/tables/poker/VPInfoItems.h"
 #include "meta/legacy/tables/poker/VPInfoTable.h"
 #include "meta/legacy/tables/poker/VPRow.h"
 #include "meta/legacy/tables/popups/SpecialHandPopups.h"
@@ -77,6 +79,9 @@ GALLERY_SCREEN(VPInfoTable) {
     const auto rows = table->GetNode().Get<std::vector<Node>>("rows");
     for (size_t row = 0; row < rows.size() && row < std::size(pays); ++row)
         rows[row].GetOrAddComponent<VPRow>()->SetData({pays[row].first, pays[row].second});
+    const auto headers = table->GetNode().Get<std::vector<Node>>("headers");
+    for (size_t coins = 0; coins < headers.size(); ++coins)
+        headers[coins].GetOrAddComponent<VPInfoItems>()->AssignMultiplier(Format("BET {0}", coins + 1));
     table->Initialize();
     table->Open();
 }

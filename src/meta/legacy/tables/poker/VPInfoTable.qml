@@ -8,6 +8,7 @@ Popup {
     property alias m_scrollView: scroller
     property var m_pages: [first, second]
     property alias rows: first.rows
+    property var headers: Array.from({length: sizes.count}, (_, index) => sizes.itemAt(index))
     property alias previousButton: previous
     property alias nextButton: next
 
@@ -27,6 +28,10 @@ Popup {
                 id: first
                 property var rows: Array.from({length: hands.count}, (_, index) => hands.itemAt(index))
                 spacing: 14
+                Row {
+                    x: 600
+                    Repeater { id: sizes; model: 5; VPInfoItems { width: 180; height: 70 } }
+                }
                 Repeater { id: hands; model: 9; VPRow {} }
             }
             Column {
