@@ -102,6 +102,13 @@ TEST_F(PickGamesTest, ProgressiveGamesEndOnTheirLosingCells) {
         fixed->init(10, multiplier);
         EXPECT_EQ(fixed->m_Life, lives) << multiplier;
     }
+    const auto reds = [&] {
+        return std::ranges::count_if(fixed->m_PlayingField, [](const Node& cell) {
+            return cell.GetComponent<MinigamePrizes>()->prize() == ProgressiveFixedController::red;
+        });
+    };
+    EXPECT_GT(reds(), 0) << "A new game lays red cells again.";
+    EXPECT_LE(reds(), 3);
     fixed->init(10, 1);
     fixed->OnObjectSelected(green);
     fixed->OnObjectSelected(red);

@@ -10,6 +10,8 @@ int ProgressiveFixedController::RoundFactor(int p_round) {
 void ProgressiveFixedController::init(int p_bet, int p_Multiplier) {
     constexpr int mostLives = 5;
     enemyBaseCount = 2;
+    // Counted afresh for each game, or a second game would get no red cells at all.
+    enemyTick = 0;
     m_CurrentRound = 0;
     m_Lost = false;
     m_Life = p_Multiplier < mostLives ? p_Multiplier - 1 : mostLives;
