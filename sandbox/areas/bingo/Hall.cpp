@@ -28,24 +28,59 @@ std::vector<int> RivalCalls(Chance& dice, int places) {
     return calls;
 }
 
-void ApplyStaging(Round& round, Entry& first, StagedRound staged) {
+void ApplyStaging(World& world, Round& round, Entry& first, StagedRound staged) {
+    if (staged.countdownSeconds && !round.hasStarted) {
+        round.startsAt = world.NowMilliseconds() + *staged.countdownSeconds * int64_t{1000};
+        round.nextBallAt = round.startsAt + firstBallDelay;
+    }
     for (int card = 0; card < std::min<int>(staged.luckyCards, first.cards.size()); ++card)
         for (const char* location : {"B3", "I3", "G3", "O3"})
             staged.balls.push_back(NumberAt(first.cards[card], location));
     const auto turn = [&](int ball) { return std::ranges::find(staged.balls, ball); };
-    std::ranges::stable_sort(round.balls, {}, turn);
+    // A scheduled round can be drawing already.
+    std::stable_sort(round.balls.begin() + round.ballsDrawn, round.balls.end(),
+                     [&](int one, int other) { return turn(one) < turn(other); });
     round.ballSeconds = staged.ballSeconds.value_or(round.ballSeconds);
     round.rivalCalls = staged.rivalCalls.value_or(round.rivalCalls);
     round.moneyball.reset();
-    if (staged.moneyball) round.moneyball = Moneyball{round.balls[1], *staged.moneyball};
+    if (staged.moneyball) round.moneyball = Moneyball{round.balls[round.ballsDrawn + 1], *staged.moneyball};
     if (!staged.hotSquares) return;
     first.hotSquares.assign(first.cards.size(), {});
     first.hotSquares.front() = *staged.hotSquares;
 }
 
+/// Nobody needs a round before someone has asked for the list.
+void OpenScheduledDoors(World& world, Hall& hall) {
+    for (const Room& room : Rooms()) {
+        if (!room.IsScheduled()) continue;
+        int64_t& latest = hall.scheduled[room.reportingShortCode];
+        const int64_t start = NextStart(room, latest, world.NowMilliseconds());
+        if (world.NowMilliseconds() < start - room.schedule->opensMinutesBefore * int64_t{60'000}) continue;
+        latest = start;
+        BeginRound(world, room, start, 0);
+    }
+}
+
+/// When the round can first be joined. The round itself counts down to its first ball.
+int64_t StartOf(World& world, const Room& room, const Round* round) {
+    if (!room.IsScheduled()) return (round ? round->startsAt : world.NowMilliseconds()) - countdown;
+    const int64_t start =
+        round ? round->startsAt
+              : NextStart(room, world.State<Hall>().scheduled[room.reportingShortCode], world.NowMilliseconds());
+    return start - room.schedule->opensMinutesBefore * int64_t{60'000};
+}
+
+/// The room's round that draws its balls and takes no more players.
+const Round* RoundClosing(World& world, const Room& room) {
+    for (const std::string& id : world.State<Hall>().running)
+        if (const Round& round = world.State<Round>(id); &RoomOf(id) == &room && !round.TakesEntries()) return &round;
+    return nullptr;
+}
+
 void RunRounds(World& world) {
     Hall* hall = world.Find<Hall>({});
     if (!hall) return;
+    OpenScheduledDoors(world, *hall);
     std::erase_if(hall->running, [&](const std::string& id) {
         Round& round = world.State<Round>(id);
         round.Advance(world);
@@ -68,24 +103,36 @@ Json Listing(World& world, const Room& room, const std::string& id) {
                     {"tier", "STANDARD"},
                     {"buttonStatus", "PLAY"},
                     {"numParticipants", round ? round->PlayerCount() : 0},
-                    {"startEpoch", round ? round->startsAt - countdown : world.NowMilliseconds() - countdown},
-                    {"tier2Prize", Json::array()},
+                    {"startEpoch", StartOf(world, room, round)},
                     {"maxMoneyballValue", room.TakesTickets() ? 0 : room.betAmounts.back().maxMoneyballValue}});
     return listing;
 }
 
 Json RoundsFor(Player& player) {
+    World& world = *player.world;
     Json active = Json::array();
+    Json comingSoon = Json::array();
     for (const Room& room : Rooms()) {
-        Round* round = RoundInPlay(player, room);
-        active.push_back(Listing(*player.world, room, round ? round->id : OpenRoundId(*player.world, room)));
-        if (!round) continue;
-        const Entry& entry = round->entries[player.id];
-        active.back().update(
-            {{"buttonStatus", "RESUME"}, {"cards", entry.cards}, {"hotSquareRewards", ToJson(entry.hotSquares)}});
+        if (Round* round = RoundInPlay(player, room)) {
+            const Entry& entry = round->entries[player.id];
+            active.push_back(Listing(world, room, round->id));
+            active.back().update(
+                {{"buttonStatus", "RESUME"}, {"cards", entry.cards}, {"hotSquareRewards", ToJson(entry.hotSquares)}});
+            continue;
+        }
+        const std::string open = OpenRoundId(world, room);
+        if (!room.IsScheduled()) {
+            active.push_back(Listing(world, room, open));
+            continue;
+        }
+        if (const Round* closing = RoundClosing(world, room)) {
+            active.push_back(Listing(world, room, closing->id));
+            active.back()["buttonStatus"] = "ENDING_SOON";
+        }
+        (world.Find<Round>(open) ? active : comingSoon).push_back(Listing(world, room, open));
     }
     return {{"active", active},
-            {"comingSoon", Json::array()},
+            {"comingSoon", comingSoon},
             {"cardLimits", {{"pCardCap", Player::ticketCap}}},
             {"prizeCards", player.PrizeCards()}};
 }
@@ -131,13 +178,13 @@ Round* RoundInPlay(Player& player, const Room& room) {
     return latest;
 }
 
-Round& BeginRound(World& world, const Room& room, Entry& first, int largestMoneyball) {
+Round& BeginRound(World& world, const Room& room, int64_t startsAt, int largestMoneyball) {
     Chance& dice = world.Dice();
     const std::string id = OpenRoundId(world, room);
     world.State<Hall>().running.push_back(id);
     Round& round = world.State<Round>(id);
     round.id = id;
-    round.startsAt = world.NowMilliseconds() + countdown;
+    round.startsAt = startsAt;
     round.nextBallAt = round.startsAt + firstBallDelay;
     round.balls.resize(ballCount);
     std::iota(round.balls.begin(), round.balls.end(), 1);
@@ -147,11 +194,20 @@ Round& BeginRound(World& world, const Room& room, Entry& first, int largestMoney
     if (largestMoneyball > 0 && dice.Happens(moneyballChance))
         round.moneyball =
             Moneyball{round.balls[dice.Between(5, 20)], {.cur1 = double(dice.Between(1, largestMoneyball))}};
+    return round;
+}
+
+Round& BeginRoundFor(World& world, const Room& room, Entry& first, int largestMoneyball) {
+    Round& round = BeginRound(world, room, world.NowMilliseconds() + countdown, largestMoneyball);
+    StageFirstEntry(world, round, first);
+    return round;
+}
+
+void StageFirstEntry(World& world, Round& round, Entry& first) {
     if (const StagedRound* staged = world.Find<StagedRound>({})) {
-        ApplyStaging(round, first, *staged);
+        ApplyStaging(world, round, first, *staged);
         world.Erase<StagedRound>({});
     }
-    return round;
 }
 
 SANDBOX_AREA(BingoHall) {

@@ -14,7 +14,9 @@ struct Hall {
     std::vector<std::string> running;
     /// With the time at which each may be forgotten.
     std::map<std::string, int64_t> ended;
-    JSON_FIELDS(roundsClosed, running, ended)
+    /// By room code: the start of the latest round that a schedule opened.
+    std::map<std::string, int64_t> scheduled;
+    JSON_FIELDS(roundsClosed, running, ended, scheduled)
 };
 
 /// What a test has ordered for the next round to be joined. See docs/sandbox.md.
@@ -24,17 +26,22 @@ struct StagedRound {
     int luckyCards = 0;
     std::vector<int> balls;
     std::optional<int> ballSeconds;
+    /// From the first player's join to the start.
+    std::optional<int> countdownSeconds;
     std::optional<std::vector<int>> rivalCalls;
     std::optional<Prize> moneyball;
     std::optional<std::vector<HotSquare>> hotSquares;
-    JSON_FIELDS(luckyCards, balls, ballSeconds, rivalCalls, moneyball, hotSquares)
+    JSON_FIELDS(luckyCards, balls, ballSeconds, countdownSeconds, rivalCalls, moneyball, hotSquares)
 };
 
 /// The round that someone who joins this room now will play.
 std::string OpenRoundId(World& world, const Room& room);
 /// The running round of this room that the player has cards in, or null.
 Round* RoundInPlay(Player& player, const Room& room);
-/// Starts the countdown of the room's open round for its first player, whose entry a staged round may change.
-Round& BeginRound(World& world, const Room& room, Entry& first, int largestMoneyball);
+/// Opens the room's open round, to draw its first ball some seconds after `startsAt`.
+Round& BeginRound(World& world, const Room& room, int64_t startsAt, int largestMoneyball);
+/// Starts on-demand rooms' countdowns. A staged round may change the entry of the round's first player.
+Round& BeginRoundFor(World& world, const Room& room, Entry& first, int largestMoneyball);
+void StageFirstEntry(World& world, Round& round, Entry& first);
 
 } // namespace sandbox::bingo

@@ -54,6 +54,8 @@ Json Join(Request& request) {
     if (const Round* round = world.Find<Round>(asked); round && round->HasEnded() && round->entries.contains(player.id))
         throw Refusal("BINGO_DETAILS_ROUND_HAS_ENDED");
 
+    Round* running = world.Find<Round>(open);
+    if (!running && room.IsScheduled()) throw Refusal("BINGO_ROUND_NOT_OPEN");
     const int64_t cards = request.Number("cards");
     if (cards < 1 || cards > mostCards) throw Refusal("BINGO_BAD_CARD_COUNT");
     const Stake stake = Charge(request, room, cards);
@@ -62,8 +64,8 @@ Json Join(Request& request) {
         entry.cards.push_back(DealCard(world.Dice()));
         entry.hotSquares.push_back(DealHotSquares(world.Dice(), player, stake.betPerCard));
     }
-    Round* running = world.Find<Round>(open);
-    Round& round = running ? *running : BeginRound(world, room, entry, stake.largestMoneyball);
+    if (running && running->entries.empty()) StageFirstEntry(world, *running, entry);
+    Round& round = running ? *running : BeginRoundFor(world, room, entry, stake.largestMoneyball);
     round.entries[player.id] = std::move(entry);
     round.Publish(world);
     return Details(round, player);

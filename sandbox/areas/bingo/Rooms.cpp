@@ -27,7 +27,9 @@ const std::vector<Room>& Rooms() {
          .bannerText = "TOP 4 WIN",
          .tier1Prize = {{.numWinners = 1, .cur1 = 50},
                         {.numWinners = 1, .cur10 = {Item::Vip(Metal::GOLD, 7)}},
-                        {.numWinners = 2, .cur3 = 5'000'000}}},
+                        {.numWinners = 2, .cur3 = 5'000'000}},
+         .tier2Prize = {{.cur3 = 250'000, .percent = 100}},
+         .schedule = Schedule{.atMinute = 30, .opensMinutesBefore = 10}},
     };
     return rooms;
 }
@@ -51,6 +53,13 @@ Prize PrizeForPlace(const std::vector<Prize>& table, int place) {
         if (place <= 0) return row;
     }
     return {};
+}
+
+int64_t NextStart(const Room& room, int64_t after, int64_t now) {
+    constexpr int64_t hour = 3'600'000;
+    const int64_t offset = room.schedule->atMinute * int64_t{60'000};
+    const int64_t from = std::max(after + 1, now);
+    return (from - offset + hour - 1) / hour * hour + offset;
 }
 
 } // namespace sandbox::bingo

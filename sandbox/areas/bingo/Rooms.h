@@ -11,18 +11,29 @@ struct BetTier {
     JSON_FIELDS(bingoTier, betAmount, maxMoneyballValue)
 };
 
+/// When the rounds of a room begin, in minutes of the hour. Its doors open a while before.
+struct Schedule {
+    int atMinute = 0;
+    int opensMinutesBefore = 0;
+};
+
 /// One kind of round. Its rounds follow one another, all with the same prizes.
 struct Room {
     /// Without bets, a card costs a golden ticket.
     bool TakesTickets() const { return betAmounts.empty(); }
+    /// Otherwise a round begins when its first player joins.
+    bool IsScheduled() const { return schedule.has_value(); }
 
     std::string reportingShortCode;
     std::string title;
     std::string bannerText;
     std::vector<Prize> tier1Prize;
+    /// Paid to a share of those who took no place, by `percent`.
+    std::vector<Prize> tier2Prize;
     /// In the order of `Tier`.
     std::vector<BetTier> betAmounts;
-    JSON_FIELDS(reportingShortCode, title, bannerText, tier1Prize, betAmounts)
+    std::optional<Schedule> schedule;
+    JSON_FIELDS(reportingShortCode, title, bannerText, tier1Prize, tier2Prize, betAmounts)
 };
 
 const std::vector<Room>& Rooms();
@@ -32,5 +43,7 @@ const Room& RoomOf(const std::string& roundId);
 int PlaceCount(const std::vector<Prize>& table);
 /// Places count from 1. Nothing past the last.
 Prize PrizeForPlace(const std::vector<Prize>& table, int place);
+/// The first start of a scheduled room's round after `after`, and not before `now`. Unix milliseconds.
+int64_t NextStart(const Room& room, int64_t after, int64_t now);
 
 } // namespace sandbox::bingo

@@ -81,10 +81,27 @@ void Round::AddWinner(World& world, const Regular& who, const std::vector<std::s
     place < PlaceCount(table) ? Publish(world) : End(world);
 }
 
+void Round::AddGuaranteedWinners(World& world) {
+    std::vector<Player*> unplaced;
+    for (const std::string& playerId : entries | std::views::keys)
+        if (Player* player = world.FindPlayer(playerId);
+            player && std::ranges::count(winners, playerId, &Winner::playerId) == 0)
+            unplaced.push_back(player);
+    auto next = unplaced.begin();
+    for (Prize prize : RoomOf(id).tier2Prize) {
+        const int64_t share = (std::ssize(unplaced) * std::exchange(prize.percent, 0) + 99) / 100;
+        for (int64_t count = 0; count < share && next != unplaced.end(); ++count, ++next)
+            winners.push_back({(*next)->id, (*next)->name, (*next)->photo, world.NowMilliseconds(),
+                               static_cast<int>(winners.size()) + 1, prize});
+    }
+}
+
 void Round::End(World& world) {
     hasStarted = true;
     endedAt = world.NowMilliseconds();
     const Room& room = RoomOf(id);
+    const int places = static_cast<int>(winners.size());
+    AddGuaranteedWinners(world);
     for (Winner& winner : winners) {
         Player* player = world.FindPlayer(winner.playerId);
         if (player || winner.rank == 1)
@@ -94,7 +111,8 @@ void Round::End(World& world) {
         Entry& entry = entries[player->id];
         Pay(*player, entry, winner.prize, room.title);
         if (winner.rank == 1 && moneyball) Pay(*player, entry, moneyball->prize, "Moneyball");
-        winner.bingoTournamentData = AddPoints(*player, entry.tournaments, PointsForPlace(winner.rank));
+        if (winner.rank <= places)
+            winner.bingoTournamentData = AddPoints(*player, entry.tournaments, PointsForPlace(winner.rank));
     }
     for (auto& [playerId, entry] : entries)
         for (const Prize& prize : std::exchange(entry.held, {}))

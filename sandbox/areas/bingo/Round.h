@@ -78,6 +78,8 @@ struct Round {
 
 private:
     bool IsMoneyballOut() const;
+    /// The final record carries them as winners after the last place, so that the app pays them.
+    void AddGuaranteedWinners(World& world);
     void DrawBall(World& world);
 };
 
