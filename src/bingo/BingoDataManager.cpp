@@ -1,5 +1,6 @@
 #include "bingo/BingoDataManager.h"
 
+#include "bingo/lobby/BingoLobby.h"
 #include "core/Text.h"
 #include "engine/world/Clock.h"
 #include "lobby/topbar/TopBarHUD.h"
@@ -21,6 +22,8 @@ std::string RecordRequest(const std::string& opening, const std::string& field, 
 void RefreshCardDisplays() {
     if (const auto bar = TopBarHUD::Exist()) bar->UpdateBingoCards();
     if (const auto shop = ShopOverlay::Exist()) shop->UpdateCurrencyDisplays();
+    // The tiles' join buttons say how many tickets are held.
+    if (const auto lobby = BingoLobby::Exist()) lobby->SetupBingoLobby();
 }
 
 bool IsOpen(const BingoRoundPtr& round) {

@@ -34,6 +34,8 @@ public:
     void EnableButtons(bool enable);
     bool AreResultsShown() const;
     bool ResultsAreLocalOnly() const;
+    /// The newest record of the round, once one has come.
+    const BingoProgressDataModel* LatestRecord() const { return m_latestRecord ? &*m_latestRecord : nullptr; }
 
     void OnAutoDaub();
     /// Follows the player's switch, while they have the right to it.
