@@ -31,6 +31,7 @@ Routine ToastNotification::ShowToastRoutine(ToastNotificationInfo info) {
     multiplier.SetText(MultiplierText(info.currency, info.multiplier));
     const GameMode mode = Profile::GetGameMode();
     GetNode().Set("overSlots", mode == GameMode::Slots || mode == GameMode::TournamentSlots);
+    GetNode().Set("overBingo", mode == GameMode::Bingo);
 
     co_await Fade(0, 1);
     Call(info.onToastShown);

@@ -6,16 +6,19 @@ Item {
     id: root
     // Larger and lower, to be noticed beside spinning reels.
     property bool overSlots: false
+    // Smaller, over the bingo prize panel: the ball tray runs under the middle of the top bar.
+    property bool overBingo: false
     readonly property Item toastGroup: group
     readonly property Item icon: icon
     readonly property Item title: title
     readonly property Item message: message
     readonly property Item multiplier: multiplier
 
-    y: Style.headerHeight + (overSlots ? 50 : 30)
+    y: Style.headerHeight + (overSlots ? 50 : overBingo ? 10 : 30)
     width: 860
     height: 180
-    scale: overSlots ? 1.2 : 1
+    scale: overSlots ? 1.2 : overBingo ? 0.62 : 1
+    anchors.horizontalCenterOffset: overBingo ? 290 - parent.width / 2 : 0
 
     Item {
         id: group
