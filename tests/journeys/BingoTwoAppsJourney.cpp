@@ -8,7 +8,6 @@
 
 #include <future>
 
-using testing::AllOf;
 using testing::HasSubstr;
 
 namespace {
@@ -78,6 +77,8 @@ TEST_F(BingoTwoAppsJourney, SeeTheSameBallsAndEachOthersWins) {
     ASSERT_EQ(Record().winnersList.size(), 2);
     EXPECT_EQ(Record().winnersList[0].playerId, own);
     EXPECT_NE(Record().winnersList[1].playerId, own);
-    // The other app lists this one's first place, and was paid for the second.
-    EXPECT_THAT(result.output, AllOf(HasSubstr("WINNERS!\nAnn\n1M\n100\nGuest"), HasSubstr("YOUR REWARDS\n10\n500K")));
+    // The other app lists this one's first place, and was paid for the second, besides any hot square it daubed.
+    const std::string& texts = result.output;
+    EXPECT_THAT(texts, HasSubstr("WINNERS!\nAnn\n1M\n100\nGuest"));
+    EXPECT_THAT(texts.substr(std::min(texts.find("YOUR REWARDS"), texts.size())), HasSubstr("\n10\n500K\n"));
 }
