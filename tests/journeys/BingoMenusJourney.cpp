@@ -1,8 +1,5 @@
-#include "bingo/lobby/BingoItem.h"
-#include "bingo/lobby/BingoLobby.h"
 #include "bingo/lobby/BingoMenuOverlay.h"
-#include "prizes/sweepstakes/SweepstakesLobby.h"
-#include "tests/lobby/main/LobbyTest.h"
+#include "tests/support/BingoLobbyTest.h"
 #include "tests/support/BingoRoundTest.h"
 
 using testing::Contains;
@@ -11,24 +8,12 @@ using testing::Not;
 
 namespace {
 
-class BingoMenusJourney : public LobbyTest {
+class BingoMenusJourney : public BingoLobbyTest {
 protected:
-    void OpenLobby() {
-        Load();
-        pilot.Link("brivanacasino://?action=openbingo");
-        pilot.Until("the tiles", [] { return BingoLobby::Exist() && BingoLobby::Exist()->bingoItems.size() == 5; });
-        pilot.Wait(1.5);
-    }
     void ExpectNoCash(const char* where) { EXPECT_THAT(pilot.Texts(), Not(Contains(HasSubstr("$")))) << where; }
-    std::string Column(const char* list, const char* field) {
-        std::string texts;
-        for (const Node& row : SweepstakesLobby::Exist()->GetNode().Get<Node>(list).Children())
-            texts += Label(row.Get<Node>(field)).Text() + "|";
-        return texts;
-    }
 };
 
-/// Joins the live round with one card for the middle row, wins alone, and goes back to the lobby.
+/// Wins a round before following the links.
 class BingoWonJourney : public BingoRoundTest {};
 
 } // namespace
@@ -38,7 +23,7 @@ TEST_F(BingoMenusJourney, WithCashOffNoBingoScreenShowsCash) {
     StageBackend(R"({"player": {"tickets": 2}})");
     OpenLobby();
     ExpectNoCash("the lobby");
-    BingoLobby::Exist()->bingoItems[0]->OnJoin();
+    Tile(0)->OnJoin();
     pilot.Until("BingoMenuOverlay");
     pilot.Wait(1);
     ExpectNoCash("the card selection");
@@ -56,7 +41,7 @@ TEST_F(BingoMenusJourney, WithCashOffNoBingoScreenShowsCash) {
 TEST_F(BingoMenusJourney, TheTierStepsCycleThroughTheUnlockedTiersOnly) {
     StageBackend(R"({"player": {"level": 30, "coins": 100000000}})");
     OpenLobby();
-    BingoLobby::Exist()->bingoItems[0]->OnJoin();
+    Tile(0)->OnJoin();
     pilot.Until("BingoMenuOverlay");
     pilot.Wait(1);
     const auto menu = BingoMenuOverlay::Exist();

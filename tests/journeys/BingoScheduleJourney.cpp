@@ -1,11 +1,6 @@
-#include "bingo/BingoDataManager.h"
-#include "bingo/lobby/BingoItem.h"
-#include "bingo/lobby/BingoLobby.h"
-#include "bingo/round/BingoHUD.h"
 #include "engine/world/Clock.h"
 #include "player/PlayerDataManager.h"
-#include "tests/lobby/main/LobbyTest.h"
-#include "tools/pilot/BingoPlay.h"
+#include "tests/support/BingoLobbyTest.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -14,14 +9,8 @@ using testing::Not;
 namespace {
 
 /// The sandbox holds a Grand Prize round at half past each hour, and opens its doors ten minutes before.
-class BingoScheduleJourney : public LobbyTest {
+class BingoScheduleJourney : public BingoLobbyTest {
 protected:
-    void OpenLobby() {
-        Load();
-        pilot.Link("brivanacasino://?action=openbingo");
-        pilot.Until("the tiles", [] { return BingoLobby::Exist() && BingoLobby::Exist()->bingoItems.size() == 5; });
-        pilot.Wait(1.5);
-    }
     /// Skips to that time of the sandbox's first day, and waits for the lobby to show it.
     void SkipTo(int hour, int minute, int second, const char* status) {
         Clock::Skip(DateTime(2027, 3, 1, hour, minute, second) - Clock::UtcNow());
@@ -35,8 +24,8 @@ protected:
         EXPECT_THAT(pilot.Events(), Contains(HasSubstr("bingo_BINGO_PRIZE_ROUND")));
     }
 
-    static Weak<BingoItem> GrandPrize() { return BingoLobby::Exist()->bingoItems.at(4); }
-    static std::string TextOf(const char* field) { return Label(GrandPrize().Get(), field).Text(); }
+    static Weak<BingoItem> GrandPrize() { return Tile(4); }
+    static std::string TextOf(const char* field) { return BingoLobbyTest::TextOf(4, field); }
     static bool IsDimmed() { return GrandPrize()->GetNode().Get<bool>("dimmed"); }
 };
 

@@ -1,28 +1,21 @@
-#include "bingo/BingoDataManager.h"
-#include "bingo/lobby/BingoItem.h"
-#include "bingo/lobby/BingoLobby.h"
-#include "bingo/round/BingoHUD.h"
-#include "player/PlayerDataManager.h"
+#include "tests/support/BingoLobbyTest.h"
 #include "tests/support/BingoRoundTest.h"
 
 namespace {
 
-class BingoTicketsJourney : public AppTest {
+class BingoTicketsJourney : public BingoLobbyTest {
 protected:
-    static Weak<BingoItem> Showtime() { return BingoLobby::Exist()->bingoItems.at(3); }
-    static std::string JoinText() { return Label(Showtime().Get(), "joinButton").Text(); }
+    static Weak<BingoItem> Showtime() { return Tile(3); }
+    static std::string JoinText() { return TextOf(3, "joinButton"); }
     static Weak<BingoDataManager> Bingo() { return BingoDataManager::Instance(); }
 };
 
 } // namespace
 
 TEST_F(BingoTicketsJourney, ShowtimeRefusesWithoutATicketSellsOneAndPlays) {
-    pilot.Stage(R"({"sandbox": {"player": {"level": 900, "tickets": 0, "diamonds": 1500}}})");
-    pilot.LaunchAndLoad();
+    StageBackend(R"({"player": {"level": 900, "tickets": 0, "diamonds": 1500}})");
+    OpenLobby();
     PlayerDataManager::Instance()->EnableAutoDaub(false);
-    pilot.Link("brivanacasino://?action=openbingo");
-    pilot.Until("the tiles", [] { return BingoLobby::Exist() && BingoLobby::Exist()->bingoItems.size() == 5; });
-    pilot.Wait(1);
     EXPECT_EQ(JoinText().find("REQUIRES"), 0u);
 
     Showtime()->OnJoin();
