@@ -143,6 +143,10 @@ TEST(PilotScript, TapsAPromptAndFailsOnACoveredButton) {
     const auto covered = pilot.TryRun("until LoadingOverlay\nopen PromptOverlay\nopen NoInternetOverlay\ntap OK\n");
     EXPECT_FALSE(covered.succeeded);
     EXPECT_THAT(covered.output, HasSubstr("\"OK\" is covered by NoInternetOverlay"));
+
+    const auto beyond = pilot.TryRun("until LoadingOverlay\nopen PromptOverlay\ntap PromptOverlay.okayButton[3]\n");
+    EXPECT_FALSE(beyond.succeeded);
+    EXPECT_THAT(beyond.output, HasSubstr("is not shown"));
 }
 
 } // namespace

@@ -96,9 +96,13 @@ std::vector<Pressable*> ControlsNamed(const std::string& target) {
             if (match.capturedLength(2) && index++ != match.captured(2).toInt()) continue;
             Node node = component->GetNode();
             if (!field.empty() && !node.Has(field)) continue;
-            if (match.capturedLength(4))
-                node = node.Get<std::vector<Node>>(field).at(match.captured(4).toUInt());
-            else if (!field.empty())
+            if (match.capturedLength(4)) {
+                // A field that is no list, or too short a one, names no control: the tap fails as for any other.
+                const auto list = node.Get<std::vector<Node>>(field);
+                const size_t at = match.captured(4).toUInt();
+                if (at >= list.size()) continue;
+                node = list[at];
+            } else if (!field.empty())
                 node = node.Get<Node>(field);
             if (const auto inside = ControlsIn(ItemOf(node)); !inside.empty()) controls.push_back(inside.front());
         }
