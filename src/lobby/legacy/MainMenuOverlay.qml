@@ -21,7 +21,8 @@ Overlay {
             fill: parent
             topMargin: Style.headerHeight
             bottomMargin: Style.footerHeight
-            leftMargin: root.makesRoom ? Style.featuredWidth : 0
+            // The tiles stand where the main lobby has its tabs.
+            leftMargin: root.makesRoom ? Style.tabsWidth + Style.featuredWidth : 0
         }
         Behavior on anchors.leftMargin { NumberAnimation { duration: 500; easing.type: Easing.InOutCubic } }
 
@@ -34,6 +35,8 @@ Overlay {
             Picture {
                 id: host
                 source: "shell/host"
+                // On a narrow screen the ways in come first.
+                visible: area.width >= 1700
                 size: 620
                 anchors.verticalCenter: parent.verticalCenter
             }

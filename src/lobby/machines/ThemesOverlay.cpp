@@ -210,17 +210,17 @@ void ThemesOverlay::CloseAddPanel() {
 }
 
 void ThemesOverlay::OpenPanel() {
-    SlidePanel(m_openPosition);
+    SlidePanel(m_openPosition, &ThemesOverlay::OnCompleteOpenPanel);
 }
 
 void ThemesOverlay::ClosePanel() {
     Tween::Stop(m_panel);
-    SlidePanel(m_closePosition);
+    SlidePanel(m_closePosition, &ThemesOverlay::OnCompleteClosePanel);
 }
 
-void ThemesOverlay::SlidePanel(const Node& anchor) {
+void ThemesOverlay::SlidePanel(const Node& anchor, void (ThemesOverlay::*onComplete)()) {
     Tween::Move(this, m_panel, anchor.Position(),
-                {.time = slideSeconds, .onComplete = [this, anchor] { m_panel.SetSize(anchor.Size()); }});
+                {.time = slideSeconds, .onComplete = [this, onComplete] { (this->*onComplete)(); }});
 }
 
 void ThemesOverlay::SetBettingCategory(int p_value) {

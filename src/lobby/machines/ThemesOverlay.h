@@ -57,7 +57,14 @@ private:
     Routine HoldRoutine();
     Routine LoadingWaitCoroutine(int chapter);
     Routine LoadingCoroutine();
-    void SlidePanel(const Node& anchor);
+    void SlidePanel(const Node& anchor, void (ThemesOverlay::*onComplete)());
+    void OnCompleteOpenPanel() { FitPanel(m_openPosition); }
+    void OnCompleteClosePanel() { FitPanel(m_closePosition); }
+    /// Sizing keeps the corner, so the panel goes back onto the anchor afterwards.
+    void FitPanel(const Node& anchor) {
+        m_panel.SetSize(anchor.Size());
+        m_panel.SetPosition(anchor.Position());
+    }
 
     Node m_content{this, "m_content"};
     ScrollView m_scrollRect{this, "m_scrollRect"};

@@ -27,8 +27,11 @@ Overlay {
             fill: parent
             topMargin: Style.headerHeight
             bottomMargin: Style.footerHeight
-            leftMargin: root.makesRoom ? Style.featuredWidth : 0
+            // The tiles stand where the main lobby has its tabs.
+            leftMargin: root.makesRoom ? Style.tabsWidth + Style.featuredWidth : 0
         }
+        // The drawer hides past the left edge.
+        clip: true
         Behavior on anchors.leftMargin { NumberAnimation { duration: 500; easing.type: Easing.InOutCubic } }
 
         Item { id: closed; anchors { fill: parent; leftMargin: 110; rightMargin: 150 } }

@@ -150,12 +150,12 @@ void FavoriteOverlay::OnClickAdd() {
 void FavoriteOverlay::OpenPanel() {
     Tween::Stop(m_panel);
     CancelInvoke();
-    SlidePanel(m_openPosition);
+    SlidePanel(m_openPosition, &FavoriteOverlay::OnCompleteOpenPanel);
 }
 
 void FavoriteOverlay::ClosePanel() {
     CancelInvoke();
-    SlidePanel(m_closePosition);
+    SlidePanel(m_closePosition, &FavoriteOverlay::OnCompleteClosePanel);
 }
 
 void FavoriteOverlay::SlideAway() {
@@ -165,9 +165,9 @@ void FavoriteOverlay::SlideAway() {
     Invoke("Close", slideSeconds, [this] { Close(); });
 }
 
-void FavoriteOverlay::SlidePanel(const Node& anchor) {
+void FavoriteOverlay::SlidePanel(const Node& anchor, void (FavoriteOverlay::*onComplete)()) {
     Tween::Move(this, m_panel, anchor.Position(),
-                {.time = slideSeconds, .onComplete = [this, anchor] { m_panel.SetSize(anchor.Size()); }});
+                {.time = slideSeconds, .onComplete = [this, onComplete] { (this->*onComplete)(); }});
 }
 
 void FavoriteOverlay::OnDragScrollRect() {

@@ -38,7 +38,14 @@ private:
     Routine HoldRoutine();
     void CloseRemovePanel();
     void SlideAway();
-    void SlidePanel(const Node& anchor);
+    void SlidePanel(const Node& anchor, void (FavoriteOverlay::*onComplete)());
+    void OnCompleteOpenPanel() { FitPanel(m_openPosition); }
+    void OnCompleteClosePanel() { FitPanel(m_closePosition); }
+    /// Sizing keeps the corner, so the panel goes back onto the anchor afterwards.
+    void FitPanel(const Node& anchor) {
+        m_panel.SetSize(anchor.Size());
+        m_panel.SetPosition(anchor.Position());
+    }
 
     std::vector<Weak<FavoriteButton>> m_buttons;
     Node m_contentHolder{this, "m_contentHolder"};

@@ -38,11 +38,12 @@ Item {
     }
     Tag { id: unread; text: "NEW"; tint: Style.pink; x: 18; y: -14; rotation: -8 }
     Caption { id: date; anchors { right: button.left; rightMargin: 36; verticalCenter: parent.verticalCenter } }
-    PushButton {
+    // Says whether the message was opened; the row itself has no action.
+    Ribbon {
         id: button
         tint: root.read ? Style.blue : Style.green
-        implicitWidth: 330
-        implicitHeight: 120
+        size: 54
+        implicitWidth: 300
         anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter }
 
         Picture { id: buttonIcon; size: 70; anchors { right: parent.left; rightMargin: -44; top: parent.top; topMargin: -30 } }
