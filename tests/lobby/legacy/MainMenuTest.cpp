@@ -6,6 +6,7 @@
 #include "lobby/main/MainLobbyOverlay.h"
 #include "lobby/news/legacy/RedirectionNews.h"
 #include "platform/Preferences.h"
+#include "player/PlayerDataManager.h"
 #include "shell/support/Profile.h"
 #include "tests/support/AppTest.h"
 
@@ -84,6 +85,22 @@ TEST_F(MainMenu, LeadsToTheThemesScreenFromItsStart) {
     EXPECT_EQ(Profile::GetGameMode(), GameMode::SlotsMenu);
     EXPECT_FALSE(pilot.Sees("MainMenuOverlay"));
     EXPECT_TRUE(MainMenuOverlay::Exist());
+}
+
+TEST_F(MainMenu, TournamentsWaitForLevelSix) {
+    pilot.LaunchAndLoad();
+    MainLobbyOverlay::Exist()->Close();
+    const auto menu = MainMenuOverlay::Instance();
+    menu->Open();
+    PlayerDataManager::Instance()->SetExperience(0, 100, 5);
+    menu->OnClickTournament();
+    pilot.Until("You have to be level 6 to unlock this feature.");
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Standby);
+    pilot.Tap("OK");
+    PlayerDataManager::Instance()->SetExperience(0, 100, 6);
+    menu->OnClickTournament();
+    pilot.Until("TournamentLobby");
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::TournamentLobby);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "lobby/machines/legacy/FavoriteMachines.h"
 #include "lobby/machines/legacy/FavoriteOverlay.h"
 #include "lobby/main/MainLobbyOverlay.h"
+#include "platform/Preferences.h"
 #include "platform/Zip.h"
 #include "player/PlayerDataManager.h"
 #include "shell/assets/SpriteStorage.h"
@@ -138,6 +139,25 @@ TEST_F(ThemesScreen, AFavouriteTappedOpensItThroughTheThemesScreen) {
     EXPECT_TRUE(pilot.Sees("ThemesOverlay"));
     EXPECT_EQ(Profile::GetGameMode(), GameMode::SlotsMenu);
     EXPECT_EQ(Profile::CurrentTheme, Theme::KnightSaga);
+}
+
+TEST_F(ThemesScreen, ADirectEntryPlaysTheMachineAndKeepsThePlaceInTheGrid) {
+    const Theme theme = Theme::JewelRush;
+    Cache(theme);
+    const ScrollView grid(ThemesOverlay::Exist()->GetNode().Get<Node>("m_scrollRect"));
+    grid.SetHorizontalPosition(0.4f);
+    ThemesOverlay::Exist()->OnClickSlotsTheme(ButtonOf(theme));
+    pilot.Until("SlotsHUD");
+    pilot.UntilGone("ThemesOverlay");
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Slots);
+    EXPECT_EQ(Profile::CurrentTheme, theme);
+    EXPECT_EQ(Profile::GetCurrentChapter(), theme.Chapter());
+    EXPECT_NEAR(Preferences::GetFloat("scrollPos"), 0.4f, 0.01f);
+
+    ThemesOverlay::Instance()->Open();
+    pilot.Wait(0.6);
+    const ScrollView reopened(ThemesOverlay::Exist()->GetNode().Get<Node>("m_scrollRect"));
+    EXPECT_NEAR(reopened.HorizontalPosition(), 0.4f, 0.01f);
 }
 
 } // namespace
