@@ -28,12 +28,12 @@ public:
     bool HasLoadedOne = false;
     std::string SessionKey;
     bool showfirstbanner = false;
+    /// False from the start, until the first complete group.
     bool initial_show = false;
     DateTime ResetTime;
     float ResetMin = Field("ResetMin");
 
 private:
-    void OnStart() override { initial_show = false; }
     void OnUpdate() override;
     Routine DownloadImage(std::string url, int priority, int position);
     void OnGroupComplete();
