@@ -160,4 +160,18 @@ TEST_F(ThemesScreen, ADirectEntryPlaysTheMachineAndKeepsThePlaceInTheGrid) {
     EXPECT_NEAR(reopened.HorizontalPosition(), 0.4f, 0.01f);
 }
 
+TEST_F(ThemesScreen, TheFavouritesFadeAtTheLeftOnceScrolled) {
+    for (int theme = 0; theme < 9; ++theme)
+        FavoriteMachines::Add(theme);
+    const auto favorites = FavoriteOverlay::Instance();
+    favorites->Open();
+    pilot.Wait(1);
+    const ScrollView row(Part(favorites, "m_messageHolder"));
+    EXPECT_FALSE(Part(favorites, "m_alphaLeft").ActiveSelf());
+    row.SetHorizontalPosition(1);
+    EXPECT_TRUE(Part(favorites, "m_alphaLeft").ActiveSelf());
+    row.SetHorizontalPosition(0);
+    EXPECT_FALSE(Part(favorites, "m_alphaLeft").ActiveSelf());
+}
+
 } // namespace

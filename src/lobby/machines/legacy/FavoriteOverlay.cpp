@@ -85,6 +85,7 @@ void FavoriteOverlay::PartialUpdate() {
 void FavoriteOverlay::AdjustHolder() {
     const auto count = static_cast<float>(m_favorites.size());
     m_contentHolder.SetWidth(std::ceil((count + 1) * 0.5f) * columnWidth);
+    GetNode().Set("empty", m_favorites.empty());
 }
 
 void FavoriteOverlay::OnClickFavoriteTheme(FavoriteButton& p_button) {

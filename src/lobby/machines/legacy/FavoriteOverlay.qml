@@ -20,6 +20,7 @@ Overlay {
     // How far the row may scroll before its left edge fades.
     property real m_alphaValue: -60
     property real m_phoneAlphaValue: -40
+    property bool empty: false
 
     sortingOrder: Layers.overHeader
 
@@ -72,6 +73,13 @@ Overlay {
                     }
                 }
             }
+        }
+        EmptyState {
+            visible: root.empty
+            width: Math.min(scroller.width - 760, 1100)
+            picture: "icons/slots"
+            text: "No favorites yet. Hold any machine on the slots screen for two seconds to add it here."
+            anchors { left: scroller.left; leftMargin: 720; verticalCenter: scroller.verticalCenter }
         }
         Rectangle {
             id: fade
