@@ -39,11 +39,11 @@ Item {
     Tag { id: unread; text: "NEW"; tint: Style.pink; x: 18; y: -14; rotation: -8 }
     Caption { id: date; anchors { right: button.left; rightMargin: 36; verticalCenter: parent.verticalCenter } }
     // Says whether the message was opened; the row itself has no action.
-    Ribbon {
+    Tag {
         id: button
         tint: root.read ? Style.blue : Style.green
-        size: 54
-        implicitWidth: 300
+        size: 44
+        implicitWidth: 240
         anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter }
 
         Picture { id: buttonIcon; size: 70; anchors { right: parent.left; rightMargin: -44; top: parent.top; topMargin: -30 } }
