@@ -52,7 +52,7 @@ TEST_F(LegacyNews, AReplyFillsThePagesThatHaveAddresses) {
                                     {{"url", "x.png"}, {"redirection", "later"}, {"startDate", "999999999999999999"}},
                                     {{"url", "y.png"}, {"redirection", "unreadable"}, {"endDate", "soon"}}});
     overlay->LoadWelcomeScreensCallback(TarvelCallbackReturn({{"items", items}}));
-    pilot.Until("the pictures", [this] { return PagesWithPictures()[0]; });
+    pilot.Until("the pictures", [this]() -> bool { return PagesWithPictures()[0]; });
     pilot.Wait(1);
     EXPECT_EQ(PagesWithPictures(), (std::vector<bool>{true, true, true, false, false}));
     ASSERT_EQ(overlay->Redirections().size(), 1);
