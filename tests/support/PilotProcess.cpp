@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 PilotProcess::PilotProcess(std::string options)
-    : m_options(std::move(options)), m_directory(Files::MakeTemporaryDirectory()) {}
+    : m_options(std::move(options)), m_directory(Files::MakeTemporaryDirectory()) {
+    // A journey meets the tutorials only when it asks for a new player's device.
+    const auto names = [this](const char* option) { return m_options.find(option) != std::string::npos; };
+    if (!names("--tutorials") && !names("--player new")) m_options += " --tutorials seen";
+}
 
 PilotProcess::~PilotProcess() {
     std::filesystem::remove_all(m_directory);

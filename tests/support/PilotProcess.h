@@ -12,7 +12,8 @@ public:
         std::string output;
     };
 
-    /// `options` are added to the command line: "--player veteran".
+    /// `options` are added to the command line: "--player veteran". Unless they name a new player or the tutorials,
+    /// the device has been through every tutorial.
     explicit PilotProcess(std::string options = {});
     ~PilotProcess();
 
