@@ -1,4 +1,3 @@
 import Brivana
 
-// TODO(tutorials): the look.
-Overlay {}
+TutorialScreen {}

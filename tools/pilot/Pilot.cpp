@@ -10,6 +10,7 @@
 #include "platform/standins/StandIn.h"
 #include "tools/pilot/Eyes.h"
 #include "tools/pilot/Hands.h"
+#include "tutorials/Tutorials.h"
 
 #include <random>
 
@@ -63,6 +64,8 @@ Pilot::Pilot(Options options) : m_options(std::move(options)), m_ownsDataDirecto
             .value_or(""));
     m_app = std::make_unique<App>(HostOptions(m_options), configuration, PlatformKind::Isolated);
     if (Clock::IsVirtual()) Clock::SetLocalZone(Clock::easternZone);
+    // A veteran's device has been through every tutorial.
+    if (m_options.player == "veteran") Tutorials::MarkAllDone();
     if (!m_options.configuration) StartSandbox();
 }
 

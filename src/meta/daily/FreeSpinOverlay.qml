@@ -11,6 +11,9 @@ Overlay {
     readonly property var entriesGroups: [entries]
     readonly property var upcomingSweeps: Array.from(upcomingPanel.children)
 
+    // Over the lobby's tutorial, which opens under it on a first day.
+    sortingOrder: Layers.overTutorial
+
     property alias dailyTitle: dailyTitle
     property alias entriesTitle: entriesTitle
     property alias tierImage: wheel.tier

@@ -1,0 +1,62 @@
+#include "tutorials/MainLobbyTutorialOverlay.h"
+
+#include "bingo/BingoDataManager.h"
+#include "lobby/main/MainLobbyOverlay.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "meta/daily/FreeSpinOverlay.h"
+#include "player/levels/PromptVIPOverlay.h"
+#include "services/events/EventManager.h"
+#include "services/settings/RemoteSettings.h"
+#include "shell/startup/GameLoader.h"
+
+void MainLobbyTutorialOverlay::Open() {
+    TutorialOverlay::Open();
+    const bool cash = RemoteSettings::ShouldDisplayCash();
+    const bool bingoTournaments = !BingoDataManager::Instance()->GetActiveBingoTournaments().empty();
+    BuildTexts("MainLobby",
+               !cash              ? Default_Screen_Texts_Cashless
+               : bingoTournaments ? Default_Screen_Texts_BingoTournaments
+                                  : Default_Screen_Texts,
+               cash);
+    isOnTutorial = true;
+    EventManager::Instance()->Record_MainLobby_StartTutorial();
+    NextScreen();
+}
+
+void MainLobbyTutorialOverlay::ShowScreen(int screen) {
+    EventManager::Instance()->Record_MainLobby_TrackTutorial(screen);
+    const auto lobby = MainLobbyOverlay::Exist();
+    const auto show = [this, screen](HostAnimationOption animation) {
+        ShowDialog(screen, DialogAlignment::Bottom, HostAlignment::Left, HostVisualOption::FullBody, animation,
+                   NextOption::Button);
+    };
+    switch (screen) {
+    case 0: TopBarHUD::Instance()->HideFeaturedContent(); return show(HostAnimationOption::Hips);
+    case 1:
+        if (lobby)
+            for (const Node& tile : lobby->tutorialItemsToHighlight)
+                if (tile.SiblingIndex() <= firstFourTiles) HighlightObject(tile, false);
+        return show(HostAnimationOption::Wave);
+    case 2:
+        // The lobby may have rebuilt its list meanwhile and lifted more than four.
+        DropAllHighlights();
+        return show(HostAnimationOption::Hips);
+    case 3: return EndTutorial();
+    default: return;
+    }
+}
+
+void MainLobbyTutorialOverlay::EndTutorial() {
+    isOnTutorial = false;
+    SetFlag(doneFlag);
+    EventManager::Instance()->Record_MainLobby_EndTutorial();
+    Close();
+    // Loading waits for the first screens; the wheel and the VIP prompt end it themselves when they close.
+    if (!FreeSpinOverlay::IsShown() && !PromptVIPOverlay::IsShown()) GameLoader::Instance()->EndLoadingEvent();
+}
+
+void MainLobbyTutorialOverlay::SkipTutorial() {
+    isOnTutorial = false;
+    SetFlag(doneFlag);
+    Close();
+}

@@ -1,0 +1,10 @@
+#include "services/settings/RemoteSettings.h"
+#include "tutorials/TutorialOverlay.h"
+
+std::vector<std::string> TutorialTexts::Build(std::string_view section, const std::vector<std::string>& defaults,
+                                              bool shouldDisplayCash, std::string_view placement) {
+    std::vector<std::string> texts;
+    for (int slot = 0; slot < std::ssize(defaults); ++slot)
+        texts.push_back(RemoteSettings::FTUEScreenText(section, slot, shouldDisplayCash, defaults[slot], placement));
+    return texts;
+}

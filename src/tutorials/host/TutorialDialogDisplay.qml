@@ -1,0 +1,282 @@
+import QtQuick
+import Brivana
+
+// The host's speech box. The class sets the box's `alignment`, the text's insets and the name's; the rest is here.
+Item {
+    id: root
+
+    property alias dialogGroup: group
+    property alias dialogRect: box
+    property alias dialogButton: next
+    property alias leftHostAlignmentGroup: leftGroup
+    property alias rightHostAlignmentGroup: rightGroup
+    property alias dialogText: text
+    property alias dialogTextRect: textArea
+    property alias nameTextRect: name
+    readonly property list<Item> hostObjects: [leftFigure, rightFigure]
+    readonly property list<Item> avatarObjects: [leftAvatar, rightAvatar]
+    readonly property list<Item> hostAnimations: [leftMotion, rightMotion]
+    // Everything fades with the group here, so no part needs its own alpha.
+    readonly property list<Item> hostRenderers: []
+    readonly property list<Item> buttonObjects: [arrow]
+    property alias disclaimerObject: disclaimer
+    property alias disclaimerText: disclaimerLabel
+
+    property real hostHeight: 760
+
+    anchors.fill: parent
+
+    Item {
+        id: group
+        anchors.fill: parent
+
+        Item {
+            id: box
+
+            // Bottom 0, Center 1, Top 2.
+            property int alignment: 0
+
+            width: Math.min(1640, root.width - 560)
+            height: 360
+            x: (root.width - width) / 2
+            y: alignment === 0 ? root.height - 100 - height : alignment === 1 ? (root.height - height) / 2 : 125
+
+            // The whole box, with the host, moves on when tapped.
+            Touchable {
+                id: next
+                caption: "Next"
+                pressedScale: 0.99
+                anchors.fill: parent
+
+                Slab {
+                    anchors.fill: parent
+                    radius: 56
+                    tint: "#fff9ee"
+                    rim: Style.gold
+                    rimWidth: 10
+                    gloss: 0.1
+                    lip: 12
+                    shadow: 40
+                }
+                Item {
+                    id: textArea
+                    property real insetLeft: 125
+                    property real insetRight: 50
+                    anchors {
+                        fill: parent
+                        leftMargin: insetLeft
+                        rightMargin: insetRight
+                        topMargin: 40
+                        bottomMargin: disclaimer.visible ? 96 : 40
+                    }
+
+                    Body {
+                        id: text
+                        anchors.fill: parent
+                        size: 56
+                        color: Style.plum
+                        outlineColor: "transparent"
+                        horizontalAlignment: Qt.AlignHCenter
+                        verticalAlignment: Qt.AlignVCenter
+                    }
+                }
+                Item {
+                    id: name
+                    property real inset: 95
+                    x: 60 + inset
+                    y: -height / 2
+                    width: tag.width
+                    height: tag.height
+
+                    Ribbon { id: tag; text: "IVRA"; size: 44; tint: Style.violet }
+                }
+                Item {
+                    id: arrow
+                    width: 90
+                    height: 90
+                    anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
+
+                    Slab { anchors.fill: parent; radius: 45; tint: Style.pink; rim: Style.gold; rimWidth: 5; gloss: 0.4 }
+                    Slab { x: 30; y: 28; width: 38; height: 12; radius: 6; rotation: 40; tint: "white"; rimWidth: 0 }
+                    Slab { x: 30; y: 50; width: 38; height: 12; radius: 6; rotation: -40; tint: "white"; rimWidth: 0 }
+                    SequentialAnimation on anchors.rightMargin {
+                        running: arrow.visible
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 24; to: 12; duration: 420; easing.type: Easing.OutQuad }
+                        NumberAnimation { from: 12; to: 24; duration: 420; easing.type: Easing.InQuad }
+                    }
+                }
+
+            // Ivra on the left: standing beside the box, or round in its corner.
+            Item {
+                id: leftGroup
+                anchors.fill: parent
+                
+
+                Item {
+                    id: leftFigure
+                    readonly property real unit: root.hostHeight / 900
+                    width: 420 * unit
+                    height: root.hostHeight
+                    x: 125 - width
+                    y: box.height + 40 - height
+                    transformOrigin: Item.Bottom
+
+                    Picture { source: "tutorials/ivra"; anchors.fill: parent }
+                    Item {
+                        id: leftShoulder
+                        x: 292 * parent.unit
+                        y: 318 * parent.unit
+                        rotation: -12
+
+                        Picture {
+                            source: "tutorials/ivra_arm"
+                            x: -60 * leftFigure.unit
+                            y: -24 * leftFigure.unit
+                            width: 120 * leftFigure.unit
+                            height: 330 * leftFigure.unit
+                        }
+                    }
+                }
+                Item {
+                    id: leftAvatar
+                    width: 330
+                    height: 330
+                    x: -145
+                    y: (box.height - height) / 2 - 20
+
+                    Picture { source: "tutorials/ivra_avatar"; anchors.fill: parent }
+                    Picture {
+                        id: leftHand
+                        source: "tutorials/ivra_hand"
+                        size: 130
+                        x: 230
+                        y: -10
+                        visible: leftMotion.current === "Wave"
+                        transformOrigin: Item.Bottom
+                    }
+                }
+                Motion {
+                    id: leftMotion
+                    Clip {
+                        name: "Hips"
+                        loops: Animation.Infinite
+                        ParallelAnimation {
+                            NumberAnimation { target: leftFigure; property: "rotation"; from: -2; to: 2; duration: 1300; easing.type: Easing.SineCurve }
+                            NumberAnimation { target: leftShoulder; property: "rotation"; from: -12; to: -20; duration: 1300; easing.type: Easing.SineCurve }
+                            NumberAnimation { target: leftAvatar; property: "rotation"; from: -3; to: 3; duration: 1300; easing.type: Easing.SineCurve }
+                        }
+                    }
+                    Clip {
+                        name: "Wave"
+                        loops: Animation.Infinite
+                        ParallelAnimation {
+                            NumberAnimation { target: leftFigure; property: "rotation"; from: -1; to: 1; duration: 900; easing.type: Easing.SineCurve }
+                            SequentialAnimation {
+                                NumberAnimation { target: leftShoulder; property: "rotation"; from: -150; to: -122; duration: 225; easing.type: Easing.InOutQuad }
+                                NumberAnimation { target: leftShoulder; property: "rotation"; from: -122; to: -168; duration: 450; easing.type: Easing.InOutQuad }
+                                NumberAnimation { target: leftShoulder; property: "rotation"; from: -168; to: -150; duration: 225; easing.type: Easing.InOutQuad }
+                            }
+                            NumberAnimation { target: leftHand; property: "rotation"; from: -20; to: 20; duration: 450; easing.type: Easing.SineCurve }
+                        }
+                    }
+                }
+            }
+
+            // Ivra on the right: standing beside the box, or round in its corner.
+            Item {
+                id: rightGroup
+                anchors.fill: parent
+                transform: Scale { origin.x: box.width / 2; xScale: -1 }
+
+                Item {
+                    id: rightFigure
+                    readonly property real unit: root.hostHeight / 900
+                    width: 420 * unit
+                    height: root.hostHeight
+                    x: 125 - width
+                    y: box.height + 40 - height
+                    transformOrigin: Item.Bottom
+
+                    Picture { source: "tutorials/ivra"; anchors.fill: parent }
+                    Item {
+                        id: rightShoulder
+                        x: 292 * parent.unit
+                        y: 318 * parent.unit
+                        rotation: -12
+
+                        Picture {
+                            source: "tutorials/ivra_arm"
+                            x: -60 * rightFigure.unit
+                            y: -24 * rightFigure.unit
+                            width: 120 * rightFigure.unit
+                            height: 330 * rightFigure.unit
+                        }
+                    }
+                }
+                Item {
+                    id: rightAvatar
+                    width: 330
+                    height: 330
+                    x: -145
+                    y: (box.height - height) / 2 - 20
+
+                    Picture { source: "tutorials/ivra_avatar"; anchors.fill: parent }
+                    Picture {
+                        id: rightHand
+                        source: "tutorials/ivra_hand"
+                        size: 130
+                        x: 230
+                        y: -10
+                        visible: rightMotion.current === "Wave"
+                        transformOrigin: Item.Bottom
+                    }
+                }
+                Motion {
+                    id: rightMotion
+                    Clip {
+                        name: "Hips"
+                        loops: Animation.Infinite
+                        ParallelAnimation {
+                            NumberAnimation { target: rightFigure; property: "rotation"; from: -2; to: 2; duration: 1300; easing.type: Easing.SineCurve }
+                            NumberAnimation { target: rightShoulder; property: "rotation"; from: -12; to: -20; duration: 1300; easing.type: Easing.SineCurve }
+                            NumberAnimation { target: rightAvatar; property: "rotation"; from: -3; to: 3; duration: 1300; easing.type: Easing.SineCurve }
+                        }
+                    }
+                    Clip {
+                        name: "Wave"
+                        loops: Animation.Infinite
+                        ParallelAnimation {
+                            NumberAnimation { target: rightFigure; property: "rotation"; from: -1; to: 1; duration: 900; easing.type: Easing.SineCurve }
+                            SequentialAnimation {
+                                NumberAnimation { target: rightShoulder; property: "rotation"; from: -150; to: -122; duration: 225; easing.type: Easing.InOutQuad }
+                                NumberAnimation { target: rightShoulder; property: "rotation"; from: -122; to: -168; duration: 450; easing.type: Easing.InOutQuad }
+                                NumberAnimation { target: rightShoulder; property: "rotation"; from: -168; to: -150; duration: 225; easing.type: Easing.InOutQuad }
+                            }
+                            NumberAnimation { target: rightHand; property: "rotation"; from: -20; to: 20; duration: 450; easing.type: Easing.SineCurve }
+                        }
+                    }
+                }
+            }
+            }
+            Touchable {
+                id: disclaimer
+                caption: disclaimerLabel.text
+                x: textArea.x
+                width: textArea.width
+                height: 64
+                anchors { bottom: parent.bottom; bottomMargin: 22 }
+
+                Caption {
+                    id: disclaimerLabel
+                    anchors.fill: parent
+                    size: 30
+                    wrap: true
+                    color: Style.grey
+                    horizontalAlignment: Qt.AlignHCenter
+                    verticalAlignment: Qt.AlignVCenter
+                }
+            }
+        }
+    }
+}
