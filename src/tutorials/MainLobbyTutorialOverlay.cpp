@@ -8,6 +8,9 @@
 #include "services/events/EventManager.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/startup/GameLoader.h"
+#include "tutorials/Tutorials.h"
+
+#include <ranges>
 
 void MainLobbyTutorialOverlay::Open() {
     TutorialOverlay::Open();
@@ -33,9 +36,14 @@ void MainLobbyTutorialOverlay::ShowScreen(int screen) {
     switch (screen) {
     case 0: TopBarHUD::Instance()->HideFeaturedContent(); return show(HostAnimationOption::Hips);
     case 1:
-        if (lobby)
-            for (const Node& tile : lobby->tutorialItemsToHighlight)
-                if (tile.SiblingIndex() <= firstFourTiles) HighlightObject(tile, false);
+        if (lobby) {
+            // The first four of them on screen: the list also holds cards that are not games.
+            std::vector<Node> tiles = lobby->tutorialItemsToHighlight;
+            std::ranges::sort(tiles, {}, &Node::SiblingIndex);
+            for (const Node& tile : tiles | std::views::take(tilesToLift))
+                HighlightObject(tile, false);
+            if (!tiles.empty()) Tutorials::ScrollIntoView(tiles.front());
+        }
         return show(HostAnimationOption::Wave);
     case 2:
         // The lobby may have rebuilt its list meanwhile and lifted more than four.

@@ -30,7 +30,7 @@ public:
 
 private:
     static constexpr const char* doneFlag = "mainlobby_tutorial";
-    static constexpr int firstFourTiles = 3;
+    static constexpr int tilesToLift = 4;
 
     void ShowScreen(int screen) override;
 };

@@ -1,5 +1,6 @@
 #include "tutorials/Tutorials.h"
 
+#include "engine/Node.h"
 #include "platform/Preferences.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "slots/engine/SlotsGameController.h"
@@ -46,4 +47,26 @@ bool Tutorials::IsMachineLoading() {
 
 bool Tutorials::IsMachineReady() {
     return !IsMachineLoading() && SlotsGameController::IsLoaded() && SlotsHUD::IsShown();
+}
+
+/// Scrolls every list that holds the node until the node's centre is in view.
+void Tutorials::ScrollIntoView(const Node& node) {
+    for (Node list = node.Parent(); list; list = list.Parent()) {
+        if (!list.Has("contentX") || !list.Get<bool>("interactive")) continue;
+        const Rect item = node.WorldBounds();
+        const Rect view = list.WorldBounds();
+        const Vector2 centre = item.Center();
+        if (centre.x >= view.min.x && centre.x <= view.max.x && centre.y >= view.min.y && centre.y <= view.max.y)
+            continue;
+        const float unitsPerWorld = list.Size().x / std::max(view.Size().x, 0.001f);
+        const Vector2 offset = (centre - view.Center()) * unitsPerWorld;
+        const auto within = [&](const char* position, const char* origin, const char* content, const char* length,
+                                float by) {
+            const float start = list.Get<float>(origin);
+            const float range = std::max(0.f, list.Get<float>(content) - list.Get<float>(length));
+            list.Set(position, std::clamp(list.Get<float>(position) + by, start, start + range));
+        };
+        within("contentX", "originX", "contentWidth", "width", offset.x);
+        within("contentY", "originY", "contentHeight", "height", -offset.y);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class Node;
+
 namespace Tutorials {
 
 bool IsAnyRunning();
@@ -9,6 +11,8 @@ bool IsHoldingToast();
 bool IsMachineLoading();
 /// A slot machine is open and set up.
 bool IsMachineReady();
+/// Scrolls every list that holds the node until the node's centre is in view.
+void ScrollIntoView(const Node& node);
 /// Stores every done flag, as on a device that has been through them all.
 void MarkAllDone();
 

@@ -150,8 +150,8 @@ Item {
                         id: leftHand
                         source: "tutorials/ivra_hand"
                         size: 130
-                        x: 230
-                        y: -10
+                        x: -50
+                        y: 10
                         visible: leftMotion.current === "Wave"
                         transformOrigin: Item.Bottom
                     }
@@ -226,8 +226,8 @@ Item {
                         id: rightHand
                         source: "tutorials/ivra_hand"
                         size: 130
-                        x: 230
-                        y: -10
+                        x: -50
+                        y: 10
                         visible: rightMotion.current === "Wave"
                         transformOrigin: Item.Bottom
                     }
