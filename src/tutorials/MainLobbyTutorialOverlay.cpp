@@ -13,6 +13,8 @@
 #include <ranges>
 
 void MainLobbyTutorialOverlay::Open() {
+    // Opened again while it runs, it would skip a screen.
+    if (isOnTutorial) return;
     TutorialOverlay::Open();
     const bool cash = RemoteSettings::ShouldDisplayCash();
     const bool bingoTournaments = !BingoDataManager::Instance()->GetActiveBingoTournaments().empty();

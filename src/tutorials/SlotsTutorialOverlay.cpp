@@ -22,6 +22,8 @@ bool SlotsTutorialOverlay::HasCompletedPartTwo() {
 }
 
 void SlotsTutorialOverlay::Open() {
+    // Opened again while it runs, it would skip a screen.
+    if (isOnTutorial) return;
     TutorialOverlay::Open();
     tutorialChapter = RemoteSettings::SlotsFTUETutorialChapter(defaultChapter);
     startingBet = RemoteSettings::SlotsFTUEStartingBet(3);
@@ -40,10 +42,10 @@ void SlotsTutorialOverlay::Open() {
 Node SlotsTutorialOverlay::MachineButton() const {
     const auto lobby = MainLobbyOverlay::Exist();
     if (!lobby) return {};
-    // A remote chapter that names no button falls back on the machine that the texts name.
+    // A remote chapter that names no machine that can be tapped falls back on the one that the texts name.
     for (const int chapter : {tutorialChapter, defaultChapter}) {
         const auto button = lobby->GetThemeButton(chapter);
-        if (button && button->IsActive()) return button->GetNode();
+        if (button && button->IsActive() && button->GetNode().Interactable()) return button->GetNode();
     }
     return {};
 }

@@ -92,18 +92,21 @@ Item {
                 }
                 Item {
                     id: arrow
+                    // In the corner away from the host, half outside the box.
+                    property real bob: 0
                     width: 90
                     height: 90
-                    anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
+                    x: rightGroup.visible ? -30 : parent.width - width + 30
+                    y: parent.height - height + 30 + bob
 
                     Slab { anchors.fill: parent; radius: 45; tint: Style.pink; rim: Style.gold; rimWidth: 5; gloss: 0.4 }
                     Slab { x: 30; y: 28; width: 38; height: 12; radius: 6; rotation: 40; tint: "white"; rimWidth: 0 }
                     Slab { x: 30; y: 50; width: 38; height: 12; radius: 6; rotation: -40; tint: "white"; rimWidth: 0 }
-                    SequentialAnimation on anchors.rightMargin {
+                    SequentialAnimation on bob {
                         running: arrow.visible
                         loops: Animation.Infinite
-                        NumberAnimation { from: 24; to: 12; duration: 420; easing.type: Easing.OutQuad }
-                        NumberAnimation { from: 12; to: 24; duration: 420; easing.type: Easing.InQuad }
+                        NumberAnimation { from: 0; to: -14; duration: 420; easing.type: Easing.OutQuad }
+                        NumberAnimation { from: -14; to: 0; duration: 420; easing.type: Easing.InQuad }
                     }
                 }
 

@@ -1,6 +1,22 @@
 #include "lobby/main/MainLobbyOverlay.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/pilot/SlotsPlay.h"
+#include "tournaments/TournamentLobby.h"
 #include "tutorials/MainLobbyTutorialOverlay.h"
+#include "tutorials/SlotsTutorialOverlay.h"
+#include "tutorials/SweepstakesTutorialOverlay.h"
+#include "tutorials/TournamentTutorialOverlay.h"
+
+namespace {
+
+void Next(Pilot& pilot, int times) {
+    for (int screen = 0; screen < times; ++screen) {
+        pilot.Wait(0.5);
+        pilot.Tap("TutorialDialogDisplay.dialogButton");
+    }
+}
+
+} // namespace
 
 GALLERY_SCREEN(MainLobbyTutorialOverlay) {
     MainLobbyOverlay::Instance()->Open();
@@ -12,6 +28,39 @@ GALLERY_SCREEN(MainLobbyTutorialOverlay_Cards) {
     MainLobbyOverlay::Instance()->Open();
     pilot.Wait(1);
     MainLobbyTutorialOverlay::Instance()->Open();
+    Next(pilot, 1);
+}
+
+GALLERY_SCREEN(SlotsTutorialOverlay) {
+    pilot.Tap("SLOTS");
     pilot.Wait(1);
-    pilot.Tap("TutorialDialogDisplay.dialogButton");
+    SlotsTutorialOverlay::Instance()->Open();
+}
+
+GALLERY_SCREEN(SlotsTutorialOverlay_Machine) {
+    SlotsPlay::Enter(pilot, Theme::SushiRoll);
+    SlotsTutorialOverlay::Instance()->Open();
+    Next(pilot, 3);
+}
+
+GALLERY_SCREEN(TournamentTutorialOverlay) {
+    pilot.Tap("TOURNAMENTS");
+    pilot.Until("the cards", [] { return !TournamentLobby::Exist()->activeTournaments.empty(); });
+    TournamentTutorialOverlay::Instance()->Open();
+}
+
+GALLERY_SCREEN(TournamentTutorialOverlay_Panel) {
+    pilot.Tap("TOURNAMENTS");
+    pilot.Tap("ENTER NOW");
+    pilot.Until("TournamentHUD");
+    pilot.UntilGone("LoadingOverlay");
+    TournamentTutorialOverlay::Instance()->Open();
+    Next(pilot, 1);
+}
+
+GALLERY_SCREEN(SweepstakesTutorialOverlay) {
+    pilot.Tap("PRIZES");
+    pilot.Wait(1);
+    SweepstakesTutorialOverlay::Instance()->Open();
+    Next(pilot, 3);
 }
