@@ -1,0 +1,83 @@
+#include "lobby/main/MainLobbyOverlay.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "platform/Preferences.h"
+#include "slots/view/hud/SlotsHUD.h"
+#include "tests/support/AppTest.h"
+#include "tournaments/TournamentLobby.h"
+#include "tutorials/MainLobbyTutorialOverlay.h"
+#include "tutorials/TournamentTutorialOverlay.h"
+
+namespace {
+
+class LobbyTutorialsTest : public AppTest {
+protected:
+    LobbyTutorialsTest() : AppTest({.player = "new"}) {}
+
+    void Next() {
+        pilot.Wait(0.5);
+        pilot.Tap("TutorialDialogDisplay.dialogButton");
+    }
+    ptrdiff_t Count(const std::string& event) const {
+        return std::ranges::count_if(pilot.Events(),
+                                     [&](const std::string& line) { return line.find(event) != std::string::npos; });
+    }
+};
+
+TEST_F(LobbyTutorialsTest, TheWelcomeSpeaksOfCashOnlyWhenCashIsShownAndTakesRemoteWordsForEither) {
+    struct Case {
+        bool cash;
+        const char* remoteKey;
+        std::vector<std::string> texts;
+    };
+    const auto& bingo = MainLobbyTutorialOverlay::Default_Screen_Texts_BingoTournaments;
+    const Case cases[] = {
+        {true, "MainLobbyFTUEScreenText_2_text", {bingo[0], bingo[1], "Remote"}},
+        {false,
+         "MainLobbyFTUEScreenText_0_cashless",
+         {"Remote", MainLobbyTutorialOverlay::Default_Screen_Texts_Cashless[1], bingo[2]}},
+    };
+    pilot.LaunchAndLoad();
+    MainLobbyTutorialOverlay::Instance()->SkipTutorial();
+    pilot.Wait(1);
+    for (const Case& c : cases) {
+        pilot.Stage({{"marketing", {{"settings", {{"ShouldDisplayCash", c.cash}, {c.remoteKey, "Remote"}}}}}});
+        MainLobbyTutorialOverlay::Instance()->Open();
+        EXPECT_EQ(MainLobbyTutorialOverlay::Instance()->screenTexts, c.texts) << c.cash;
+        MainLobbyTutorialOverlay::Instance()->EndTutorial();
+        pilot.Wait(1);
+    }
+}
+
+TEST_F(LobbyTutorialsTest, ASkippedWelcomeIsDoneWithoutAnEndAndNeverComesBack) {
+    pilot.LaunchAndLoad();
+    ASSERT_TRUE(MainLobbyTutorialOverlay::IsShown());
+    MainLobbyTutorialOverlay::Instance()->SkipTutorial();
+    pilot.UntilGone("MainLobbyTutorialOverlay");
+    EXPECT_TRUE(MainLobbyTutorialOverlay::HasCompletedTutorial());
+    EXPECT_EQ(Count("mainlobby.end_tutorial"), 0);
+    MainLobbyOverlay::Instance()->OpenTab("hot", "");
+    pilot.Wait(1);
+    EXPECT_FALSE(MainLobbyTutorialOverlay::Exist());
+}
+
+TEST_F(LobbyTutorialsTest, BackInTheLobbyTheTournamentScreensPassOverTheMachineThatIsGone) {
+    Preferences::SetInt("mainlobby_tutorial", 1);
+    Preferences::SetInt("tournament_tutorial_p1", 1);
+    pilot.LaunchAndLoad();
+    pilot.Tap("TOURNAMENTS");
+    pilot.Until("the cards",
+                [] { return TournamentLobby::Exist() && !TournamentLobby::Exist()->activeTournaments.empty(); });
+    EXPECT_FALSE(TournamentTutorialOverlay::Exist()) << "Its first part is done.";
+    pilot.Tap("TournamentItem.joinButton");
+    pilot.Until("Choose a bet amount below");
+    EXPECT_EQ(Count("tournament.start_tutorial"), 0);
+    TopBarHUD::Instance()->ReturnToLobby(false, true);
+    pilot.UntilGone("SlotsHUD");
+    for (int screen = 0; screen < 3; ++screen)
+        Next();
+    pilot.UntilGone("TournamentTutorialOverlay");
+    EXPECT_FALSE(TopBarHUD::Instance()->coinContainerObject.IsLifted());
+    EXPECT_TRUE(TournamentTutorialOverlay::HasCompletedPartTwo());
+}
+
+} // namespace
