@@ -21,6 +21,8 @@ public:
             std::filesystem::read_symlink("/proc/self/exe").replace_filename("brivana").string();
         const std::string data = m_directory.string();
         const std::string config = configuration.string();
+        // A device that has had the welcome, which would hold the link until its end.
+        std::ignore = Files::Replace(m_directory / "preferences.json", R"({"mainlobby_tutorial": 1})");
         if ((m_process = fork()) < 0) throw std::runtime_error("No process could be made.");
         if (m_process == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);

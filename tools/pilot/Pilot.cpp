@@ -45,6 +45,10 @@ Pilot::Options Pilot::Options::From(const CommandLine& commandLine, std::string 
                     .player = commandLine.Option("player").value_or(defaultPlayer),
                     .configuration = commandLine.Option("config")};
     if (options.player != "new" && options.player != "veteran") commandLine.Refuse("The player is new or veteran.");
+    if (const auto tutorials = commandLine.Option("tutorials")) {
+        if (*tutorials != "seen" && *tutorials != "unseen") commandLine.Refuse("The tutorials are seen or unseen.");
+        options.tutorialsSeen = *tutorials == "seen";
+    }
 
     const auto seed = Text::Parse<uint64_t>(commandLine.Option("seed").value_or("1"));
     if (!seed) commandLine.Refuse("The seed is a whole number.");
@@ -64,8 +68,7 @@ Pilot::Pilot(Options options) : m_options(std::move(options)), m_ownsDataDirecto
             .value_or(""));
     m_app = std::make_unique<App>(HostOptions(m_options), configuration, PlatformKind::Isolated);
     if (Clock::IsVirtual()) Clock::SetLocalZone(Clock::easternZone);
-    // A veteran's device has been through every tutorial.
-    if (m_options.player == "veteran") Tutorials::MarkAllDone();
+    if (m_options.tutorialsSeen.value_or(m_options.player == "veteran")) Tutorials::MarkAllDone();
     if (!m_options.configuration) StartSandbox();
 }
 

@@ -19,6 +19,8 @@ public:
         std::filesystem::path dataDirectory;
         /// "new", or "veteran": rich, of a high level, with the tutorials done.
         std::string player = "veteran";
+        /// The device has been through every tutorial; by default a veteran's has.
+        std::optional<bool> tutorialsSeen;
         uint64_t seed = 1;
         int width = 1280;
         int height = 720;
@@ -27,7 +29,7 @@ public:
         /// A window on the display, in real time.
         bool shown = false;
 
-        /// From --data, --player, --seed, --size and --config.
+        /// From --data, --player, --tutorials, --seed, --size and --config.
         static Options From(const CommandLine& commandLine, std::string defaultPlayer);
     };
 

@@ -9,8 +9,9 @@
 int main(int argc, char** argv) {
     const CommandLine commandLine(
         argc, argv,
-        "brivana-pilot [--data DIR] [--player new|veteran] [--seed N] [--size WxH] [--config FILE] < SCRIPT",
-        {"data", "player", "seed", "size", "config"});
+        "brivana-pilot [--data DIR] [--player new|veteran] [--tutorials seen|unseen] [--seed N] [--size WxH] "
+        "[--config FILE] < SCRIPT",
+        {"data", "player", "tutorials", "seed", "size", "config"});
 
     std::string line;
     try {
