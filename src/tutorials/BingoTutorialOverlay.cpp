@@ -191,7 +191,8 @@ void BingoTutorialOverlay::WaitForPlayNow() {
         // With nothing to join, a tap ends the lobby part rather than leaving the player stuck under the scrim.
         return Say(playNowScreen, Bottom, Right, HostAnimationOption::Hips);
     }
-    ShowDialog(playNowScreen, Bottom, Right, HostVisualOption::FullBody, HostAnimationOption::Hips, NextOption::None);
+    // At the bottom the box would hide the very button that it asks for; at the top only her avatar fits.
+    ShowDialog(playNowScreen, Top, Right, HostVisualOption::Avatar, HostAnimationOption::Hips, NextOption::None);
     scrimNextButton.SetInteractable(false);
     HighlightObject(TileNode(0), true);
     StartRoutine(KeepPlayNowInReach());

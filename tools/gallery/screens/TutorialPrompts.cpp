@@ -1,3 +1,4 @@
+#include "meta/home/DesignHomeManager.h"
 #include "platform/Preferences.h"
 #include "player/PlayerDataManager.h"
 #include "tools/gallery/Gallery.h"
@@ -29,14 +30,31 @@ void Register(Pilot& pilot, int taps) {
     Continue(pilot, taps);
 }
 
-} // namespace
-
-GALLERY_SCREEN(BingoTutorialOverlay) {
+void OpenBingoLobby(Pilot& pilot, int taps) {
     Preferences::DeleteKey("bingo_tutorial_p1");
     Preferences::DeleteKey("bingo_tutorial_p2");
     pilot.Link("brivanacasino://?action=openbingo");
     pilot.Until("BingoTutorialOverlay");
-    Continue(pilot, 1);
+    Continue(pilot, taps);
+}
+
+void GoHome(Pilot& pilot, int taps) {
+    PlayerDataManager::Instance()->SetMansionTutorialDone(false);
+    Preferences::DeleteKey("designhome_tutorial");
+    DesignHomeTutorialOverlay::Instance()->Open();
+    Continue(pilot, 2);
+    pilot.UntilGone("LoadingIndicatorOverlay");
+    Continue(pilot, taps);
+}
+
+} // namespace
+
+GALLERY_SCREEN(BingoTutorialOverlay) {
+    OpenBingoLobby(pilot, 1);
+}
+
+GALLERY_SCREEN(BingoTutorialOverlay_PlayNow) {
+    OpenBingoLobby(pilot, 4);
 }
 
 GALLERY_SCREEN(BingoTutorialOverlay_Moneyball) {
@@ -60,22 +78,26 @@ GALLERY_SCREEN(PostGameTutorialOverlay_SignIn) {
 }
 
 GALLERY_SCREEN(DesignHomeTutorialOverlay) {
-    PlayerDataManager::Instance()->SetMansionTutorialDone(false);
-    Preferences::DeleteKey("designhome_tutorial");
-    DesignHomeTutorialOverlay::Instance()->Open();
-    Continue(pilot, 2);
-    pilot.UntilGone("LoadingIndicatorOverlay");
-    Continue(pilot, 1);
+    GoHome(pilot, 1);
+}
+
+GALLERY_SCREEN(DesignHomeTutorialOverlay_SofaSpot) {
+    GoHome(pilot, 1);
+    pilot.Tap("DECORATE");
+    pilot.Wait(0.5);
 }
 
 GALLERY_SCREEN(DesignHomeTutorialOverlay_Sofa) {
-    PlayerDataManager::Instance()->SetMansionTutorialDone(false);
-    Preferences::DeleteKey("designhome_tutorial");
-    DesignHomeTutorialOverlay::Instance()->Open();
-    Continue(pilot, 2);
-    pilot.UntilGone("LoadingIndicatorOverlay");
-    Continue(pilot, 1);
+    GoHome(pilot, 1);
     pilot.Tap("DECORATE");
     pilot.Tap("Sofa");
+    pilot.Wait(0.5);
+}
+
+GALLERY_SCREEN(DesignHomeTutorialOverlay_Submit) {
+    GoHome(pilot, 1);
+    pilot.Tap("DECORATE");
+    pilot.Tap("Sofa");
+    pilot.Tap(DesignHomeManager::Instance()->GetFurnitureFullName(FurnitureType::Modern, FurnitureClass::Sofa));
     pilot.Wait(0.5);
 }
