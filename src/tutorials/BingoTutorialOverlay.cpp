@@ -40,8 +40,11 @@ Node GoldenTicketTile(size_t index) {
     return tile && tile->isGoldenTicketEntry ? tile->GetNode() : Node();
 }
 
+/// Its PLAY NOW is in view, on the front, and would join.
 bool CanPlayNow(const Weak<BingoItem>& tile) {
-    return tile && tile->data && tile->IsActive() && tile->IsJoinable();
+    if (!tile || !tile->data || !tile->IsJoinable()) return false;
+    const Node join = tile->GetNode().Get<Node>("joinButton");
+    return join.ActiveInHierarchy() && join.Interactable();
 }
 
 Weak<BingoController> Game() {
@@ -185,30 +188,27 @@ void BingoTutorialOverlay::ShowLobbyScreen(int screen) {
 }
 
 void BingoTutorialOverlay::WaitForPlayNow() {
-    using enum DialogAlignment;
-    using enum HostAlignment;
-    if (!CanPlayNow(Tile(0))) {
-        // With nothing to join, a tap ends the lobby part rather than leaving the player stuck under the scrim.
-        return Say(playNowScreen, Bottom, Right, HostAnimationOption::Hips);
-    }
-    // At the bottom the box would hide the very button that it asks for; at the top only her avatar fits.
-    ShowDialog(playNowScreen, Top, Right, HostVisualOption::Avatar, HostAnimationOption::Hips, NextOption::None);
-    scrimNextButton.SetInteractable(false);
-    HighlightObject(TileNode(0), true);
     StartRoutine(KeepPlayNowInReach());
 }
 
-/// The lobby refreshes its tiles while it waits: a tile can be rebuilt, or stop taking players.
+/// The lobby refreshes its tiles while it waits: a tile can be rebuilt, turned over, or stop taking players. While its
+/// PLAY NOW cannot be used, a tap ends the lobby part rather than leaving the player stuck under the scrim.
 Routine BingoTutorialOverlay::KeepPlayNowInReach() {
+    std::optional<bool> wasReachable;
     while (isOnTutorial && currentScreen == playNowScreen) {
         const auto tile = Tile(0);
-        if (!CanPlayNow(tile)) {
-            ResetHighlightedObject(TileNode(0));
-            scrimNextButton.SetInteractable(true);
-            Say(playNowScreen, DialogAlignment::Bottom, HostAlignment::Right, HostAnimationOption::Hips);
-            co_return;
+        const bool reachable = CanPlayNow(tile);
+        if (reachable != wasReachable) {
+            wasReachable = reachable;
+            scrimNextButton.SetInteractable(!reachable);
+            if (reachable)
+                // At the bottom the box would hide the very button that it asks for; at the top only her avatar fits.
+                ShowDialog(playNowScreen, DialogAlignment::Top, HostAlignment::Right, HostVisualOption::Avatar,
+                           HostAnimationOption::Hips, NextOption::None);
+            else
+                Say(playNowScreen, DialogAlignment::Bottom, HostAlignment::Right, HostAnimationOption::Hips);
         }
-        if (!tile->GetNode().IsLifted()) HighlightObject(tile->GetNode(), true);
+        if (tile && !tile->GetNode().IsLifted()) HighlightObject(tile->GetNode(), true);
         co_await NextFrame();
     }
 }

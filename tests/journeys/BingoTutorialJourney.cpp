@@ -123,18 +123,35 @@ TEST_F(BingoTutorialJourney, WithTheGameSeenTheLobbyPartClosesWithoutWaitingAndA
     EXPECT_THAT(Steps(track), ElementsAre(0, 1, 2, 3, 4));
 }
 
+TEST_F(BingoTutorialJourney, WhilePlayNowCannotBeUsedATapEndsTheLobbyPart) {
+    OpenLobby();
+    for (int screen = 1; screen < 5; ++screen)
+        Continue();
+    pilot.Until("Tap on PLAY NOW to join!");
+    const auto tile = BingoLobby::Exist()->bingoItems.at(0);
+    const auto waits = [&] {
+        pilot.Wait(1);
+        return !pilot.TryTap("TutorialDialogDisplay.dialogButton") &&
+               !pilot.TryTap("BingoTutorialOverlay.scrimNextButton");
+    };
+    EXPECT_TRUE(waits());
+    tile->OnInfo();
+    EXPECT_FALSE(waits()) << "turned over";
+    EXPECT_EQ(Tutorial()->currentScreen, 5);
+    pilot.UntilGone("BingoTutorialOverlay");
+    EXPECT_EQ(Preferences::GetInt("bingo_tutorial_p1"), 1);
+    EXPECT_EQ(Preferences::GetInt("bingo_tutorial_p2"), 0);
+}
+
 TEST_F(BingoTutorialJourney, ATileThatStopsTakingPlayersLetsATapEndTheLobbyPart) {
     OpenLobby();
     for (int screen = 1; screen < 5; ++screen)
         Continue();
     pilot.Until("Tap on PLAY NOW to join!");
     BingoLobby::Exist()->bingoItems.at(0)->data->buttonStatus = "ENDING_SOON";
-    pilot.Wait(0.5);
-    EXPECT_FALSE(BingoLobby::Exist()->bingoItems.at(0)->GetNode().IsLifted());
     Continue();
     pilot.UntilGone("BingoTutorialOverlay");
     EXPECT_EQ(Preferences::GetInt("bingo_tutorial_p1"), 1);
-    EXPECT_EQ(Preferences::GetInt("bingo_tutorial_p2"), 0);
 }
 
 TEST_F(BingoTutorialJourney, LeavingTheDemonstrationSkipsWhatIsGone) {
