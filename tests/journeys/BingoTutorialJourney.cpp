@@ -8,7 +8,7 @@
 #include "bingo/round/cards/BingoCard.h"
 #include "bingo/round/panels/BingoPrizeController.h"
 #include "sandbox/Sandbox.h"
-#include "tests/tutorials/TutorialJourney.h"
+#include "tests/tutorials/NewDeviceTest.h"
 #include "tools/pilot/BingoPlay.h"
 #include "tutorials/BingoTutorialOverlay.h"
 
@@ -20,7 +20,7 @@ using testing::IsEmpty;
 
 constexpr auto track = "brivanacasino.bingo.track_tutorial";
 
-class BingoTutorialJourney : public TutorialJourney {
+class BingoTutorialJourney : public NewDeviceTest {
 protected:
     void OpenLobby(std::initializer_list<std::string_view> shown = {"bingo_tutorial"}) {
         MarkDoneBut(shown);

@@ -5,7 +5,7 @@
 #include "sandbox/players/Levels.h"
 #include "shell/support/Profile.h"
 #include "slots/engine/SlotsGameController.h"
-#include "tests/tutorials/TutorialJourney.h"
+#include "tests/tutorials/NewDeviceTest.h"
 #include "tools/pilot/SlotsPlay.h"
 #include "tutorials/DesignHomeTutorialOverlay.h"
 
@@ -16,7 +16,7 @@ using testing::IsEmpty;
 
 constexpr auto track = "brivanacasino.tutorial.track_tutorial";
 
-class HomeTutorialJourney : public TutorialJourney {
+class HomeTutorialJourney : public NewDeviceTest {
 protected:
     void Continue() {
         pilot.Wait(0.5);

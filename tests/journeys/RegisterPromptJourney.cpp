@@ -9,7 +9,7 @@
 #include "sandbox/Sandbox.h"
 #include "shell/support/Profile.h"
 #include "tests/support/PilotProcess.h"
-#include "tests/tutorials/TutorialJourney.h"
+#include "tests/tutorials/NewDeviceTest.h"
 #include "tools/pilot/BingoPlay.h"
 #include "tutorials/PostGameTutorialOverlay.h"
 
@@ -24,9 +24,9 @@ constexpr auto start = "brivanacasino.register.start_tutorial";
 constexpr auto track = "brivanacasino.register.track_tutorial";
 constexpr auto end = "brivanacasino.register.end_tutorial";
 
-class RegisterPromptJourney : public TutorialJourney {
+class RegisterPromptJourney : public NewDeviceTest {
 protected:
-    RegisterPromptJourney() : TutorialJourney("veteran") {}
+    RegisterPromptJourney() : NewDeviceTest("veteran") {}
 
     void Load() {
         MarkDoneBut({"register_"});
@@ -165,22 +165,25 @@ TEST_F(RegisterPromptJourney, TheNextBingoRoundWaitsForThePrompt) {
     pilot.Until("the next round", [&] { return nextRounds() > 0; });
 }
 
-TEST(RegisterPromptRestart, AfterItsFirstTournamentScoreAGuestIsAskedOnceOnThisDevice) {
+using RegisterPromptRestart = NewDeviceTest;
+
+TEST_F(RegisterPromptRestart, BothTournamentPartsThenThePromptAndAfterARestartNoneOfThem) {
     const PilotProcess app("--player new");
+    MarkDoneBut({"tournament_", "register_tournament"});
     Json seen = Json::object();
-    for (const char* flag : TutorialJourney::doneFlags)
-        if (!std::string_view(flag).starts_with("tournament_") && flag != std::string("register_tournament_tutorial"))
-            seen[flag] = 1;
+    for (const auto& [key, value] : Preferences::All())
+        seen[key] = Json::parse(value);
     ASSERT_TRUE(Files::Replace(app.DataDirectory() / "preferences.json", seen.dump()));
 
-    const auto toTheEndOfARound = [](const char* enter, const char* end, const char* answer) {
-        // Far from a level-up, which would ask for its own placement.
-        return std::string(R"(stage {"sandbox": {"player": {"level": 30}}}
+    const std::string next = "wait 0.5\ntap TutorialDialogDisplay.dialogButton\n";
+    // Far from a level-up, which would ask for its own placement.
+    const std::string toTheLobby = R"(stage {"sandbox": {"player": {"level": 30}}}
 until MainLobbyOverlay
 gone LoadingOverlay
 tap TOURNAMENTS
-tap )") + enter +
-               R"(
+)";
+    const auto playARound = [](const char* enter, const char* end, const char* answer) {
+        return std::string("tap ") + enter + R"(
 until TournamentHUD
 gone LoadingOverlay
 stage {"sandbox": {"tournamentCredits": 50000, "spin": "lose"}}
@@ -188,22 +191,26 @@ tap SPIN
 until )" + end +
                "\ntap " + answer + "\n";
     };
-    app.Run(toTheEndOfARound("ENTER NOW", "Round Complete", "No") +
-            R"(until Congrats on posting your first Tournament score!
-wait 1
-tap TutorialDialogDisplay.dialogButton
-until SIGN IN TO EARN
-wait 1
-tap TutorialDialogDisplay.dialogButton
-tap Continue as Guest
-tap PromptQuestionOverlay.m_btnOkay
-gone PostGameTutorialOverlay
-)");
+    std::string first = toTheLobby + "until TournamentTutorialOverlay\n" + next + next;
+    first += "gone TournamentTutorialOverlay\nwait 1\n";
+    first += "tap TournamentItem.joinButton\nuntil Choose a bet amount\n" + next + next + next;
+    first += "gone TournamentTutorialOverlay\n";
+    first += R"(stage {"sandbox": {"tournamentCredits": 50000, "spin": "lose"}}
+tap SPIN
+until Round Complete
+tap No
+until Congrats on posting your first Tournament score!
+)" + next + "until SIGN IN TO EARN\n" +
+             next + "tap Continue as Guest\ntap PromptQuestionOverlay.m_btnOkay\ngone PostGameTutorialOverlay\nprefs\n";
+    const std::string shown = app.Run(first);
+    for (const char* flag : {"tournament_tutorial_p1 1", "tournament_tutorial_p2 1", "register_tournament_tutorial 1"})
+        EXPECT_THAT(shown, HasSubstr(flag));
+
     // The free round that was played is entered again, once.
-    const std::string again = app.Run(toTheEndOfARound("ENTER AGAIN!", "Tournament Buy-in Limit", "OK") +
-                                      "until TournamentLobby\nwait 5\nscreens\n");
-    EXPECT_THAT(again, Not(HasSubstr("PostGameTutorialOverlay")));
-    EXPECT_THAT(again, Not(HasSubstr("TournamentTutorialOverlay")));
+    const std::string again =
+        app.Run(toTheLobby + "wait 2\nscreens\n" + playARound("ENTER AGAIN!", "Tournament Buy-in Limit", "OK") +
+                "until TournamentLobby\nwait 5\nscreens\n");
+    EXPECT_THAT(again, Not(HasSubstr("TutorialOverlay")));
 }
 
 } // namespace
