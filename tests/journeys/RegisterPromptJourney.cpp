@@ -150,6 +150,35 @@ TEST_F(RegisterPromptJourney, SigningInFromTheCardChoiceLeavesItForTheLobbyFirst
     EXPECT_EQ(Preferences::GetInt("register_bingo_tutorial"), 1);
 }
 
+class SweepstakesSignInJourney : public NewDeviceTest {};
+
+TEST_F(SweepstakesSignInJourney, TheSweepstakesTutorialEndsInThePromptWhoseGoogleButtonSignsIn) {
+    MarkDoneBut({"sweepstakes_tutorial", "register_sweepstakes"});
+    pilot.LaunchAndLoad();
+    pilot.Tap("PRIZES");
+    pilot.Until("SweepstakesTutorialOverlay");
+    for (const char* text :
+         {"Top the leaderboards", "find Instant Win symbols", "Cash Giveaways", "Also, don't forget"}) {
+        pilot.Wait(0.5);
+        pilot.Tap("TutorialDialogDisplay.dialogButton");
+        pilot.Until(text);
+    }
+    for (const char* text : {"Registering saves all the entries", "So, sign in now"}) {
+        pilot.Wait(0.5);
+        pilot.Tap("TutorialDialogDisplay.dialogButton");
+        pilot.Until(text);
+    }
+    pilot.Tap("Sign in With Google");
+    pilot.Tap("Alex Rivera");
+    pilot.Until("the login", [] { return !CasinoServer::IsLoggingIn; });
+    pilot.UntilGone("LoadingOverlay");
+    EXPECT_EQ(AWSController::Instance()->currentAuthStatus, AWSController::AuthType::Google);
+    EXPECT_EQ(PlayerDataManager::Instance()->PlayerName(), "Alex");
+    EXPECT_EQ(Preferences::GetInt("register_sweepstakes_tutorial"), 1);
+    EXPECT_FALSE(PostGameTutorialOverlay::IsShown());
+    EXPECT_TRUE(pilot.Sees("Google Connect Reward"));
+}
+
 TEST_F(RegisterPromptJourney, TheNextBingoRoundWaitsForThePrompt) {
     Load();
     const auto nextRounds = [&] { return pilot.Backend().Sent("/next").size(); };
