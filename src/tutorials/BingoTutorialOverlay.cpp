@@ -9,6 +9,7 @@
 #include "bingo/round/balls/BingoBallController.h"
 #include "bingo/round/cards/BingoCard.h"
 #include "bingo/round/panels/BingoPrizeController.h"
+#include "engine/world/Camera.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "services/events/EventManager.h"
 #include "services/settings/RemoteSettings.h"
@@ -60,6 +61,15 @@ Node FirstCardHolder() {
 Node BallController() {
     const auto game = Game();
     return game ? game->m_ballController->GetNode() : Node();
+}
+
+/// How far up the canvas the host's box reaches at the bottom.
+constexpr float bottomBoxReach = 460;
+
+/// On narrow screens the game moves the hopper under the cards, where the box at the bottom would hide it.
+bool IsUnderBottomBox(const Node& target) {
+    const float reach = Camera::ViewportToWorld({0, bottomBoxReach / Camera::CanvasSize().y}).y;
+    return target && target.WorldBounds().min.y < reach;
 }
 
 } // namespace
@@ -232,7 +242,7 @@ void BingoTutorialOverlay::ShowGameScreen(int screen) {
         HighlightObject(background, false);
         break;
     case 8:
-        Say(screen, Bottom, Left, Wave);
+        SayAbove(screen, BallController(), Left, Wave);
         ResetHighlightedObject(background);
         HighlightObject(BallController(), false);
         break;
@@ -242,7 +252,7 @@ void BingoTutorialOverlay::ShowGameScreen(int screen) {
         HighlightObject(FirstCardHolder(), false);
         break;
     case moneyballScreen:
-        Say(screen, Bottom, Left, Hips);
+        SayAbove(screen, BallController(), Left, Hips);
         ResetHighlightedObject(FirstCardHolder());
         HighlightObject(BallController(), false);
         if (game)
@@ -285,6 +295,11 @@ void BingoTutorialOverlay::EndTutorial() {
     SetFlag(partTwoFlag);
     EventManager::Instance()->Record_Bingo_EndTutorial();
     Close();
+}
+
+void BingoTutorialOverlay::SayAbove(int screen, const Node& target, HostAlignment side, HostAnimationOption animation) {
+    if (IsUnderBottomBox(target)) return Say(screen, DialogAlignment::Top, side, animation, HostVisualOption::Avatar);
+    Say(screen, DialogAlignment::Bottom, side, animation);
 }
 
 void BingoTutorialOverlay::Say(int screen, DialogAlignment box, HostAlignment side, HostAnimationOption animation,

@@ -22,6 +22,8 @@ constexpr auto track = "brivanacasino.bingo.track_tutorial";
 
 class BingoTutorialJourney : public NewDeviceTest {
 protected:
+    using NewDeviceTest::NewDeviceTest;
+
     void OpenLobby(std::initializer_list<std::string_view> shown = {"bingo_tutorial"}) {
         MarkDoneBut(shown);
         pilot.LaunchAndLoad();
@@ -41,6 +43,10 @@ protected:
         return lifted;
     }
     static Weak<BingoTutorialOverlay> Tutorial() { return BingoTutorialOverlay::Exist(); }
+    /// Bottom 0, centre 1, top 2.
+    static int BoxAlignment() {
+        return Tutorial()->GetNode().Get<Node>("dialogDisplay").Get<Node>("dialogRect").Get<int>("alignment");
+    }
     static Weak<BingoController> Game() { return BingoHUD::Exist()->controller; }
 };
 
@@ -76,6 +82,8 @@ TEST_F(BingoTutorialJourney, TheLobbyTheDemonstrationAndTheCardChoiceLeadIntoARe
     EXPECT_TRUE(Game()->m_prizeController->prizePanelBG.IsLifted());
     Continue();
     EXPECT_TRUE(Game()->m_ballController->GetNode().IsLifted());
+    pilot.Until("Called balls appear in the hopper");
+    EXPECT_EQ(BoxAlignment(), 0) << "the hopper is at the top";
     Continue();
     EXPECT_TRUE(Game()->m_card[0]->holder.IsLifted());
     Continue();
@@ -110,6 +118,23 @@ TEST_F(BingoTutorialJourney, WithoutCashTheMoneyballIsSkippedAndTheGameOpensTheP
     EXPECT_THAT(Steps(track), ElementsAre(6, 7, 8, 9, 11));
     EXPECT_THAT(Recorded("brivanacasino.bingo.start_tutorial"), IsEmpty());
     EXPECT_EQ(Game()->BallsCalled(), 4) << "no moneyball was drawn";
+}
+
+class NarrowBingoTutorialJourney : public BingoTutorialJourney {
+protected:
+    NarrowBingoTutorialJourney() : BingoTutorialJourney({.player = "new", .width = 1024, .height = 768}) {}
+};
+
+TEST_F(NarrowBingoTutorialJourney, WhereTheHopperLiesUnderTheCardsTheHostSpeaksFromTheTop) {
+    MarkDoneBut({"bingo_tutorial_p2"});
+    pilot.LaunchAndLoad();
+    BingoPlay::Join(pilot, 1);
+    pilot.Until("Let's play Bingo!");
+    EXPECT_EQ(BoxAlignment(), 0);
+    Continue();
+    Continue();
+    pilot.Until("Called balls appear in the hopper");
+    EXPECT_EQ(BoxAlignment(), 2);
 }
 
 TEST_F(BingoTutorialJourney, WithTheGameSeenTheLobbyPartClosesWithoutWaitingAndASecondTapDoesNothing) {

@@ -26,7 +26,7 @@ constexpr auto end = "brivanacasino.register.end_tutorial";
 
 class RegisterPromptJourney : public NewDeviceTest {
 protected:
-    RegisterPromptJourney() : NewDeviceTest("veteran") {}
+    RegisterPromptJourney() : NewDeviceTest({.player = "veteran"}) {}
 
     void Load() {
         MarkDoneBut({"register_"});

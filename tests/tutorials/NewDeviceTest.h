@@ -8,7 +8,7 @@
 /// The app, not yet launched, on a device that has seen every tutorial but those that a test is about.
 class NewDeviceTest : public AppTest {
 protected:
-    explicit NewDeviceTest(const char* player = "new") : AppTest({.player = player}) {}
+    explicit NewDeviceTest(Pilot::Options options = {.player = "new"}) : AppTest(std::move(options)) {}
 
     /// Every done flag but those that begin with one of these, which are cleared.
     static void MarkDoneBut(std::initializer_list<std::string_view> shown) {

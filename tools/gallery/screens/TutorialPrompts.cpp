@@ -57,6 +57,10 @@ GALLERY_SCREEN(BingoTutorialOverlay_PlayNow) {
     OpenBingoLobby(pilot, 4);
 }
 
+GALLERY_SCREEN(BingoTutorialOverlay_Demonstration) {
+    Demonstrate(pilot, 0);
+}
+
 GALLERY_SCREEN(BingoTutorialOverlay_Moneyball) {
     Demonstrate(pilot, 4);
 }
