@@ -94,14 +94,14 @@ const std::vector<std::string> BingoTutorialOverlay::Default_Screen_Texts_BingoT
     "Earn Tournament Points in live Bingo Tournaments by being among the first to call <u>BINGO!</u>",
     "Players with the most Tournament Points at the end of a tournament <u>can win real cash!</u>",
     "Golden Tickets allow you to play for up to <u>$250 CASH</u> in exclusive tournaments and live games!",
-    "Another round's about to start.\nTap on PLAY NOW to join!",
+    Default_Screen_Texts[4],
     "",
-    "Let's play Bingo! Details for the current round are displayed on the left.",
-    "The first player to call BINGO wins the prize listed!",
-    "Called balls appear in the hopper on the right. Daub your cards according to the numbers called.",
-    "Complete any row, column, diagonal, or all 4 corners to call BINGO!",
+    Default_Screen_Texts[6],
+    Default_Screen_Texts[7],
+    Default_Screen_Texts[8],
+    Default_Screen_Texts[9],
     "Be on the lookout for Moneyballs! If one drops, the 1st Place Bingo <u>could win up to $100 CASH!</u>",
-    "To begin, choose how many cards you'd like to play.",
+    Default_Screen_Texts[11],
 };
 
 const std::vector<std::string> BingoTutorialOverlay::Default_Screen_Texts_Cashless{
@@ -109,14 +109,14 @@ const std::vector<std::string> BingoTutorialOverlay::Default_Screen_Texts_Cashle
     "Play Live Bingo to win Showtime Cards!",
     "Showtime Cards are used to play Showtime Bingo, where you can win Golden Tickets.",
     "Golden Tickets allow you to play in exclusive tournaments and live games, where we award big bonuses!",
-    "Another round's about to start.\nTap on PLAY NOW to join!",
+    Default_Screen_Texts[4],
     "",
     "Let's play Bingo! Information for this round is displayed on the left.",
-    "The first player to call BINGO wins the prize listed!",
-    "Called balls appear in the hopper on the right. Daub your cards according to the numbers called.",
-    "Complete any row, column, diagonal, or all 4 corners to call BINGO!",
+    Default_Screen_Texts[7],
+    Default_Screen_Texts[8],
+    Default_Screen_Texts[9],
     "Be on the lookout for Moneyballs. If one drops, the first bingo called wins that prize!",
-    "To begin, choose how many cards you'd like to play.",
+    Default_Screen_Texts[11],
 };
 
 int BingoTutorialOverlay::CardLimit(const std::string& reportingShortCode, int goldenTickets) {
