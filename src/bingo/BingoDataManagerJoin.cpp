@@ -72,6 +72,7 @@ void BingoDataManager::SelectCardsAndContinue(const BingoRoundPtr& bingo, const 
                                               bool bingoGoldenTicketSidebet,
                                               const BingoTournamentPtr& biggestActiveTournamentData) {
     if (m_joining) return;
+    if (const auto tutorial = BingoTutorialOverlay::Exist()) tutorial->OnCardsChosen();
     numberCards = cards;
     BingoTier = bingoTier;
     BingoBet = bingoBet;

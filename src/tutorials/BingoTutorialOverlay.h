@@ -1,13 +1,43 @@
 #pragma once
 
-#include "shell/bases/BaseOverlay.h"
+#include "tutorials/TutorialOverlay.h"
 
-// TODO(tutorials): the rest of the class.
-class BingoTutorialOverlay : public BaseOverlay<BingoTutorialOverlay> {
+/// Bingo for a first-time player: the lobby's tiles up to PLAY NOW, then a demonstration round on the game screen that
+/// ends with the card choice for a real one.
+class BingoTutorialOverlay : public TutorialOverlay<BingoTutorialOverlay> {
 public:
-    static bool HasCompletedPartOne() { return true; }
-    static bool HasCompletedPartTwo() { return true; }
-    void NextScreen() {}
+    static const std::vector<std::string> Default_Screen_Texts;
+    static const std::vector<std::string> Default_Screen_Texts_BingoTournaments;
+    static const std::vector<std::string> Default_Screen_Texts_Cashless;
+    static constexpr const char* Default_Host_Name_Text = "Your Host Ivra";
+    static constexpr const char* Default_Continue_Text = "Tap Anywhere to Continue";
 
-    bool isOnTutorial = false;
+    static bool HasCompletedPartOne() { return IsFlagSet(partOneFlag); }
+    static bool HasCompletedPartTwo() { return IsFlagSet(partTwoFlag); }
+    /// The cards that the real round after the demonstration may be played with.
+    static int CardLimit(const std::string& reportingShortCode, int goldenTickets);
+
+    void Open() override;
+    void EndTutorial();
+    void EndPartOne();
+    /// The player chose the cards of the real round that follows the demonstration.
+    void OnCardsChosen();
+
+    bool isBingoTournaments = false;
+
+private:
+    static constexpr const char* partOneFlag = "bingo_tutorial_p1";
+    static constexpr const char* partTwoFlag = "bingo_tutorial_p2";
+
+    bool OpensWhileClosing() const override { return true; }
+    void ShowScreen(int screen) override;
+    void ShowLobbyScreen(int screen);
+    void ShowGameScreen(int screen);
+    void Say(int screen, DialogAlignment box, HostAlignment side, HostAnimationOption animation,
+             HostVisualOption visual = HostVisualOption::FullBody);
+    /// At the bottom unless that would hide the target; then at the top, where only her avatar fits.
+    void SayAbove(int screen, const Node& target, HostAlignment side, HostAnimationOption animation);
+    void WaitForPlayNow();
+    Routine KeepPlayNowInReach();
+    void OfferRealRound();
 };

@@ -18,7 +18,7 @@ std::string After(const std::string& output, const std::string& label) {
 }
 
 TEST(AccountDeletionRestart, TheNextStartIsANewLevelOneGuestWithNothingOfTheOld) {
-    const PilotProcess app;
+    const PilotProcess app("--tutorials seen");
     const std::string signedIn =
         app.Run(std::string(R"(stage {"sandbox": {"player": {"level": 30}}})") + "\n" + openSettings +
                 "tap Sign in With Google\nuntil Alex Rivera\ntap Alex Rivera\nwait 8\n"

@@ -61,7 +61,7 @@ TEST_F(BingoTwoAppsJourney, SeeTheSameBallsAndEachOthersWins) {
                               {"rivalCalls", Json::array()},
                               {"hotSquares", Json::array()}}));
     pilot.Until("NEXT ROUND STARTS IN:");
-    const PilotProcess other("--config '" + server.Configuration().string() + "' --size 1280x720");
+    const PilotProcess other("--config '" + server.Configuration().string() + "' --size 1280x720 --tutorials seen");
     auto seen = std::async(std::launch::async, [&] { return other.TryRun(otherApp); });
 
     BingoPlay::UntilBall(pilot, 15);

@@ -16,6 +16,8 @@ public:
     void OnJoin();
     void OnInfo();
     static std::string EndsInString(TimeSpan endsIn);
+    /// Whether a tap on its button would join.
+    bool IsJoinable() const;
 
     BingoRoundPtr data;
     BingoTournamentPtr tournamentData;
@@ -36,7 +38,6 @@ private:
     void ShowRankings();
     void SetBackgroundsAndButton(Look look);
     void SetDisabledImagesAndTexts(bool disabled);
-    bool IsJoinable() const;
 
     void ShowCountdown();
     Routine CountdownTimer();

@@ -102,7 +102,7 @@ Routine BingoResultsController::ResultsToNextRound(float seconds) {
 
     PostGameTutorialOverlay::Instance()->OpenFromPlacement(offersTournaments ? "bingotournaments" : "bingo");
     AdsManager::Instance()->ShowInterstitialAdWithConstraints("BINGO_NEXTROUND");
-    if (PostGameTutorialOverlay::IsShown()) co_await NextFrame();
+    co_await Until([] { return !PostGameTutorialOverlay::IsShown(); });
 
     const Pending<BingoNextRoundResponseModel> pending;
     BingoHUD::Exist()->GetNextRound(pending);

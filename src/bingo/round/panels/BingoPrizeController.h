@@ -15,7 +15,9 @@ public:
     void HideWinnerRibbons();
     void MoneyballAnimation();
 
+    // The tutorial points at these.
     Node infoObject{this, "infoObject"};
+    Image prizePanelBG{this, "prizePanelBG"};
 
 private:
     int GetTotalAmountOfPrizes() const;
@@ -27,7 +29,6 @@ private:
 
     Image roundIcon{this, "roundIcon"};
     Label numParticipantsText{this, "numParticipantsText"};
-    Image prizePanelBG{this, "prizePanelBG"};
     Label prizeTitle{this, "prizeTitle"};
     Weak<PrizingDisplay> currentPrize = Field("currentPrize");
     Label remainingPrizesText{this, "remainingPrizesText"};

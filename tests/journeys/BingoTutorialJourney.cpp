@@ -1,0 +1,197 @@
+#include "bingo/BingoDataManager.h"
+#include "bingo/lobby/BingoItem.h"
+#include "bingo/lobby/BingoLobby.h"
+#include "bingo/lobby/BingoMenuOverlay.h"
+#include "bingo/round/BingoController.h"
+#include "bingo/round/BingoHUD.h"
+#include "bingo/round/balls/BingoBallController.h"
+#include "bingo/round/cards/BingoCard.h"
+#include "bingo/round/panels/BingoPrizeController.h"
+#include "sandbox/Sandbox.h"
+#include "tests/tutorials/NewDeviceTest.h"
+#include "tools/pilot/BingoPlay.h"
+#include "tutorials/BingoTutorialOverlay.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+constexpr auto track = "brivanacasino.bingo.track_tutorial";
+
+class BingoTutorialJourney : public NewDeviceTest {
+protected:
+    using NewDeviceTest::NewDeviceTest;
+
+    void OpenLobby(std::initializer_list<std::string_view> shown = {"bingo_tutorial"}) {
+        MarkDoneBut(shown);
+        pilot.LaunchAndLoad();
+        pilot.Link("brivanacasino://?action=openbingo");
+        pilot.Until("the tiles", [] { return BingoLobby::Exist() && BingoLobby::Exist()->bingoItems.size() > 2; });
+        pilot.Until("BingoTutorialOverlay");
+    }
+    void Continue() {
+        pilot.Wait(0.5);
+        pilot.Tap("TutorialDialogDisplay.dialogButton");
+    }
+    /// Whether each of the first three tiles stands above the scrim.
+    static std::vector<bool> LiftedTiles() {
+        std::vector<bool> lifted;
+        for (size_t index = 0; index < 3; ++index)
+            lifted.push_back(BingoLobby::Exist()->bingoItems.at(index)->GetNode().IsLifted());
+        return lifted;
+    }
+    static Weak<BingoTutorialOverlay> Tutorial() { return BingoTutorialOverlay::Exist(); }
+    /// Bottom 0, centre 1, top 2.
+    static int BoxAlignment() {
+        return Tutorial()->GetNode().Get<Node>("dialogDisplay").Get<Node>("dialogRect").Get<int>("alignment");
+    }
+    static Weak<BingoController> Game() { return BingoHUD::Exist()->controller; }
+};
+
+TEST(BingoTutorialCards, TheRealRoundIsOfferedTheCardsThatItsEntryAccepts) {
+    for (const auto& [round, tickets, cards] : {std::tuple{BingoDataManager::SHOWTIME_SHORTCODE, 7, 4},
+                                                {BingoDataManager::SHOWTIME_SHORTCODE, 0, 0},
+                                                {BingoDataManager::PRIZEROUND_SHORTCODE, 2, 2},
+                                                {"BINGO_LIVE", 0, 4}})
+        EXPECT_EQ(BingoTutorialOverlay::CardLimit(round, tickets), cards) << round << " " << tickets;
+}
+
+TEST_F(BingoTutorialJourney, TheLobbyTheDemonstrationAndTheCardChoiceLeadIntoARealRound) {
+    OpenLobby();
+    // The sandbox runs bingo tournaments: the weekly one, third, needs a golden ticket and the daily one does not.
+    EXPECT_TRUE(pilot.Sees("Brivana Bingo Tournaments offer"));
+    pilot.Wait(0.5);
+    pilot.Tap("BingoTutorialOverlay.scrimNextButton");
+    const std::vector<std::vector<bool>> lifts = {{true, false, false}, {true, false, false}, {false, false, true}};
+    for (const auto& lifted : lifts) {
+        EXPECT_EQ(LiftedTiles(), lifted) << Tutorial()->currentScreen;
+        Continue();
+    }
+    pilot.Until("Tap on PLAY NOW to join!");
+    EXPECT_EQ(LiftedTiles(), (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(pilot.TryTap("BingoTutorialOverlay.scrimNextButton"));
+
+    pilot.Tap("BingoItem.joinButton");
+    pilot.Until("Let's play Bingo!");
+    EXPECT_EQ(Preferences::GetInt("bingo_tutorial_p1"), 1);
+    EXPECT_THAT(pilot.Backend().Sent("bingo/details"), IsEmpty()) << "the demonstration is played here";
+    EXPECT_TRUE(Game()->m_prizeController->infoObject.IsLifted());
+    Continue();
+    EXPECT_TRUE(Game()->m_prizeController->prizePanelBG.IsLifted());
+    Continue();
+    EXPECT_TRUE(Game()->m_ballController->GetNode().IsLifted());
+    pilot.Until("Called balls appear in the hopper");
+    EXPECT_EQ(BoxAlignment(), 0) << "the hopper is at the top";
+    Continue();
+    EXPECT_TRUE(Game()->m_card[0]->holder.IsLifted());
+    Continue();
+    EXPECT_FALSE(Game()->m_card[0]->holder.IsLifted());
+    EXPECT_TRUE(pilot.Sees("74")) << "the demonstration moneyball leaves 74 balls";
+    EXPECT_FALSE(pilot.TryTap("BINGO!")) << "the demonstration card cannot be called";
+
+    Continue();
+    pilot.Until("BingoMenuOverlay");
+    EXPECT_TRUE(Game()->endGame);
+    pilot.Tap("1 CARD");
+    pilot.Tap("Yes");
+    pilot.Until("the real round", [&] { return !pilot.Backend().Sent("bingo/details").empty(); });
+    pilot.UntilGone("BingoTutorialOverlay");
+    EXPECT_EQ(Preferences::GetInt("bingo_tutorial_p2"), 1);
+    EXPECT_THAT(Steps(track), ElementsAreArray({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(Recorded("brivanacasino.bingo.start_tutorial").size(), 1u);
+    EXPECT_EQ(Recorded("brivanacasino.bingo.end_tutorial").size(), 1u);
+    EXPECT_FALSE(BingoHUD::IsTutorialRunning());
+}
+
+TEST_F(BingoTutorialJourney, WithoutCashTheMoneyballIsSkippedAndTheGameOpensThePartAlone) {
+    Preferences::SetInt("bingo_tutorial_p1", 1);
+    pilot.Stage(R"({"marketing": {"settings": {"ShouldDisplayCash": false}}})");
+    MarkDoneBut({"bingo_tutorial_p2"});
+    pilot.LaunchAndLoad();
+    BingoPlay::Join(pilot, 1);
+    pilot.Until("Information for this round is displayed on the left.");
+    for (int tap = 0; tap < 4; ++tap)
+        Continue();
+    pilot.Until("BingoMenuOverlay");
+    EXPECT_THAT(Steps(track), ElementsAre(6, 7, 8, 9, 11));
+    EXPECT_THAT(Recorded("brivanacasino.bingo.start_tutorial"), IsEmpty());
+    EXPECT_EQ(Game()->BallsCalled(), 4) << "no moneyball was drawn";
+}
+
+class NarrowBingoTutorialJourney : public BingoTutorialJourney {
+protected:
+    NarrowBingoTutorialJourney() : BingoTutorialJourney({.player = "new", .width = 1024, .height = 768}) {}
+};
+
+TEST_F(NarrowBingoTutorialJourney, WhereTheHopperLiesUnderTheCardsTheHostSpeaksFromTheTop) {
+    MarkDoneBut({"bingo_tutorial_p2"});
+    pilot.LaunchAndLoad();
+    BingoPlay::Join(pilot, 1);
+    pilot.Until("Let's play Bingo!");
+    EXPECT_EQ(BoxAlignment(), 0);
+    Continue();
+    Continue();
+    pilot.Until("Called balls appear in the hopper");
+    EXPECT_EQ(BoxAlignment(), 2);
+}
+
+TEST_F(BingoTutorialJourney, WithTheGameSeenTheLobbyPartClosesWithoutWaitingAndASecondTapDoesNothing) {
+    OpenLobby({"bingo_tutorial_p1"});
+    for (int screen = 1; screen <= 4; ++screen)
+        Continue();
+    pilot.TryTap("TutorialDialogDisplay.dialogButton");
+    pilot.UntilGone("BingoTutorialOverlay");
+    EXPECT_FALSE(pilot.Sees("Tap on PLAY NOW to join!"));
+    EXPECT_EQ(Preferences::GetInt("bingo_tutorial_p1"), 1);
+    EXPECT_THAT(Steps(track), ElementsAre(0, 1, 2, 3, 4));
+}
+
+TEST_F(BingoTutorialJourney, WhilePlayNowCannotBeUsedATapEndsTheLobbyPart) {
+    OpenLobby();
+    for (int screen = 1; screen < 5; ++screen)
+        Continue();
+    pilot.Until("Tap on PLAY NOW to join!");
+    const auto tile = BingoLobby::Exist()->bingoItems.at(0);
+    const auto waits = [&] {
+        pilot.Wait(1);
+        return !pilot.TryTap("TutorialDialogDisplay.dialogButton") &&
+               !pilot.TryTap("BingoTutorialOverlay.scrimNextButton");
+    };
+    EXPECT_TRUE(waits());
+    tile->OnInfo();
+    EXPECT_FALSE(waits()) << "turned over";
+    EXPECT_EQ(Tutorial()->currentScreen, 5);
+    pilot.UntilGone("BingoTutorialOverlay");
+    EXPECT_EQ(Preferences::GetInt("bingo_tutorial_p1"), 1);
+    EXPECT_EQ(Preferences::GetInt("bingo_tutorial_p2"), 0);
+}
+
+TEST_F(BingoTutorialJourney, ATileThatStopsTakingPlayersLetsATapEndTheLobbyPart) {
+    OpenLobby();
+    for (int screen = 1; screen < 5; ++screen)
+        Continue();
+    pilot.Until("Tap on PLAY NOW to join!");
+    BingoLobby::Exist()->bingoItems.at(0)->data->buttonStatus = "ENDING_SOON";
+    Continue();
+    pilot.UntilGone("BingoTutorialOverlay");
+    EXPECT_EQ(Preferences::GetInt("bingo_tutorial_p1"), 1);
+}
+
+TEST_F(BingoTutorialJourney, LeavingTheDemonstrationSkipsWhatIsGone) {
+    Preferences::SetInt("bingo_tutorial_p1", 1);
+    MarkDoneBut({"bingo_tutorial_p2"});
+    pilot.LaunchAndLoad();
+    BingoPlay::Join(pilot, 1);
+    pilot.Until("Let's play Bingo!");
+    Continue();
+    pilot.Link("brivanacasino://?action=openbingo&returnToHome=true");
+    pilot.UntilGone("BingoHUD");
+    for (int screen = 7; screen < 12; ++screen)
+        Continue();
+    pilot.UntilGone("BingoTutorialOverlay");
+    EXPECT_FALSE(pilot.Sees("BingoMenuOverlay"));
+}
+
+} // namespace
