@@ -1,6 +1,4 @@
 import Brivana
 
 TutorialScreen {
-    // Its scrim moves on when the class lets it.
-    scrimNextButton.blocker: false
 }

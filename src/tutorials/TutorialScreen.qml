@@ -14,6 +14,8 @@ Overlay {
     Scrim {
         id: scrim
         caption: "Continue"
+        // A blocker never clicks; this one swallows taps while off, and moves on where a screen turns it on.
+        blocker: false
         interactable: false
         strength: 0.72
     }

@@ -41,7 +41,7 @@ tap BingoCell[2]
 tap BingoCell[3]
 tap BingoCell[4]
 tap BINGO!
-wait 5
+until YOUR REWARDS
 texts
 )";
 
