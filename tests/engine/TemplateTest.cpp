@@ -131,6 +131,28 @@ TEST_F(TemplateTest, ANodeInAScrolledListIsLiftedAboveAScrimTappedAndDropped) {
     EXPECT_NE(RedTenthsAt(place), bright);
 }
 
+TEST_F(TemplateTest, ABakedStackShowsWhatIsBehindItsClearPartsAndRedrawsWhenItChanges) {
+    const Node stack = Build(R"(Overlay {
+        Rectangle { anchors.fill: parent; color: "red" }
+        Baked {
+            anchors.centerIn: parent; width: 800; height: 400
+            Rectangle {
+                objectName: "face"; anchors.centerIn: parent; width: 200; height: 200; color: "black"
+                Item { objectName: "middle"; anchors.centerIn: parent }
+            }
+            Item { objectName: "clear"; x: 50; y: 50 }
+        }
+    })");
+    const Node face = stack.Child(1).Find("face");
+    const Vector2 middle = face.Find("middle").Position();
+    EXPECT_EQ(RedTenthsAt(middle), 0);
+    EXPECT_EQ(RedTenthsAt(stack.Child(1).Find("clear").Position()), 10) << "The clear part hid the background.";
+
+    face.Set("color", "white");
+    pilot.Frames(1);
+    EXPECT_EQ(RedTenthsAt(middle), 10);
+}
+
 TEST_F(TemplateTest, GroupsSwitchTapsOffAndLetThemThroughSeparately) {
     const Button back(Build("PushButton { text: 'BACK' }"));
     const Node group = Build("Item { PushButton { text: 'FRONT' } }");

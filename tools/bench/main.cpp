@@ -1,13 +1,18 @@
 // Prints "name value" lines. Each scene is measured in a process of its own, against an empty window as the floor.
 
+#include "bingo/round/BingoController.h"
+#include "bingo/round/BingoHUD.h"
 #include "core/Files.h"
 #include "core/Model.h"
 #include "engine/quick/Surface.h"
 #include "engine/world/Time.h"
+#include "lobby/topbar/TopBarHUD.h"
+#include "slots/engine/SlotsGameController.h"
 #include "tools/pilot/BingoPlay.h"
 #include "tools/pilot/SlotsPlay.h"
 
 #include <chrono>
+#include <numeric>
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -41,6 +46,23 @@ double DrawFrames(Host& host, int count) {
     return total / drawn;
 }
 
+/// Records the longest frame, game code and drawing together, from its construction on.
+class LongestFrame {
+public:
+    LongestFrame() {
+        QObject::connect(&Surface::Window(), &QQuickWindow::frameSwapped, &m_listening, [this] {
+            const double now = Milliseconds();
+            m_longest = std::max(m_longest, now - std::exchange(m_last, now));
+        });
+    }
+    double Longest() const { return m_longest; }
+
+private:
+    const QObject m_listening;
+    double m_last = ::Milliseconds();
+    double m_longest = 0;
+};
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -63,94 +85,145 @@ void StartLongSpin(Pilot& pilot) {
     SlotsPlay::Spin(pilot);
 }
 
-/// Everything but drawing, on the virtual clock: whole spins, with their wins.
-Figures MeasureGameCode() {
-    constexpr int spins = 10;
-    Pilot pilot({});
-    pilot.LaunchAndLoad();
-    SlotsPlay::Enter(pilot, Theme::SushiRoll);
-    const uint64_t firstFrame = Time::FrameCount();
-    const double began = Milliseconds();
-    for (int spin = 0; spin < spins; ++spin) {
-        SlotsPlay::Spin(pilot, spin % 2 ? "lines" : "lose");
-        SlotsPlay::Finish(pilot);
-    }
-    return {{"game_ms_spinning", (Milliseconds() - began) / static_cast<double>(Time::FrameCount() - firstFrame)}};
-}
-
 void StartFourCardRound(Pilot& pilot) {
-    pilot.LaunchAndLoad();
     BingoPlay::Join(pilot, 4, R"({"rivalCalls": [2, 3, 4]})");
     BingoPlay::UntilBall(pilot, 1);
 }
 
-Figures MeasureBingoCode() {
-    Pilot pilot({});
-    StartFourCardRound(pilot);
-    const uint64_t firstFrame = Time::FrameCount();
-    const double began = Milliseconds();
-    BingoPlay::UntilBall(pilot, 20);
-    return {{"game_ms_bingo", (Milliseconds() - began) / static_cast<double>(Time::FrameCount() - firstFrame)}};
+void BackToLobby(Pilot& pilot) {
+    TopBarHUD::Instance()->OnClickBack(true);
+    pilot.Until("MainLobbyOverlay");
+    pilot.UntilGone("LoadingOverlay");
 }
 
-Figures MeasureBingoFrames() {
-    Pilot pilot({.shown = true});
-    StartFourCardRound(pilot);
-    return {{"frame_ms_bingo", DrawFrames(pilot.GetHost(), framesMeasured)}};
-}
-
+/// A player's first visit, drawn in real time: the lobby, a spinning machine and a bingo round.
 Figures MeasureApp() {
     Pilot pilot({.shown = true});
     pilot.Launch();
     DrawFrames(pilot.GetHost(), 1);
     Figures figures{{"first_frame_ms", Milliseconds()}};
-    pilot.Until("Adding Prizes..."); // TODO(audit): also the lobby.
-    figures["frame_ms_loading"] = DrawFrames(pilot.GetHost(), framesMeasured);
+    pilot.Until("MainLobbyOverlay");
     pilot.UntilGone("LoadingOverlay");
-    StartLongSpin(pilot);
-    figures["frame_ms_spinning"] = DrawFrames(pilot.GetHost(), framesMeasured);
+
+    double longestOpening = 0;
+    const auto opening = [&](const std::function<void()>& open) {
+        const LongestFrame longest;
+        open();
+        pilot.Wait(1);
+        longestOpening = std::max(longestOpening, longest.Longest());
+    };
+    pilot.Wait(1);
+    figures["frame_ms_lobby"] = DrawFrames(pilot.GetHost(), framesMeasured);
+    opening([&] { StartLongSpin(pilot); });
+    figures["frame_ms_spin"] = DrawFrames(pilot.GetHost(), framesMeasured);
+    opening([&] { BackToLobby(pilot); });
+    opening([&] { StartFourCardRound(pilot); });
+    figures["frame_ms_bingo"] = DrawFrames(pilot.GetHost(), framesMeasured);
     figures["memory_mb"] = PeakMegabytes();
+    figures["open_ms_max"] = longestOpening;
     return figures;
 }
 
-Figures MeasureInChild(const std::string& scene) {
-    const std::string command = fmt::format("/proc/{}/exe {}", getpid(), scene);
+/// A returning player: from launch until the lobby can be tapped, over a data folder that a first launch has filled.
+Figures MeasureLobbyReady(const std::filesystem::path& data) {
+    Pilot pilot({.dataDirectory = data, .shown = true});
+    pilot.Launch();
+    pilot.Until("MainLobbyOverlay");
+    pilot.UntilGone("LoadingOverlay");
+    pilot.Until("a tappable lobby", [&] { return !pilot.Controls().empty(); });
+    return {{"lobby_ready_ms", Milliseconds()}};
+}
+
+/// The time of each whole frame but drawing, on the virtual clock.
+class FrameTimes {
+public:
+    void Measure(Pilot& pilot, const std::function<bool()>& done) {
+        while (!done()) {
+            const double began = Milliseconds();
+            pilot.Frames(1);
+            m_times.push_back(Milliseconds() - began);
+        }
+    }
+    double Mean() const { return std::accumulate(m_times.begin(), m_times.end(), 0.0) / m_times.size(); }
+    double Percentile(double share) const {
+        std::vector<double> sorted = m_times;
+        std::ranges::sort(sorted);
+        return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * sorted.size()))];
+    }
+
+private:
+    std::vector<double> m_times;
+};
+
+/// Game code: whole spins with their wins, and a four-card bingo round.
+Figures MeasureGameCode() {
+    Pilot pilot({});
+    pilot.LaunchAndLoad();
+    SlotsPlay::Enter(pilot, Theme::SushiRoll);
+    FrameTimes spinning, bingo;
+    for (int spin = 0; spin < 10; ++spin) {
+        SlotsPlay::Spin(pilot, spin % 2 ? "lines" : "lose");
+        const auto ended = [] { return !SlotsGameController::Instance()->IsSpinning(); };
+        spinning.Measure(pilot, ended);
+    }
+    BackToLobby(pilot);
+    StartFourCardRound(pilot);
+    bingo.Measure(pilot, [] { return BingoHUD::Exist()->controller->BallsCalled() >= 20; });
+    // Each figure is that of the costlier scene.
+    return {{"logic_ms_spin", spinning.Mean()},
+            {"logic_ms_bingo", bingo.Mean()},
+            {"logic_ms_mean", std::max(spinning.Mean(), bingo.Mean())},
+            {"logic_ms_p99", std::max(spinning.Percentile(0.99), bingo.Percentile(0.99))}};
+}
+
+Figures MeasureInChild(const std::string& scene, const std::string& argument = "") {
+    const std::string command = fmt::format("/proc/{}/exe {} {}", getpid(), scene, argument);
     const std::unique_ptr<FILE, decltype(&pclose)> child(popen(command.c_str(), "r"), &pclose);
     const auto figures = child ? FromJson<Figures>(Json::parse(child.get(), nullptr, false)) : Figures();
     if (figures.empty()) throw std::runtime_error("Measuring the " + scene + " failed.");
     return figures;
 }
 
+void Print(const std::string& name, double value) {
+    fmt::print("{} {:.2f}\n", name, value);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     const CommandLine commandLine(argc, argv, "brivana-bench", {});
-    if (!commandLine.Words().empty()) {
-        const std::map<std::string, Figures (*)()> scenes = {{"floor", MeasureFloor},
-                                                             {"app", MeasureApp},
-                                                             {"game", MeasureGameCode},
-                                                             {"bingo", MeasureBingoFrames},
-                                                             {"bingo-game", MeasureBingoCode}};
-        fmt::print("{}\n", ToJsonText(scenes.at(commandLine.Words().front())()));
+    if (const auto words = commandLine.Words(); !words.empty()) {
+        Figures figures;
+        if (words.front() == "ready") figures = MeasureLobbyReady(words.at(1));
+        const std::map<std::string, Figures (*)()> scenes = {
+            {"floor", MeasureFloor}, {"app", MeasureApp}, {"game", MeasureGameCode}};
+        if (words.front() != "ready") figures = scenes.at(words.front())();
+        fmt::print("{}\n", ToJsonText(figures));
         return EXIT_SUCCESS;
     }
 
     const Figures floor = MeasureInChild("floor");
     for (const auto& [name, value] : floor)
-        fmt::print("floor_{} {:.1f}\n", name, value);
-    // "frame_ms_lobby" is also given over the floor's "frame_ms", as "frame_ratio_lobby".
-    Figures drawn = MeasureInChild("app");
-    drawn.merge(MeasureInChild("bingo"));
-    for (const auto& [name, value] : drawn) {
-        fmt::print("{} {:.1f}\n", name, value);
-        for (const auto& [floorName, floorValue] : floor)
-            if (name.starts_with(floorName))
-                fmt::print("{}_ratio{} {:.2f}\n", floorName.substr(0, floorName.rfind('_')),
-                           name.substr(floorName.size()), value / floorValue);
-    }
-    for (const char* scene : {"game", "bingo-game"})
-        for (const auto& [name, value] : MeasureInChild(scene))
-            fmt::print("{} {:.2f}\n", name, value);
+        Print("floor_" + name, value);
+    const Figures app = MeasureInChild("app");
+    for (const auto& [name, value] : app)
+        Print(name, value);
+    Print("first_frame_ratio", app.at("first_frame_ms") / floor.at("first_frame_ms"));
+
+    const std::filesystem::path data = Files::MakeTemporaryDirectory();
+    MeasureInChild("ready", data.string());
+    const double ready = MeasureInChild("ready", data.string()).at("lobby_ready_ms");
+    std::filesystem::remove_all(data);
+    Print("lobby_ready_ms", ready);
+    Print("lobby_ready_ratio", ready / floor.at("first_frame_ms"));
+
+    for (const char* scene : {"lobby", "spin", "bingo"})
+        Print(fmt::format("frame_ratio_{}", scene), app.at(fmt::format("frame_ms_{}", scene)) / floor.at("frame_ms"));
+    Print("memory_ratio", app.at("memory_mb") / floor.at("memory_mb"));
+    for (const auto& [name, value] : MeasureInChild("game"))
+        Print(name, value);
+    // TODO(audit): memory_growth_percent, over 2,000 spins, 100 machine changes and 20 reloads. Such a run meets the
+    // popups that come up on their own (ads, level-ups, a full piggy bank), and must answer each.
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
     return EXIT_FAILURE;

@@ -1,5 +1,6 @@
 #include "engine/quick/items/Items.h"
 
+#include "engine/quick/items/Baked.h"
 #include "engine/quick/items/Checkable.h"
 #include "engine/quick/items/LabelItem.h"
 #include "engine/quick/items/Motion.h"
@@ -12,6 +13,7 @@
 
 void RegisterItems() {
     constexpr const char* module = "Brivana";
+    qmlRegisterType<Baked>(module, 1, 0, "Baked");
     qmlRegisterType<Checkable>(module, 1, 0, "Checkable");
     qmlRegisterType<LabelItem>(module, 1, 0, "Label");
     qmlRegisterType<Motion>(module, 1, 0, "Motion");

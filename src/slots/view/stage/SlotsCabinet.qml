@@ -14,13 +14,19 @@ Item {
     width: SlotsGrid.width
     height: SlotsGrid.height
 
-    Picture { id: glow; anchors { fill: parent; margins: -260 } mode: Picture.Stretch }
-    Slab {
-        anchors { fill: parent; margins: -root.rim }
-        tint: Qt.lighter(root.metal, 1.12); rim: Qt.lighter(root.metal, 1.6)
-        radius: 48; rimWidth: 4; gloss: 0.1; lip: 10; shadow: 36
+    // All behind the reels holds still while they turn.
+    Baked {
+        readonly property real glowMargin: 260
+        anchors { fill: parent; margins: -glowMargin }
+
+        Picture { id: glow; anchors.fill: parent; mode: Picture.Stretch }
+        Slab {
+            anchors { fill: parent; margins: parent.glowMargin - root.rim }
+            tint: Qt.lighter(root.metal, 1.12); rim: Qt.lighter(root.metal, 1.6)
+            radius: 48; rimWidth: 4; gloss: 0.1; lip: 10; shadow: 36
+        }
+        Picture { id: panel; anchors { fill: parent; margins: parent.glowMargin } mode: Picture.Stretch }
     }
-    Picture { id: panel; anchors.fill: parent; mode: Picture.Stretch }
     Item { id: window; anchors.fill: parent; clip: true }
 
     Repeater {
