@@ -1,0 +1,28 @@
+#include "tests/support/PilotProcess.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Monkey {
+    const char* player;
+    int seed;
+};
+
+class MonkeyJourney : public testing::TestWithParam<Monkey> {};
+
+// Random taps, back keys and waits: a crash, a logged fault, a QML warning or a screen with no way on fails the run.
+// A new player meets every tutorial on the way, so this also catches one that leaves the app under its scrim.
+TEST_P(MonkeyJourney, FindsAWayOnFromEveryScreen) {
+    const Monkey run = GetParam();
+    const PilotProcess pilot("--player " + std::string(run.player) + " --seed " + std::to_string(run.seed));
+    pilot.Run("until LoadingOverlay\nmonkey 300\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, MonkeyJourney,
+                         testing::Values(Monkey{"new", 1}, Monkey{"new", 2}, Monkey{"new", 3}, Monkey{"veteran", 1}),
+                         [](const testing::TestParamInfo<Monkey>& info) {
+                             return std::string(info.param.player) + std::to_string(info.param.seed);
+                         });
+
+} // namespace
