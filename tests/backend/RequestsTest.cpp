@@ -109,6 +109,21 @@ TEST_F(RequestsTest, ManyRequestsSharingTheRetriesAreEachAnsweredOnce) {
     EXPECT_EQ(replies.size(), 7u);
 }
 
+TEST_F(RequestsTest, ARequestEndsAfterItsOwnRetriesWhileOthersKeepSucceeding) {
+    StageFault(R"([{"route": "probe", "status": 403, "times": -1}, {"route": "other", "body": {"status": true},
+                   "times": -1}])");
+    Probe();
+    for (int second = 0; second < 120 && replies.empty(); ++second) {
+        gateway->SignedGet("other", "", [](const Json&) {});
+        pilot.Wait(1);
+    }
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(NextReply()["networkErrorCode"], "403");
+    EXPECT_EQ(Count("probe"), 6u);
+    pilot.Wait(2);
+    EXPECT_FALSE(LoadingIndicatorOverlay::IsShown());
+}
+
 TEST_F(RequestsTest, AnAwaitedRequestEndsOnlyAfterItsOwnCallbackAndGoesWithItsRoutine) {
     StageFault(R"([{"route": "probe", "drop": true}, {"route": "other", "body": {}}, {"route": "probe", "body": {}}])");
     const RoutineHandle awaited = gateway->StartRoutine(gateway->SignedPostAsync("probe", "", Keep()));

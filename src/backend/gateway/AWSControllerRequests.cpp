@@ -80,9 +80,12 @@ Routine AWSController::SendUntilSettled(Request& request) {
     // Also when the caller goes in mid-chain: the next request must not inherit its used-up retries.
     const ScopeExit endChain(Guard([this] { networkErrorRetryCount = 0; }));
     const RetrySpinner spinner;
-    while (true) {
+    // The shared count starts again whenever another chain ends, so a request that can never succeed, such as one
+    // made for the player before a new sign-in, would be retried for ever behind the spinner without a bound of its
+    // own.
+    for (size_t retries = 0;; ++retries) {
         co_await Send(request);
-        if (!RecordFailureAndAskRetry(request)) co_return;
+        if (!RecordFailureAndAskRetry(request) || retries == std::size(RETRY_WAIT_NETWORKERROR)) co_return;
         if (request.response.status == forbidden) co_await ForceRefreshLogin();
         // The first retry is silent.
         if (networkErrorRetryCount > 0) spinner.Show();
