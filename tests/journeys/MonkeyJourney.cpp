@@ -17,7 +17,7 @@ class MonkeyJourney : public testing::TestWithParam<Monkey> {};
 TEST_P(MonkeyJourney, FindsAWayOnFromEveryScreen) {
     const Monkey run = GetParam();
     const PilotProcess pilot("--player " + std::string(run.player) + " --seed " + std::to_string(run.seed));
-    pilot.Run("until LoadingOverlay\nmonkey 300\n");
+    pilot.Run("monkey 300\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, MonkeyJourney,
