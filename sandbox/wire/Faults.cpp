@@ -7,6 +7,24 @@ namespace {
 
 constexpr double stallSeconds = 24 * 60 * 60;
 
+Json OfAnotherType(const Json& value) {
+    if (value.is_string()) return 7;
+    if (value.is_object()) return Json::array({"x"});
+    return "x";
+}
+
+void Mangle(Json& value, const std::string& how) {
+    if (how == "reindex" && value.is_number_integer()) value = value.get<int64_t>() + 1000;
+    if (value.is_array())
+        for (Json& item : value)
+            Mangle(item, how);
+    if (!value.is_object() || value.empty()) return;
+    if (how == "remove") value.erase(value.begin());
+    if (how == "retype") value.begin().value() = OfAnotherType(value.begin().value());
+    for (auto& [key, member] : value.items())
+        Mangle(member, how);
+}
+
 } // namespace
 
 HttpReply Fault::Spoil(const std::function<HttpReply()>& answer) const {
@@ -17,6 +35,12 @@ HttpReply Fault::Spoil(const std::function<HttpReply()>& answer) const {
     if (replaced) reply = HttpReply::Of(body.is_null() ? Json::object() : body, status.value_or(200));
     if (body.is_string()) reply.body = body.get<std::string>();
     if (bodyBase64) reply.body = Encoding::FromBase64(*bodyBase64).value_or("");
+    if (!mangle.empty()) {
+        Json body = ParseJson(reply.body);
+        for (auto& [key, member] : body.items())
+            if (key != "status") Mangle(member, mangle);
+        reply.body = JsonText(body);
+    }
     if (truncate) reply.body.resize(reply.body.size() / 2);
     if (drop || stall) reply = {.status = 0};
     reply.delaySeconds = stall ? stallSeconds : delay;

@@ -28,10 +28,13 @@ struct Fault {
     std::optional<int> status;
     Json body;
     std::optional<std::string> bodyBase64;
+    /// The real reply, spoilt throughout below its "status": "remove" takes each object's first member away,
+    /// "retype" gives it a value of another type, and "reindex" moves every whole number 1000 on.
+    std::string mangle;
     /// The call takes effect although its reply is lost or replaced.
     bool applied = false;
 
-    JSON_FIELDS(route, host, times, drop, stall, delay, truncate, status, body, bodyBase64, applied)
+    JSON_FIELDS(route, host, times, drop, stall, delay, truncate, status, body, bodyBase64, mangle, applied)
 
     HttpReply Spoil(const std::function<HttpReply()>& answer) const;
 };

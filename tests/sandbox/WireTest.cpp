@@ -1,4 +1,5 @@
 #include "core/Encoding.h"
+#include "sandbox/wire/Faults.h"
 #include "tests/support/SandboxTest.h"
 #include "tests/support/SigningClient.h"
 
@@ -111,6 +112,19 @@ TEST_F(SandboxWire, ASubscriptionHearsItsOwnRecordsFromASignedStartUntilItsStop)
     Stage(R"({"push": {"onNotice": {"pk": "mine", "text": "late"}}})");
     Wait(60);
     EXPECT_EQ(Heard(), "data complete ka");
+}
+
+TEST(SandboxFaults, AManglingSpoilsEveryLevelOfTheRealReplyButItsStatus) {
+    const Json real = {{"status", true}, {"data", {{"a", 1}, {"b", {{"c", "x"}, {"d", Json::array({2})}}}}}};
+    const std::pair<const char*, Json> cases[] = {
+        {"remove", {{"status", true}, {"data", {{"b", {{"d", Json::array({2})}}}}}}},
+        {"retype", {{"status", true}, {"data", {{"a", "x"}, {"b", {{"c", 7}, {"d", Json::array({2})}}}}}}},
+        {"reindex", {{"status", true}, {"data", {{"a", 1001}, {"b", {{"c", "x"}, {"d", Json::array({1002})}}}}}}},
+    };
+    for (const auto& [mangle, spoilt] : cases) {
+        const HttpReply reply = Fault{.mangle = mangle}.Spoil([&] { return HttpReply::Of(real); });
+        EXPECT_EQ(ParseJson(reply.body), spoilt) << mangle;
+    }
 }
 
 } // namespace
