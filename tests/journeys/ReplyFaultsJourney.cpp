@@ -15,7 +15,7 @@ struct Route {
     const char* name;
     /// Part of "METHOD address".
     const char* call;
-    /// Before the fault is staged; none means the call comes at launch.
+    /// Before the fault is staged; none when the fault holds from launch.
     std::function<void(Pilot&)> before;
     /// What makes the call.
     std::function<void(Pilot&)> make;
@@ -62,6 +62,9 @@ const Route routes[] = {
     {"SignIn", "POST player", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
     {"Login", "batch/login/", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
     {"Badges", "batch/badges/", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
+    {"Friends", "player/friends/", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
+    {"ServerTime", "util?param=servertime", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
+    {"News", "GET promocodes", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
     {"FreeCoins", "FREE_COINS_LOBBY", Lobby, [](Pilot& pilot) { pilot.Tap("TopBarHUD.m_freeCoinsButton"); }},
     {"SlotLoad", "GET slots?", Lobby, [](Pilot& pilot) { SlotsPlay::Open(pilot, Theme::Fairy); }},
     {"Spin", "POST slots/",
@@ -87,6 +90,12 @@ const Route routes[] = {
     {"TournamentDetails", "tournaments/details/", TournamentCards,
      [](Pilot&) {
          Button(TournamentLobby::Exist()->activeTournaments.at(0)->GetNode().Get<Node>("joinButton")).Click();
+     }},
+    {"TournamentBuyIn", "tournaments/buyin/", TournamentCards,
+     [](Pilot& pilot) {
+         Button(TournamentLobby::Exist()->activeTournaments.at(1)->GetNode().Get<Node>("joinButton")).Click();
+         pilot.Until("enter this tournament");
+         pilot.Tap("Yes");
      }},
 };
 
