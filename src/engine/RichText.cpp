@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace RichText {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 /// A private-use character that stands for a "<" that opens no tag.
 constexpr std::string_view literalBracket = "\uE000";
 constexpr float largestSize = 400;
+/// Longer is never one of ours; reading it as a tag would copy the rest of the text once for every "<".
+constexpr size_t longestTag = 256;
 
 std::optional<Color> ReadColor(const std::string& value) {
     static const std::map<std::string, std::string> named{
@@ -52,6 +55,7 @@ public:
     }
 
     bool AddTag(std::string_view tag) {
+        if (tag.size() > longestTag) return false;
         const size_t equals = std::min(tag.find('='), tag.size());
         const std::string name(tag.substr(0, equals));
         const std::string value = Text::Trim(tag.substr(std::min(equals + 1, tag.size())), "\"");
@@ -60,41 +64,59 @@ public:
             return true;
         }
         if (name.starts_with('/')) return Close(name.substr(1));
-        if (Style trial; !Apply(name, value, trial)) return false;
-        m_open.emplace_back(name, value);
+        std::vector<Style>* open = Opened(name);
+        Style style = open && !open->empty() ? open->back() : Style();
+        if (!open || !Apply(name, value, style)) return false;
+        open->push_back(style);
         return true;
     }
 
 private:
     bool Close(const std::string& name) {
-        const auto open = std::find_if(m_open.rbegin(), m_open.rend(), [&](auto& tag) { return tag.first == name; });
-        if (open != m_open.rend()) m_open.erase(std::next(open).base());
-        return name == "size" || name == "color" || name == "mspace" || name == "sup" || name == "u";
+        std::vector<Style>* open = Opened(name);
+        if (open && !open->empty()) open->pop_back();
+        return open != nullptr;
     }
 
+    /// A tag sets only the fields of its own name, so the latest open tag of each name decides them.
     Style CurrentStyle() const {
         Style style;
-        for (const auto& [name, value] : m_open)
-            Apply(name, value, style);
+        if (!m_size.empty()) std::tie(style.size, style.scale) = std::tie(m_size.back().size, m_size.back().scale);
+        if (!m_color.empty()) style.color = m_color.back().color;
+        if (!m_monospace.empty()) style.monospace = m_monospace.back().monospace;
+        style.superscript = !m_superscript.empty();
+        style.underline = !m_underline.empty();
         return style;
     }
 
-    std::vector<std::pair<std::string, std::string>> m_open;
+    std::vector<Style>* Opened(std::string_view name) {
+        if (name == "size") return &m_size;
+        if (name == "color") return &m_color;
+        if (name == "mspace") return &m_monospace;
+        if (name == "sup") return &m_superscript;
+        if (name == "u") return &m_underline;
+        return nullptr;
+    }
+
+    /// By tag name, the style that each open tag leaves, so that text of any length and depth reads in linear time.
+    std::vector<Style> m_size, m_color, m_monospace, m_superscript, m_underline;
 };
 
 } // namespace
 
 std::vector<Run> Parse(std::string_view markup) {
     Parser parser;
-    while (!markup.empty()) {
-        const size_t close = markup.find('>');
-        if (markup.front() == '<' && close != std::string_view::npos && parser.AddTag(markup.substr(1, close - 1))) {
-            markup.remove_prefix(close + 1);
+    // Where the next ">" lies from the start of the markup; searched again only once passed.
+    size_t read = 0, close = 0;
+    while (read < markup.size()) {
+        if (close <= read) close = std::min(markup.find('>', read), markup.size());
+        if (markup[read] == '<' && close < markup.size() && parser.AddTag(markup.substr(read + 1, close - read - 1))) {
+            read = close + 1;
             continue;
         }
-        const size_t next = std::min(markup.find('<', 1), markup.size());
-        parser.AddText(markup.substr(0, next));
-        markup.remove_prefix(next);
+        const size_t next = std::min(markup.find('<', read + 1), markup.size());
+        parser.AddText(markup.substr(read, next - read));
+        read = next;
     }
     return std::move(parser.runs);
 }

@@ -263,4 +263,34 @@ TEST(RichText, ParsesOurTagsAndShowsAllElse) {
     EXPECT_EQ(RichText::Readable("<u>" + RichText::Escape("<size=900>x") + "</u>"), "<size=900>x");
 }
 
+TEST(RichText, TheLatestOpenTagOfEachNameDecides) {
+    const auto runs = RichText::Parse("<size=50%><u><size=60><color=red><color=blue>a</size></color>b</u>c");
+    ASSERT_EQ(runs.size(), 3U);
+    EXPECT_EQ(std::tuple(runs[0].style.scale, runs[0].style.size, runs[0].style.underline), std::tuple(0.5F, 60, true));
+    EXPECT_EQ(std::tuple(runs[1].style.scale, runs[1].style.size, runs[1].style.underline), std::tuple(0.5F, 0, true));
+    EXPECT_EQ(runs[0].style.color, Color::Parse("#4db5ff"));
+    EXPECT_EQ(runs[1].style.color, Color::Parse("#ff4d4d"));
+    EXPECT_FALSE(runs[2].style.underline);
+}
+
+TEST(RichText, LongTextFromOutsideReadsInLinearTime) {
+    const auto repeat = [](std::string_view piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {repeat("<u>x", 50'000), repeat("x", 50'000)},
+        {repeat("<color=red>", 20'000) + repeat("x</color>", 20'000), repeat("x", 20'000)},
+        {repeat("a<", 100'000), repeat("a<", 100'000)},
+        {repeat("<", 100'000) + ">", repeat("<", 100'000) + ">"},
+    };
+    for (const auto& [markup, readable] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(RichText::Readable(markup), readable) << markup.substr(0, 24);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << markup.substr(0, 24);
+    }
+}
+
 } // namespace
