@@ -47,13 +47,13 @@ bool HasAged(DateTime stored, std::string_view name, float& threshold) {
 
 /// Hands a successful reply to `store`, and then tells `callback` whether it was one.
 template <class Reply>
-Routine FetchList(const char* type, std::function<void(Reply)> store, TournamentDataManager::Callback callback) {
+Routine FetchList(const char* query, std::function<void(Reply)> store, TournamentDataManager::Callback callback) {
     const std::string playerId = Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId());
-    co_await AWSController::Instance()->SignedGetAsync(
-        "tournaments/list/", Format("type={0}&playerid={1}", type, playerId), [&](const Json& reply) {
-            if (Succeeded(reply)) store(FromJson<Reply>(reply));
-            Call(callback, Succeeded(reply));
-        });
+    co_await AWSController::Instance()->SignedGetAsync("tournaments/list/", Format(query, playerId),
+                                                       [&](const Json& reply) {
+                                                           if (Succeeded(reply)) store(FromJson<Reply>(reply));
+                                                           Call(callback, Succeeded(reply));
+                                                       });
 }
 
 std::vector<Tournament> WithStart(std::vector<Tournament> tournaments, bool started) {
@@ -121,20 +121,22 @@ Routine TournamentDataManager::UpdateTournamentsAsync(Callback callback) {
     bool anySuccess = false;
     const Callback note = [&](bool success) { anySuccess |= success; };
 
-    co_await FetchList<ActiveTournamentsResponseModel>("active", storeList, note);
-    co_await FetchList<TournamentRankingResponseModel>("leaderboards", storeLeaderboards, note);
+    co_await FetchList<ActiveTournamentsResponseModel>("type=active&playerid={0}", storeList, note);
+    co_await FetchList<TournamentRankingResponseModel>("type=leaderboards&playerid={0}", storeLeaderboards, note);
     co_await EndOfFrame();
     Call(callback, anySuccess);
 }
 
 Routine TournamentDataManager::UpdateTournamentHistoryAsync(Callback callback) {
     return FetchList<PastTournamentsResponseModel>(
-        "player-history", Guard([this](const auto& reply) { InitTournamentHistory(reply.data); }), callback);
+        "type=player-history&playerid={0}", Guard([this](const auto& reply) { InitTournamentHistory(reply.data); }),
+        callback);
 }
 
 Routine TournamentDataManager::UpdateTournamentWinnersAsync(Callback callback) {
     return FetchList<TournamentWinnersResponseModel>(
-        "recent-winners", Guard([this](const auto& reply) { InitTournamentWinners(reply.data); }), callback);
+        "type=recent-winners&playerid={0}", Guard([this](const auto& reply) { InitTournamentWinners(reply.data); }),
+        callback);
 }
 
 std::vector<Tournament> TournamentDataManager::GetActiveTournaments() const {

@@ -30,9 +30,11 @@ namespace {
 constexpr float secondsBeforeLoading = 0.15f;
 constexpr float secondsAfterLoading = 0.45f;
 
-std::string EntryPath(const char* step, const ActiveTournamentDataModel& tournament) {
-    return Format("tournaments/{0}/{1}/{2}", step, Encoding::EscapeUrl(tournament.tournamentId),
-                  Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId()));
+/// `path` takes the tournament, the player and then the machine.
+std::string EntryPath(const char* path, const ActiveTournamentDataModel& tournament) {
+    return Format(path, Encoding::EscapeUrl(tournament.tournamentId),
+                  Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId()),
+                  Encoding::EscapeUrl(tournament.slotMachineId));
 }
 
 template <class Screen>
@@ -77,7 +79,7 @@ Routine TournamentDataManager::BuyInToTournament(Tournament tournament) {
     std::vector<std::string> buyTypes = TournamentRules::BuyTypes(tournament->Cost());
     LoadingIndicatorOverlay::Instance()->Open();
     Json reply;
-    co_await AWSController::Instance()->SignedPostAsync(EntryPath("buyin", *tournament),
+    co_await AWSController::Instance()->SignedPostAsync(EntryPath("tournaments/buyin/{0}/{1}", *tournament),
                                                         "{ \"buyType\": " + JsonText(Json(buyTypes)) + " }",
                                                         [&](const Json& received) { reply = received; });
     if (!Succeeded(reply)) co_return ReportRefusal(reply);
@@ -90,9 +92,8 @@ Routine TournamentDataManager::BuyInToTournament(Tournament tournament) {
 Routine TournamentDataManager::TournamentDetailsRequest(Tournament tournament, std::string paymentMethod) {
     LoadingIndicatorOverlay::Instance()->Open();
     Json reply;
-    co_await AWSController::Instance()->SignedGetAsync(EntryPath("details", *tournament) + "/" +
-                                                           Encoding::EscapeUrl(tournament->slotMachineId),
-                                                       "", [&](const Json& received) { reply = received; });
+    co_await AWSController::Instance()->SignedGetAsync(EntryPath("tournaments/details/{0}/{1}/{2}", *tournament), "",
+                                                       [&](const Json& received) { reply = received; });
     if (!Succeeded(reply)) co_return ReportRefusal(reply);
 
     const auto details = FromJson<TournamentDetailsReponseModel>(reply);

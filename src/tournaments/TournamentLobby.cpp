@@ -54,9 +54,21 @@ void TournamentLobby::SetupTournamentLobbby() {
     m_tournamentLoadingIndicator.SetActive(false);
     m_tournamentEmpty.SetActive(tournaments.empty());
     TrimRows(activeTournaments, tournaments.size());
-    for (size_t index = 0; index < tournaments.size(); ++index) {
-        if (index == activeTournaments.size())
-            activeTournaments.push_back(Instantiate<TournamentItem>(m_tournamentListParent));
-        activeTournaments[index]->Init(tournaments[index], false);
-    }
+    for (size_t index = 0; index < tournaments.size(); ++index)
+        UpdateOrInstantiateTournamentItem(index, tournaments[index]);
+}
+
+void TournamentLobby::UpdateOrInstantiateTournamentItem(size_t index,
+                                                        const std::shared_ptr<ActiveTournamentDataModel>& data) {
+    if (index < activeTournaments.size())
+        activeTournaments[index]->Init(data, false);
+    else
+        InstantiateTournamentItem(data);
+}
+
+/// The list has already lost what the lobby does not show, so every tournament gets its card and the positions hold.
+void TournamentLobby::InstantiateTournamentItem(const std::shared_ptr<ActiveTournamentDataModel>& data) {
+    const Weak<TournamentItem> item = Instantiate<TournamentItem>(m_tournamentListParent);
+    item->Init(data, false);
+    activeTournaments.push_back(item);
 }

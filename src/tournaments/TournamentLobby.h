@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/bases/BaseOverlay.h"
+#include "tournaments/TournamentModels.h"
 
 class TournamentItem;
 
@@ -21,6 +22,8 @@ private:
     Routine UpdateTournamentsRefresh();
     Routine UpdateTournaments(bool isIntervalRefresh);
     void SetupTournamentLobbby();
+    void UpdateOrInstantiateTournamentItem(size_t index, const std::shared_ptr<ActiveTournamentDataModel>& data);
+    void InstantiateTournamentItem(const std::shared_ptr<ActiveTournamentDataModel>& data);
 
     Node m_mainPanel{this, "m_mainPanel"};
     Node m_tournamentLoadingIndicator{this, "m_tournamentLoadingIndicator"};

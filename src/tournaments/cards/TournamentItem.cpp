@@ -72,7 +72,7 @@ void TournamentItem::Init(std::shared_ptr<ActiveTournamentDataModel> _data, bool
     hasEnded = false;
     countdown = TournamentRules::TimeUntil(isPreview ? data->startEpoch : data->endEpoch);
     isActiveish = !isPreview || countdown.TotalHours() < RemoteSettings::TournamentActiveishHours();
-    bannerShowsRank = bannerShowsRank && data->playersRank > 0;
+    if (data->playersRank <= 0) bannerState = BannerState::countdown;
     pauseTime = Clock::UtcNow();
 
     ShowHeadline();

@@ -22,6 +22,7 @@ public:
     bool isActiveish = false;
 
 private:
+    enum class BannerState { countdown, rank };
     enum class PayoutState { tier1, tier2, rankings };
 
     void OnEnable() override;
@@ -80,7 +81,7 @@ private:
     bool hasEnded = false;
     bool poolGrows = false;
     bool hasRankings = false;
-    bool bannerShowsRank = false;
+    BannerState bannerState = BannerState::countdown;
     PayoutState payoutState = PayoutState::tier1;
     /// Seconds since the banner or the back last changed.
     int swapTimer = 0;

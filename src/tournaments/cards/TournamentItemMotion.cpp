@@ -70,7 +70,7 @@ std::string TournamentItem::EndsInString() const {
 void TournamentItem::ShowBanner() {
     if (hasEnded) return bannerText.SetText("ENDED");
     if (isPreview) return bannerText.SetText(Format("STARTS IN {0}", EndsInString()));
-    if (!bannerShowsRank) return bannerText.SetText(Format("ENDS IN {0}", EndsInString()));
+    if (bannerState == BannerState::countdown) return bannerText.SetText(Format("ENDS IN {0}", EndsInString()));
 
     const std::string rank = data->playersRankPercent >= 1 ? Format("\nTOP {0}%", data->playersRankPercent)
                                                            : SpriteStorage::GetRankString(data->playersRank).text;
@@ -85,8 +85,9 @@ void TournamentItem::ShowEnded() {
 }
 
 void TournamentItem::SwapBanner() {
-    const bool showsRank = !bannerShowsRank && data->playersRank > 0;
-    if (std::exchange(bannerShowsRank, showsRank) == showsRank) return;
+    const BannerState next =
+        bannerState == BannerState::countdown && data->playersRank > 0 ? BannerState::rank : BannerState::countdown;
+    if (std::exchange(bannerState, next) == next) return;
     Tween::Stop(bannerText);
     const auto fadeIn = [this] {
         ShowBanner();
