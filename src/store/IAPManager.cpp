@@ -21,23 +21,23 @@ void IAPManager::Init(const Products& remoteProducts, const IAPConfigModel& conf
     LoadProducts(remoteProducts);
 
     ShopTier = config.shopTier.empty() ? "default" : config.shopTier;
-    ShowVIP = ShopShowVIP(true);
-    ShowBaseVIP = (ShowVIP && !ShopShowMetalVIP(true)) || ShopShowBaseVIP(true);
+    ShowVIP = ShopShowVIP(DEFAULT_SHOWVIP);
+    ShowBaseVIP = (ShowVIP && !ShopShowMetalVIP(DEFAULT_SHOWMETALVIP)) || ShopShowBaseVIP(DEFAULT_SHOWBASEVIP);
     RefreshShowMetalVIP();
-    ShowCoins = ShopShowCoins(true);
-    ShowBoosters = ShopShowBoosters(true);
-    ShowBriefcase = ShopShowBriefcase(true);
-    ShowGoldenTickets = ShopShowGoldenTickets(true);
+    ShowCoins = ShopShowCoins(DEFAULT_SHOWCOINS);
+    ShowBoosters = ShopShowBoosters(DEFAULT_SHOWBOOSTERS);
+    ShowBriefcase = ShopShowBriefcase(DEFAULT_SHOWBRIEFCASE);
+    ShowGoldenTickets = ShopShowGoldenTickets(DEFAULT_SHOWGOLDENTICKETS);
     ShowNonCashGoldenTicketOption = ShopShowNonCashGoldenTicketOption();
-    ShowFreeCoins = ShopShowFreeCoins(true);
+    ShowFreeCoins = ShopShowFreeCoins(DEFAULT_SHOWFREECOINS);
     DefaultShopTab = ShopDefaultTab(DEFAULT_SHOPTAB);
 
     InitPurchasing();
 }
 
 void IAPManager::RefreshShowMetalVIP() {
-    ShowMetalVIP =
-        PlayerDataManager::Instance()->IsVIPOfMetalOrHigher(VIPType::BRONZE) || RemoteSettings::ShopShowMetalVIP(true);
+    ShowMetalVIP = PlayerDataManager::Instance()->IsVIPOfMetalOrHigher(VIPType::BRONZE) ||
+                   RemoteSettings::ShopShowMetalVIP(DEFAULT_SHOWMETALVIP);
 }
 
 IAPManager::Products IAPManager::GetLocalProducts() {

@@ -16,6 +16,15 @@ public:
     using IAPConfigModel = ::IAPConfigModel;
     using Products = std::vector<IAPDataModel>;
 
+    // What the shop shows when the remote settings do not say.
+    static constexpr bool DEFAULT_SHOWVIP = true;
+    static constexpr bool DEFAULT_SHOWBASEVIP = true;
+    static constexpr bool DEFAULT_SHOWMETALVIP = true;
+    static constexpr bool DEFAULT_SHOWCOINS = true;
+    static constexpr bool DEFAULT_SHOWFREECOINS = true;
+    static constexpr bool DEFAULT_SHOWBOOSTERS = true;
+    static constexpr bool DEFAULT_SHOWBRIEFCASE = true;
+    static constexpr bool DEFAULT_SHOWGOLDENTICKETS = true;
     static constexpr auto DEFAULT_SHOPTAB = "vip";
 
     // The catalogue
@@ -37,14 +46,14 @@ public:
     /// The family of coin packs on sale. Not the player's number of the same name.
     std::string ShopTier = "default";
     std::string DefaultShopTab = DEFAULT_SHOPTAB;
-    bool ShowVIP = true;
-    bool ShowBaseVIP = true;
-    bool ShowMetalVIP = true;
-    bool ShowCoins = true;
-    bool ShowFreeCoins = true;
-    bool ShowBoosters = true;
-    bool ShowBriefcase = true;
-    bool ShowGoldenTickets = true;
+    bool ShowVIP = DEFAULT_SHOWVIP;
+    bool ShowBaseVIP = DEFAULT_SHOWBASEVIP;
+    bool ShowMetalVIP = DEFAULT_SHOWMETALVIP;
+    bool ShowCoins = DEFAULT_SHOWCOINS;
+    bool ShowFreeCoins = DEFAULT_SHOWFREECOINS;
+    bool ShowBoosters = DEFAULT_SHOWBOOSTERS;
+    bool ShowBriefcase = DEFAULT_SHOWBRIEFCASE;
+    bool ShowGoldenTickets = DEFAULT_SHOWGOLDENTICKETS;
     bool ShowNonCashGoldenTicketOption = true;
 
     // Purchases

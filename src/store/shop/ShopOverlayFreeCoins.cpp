@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr auto defaultReceiveText = "and receive FREE coins!";
+constexpr auto DEFAULT_OFFER_RECEIVE = "and receive FREE coins!";
+constexpr auto DEFAULT_SURVEY_RECEIVE = "and receive FREE coins!";
+constexpr auto DEFAULT_VIDEO_RECEIVE = "and receive FREE coins!";
 constexpr float resultSpeed = 0.65f;
 
 void PayForVideo(const Json& reply) {
@@ -38,9 +40,9 @@ void ShopOverlay::UpdateFreeCoinButtons() {
         card.SetActive(isShown);
         card.Set("receiveText", receiveText);
     };
-    show(coinsOfferButton, freeCoinsOfferButton, ShopShowOffers(), ShopOfferReceiveText(defaultReceiveText));
-    show(coinsSurveyButton, freeCoinsSurveyButton, ShopShowSurveys(), ShopSurveyReceiveText(defaultReceiveText));
-    show(coinsVideoButton, freeCoinsVideoButton, ShopShowVideos(), ShopVideoReceiveText(defaultReceiveText));
+    show(coinsOfferButton, freeCoinsOfferButton, ShopShowOffers(), ShopOfferReceiveText(DEFAULT_OFFER_RECEIVE));
+    show(coinsSurveyButton, freeCoinsSurveyButton, ShopShowSurveys(), ShopSurveyReceiveText(DEFAULT_SURVEY_RECEIVE));
+    show(coinsVideoButton, freeCoinsVideoButton, ShopShowVideos(), ShopVideoReceiveText(DEFAULT_VIDEO_RECEIVE));
 }
 
 void ShopOverlay::OnTapFreeCoinsAdvertisement() {
