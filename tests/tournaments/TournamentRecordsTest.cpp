@@ -1,0 +1,137 @@
+#include "engine/world/Clock.h"
+#include "player/PlayerDataManager.h"
+#include "tests/support/AppTest.h"
+#include "tournaments/TournamentDataManager.h"
+
+using testing::ElementsAre;
+using Tournament = TournamentDataManager::Tournament;
+
+namespace {
+
+Tournament Race(std::string title, std::vector<PrizeDataModel> tier1, int64_t startEpoch = 0, int64_t endEpoch = 0,
+                int pCard = 0) {
+    return std::make_shared<ActiveTournamentDataModel>(ActiveTournamentDataModel{.title = std::move(title),
+                                                                                 .startEpoch = startEpoch,
+                                                                                 .endEpoch = endEpoch,
+                                                                                 .tier1Prize = std::move(tier1),
+                                                                                 .buyIn = {{.pCard = pCard}}});
+}
+
+std::vector<std::string> Titles(const std::vector<Tournament>& tournaments) {
+    std::vector<std::string> titles;
+    for (const Tournament& tournament : tournaments)
+        titles.push_back(tournament->title);
+    return titles;
+}
+
+TournamentRankingItemDataModel Row(std::string playerId, int rank) {
+    return {.playerId = std::move(playerId), .rank = rank};
+}
+
+std::vector<std::string> Players(const std::vector<TournamentRankingItemDataModel>& rows) {
+    std::vector<std::string> ids;
+    for (const auto& row : rows)
+        ids.push_back(row.playerId);
+    return ids;
+}
+
+} // namespace
+
+class TournamentRecordsTest : public AppTest {
+protected:
+    void SetUp() override {
+        PlayerDataManager::Create();
+        PlayerDataManager::Instance()->SetPlayerId("me");
+        TournamentDataManager::Create();
+    }
+
+    static Weak<TournamentDataManager> Manager() { return TournamentDataManager::Instance(); }
+};
+
+TEST_F(TournamentRecordsTest, ListsSplitByStartAndCashKeepsTheServersOrderAmongEquals) {
+    const int64_t now = Clock::UtcNow().ToUnixMilliseconds();
+    const int64_t hour = 3'600'000;
+    const std::vector<PrizeDataModel> cash = {{.numWinners = 1, .cur1 = 5}};
+    const std::vector<PrizeDataModel> coins = {{.numWinners = 1, .cur3 = 500}};
+    Manager()->InitTournaments({Race("late cash", cash, 0, now + 2 * hour), Race("coins", coins, now - hour),
+                                Race("early cash", cash, now - hour, now + hour),
+                                Race("tied cash", cash, 0, now + 2 * hour)},
+                               {Race("soon cash", cash, now + 2 * hour), Race("sooner cash", cash, now + hour)});
+
+    EXPECT_THAT(Titles(Manager()->GetActiveTournaments()),
+                ElementsAre("late cash", "coins", "early cash", "tied cash"));
+    EXPECT_THAT(Titles(Manager()->GetActiveCashTournaments()), ElementsAre("early cash", "late cash", "tied cash"));
+    EXPECT_THAT(Titles(Manager()->GetComingSoonTournaments()), ElementsAre("soon cash", "sooner cash"));
+    EXPECT_THAT(Titles(Manager()->GetComingSoonCashTournaments()), ElementsAre("sooner cash", "soon cash"));
+}
+
+TEST_F(TournamentRecordsTest, TicketEntriesGoOnlyWhenTheirSwitchIsOff) {
+    const auto store = [] {
+        Manager()->InitTournaments({Race("ticket", {}, 0, 0, 1), Race("free", {})}, {Race("ticket soon", {}, 0, 0, 2)});
+        return Titles(Manager()->tournaments);
+    };
+    EXPECT_THAT(store(), ElementsAre("ticket", "free", "ticket soon"));
+    pilot.Stage(R"({"marketing": {"settings": {"ShouldDisplayGoldenTicketEntryGames": false}}})");
+    EXPECT_THAT(store(), ElementsAre("free"));
+}
+
+TEST_F(TournamentRecordsTest, ARemoteThresholdHoldsEvenAfterItIsGone) {
+    EXPECT_TRUE(Manager()->TournamentsNeedsRefresh());
+    Manager()->InitTournaments({Race("one", {})}, {});
+    EXPECT_FALSE(Manager()->TournamentsNeedsRefresh());
+    pilot.Wait(59);
+    EXPECT_FALSE(Manager()->TournamentsNeedsRefresh());
+    pilot.Wait(1.5);
+    EXPECT_TRUE(Manager()->TournamentsNeedsRefresh());
+
+    pilot.Stage(R"({"marketing": {"settings": {"DataRefreshThresholds_tournament_rounds": 600}}})");
+    EXPECT_FALSE(Manager()->TournamentsNeedsRefresh());
+    pilot.Stage(R"({"marketing": {"settings": {"DataRefreshThresholds_tournament_rounds": null}}})");
+    EXPECT_FALSE(Manager()->TournamentsNeedsRefresh());
+
+    // No built-in value: the history is stale at every look.
+    Manager()->InitTournamentHistory({{}});
+    EXPECT_TRUE(Manager()->TournamentHistoryNeedsRefresh());
+}
+
+TEST_F(TournamentRecordsTest, ThePlayersOwnRowTakesItsPlaceOrComesLast) {
+    const std::vector leaders = {Row("a", 1), Row("b", 2), Row("c", 3), Row("d", 4)};
+    const auto rankings = [&](std::optional<TournamentRankingItemDataModel> own,
+                              std::vector<TournamentRankingItemDataModel> rows) {
+        return Players(
+            TournamentRankingDataModel{.currentPlayersData = std::move(own), .leaders = std::move(rows)}.GetRankings());
+    };
+    EXPECT_THAT(rankings(Row("me", 3), leaders), ElementsAre("a", "b", "me", "d"));
+    for (const int rank : {0, -1, 5})
+        EXPECT_THAT(rankings(Row("me", rank), leaders), ElementsAre("a", "b", "c", "d", "me")) << rank;
+    EXPECT_THAT(rankings(Row("me", 1), {Row("a", 1), Row("me", 2)}), ElementsAre("a", "me"));
+    EXPECT_THAT(rankings(std::nullopt, leaders), ElementsAre("a", "b", "c", "d"));
+
+    Manager()->InitTournamentLeaderboards({{.tournamentId = "x-1-2-3-4", .leaders = leaders}});
+    EXPECT_THAT(Players(Manager()->GetTournamentLeaderboardFromTournamentId("x-1-2-3-4").GetRankings()),
+                ElementsAre("a", "b", "c", "d"));
+    EXPECT_THAT(Manager()->GetTournamentLeaderboardFromTournamentId("x-1-2-3").GetRankings(), testing::IsEmpty());
+}
+
+TEST_F(TournamentRecordsTest, IdsShortCodesAndGrowingPoolsReadAsOnTheCards) {
+    const auto withoutGame = [](std::string id) {
+        return ActiveTournamentDataModel{.tournamentId = std::move(id)}.GetTournamentIdWithoutGame();
+    };
+    EXPECT_EQ(withoutGame("a-b-c-d-e-f"), "a-b-c-d-e");
+    EXPECT_EQ(withoutGame("a-b-c-d-e"), "a-b-c-d-e");
+
+    EXPECT_EQ(TournamentDataManager::GetTournamentTypeTitle("GIANT"), "Giant");
+    EXPECT_EQ(TournamentDataManager::GetTournamentTypeTitle("GAINT_TOURNAMENT"), "Giant");
+    EXPECT_EQ(TournamentDataManager::GetTournamentTypeTitle("EASTER"), "Holiday");
+    EXPECT_EQ(TournamentDataManager::GetTournamentTypeTitle("daily"), "Special");
+
+    const ActiveTournamentDataModel pool{.tier1Prize = {{.numWinners = 1, .cur1 = 100}, {.numWinners = 5, .cur1 = 10}},
+                                         .perMinuteIntervalIncreaseValue = 0.5f};
+    Manager()->InitTournaments({}, {});
+    EXPECT_FLOAT_EQ(Manager()->GetProgressivePrizePool(pool), 150);
+    pilot.Stage(R"({"clock": {"skipMinutes": 30}})");
+    EXPECT_FLOAT_EQ(Manager()->GetProgressivePrizePool(pool), 165);
+    EXPECT_FLOAT_EQ(Manager()->GetProgressivePrize(pool, 1), 25);
+    EXPECT_EQ(Manager()->GetProgressivePrizePoolString(pool),
+              "<mspace=0.65em>$165</mspace>.<mspace=0.65em>00<sup>0</sup></mspace>");
+}
