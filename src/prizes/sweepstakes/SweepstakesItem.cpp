@@ -11,8 +11,13 @@ void SweepstakesItem::Init(const SweepstakesDataModel& data) {
     drawingText.SetText(SweepstakesTexts::Drawing(data));
     disclaimerText.SetText(SweepstakesTexts::Disclaimer(data));
     GetNode().Set("shortCode", data.shortCode);
-    GetNode().Set("special", SweepstakesTexts::SpecialBackground(data));
+    SetupSpecialBackgrounds(data);
     ShowPrizeAndCountdown(data);
+}
+
+void SweepstakesItem::SetupSpecialBackgrounds(const SweepstakesDataModel& data) {
+    // The template picks the background and the ribbon.
+    GetNode().Set("special", SweepstakesTexts::SpecialBackground(data));
 }
 
 void SweepstakesItem::InitSmallForm(const SweepstakesDataModel& data) {

@@ -20,6 +20,7 @@ public:
 
 private:
     void OnEnable() override { countdown.Resume(); }
+    void SetupSpecialBackgrounds(const SweepstakesDataModel& data);
     void ShowPrizeAndCountdown(const SweepstakesDataModel& data);
 
     Image badge{this, "badge"};

@@ -48,9 +48,9 @@ std::string LegacyRequest::GetCompleteURL() const {
 
 void LegacyRequest::Deliver(const TarvelCallbackReturn& reply) {
     m_return = JsonText(reply.Entries());
-    if (!m_callback) return;
+    if (!m_callbacks) return;
     Tarvel::Log(JsonText(WithoutSecrets(reply.Entries())));
-    Diagnostics::Contain([&] { m_callback(reply); });
+    Diagnostics::Contain([&] { m_callbacks(reply); });
 }
 
 } // namespace TarvelClient

@@ -14,7 +14,7 @@ public:
     /// Every field ends in "&", the last one too. The key travels unescaped.
     void AddData(const std::string& key, const FormatArgument& value);
     void RequireUser() { m_isUserRequired = true; }
-    void SetCallback(Callback callback) { m_callback = std::move(callback); }
+    void SetCallback(Callback callback) { m_callbacks = std::move(callback); }
     void SetReturn(std::string text) { m_return = std::move(text); }
     void SetHeader(const std::string& key, const FormatArgument& value);
 
@@ -23,7 +23,7 @@ public:
     std::string GetCompleteURL() const;
     const std::string& GetFormDataBytes() const { return m_formData; }
     const HttpHeaders& GetHeaders() const { return m_headers; }
-    const Callback& GetCallback() const { return m_callback; }
+    const Callback& GetCallback() const { return m_callbacks; }
     const std::string& GetReturn() const { return m_return; }
     /// When it was made.
     const std::string& GetTimestamp() const { return m_timestamp; }
@@ -45,7 +45,7 @@ protected:
 private:
     RequestType m_requestType;
     std::string m_baseURL;
-    Callback m_callback;
+    Callback m_callbacks;
     HttpHeaders m_headers;
     std::string m_formData;
     bool m_isUserRequired = false;
