@@ -1,3 +1,4 @@
+#include "engine/world/Random.h"
 #include "meta/minigames/picks/BJCounter.h"
 #include "meta/minigames/picks/MinigameSpriteStorage.h"
 #include "meta/minigames/picks/cells/TypeCItem.h"
@@ -5,6 +6,7 @@
 #include "meta/minigames/picks/games/LifeLimitedController.h"
 #include "meta/minigames/picks/games/ProgressiveFixedController.h"
 #include "meta/minigames/picks/games/ProgressiveMultiplierController.h"
+#include "meta/minigames/picks/records/MinigameData.h"
 #include "meta/minigames/picks/screens/LifeLimitedOverlay.h"
 #include "meta/minigames/picks/screens/NonReplenishChargeLimitedOverlay.h"
 #include "meta/minigames/picks/screens/ProgressiveFixedOverlay.h"
@@ -12,6 +14,8 @@
 #include "meta/minigames/picks/screens/ReplenishChargeLimitedOverlay.h"
 #include "tests/support/AppTest.h"
 #include "tools/gallery/Gallery.h"
+
+#include <set>
 
 namespace {
 
@@ -180,6 +184,18 @@ TEST_F(PickGamesTest, TheCounterPulsesBackToItsSizeAndTheStorageHoldsOneGame) {
         EXPECT_TRUE(storage->CreateMinigame(1));
     pilot.Frames(1);
     EXPECT_EQ(storage->GetNode().ChildCount(), 1);
+}
+
+TEST(MinigameDataTest, EverySlotIsDrawnTheEmptyOnesToo) {
+    MinigameData data;
+    data.Prizes[0].m_prizes = {10};
+    data.Prizes[1].m_prizes = {20, 30};
+    data.Prizes[3].m_prizes = {40};
+    Random::Seed(7);
+    std::set<std::vector<int64_t>> drawn;
+    for (int draw = 0; draw < 200; ++draw)
+        drawn.insert(data.GetRandomPool());
+    EXPECT_EQ(drawn, (std::set<std::vector<int64_t>>{{}, {10}, {20, 30}, {40}}));
 }
 
 /// Taps the first open cell until the result shows, then plays again.

@@ -156,6 +156,35 @@ TEST_F(EventsTest, BingoEventsNameOnlyWhatWasWon) {
                                              R"("vipAwarded":"GOLD","vipDaysAwarded":"1","vipHoursAwarded":"0"}})")));
 }
 
+TEST_F(EventsTest, TableGamesNameTheirTableTheirStakesAndTheirOwnDetails) {
+    const std::string table = R"("gameType":"g","tableType":"t","betAmount":"5","coinsWon":"7","coinsLost":"2",)";
+    events->Record_Bingo_PlayRound("g", "t", 5, 7, 2, 4, 1, 0, true);
+    events->Record_VideoPoker_PlayHand("g", "t", "jacks", 5, 7, 2, "FLUSH", false);
+    events->Record_Roulette_PlayRound("g", "t", 5, 7, 2, "RED", true);
+    events->Record_Blackjack_PlayRound("g", "t", 5, 7, 2, "BUST", false, true, false, 3);
+    events->Record_Dozer_PlayRound("g", "t", 5, 7, 2, 1, 2, 3);
+    events->Record_Keno_PlayRound("g", "t", 5, 7, 2, 6, "1,2,3", false);
+    events->Record_Baccarat_PlayRound("g", "t", 5, 7, 2, "TIE", true, false);
+    events->Record_Quest_TrackProgress("q1", "daily");
+    events->Record_Quest_CompleteQuest("daily");
+    EXPECT_THAT(
+        Sent(),
+        ElementsAre(
+            Marketing("bingo.play_round", table + R"("cardsPlayed":"4","numbersMissed":"1","numbersIncorrect":"0",)"
+                                                  R"("isAutoDaub":"True")"),
+            Marketing("video_poker.play_hand", R"("gameType":"g","tableType":"t","videoPokerType":"jacks",)"
+                                               R"("betAmount":"5","coinsWon":"7","coinsLost":"2",)"
+                                               R"("combination":"FLUSH","isGambled":"False")"),
+            Marketing("roulette.play_round", table + R"("betType":"RED","isRebet":"True")"),
+            Marketing("blackjack.play_hand", table + R"("lostReason":"BUST","isInsured":"False","isDoubleUp":"True",)"
+                                                     R"("isSplit":"False","hitTimes":"3")"),
+            Marketing("dozer.play_round", table + R"("specialCoinCount":"1","wallCount":"2","shakeCount":"3")"),
+            Marketing("keno.play_round", table + R"("betCount":"6","numbersPicked":"1,2,3","isLuckyPick":"False")"),
+            Marketing("baccarat.play_round", table + R"("lostReason":"TIE","isRebet":"True","isDoubleUp":"False")"),
+            Marketing("quest.track_progress", R"("questID":"q1","questType":"daily")"),
+            Marketing("quest.complete_quest", R"("questType":"daily")")));
+}
+
 TEST_F(EventsTest, AGamesNetChangeIsRightEvenBeyondThirtyTwoBits) {
     PlayerDataManager::Create();
     const auto player = PlayerDataManager::Instance();
