@@ -16,21 +16,11 @@ public:
     void ShutDown();
 
     bool HasActiveChannel = false;
+    std::string CurrentChannel;
 
 private:
-    struct Connection {
-        std::string channel;
-        std::string token;
-        Node image;
-        Action onSuccess;
-        std::function<void(int code)> onFailure;
-        Action onEnd;
-        int rejoins = 0;
-    };
-
     void OnDestroy() override { ShutDown(); }
     void Init();
-    void Enter(Connection connection);
     void StopWaitingForUser();
     void StopShowing();
     void Fail(int code);
@@ -42,5 +32,11 @@ private:
     void OnError(int code, const std::string& message) override;
 
     LiveVideoSdk* engine = nullptr;
-    Connection m_current;
+    std::string currentToken;
+    Node currentBroadcastTexture;
+    Action onSuccess;
+    std::function<void(int code)> onFailure;
+    Action onEnd;
+    /// Of a join that the service rejected, since the last picture.
+    int rejoins = 0;
 };
