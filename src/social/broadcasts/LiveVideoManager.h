@@ -9,9 +9,9 @@ public:
     /// The failure code for a channel whose broadcaster does not appear.
     static constexpr int noBroadcaster = 1001;
 
-    /// `image` is given the video's `aspect`. After `onEnd` the channel stays joined, and the video may come back.
-    void Join(std::string channel, std::string token, Node image, Action onSuccess, std::function<void(int)> onFailure,
-              Action onEnd);
+    /// `image` is given the video's `aspect`. After `p_onEnd` the channel stays joined, and the video may come back.
+    void Join(std::string channel, std::string token, Node image, Action p_onSuccess,
+              std::function<void(int)> p_onFailure, Action p_onEnd);
     void Leave();
     void ShutDown();
 
