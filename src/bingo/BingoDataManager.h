@@ -46,6 +46,8 @@ public:
     auto& BingoTournamentHistory() { return bingoTournamentHistory; }
     auto& BingoWinners() { return bingoWinners; }
     auto& BingoTournamentWinners() { return bingoTournamentWinners; }
+    /// Of the last join.
+    int& NumberCards() { return numberCards; }
 
     bool BingoNeedsRefresh();
     bool BingoTournamentNeedsRefresh();
@@ -119,7 +121,6 @@ public:
     BingoCardLimitDataModel cardLimits;
 
     // The choices of the last join.
-    int numberCards = 0;
     std::string BingoTier;
     int64_t BingoBet = 0;
     bool BingoGoldenTicketSidebet = false;
@@ -128,6 +129,8 @@ public:
     std::optional<RoundDataModel> bingoPreviousRoundData;
 
 private:
+    int numberCards = 0;
+
     template <class Response, class Store>
     Routine Fetch(std::string list, Store store, Callback callback);
     int CountOf(std::string_view cardType) const;

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(BingoRecordsTest, CatchesUpSilentlyAndSkipsBadBallsAndStaleRecords) {
     Resume(Format("[[[1]], {0}]", card));
-    EXPECT_EQ(Bingo()->numberCards, 1);
+    EXPECT_EQ(Bingo()->NumberCards(), 1);
     Push(R"({"ballDropOrder": [1, 0, 76, 2, 2, 3, 4, 5, 16, 17, 18, 75]})", "garbage",
          R"([{"ball": 3, "prize": {"cur1": 5}}])");
     pilot.Wait(1);

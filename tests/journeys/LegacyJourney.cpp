@@ -43,6 +43,12 @@ TEST_F(LegacyJourney, AFinishedChallengeIsClaimedOnce) {
     EXPECT_TRUE(pilot.Sees("CLAIMED") && !pilot.TryTap("CLAIMED"));
     EXPECT_EQ((ChallengeData{2, ChallengeGameMode::Slots, 3}).ToJson(),
               R"({"position":"2","mode":"Slots","id":"3","goal":"0","value":"0","collected":"False"})");
+    for (int draw = 0; draw < 40; ++draw) {
+        const auto challenge = DailyChallengesManager::RandomChallenge(0, ChallengeGameMode::None);
+        EXPECT_NE(challenge.Mode(), ChallengeGameMode::None);
+        EXPECT_GE(challenge.ChallengeId(), 1);
+        EXPECT_TRUE(challenge.IsDone()) << "Every goal is 0.";
+    }
 }
 
 TEST_F(LegacyJourney, ClassicTablesPayTheBestMatchAndKeepTheirTextForm) {

@@ -26,7 +26,7 @@ void UntilBall(Pilot& pilot, int count) {
 void Daub(Pilot& pilot, int card) {
     const auto& cells = BingoHUD::Exist()->controller->m_card.at(card)->cells;
     for (size_t index = 0; index < cells.size(); ++index)
-        if (cells[index]->m_isDrawn && !cells[index]->IsDaubed())
+        if (cells[index]->isDrawn() && !cells[index]->IsDaubed())
             pilot.Tap(Format("BingoCell[{0}]", card * cells.size() + index));
 }
 

@@ -22,12 +22,21 @@ void BingoLobby::AdjustMenus() {
 void BingoLobby::SetupBingoLobby() {
     const std::vector<BingoOffers::Entry> entries = BingoOffers::Listed();
     TrimRows(bingoItems, entries.size());
-    for (size_t index = 0; index < entries.size(); ++index) {
-        if (index == bingoItems.size()) bingoItems.push_back(Instantiate<BingoItem>(bingoListParent));
-        bingoItems[index]->Init(entries[index].round, entries[index].tournament, false);
-    }
+    for (size_t index = 0; index < entries.size(); ++index)
+        UpdateOrInstantiateBingoItem(index, entries[index].round, entries[index].tournament);
     bingoLoadingIndicator.SetActive(false);
     emptyNotice.SetActive(entries.empty());
+}
+
+void BingoLobby::InstantiateBingoItem(const BingoRoundPtr& data, const BingoTournamentPtr& tournamentData) {
+    bingoItems.push_back(Instantiate<BingoItem>(bingoListParent));
+    bingoItems.back()->Init(data, tournamentData, false);
+}
+
+void BingoLobby::UpdateOrInstantiateBingoItem(size_t index, const BingoRoundPtr& data,
+                                              const BingoTournamentPtr& tournamentData) {
+    if (index >= bingoItems.size()) return InstantiateBingoItem(data, tournamentData);
+    bingoItems[index]->Init(data, tournamentData, false);
 }
 
 Routine BingoLobby::UpdateBingo(bool isIntervalRefresh) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/data/BingoListModels.h"
 #include "shell/bases/BaseOverlay.h"
 
 class BingoItem;
@@ -19,6 +20,10 @@ private:
     static constexpr float REFRESH_INTERVAL = 5;
 
     bool OpensWhileClosing() const override { return true; }
+    void InstantiateBingoItem(const BingoRoundPtr& data, const BingoTournamentPtr& tournamentData);
+    /// Reuses the tile at `index`, or adds one.
+    void UpdateOrInstantiateBingoItem(size_t index, const BingoRoundPtr& data,
+                                      const BingoTournamentPtr& tournamentData);
     Routine UpdateBingo(bool isIntervalRefresh);
     Routine UpdateBingoRefresh();
 

@@ -39,8 +39,8 @@ void BingoResultsController::ShowFace(Face face) {
 
     const auto bingo = BingoDataManager::Instance();
     for (int index = 0; index < std::ssize(cardObjects); ++index)
-        cardObjects[index].SetActive(index < bingo->numberCards);
-    cardsPlayingText.SetText(Format("{0} Card{1}", bingo->numberCards, bingo->numberCards >= 2 ? "s" : ""));
+        cardObjects[index].SetActive(index < bingo->NumberCards());
+    cardsPlayingText.SetText(Format("{0} Card{1}", bingo->NumberCards(), bingo->NumberCards() >= 2 ? "s" : ""));
     bettingTierIcon.SetActive(bingo->BingoTier == "HIGH_LIMIT" || bingo->BingoTier == "HIGH_ROLLER");
     bettingTierIcon.SetSprite(PlayerDataManager::Instance()->GetTierIcon(bingo->BingoTier));
     SetActive(true);

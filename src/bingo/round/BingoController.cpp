@@ -24,7 +24,7 @@ constexpr int tutorialBalls[] = {3, 18, 48, 63};
 BingoController::BingoController() = default;
 
 void BingoController::OnCreate() {
-    m_cardScroll.OnBeginDrag(Guard([this] { startingPositon = m_cardScroll.VerticalPosition(); }));
+    m_cardScroll.OnBeginDrag(Guard([this] { OnScrollStartDrag(); }));
     // Once the view has finished with the release, or its own flick would carry on past the snap.
     m_cardScroll.OnEndDrag(Guard([this] { Invoke("snap", 0, [this] { OnScrollEndDrag(); }); }));
 }
@@ -118,6 +118,10 @@ bool BingoController::ResultsAreLocalOnly() const {
 
 void BingoController::OnClickInfoTable() {
     m_infoTable->Open();
+}
+
+void BingoController::OnScrollStartDrag() {
+    startingPositon = m_cardScroll.VerticalPosition();
 }
 
 void BingoController::OnScrollEndDrag() {

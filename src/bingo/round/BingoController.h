@@ -61,6 +61,7 @@ private:
     void DealCards(const BingoDetailsDataModel& details);
     std::span<const Weak<BingoCard>> CardsInPlay() const;
     void StartTutorialRound();
+    void OnScrollStartDrag();
     void OnScrollEndDrag();
 
     void Subscribe();

@@ -68,7 +68,7 @@ void BingoController::SingleDrawCheck(const BingoModel& ball, bool silent) {
     for (const auto& card : CardsInPlay()) {
         for (const auto& cell : std::span(card->cells).subspan(ball.Column() * BingoCard::side, BingoCard::side)) {
             if (cell->Model() != ball) continue;
-            cell->m_isDrawn = true;
+            cell->SetIsDrawn(true);
             if (card->isBingo() || AreResultsShown()) continue;
             if (autoDaub)
                 StartRoutine(AutoDuabWithDelay(cell, silent));

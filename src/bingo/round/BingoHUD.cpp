@@ -74,7 +74,7 @@ void BingoHUD::Resume(int numCards) {
 void BingoHUD::FinishInit() {
     const int playable = static_cast<int>(PlayableCards().size());
     if (playable == 0) return LeaveAfterFailure(true);
-    BingoDataManager::Instance()->numberCards = playable;
+    BingoDataManager::Instance()->NumberCards() = playable;
     InitializeLayout();
 
     InitBGM();
@@ -98,7 +98,7 @@ void BingoHUD::Open() {
 
 void BingoHUD::InitializeLayout() {
     const Node& table = controller->GetNode();
-    table.Set("cardCount", BingoDataManager::Instance()->numberCards);
+    table.Set("cardCount", BingoDataManager::Instance()->NumberCards());
 
     const Rect safe = Camera::SafeArea();
     const bool hasNotch = safe.min.x > 0;

@@ -23,9 +23,9 @@ int AnyChallengeOf(ChallengeGameMode mode) {
 
 ChallengeData DailyChallengesManager::RandomChallenge(int p_position, ChallengeGameMode p_mode) {
     if (p_mode == ChallengeGameMode::None) p_mode = static_cast<ChallengeGameMode>(AnyButNone<ChallengeGameMode>());
-    return {.Position = p_position, .Mode = p_mode, .ChallengeId = AnyChallengeOf(p_mode)};
+    return {p_position, p_mode, AnyChallengeOf(p_mode)};
 }
 
 void DailyChallengesManager::ClaimReward(int p_position) {
-    if (auto& challenge = GetChallengeData(p_position)) challenge->HasCollected = true;
+    if (auto& challenge = GetChallengeData(p_position)) challenge->SetHasCollected(true);
 }

@@ -22,8 +22,8 @@ std::string RewardText(const DailyRewardData& reward) {
 }
 
 std::string ProgressText(const ChallengeData& challenge) {
-    if (!challenge.IsDone()) return Format("{0}/{1}", challenge.CurrentValue, challenge.Goal);
-    return challenge.HasCollected ? "CLAIMED" : "CLAIM";
+    if (!challenge.IsDone()) return Format("{0}/{1}", challenge.CurrentValue(), challenge.Goal());
+    return challenge.HasCollected() ? "CLAIMED" : "CLAIM";
 }
 
 } // namespace
@@ -42,10 +42,10 @@ void DailyChallengesOverlay::UpdateData() {
     Tarvel::Log("DailyChallengesOverlay.UpdateData", "INFO", "blue");
     for (int slot = 0; slot < DailyChallengesManager::slotCount; ++slot) {
         const auto& challenge = DailyChallengesManager::Instance()->GetChallengeData(slot);
-        m_modeText.at(slot).SetText(challenge ? ModeText(challenge->Mode) : "");
+        m_modeText.at(slot).SetText(challenge ? ModeText(challenge->Mode()) : "");
         m_rewardText.at(slot).SetText(challenge ? RewardText(DailyChallengesManager::GetReward(slot)) : "");
         m_progressText.at(slot).SetText(challenge ? ProgressText(*challenge) : "");
-        m_claimButtons.at(slot).SetInteractable(challenge && challenge->IsDone() && !challenge->HasCollected);
+        m_claimButtons.at(slot).SetInteractable(challenge && challenge->IsDone() && !challenge->HasCollected());
     }
 }
 

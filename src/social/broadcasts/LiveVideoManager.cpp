@@ -28,17 +28,19 @@ void LiveVideoManager::Init() {
                        *this);
 }
 
-void LiveVideoManager::Join(std::string channel, std::string token, Node image, Action onSuccess,
-                            std::function<void(int)> onFailure, Action onEnd) {
-    Enter({std::move(channel), std::move(token), image, std::move(onSuccess), std::move(onFailure), std::move(onEnd)});
-}
-
-void LiveVideoManager::Enter(Connection connection) {
+void LiveVideoManager::Join(std::string channel, std::string token, Node image, Action p_onSuccess,
+                            std::function<void(int)> p_onFailure, Action p_onEnd) {
     Init();
     Leave();
-    m_current = std::move(connection);
+    CurrentChannel = std::move(channel);
+    currentToken = std::move(token);
+    currentBroadcastTexture = image;
+    onSuccess = std::move(p_onSuccess);
+    onFailure = std::move(p_onFailure);
+    onEnd = std::move(p_onEnd);
+    rejoins = 0;
     engine->SetVideoEnabled(true);
-    engine->JoinChannel(m_current.token, m_current.channel);
+    engine->JoinChannel(currentToken, CurrentChannel);
 }
 
 void LiveVideoManager::Leave() {
@@ -48,7 +50,13 @@ void LiveVideoManager::Leave() {
     engine->LeaveChannel();
     engine->SetVideoEnabled(false);
     HasActiveChannel = false;
-    m_current = {};
+    CurrentChannel.clear();
+    currentToken.clear();
+    currentBroadcastTexture = {};
+    onSuccess = {};
+    onFailure = {};
+    onEnd = {};
+    rejoins = 0;
 }
 
 void LiveVideoManager::ShutDown() {
@@ -69,30 +77,31 @@ void LiveVideoManager::OnJoinAndWaitingForUser() {
 void LiveVideoManager::OnUserJoined(uint32_t userId, int elapsed) {
     Tarvel::Log(Format("LiveVideoManager|OnUserJoined uid={0} elapsed={1}", userId, elapsed));
     StopWaitingForUser();
-    m_current.rejoins = 0;
-    const Vector2 frame = engine->ShowRemoteVideo(m_current.image, userId, m_current.channel);
+    rejoins = 0;
+    const Vector2 frame = engine->ShowRemoteVideo(currentBroadcastTexture, userId, CurrentChannel);
     engine->SetEncoderConfiguration({.width = 640, .height = 360, .frameRate = 30});
-    if (frame.x > 0 && frame.y > 0) m_current.image.Set("aspect", frame.x / frame.y);
+    if (frame.x > 0 && frame.y > 0) currentBroadcastTexture.Set("aspect", frame.x / frame.y);
     AudioManager::Instance()->SoundOff(true);
-    Call(m_current.onSuccess);
+    Call(onSuccess);
 }
 
 void LiveVideoManager::OnUserOffline(uint32_t userId, LiveVideoSdk::OfflineReason reason) {
     Tarvel::Log(Format("LiveVideoManager|OnUserOffline uid={0} reason={1}", userId, reason));
     StopShowing();
-    Call(m_current.onEnd);
+    Call(onEnd);
 }
 
 void LiveVideoManager::OnError(int code, const std::string& message) {
     Tarvel::Log(Format("LiveVideoManager|OnError code={0} message={1}", code, message));
-    if (code == LiveVideoSdk::joinRejected && ++m_current.rejoins <= mostRejoins)
-        Enter(m_current);
-    else
-        Fail(code);
+    if (code != LiveVideoSdk::joinRejected || ++rejoins > mostRejoins) return Fail(code);
+    // Leaving forgets the channel, so join again with copies.
+    const int tries = rejoins;
+    Join(CurrentChannel, currentToken, currentBroadcastTexture, onSuccess, onFailure, onEnd);
+    rejoins = tries;
 }
 
 void LiveVideoManager::Fail(int code) {
-    Call(m_current.onFailure, code);
+    Call(onFailure, code);
     Leave();
 }
 

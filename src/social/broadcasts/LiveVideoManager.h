@@ -9,28 +9,18 @@ public:
     /// The failure code for a channel whose broadcaster does not appear.
     static constexpr int noBroadcaster = 1001;
 
-    /// `image` is given the video's `aspect`. After `onEnd` the channel stays joined, and the video may come back.
-    void Join(std::string channel, std::string token, Node image, Action onSuccess, std::function<void(int)> onFailure,
-              Action onEnd);
+    /// `image` is given the video's `aspect`. After `p_onEnd` the channel stays joined, and the video may come back.
+    void Join(std::string channel, std::string token, Node image, Action p_onSuccess,
+              std::function<void(int)> p_onFailure, Action p_onEnd);
     void Leave();
     void ShutDown();
 
     bool HasActiveChannel = false;
+    std::string CurrentChannel;
 
 private:
-    struct Connection {
-        std::string channel;
-        std::string token;
-        Node image;
-        Action onSuccess;
-        std::function<void(int code)> onFailure;
-        Action onEnd;
-        int rejoins = 0;
-    };
-
     void OnDestroy() override { ShutDown(); }
     void Init();
-    void Enter(Connection connection);
     void StopWaitingForUser();
     void StopShowing();
     void Fail(int code);
@@ -42,5 +32,11 @@ private:
     void OnError(int code, const std::string& message) override;
 
     LiveVideoSdk* engine = nullptr;
-    Connection m_current;
+    std::string currentToken;
+    Node currentBroadcastTexture;
+    Action onSuccess;
+    std::function<void(int code)> onFailure;
+    Action onEnd;
+    /// Of a join that the service rejected, since the last picture.
+    int rejoins = 0;
 };

@@ -6,9 +6,21 @@
 #include "social/friends/SuggestedFriendItem.h"
 
 Routine SuggestedFriends::Load() {
-    Instantiate<InviteFriendsItem>(holder);
-    for (const FriendDataModel& suggestion : InboxDataManager::Instance()->SuggestedFriends())
-        if (suggestion.playerId != Social::OwnId()) Instantiate<SuggestedFriendItem>(holder)->BindData(suggestion);
+    ProcessSuggestedFriends(InboxDataManager::Instance()->SuggestedFriends());
+    AddInviteFriendsItem();
     RefreshHolder(false);
     co_return;
+}
+
+void SuggestedFriends::ProcessSuggestedFriends(const std::vector<FriendDataModel>& suggestedFriends) {
+    for (const FriendDataModel& suggestion : suggestedFriends)
+        if (suggestion.playerId != Social::OwnId()) AddSuggestedFriendItem(suggestion);
+}
+
+void SuggestedFriends::AddSuggestedFriendItem(const FriendDataModel& suggestion) {
+    Instantiate<SuggestedFriendItem>(holder)->BindData(suggestion);
+}
+
+void SuggestedFriends::AddInviteFriendsItem() {
+    Instantiate<InviteFriendsItem>(holder)->GetNode().SetSiblingIndex(0);
 }

@@ -60,13 +60,18 @@ Routine SendGifts::Load() {
 
     for (const FriendDataModel& player : InboxDataManager::Instance()->Friends()) {
         if (player.playerId == Social::OwnId()) continue;
-        const auto row = Instantiate<SendGiftItem>(holder);
-        row->BindData(player);
-        row->SetSentState(std::ranges::count(sent.data, player.playerId, &SentGiftDataModel::to) > 0);
+        AddSendGiftItem(player)->SetSentState(std::ranges::count(sent.data, player.playerId, &SentGiftDataModel::to) >
+                                              0);
     }
     const size_t friends = Rows<SendGiftItem>().size();
     if (friends > 1) AddBatchSendGiftItem();
     RefreshHolder(friends == 0);
+}
+
+Weak<SendGiftItem> SendGifts::AddSendGiftItem(const FriendDataModel& player) const {
+    const auto row = Instantiate<SendGiftItem>(holder);
+    row->BindData(player);
+    return row;
 }
 
 void SendGifts::AddBatchSendGiftItem() const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "social/friends/FriendDataModel.h"
 #include "social/inbox/InboxTab.h"
+
+class SendGiftItem;
 
 /// The tab that lists the player's friends, each of whom can be sent one gift.
 class SendGifts : public InboxTab {
@@ -14,5 +17,6 @@ public:
 
 private:
     Routine Load() override;
+    Weak<SendGiftItem> AddSendGiftItem(const FriendDataModel& player) const;
     void AddBatchSendGiftItem() const;
 };

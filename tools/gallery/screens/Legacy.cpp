@@ -26,7 +26,8 @@ GALLERY_SCREEN(AchievementsOverlay) {
 GALLERY_SCREEN(DailyChallengesOverlay) {
     const auto manager = DailyChallengesManager::Instance();
     manager->GetChallengeData(0) = DailyChallengesManager::RandomChallenge(0, ChallengeGameMode::Slots);
-    manager->GetChallengeData(1) = {.Position = 1, .Mode = ChallengeGameMode::VideoPoker, .Goal = 5, .CurrentValue = 2};
+    auto& poker = manager->GetChallengeData(1) = ChallengeData(1, ChallengeGameMode::VideoPoker, 1, 5);
+    poker->SetCurrentValue(2);
     DailyChallengesOverlay::Instance()->Open();
 }
 

@@ -22,9 +22,10 @@ public:
     const BingoModel& Model() const { return m_model; }
     B_ModelType Type() const { return m_type; }
     bool IsDaubed() const { return m_isDaubed; }
+    /// Its number has been called.
+    bool isDrawn() const { return m_isDrawn; }
+    void SetIsDrawn(bool p_drawn) { m_isDrawn = p_drawn; }
     bool CountsForLine() const { return m_type == B_ModelType::SPECIAL || (m_isDrawn && m_isDaubed); }
-
-    bool m_isDrawn = false;
 
 private:
     void OnCreate() override;
@@ -39,4 +40,5 @@ private:
     Node m_free{this, "m_free"};
     Image m_prizeIcon{this, "m_prizeIcon"};
     bool m_isDaubed = false;
+    bool m_isDrawn = false;
 };
