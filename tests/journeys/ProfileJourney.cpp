@@ -123,6 +123,16 @@ TEST_F(ProfileJourney, SignInPickYourOwnPictureAndSignOut) {
     EXPECT_TRUE(pilot.Sees("Sign in With Google"));
 }
 
+TEST_F(ProfileJourney, WithoutSignOutTheButtonOnlySaysWhoIsSignedIn) {
+    pilot.LaunchAndLoad();
+    SignInWithGoogle();
+    pilot.Stage(R"({"marketing": {"settings": {"ShowLogoutButton": false}}})");
+    Tap({"Settings"});
+    EXPECT_TRUE(pilot.Sees("Signed In with Google"));
+    EXPECT_FALSE(pilot.TryTap("Signed In with Google"));
+    EXPECT_FALSE(pilot.Sees("Sign Out of Google"));
+}
+
 TEST_F(ProfileJourney, DeletingTheAccountLeavesANewGuestAndNoToken) {
     pilot.LaunchAndLoad();
     SignInWithGoogle();

@@ -1,6 +1,7 @@
 #include "core/Format.h"
 #include "meta/minigames/MinigameGameOverlay.h"
 #include "slots/view/collect/CumulativeOverlay.h"
+#include "slots/view/paytable/SlotsPaytable.h"
 #include "slots/view/popups/legacy/GameOverOverlay.h"
 #include "tests/support/SlotMachineTest.h"
 
@@ -101,6 +102,15 @@ TEST_F(SlotsPopupsJourney, ThePaytableWordsItsRulesForTheMachineAndSkipsCashWhen
     EXPECT_TRUE(pilot.Sees("FILL IT UP!"));
     pilot.Tap("Next");
     EXPECT_FALSE(pilot.TryTap("Next"));
+
+    // A page that does not exist keeps the one shown, and the arrows go on from the last page.
+    const auto paytable = SlotsHUD::Instance()->Paytable().GetComponent<SlotsPaytable>();
+    paytable->OnGoToPage(SlotsPaytable::Pays);
+    paytable->OnGoToPage(7);
+    EXPECT_EQ(paytable->GetNode().Get<int>("page"), SlotsPaytable::Pays);
+    EXPECT_FALSE(pilot.TryTap("Next"));
+    pilot.Tap("Previous");
+    EXPECT_TRUE(pilot.Sees("FILL IT UP!"));
 }
 
 TEST_F(SlotsPopupsJourney, AGameOverPaysOnceHoweverOftenItIsTapped) {

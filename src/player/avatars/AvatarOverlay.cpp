@@ -28,12 +28,23 @@ void AvatarOverlay::Close() {
 }
 
 void AvatarOverlay::GetAvatarFromTab() {
-    BindToItem(m_faceTog.IsOn()   ? GetFaceAvatar()
-               : m_flagTog.IsOn() ? GetFlagAvatar()
-                                  : AvatarManager::Instance()->m_cuteItem);
+    if (m_faceTog.IsOn())
+        GetFaceAvatar();
+    else if (m_flagTog.IsOn())
+        GetFlagAvatar();
+    else
+        GetCuteAvatar();
 }
 
-AvatarList AvatarOverlay::GetFaceAvatar() const {
+void AvatarOverlay::GetFaceAvatar() {
+    BindToItem(AddSocialAvatar());
+}
+
+void AvatarOverlay::GetCuteAvatar() {
+    BindToItem(AvatarManager::Instance()->m_cuteItem);
+}
+
+AvatarList AvatarOverlay::AddSocialAvatar() const {
     AvatarList faces = AvatarManager::Instance()->m_faceItem;
     if (GoogleSignInManager::Instance()->IsLoggedIn())
         faces.insert(faces.begin(),
@@ -42,13 +53,14 @@ AvatarList AvatarOverlay::GetFaceAvatar() const {
     return faces;
 }
 
-AvatarList AvatarOverlay::GetFlagAvatar() const {
+void AvatarOverlay::GetFlagAvatar() {
     constexpr AvatarList AvatarManager::* ranges[] = {&AvatarManager::m_AtoF, &AvatarManager::m_GtoK,
                                                       &AvatarManager::m_LtoP, &AvatarManager::m_QtoU,
                                                       &AvatarManager::m_VtoZ};
-    for (size_t index = 0; index < std::size(ranges); ++index)
-        if (rangeToggles.at(index).IsOn()) return (*AvatarManager::Instance()).*ranges[index];
-    return {};
+    AvatarList flags;
+    for (size_t index = 0; index < std::size(ranges) && flags.empty(); ++index)
+        if (rangeToggles.at(index).IsOn()) flags = (*AvatarManager::Instance()).*ranges[index];
+    BindToItem(std::move(flags));
 }
 
 void AvatarOverlay::BindToItem(AvatarList avatars) {
@@ -62,15 +74,24 @@ void AvatarOverlay::BindToItem(AvatarList avatars) {
 void AvatarOverlay::ShowPage(int page) {
     if (page < 1 || page > m_maxPanel) return;
     m_currentPanel = page;
-    size_t next = (page - 1) * m_avatarItem.size();
-    for (const Weak<AvatarItem>& tile : m_avatarItem) {
-        tile->SetActive(false); // Ends its download, so that a late picture never lands on another avatar.
-        if (next >= m_avatarModel.size()) continue;
-        tile->SetActive(true);
-        tile->BindData(m_avatarModel[next++]);
+    HideItems();
+    const size_t startIndex = (page - 1) * m_avatarItem.size();
+    for (size_t tile = 0; tile < m_avatarItem.size() && startIndex + tile < m_avatarModel.size(); ++tile) {
+        m_avatarItem[tile]->SetActive(true);
+        m_avatarItem[tile]->BindData(m_avatarModel[startIndex + tile]);
     }
-    m_incrementButton.SetActive(page < m_maxPanel);
-    m_decrementButton.SetActive(page > 1);
+    PlusMinusToggle();
+}
+
+void AvatarOverlay::HideItems() {
+    // Hiding a tile ends its download, so that a late picture never lands on another avatar.
+    for (const Weak<AvatarItem>& tile : m_avatarItem)
+        tile->SetActive(false);
+}
+
+void AvatarOverlay::PlusMinusToggle() {
+    m_incrementButton.SetActive(m_currentPanel < m_maxPanel);
+    m_decrementButton.SetActive(m_currentPanel > 1);
 }
 
 void AvatarOverlay::UpdateItems() {

@@ -19,10 +19,15 @@ public:
 
 private:
     void OnCreate() override;
-    AvatarList GetFaceAvatar() const;
-    AvatarList GetFlagAvatar() const;
+    void GetFaceAvatar();
+    void GetFlagAvatar();
+    void GetCuteAvatar();
+    /// The faces, after the signed-in account's own picture if there is one.
+    AvatarList AddSocialAvatar() const;
     void BindToItem(AvatarList avatars);
     void ShowPage(int page);
+    void HideItems();
+    void PlusMinusToggle();
 
     std::vector<Weak<AvatarItem>> m_avatarItem = Field("m_avatarItem");
     Weak<ConfirmAvatar> m_confirmWindow = Field("m_confirmWindow");

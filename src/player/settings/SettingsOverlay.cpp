@@ -38,13 +38,21 @@ void SettingsOverlay::ShowSignIn() {
     const std::string signedIn = Preferences::GetString("PreviousAuthLevel", "Guest");
     const bool isGuest = signedIn != "Google" && signedIn != "Apple";
     const bool canSignOut = RemoteSettings::ShowLogoutButton();
-    const auto show = [&](const Button& button, const std::string& provider, bool allowed) {
+    // Whole captions, each a term of its own for the translations.
+    struct Captions {
+        const char* signIn;
+        const char* signOut;
+        const char* signedInWith;
+    };
+    const auto show = [&](const Button& button, const std::string& provider, bool allowed, Captions captions) {
         button.SetActive(isGuest ? allowed : signedIn == provider);
         button.SetInteractable(isGuest || canSignOut);
-        Label(button).SetText((isGuest ? "Sign in With " : canSignOut ? "Sign Out of " : "Signed In with ") + provider);
+        Label(button).SetText(isGuest ? captions.signIn : canSignOut ? captions.signOut : captions.signedInWith);
     };
-    show(GoogleLoginButton, "Google", RemoteSettings::AllowGoogleLogin());
-    show(AppleLoginButton, "Apple", RemoteSettings::AllowAppleLogin());
+    show(GoogleLoginButton, "Google", RemoteSettings::AllowGoogleLogin(),
+         {"Sign in With Google", "Sign Out of Google", "Signed In with Google"});
+    show(AppleLoginButton, "Apple", RemoteSettings::AllowAppleLogin(),
+         {"Sign in With Apple", "Sign Out of Apple", "Signed In with Apple"});
 }
 
 void SettingsOverlay::OnStart() {

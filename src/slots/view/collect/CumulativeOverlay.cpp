@@ -56,16 +56,20 @@ void CumulativeOverlay::SetReward(int64_t p_value) {
 }
 
 void CumulativeOverlay::AddProgress(int p_incrementValue) {
-    const float from = FractionOf(m_currentProgress);
+    m_previousProgress = m_currentProgress;
     m_currentProgress += p_incrementValue;
     if (m_targetProgress > 0 && m_currentProgress >= m_targetProgress) WinReward();
 
     m_headParentAnimation.SetActive(true);
     m_headImage.SetActive(false);
     Tween::Stop(GetNode());
-    Tween::Value(this, from, FractionOf(m_currentProgress),
-                 {.time = animationSeconds, .onComplete = [this] { StopAnimations(); }},
-                 [this](float fraction) { m_progressBar.SetFill(fraction); });
+    Tween::Value(this, 0, 1, {.time = animationSeconds, .onComplete = [this] { StopAnimations(); }},
+                 [this](float step) { AnimateProgress(step); });
+}
+
+void CumulativeOverlay::AnimateProgress(float p_value) {
+    const float from = FractionOf(m_previousProgress);
+    m_progressBar.SetFill(from + (FractionOf(m_currentProgress) - from) * std::clamp(p_value, 0.0f, 1.0f));
 }
 
 void CumulativeOverlay::WinReward() {

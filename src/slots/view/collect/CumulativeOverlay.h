@@ -20,6 +20,8 @@ private:
     bool OpensWhileClosing() const override { return true; }
     void Init();
     void UpdateProgress();
+    /// One step of the bar's move from the progress before the last addition to the progress now.
+    void AnimateProgress(float p_value);
     void WinReward();
     void StopAnimations();
     void ClearAnimations();
@@ -35,6 +37,7 @@ private:
     Node m_headParentAnimation{this, "m_headParentAnimation"};
     Node m_goalParentAnimation{this, "m_goalParentAnimation"};
     Node m_chestAnimation{this, "m_chestAnimation"};
+    int m_previousProgress = 0;
     int m_currentProgress = 0;
     int m_targetProgress = 20;
     int64_t m_rewardAmount = 0;

@@ -84,8 +84,14 @@ void SlotsPaytable::SetCashPrizes() {
 }
 
 void SlotsPaytable::OnGoToPage(int pageIndex) {
-    m_displayIndex = std::clamp<int>(pageIndex, Pays, Paylines);
-    if (m_displayIndex == pageIndex) GetNode().Set("page", pageIndex);
+    m_displayIndex = pageIndex;
+    UpdateDisplay();
+}
+
+void SlotsPaytable::UpdateDisplay() {
+    // A page that does not exist leaves the shown one, but the arrows still go from the nearest end.
+    if (m_displayIndex >= Pays && m_displayIndex <= Paylines) GetNode().Set("page", m_displayIndex);
+    m_displayIndex = std::clamp<int>(m_displayIndex, Pays, Paylines);
     m_left.SetInteractable(m_displayIndex > Pays);
     m_right.SetInteractable(m_displayIndex < Paylines);
 }

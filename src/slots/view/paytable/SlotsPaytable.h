@@ -17,6 +17,8 @@ public:
 private:
     void OnEnable() override { OnGoToPage(Pays); }
     void Turn(int step);
+    /// Shows the current page's contents.
+    void UpdateDisplay();
     void SetPayoutDescription();
     void SetBonusDescription();
     void SetCashPrizes();
