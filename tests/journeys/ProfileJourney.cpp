@@ -1,3 +1,4 @@
+#include "backend/AWSController.h"
 #include "backend/login/GoogleSignInManager.h"
 #include "core/Encoding.h"
 #include "platform/Preferences.h"
@@ -7,6 +8,7 @@
 #include "player/PlayerDataManager.h"
 #include "player/avatars/AvatarManager.h"
 #include "player/avatars/AvatarOverlay.h"
+#include "player/settings/SettingsOverlay.h"
 #include "sandbox/Sandbox.h"
 #include "services/help/FeedbackOverlay.h"
 #include "services/help/RateOverlay.h"
@@ -107,6 +109,19 @@ TEST_F(ProfileJourney, AChipAvatarNeedsMoreThanItsPriceAndOddPricesAreIgnored) {
     Tap({"OK", "250K Chips", "BUY"});
     EXPECT_EQ(Player()->Coins(), 1U);
     EXPECT_EQ(Player()->CurrentAvatar(), "avatar_dragon");
+}
+
+TEST_F(ProfileJourney, ASlowPictureNeverReplacesTheAvatarChosenSince) {
+    pilot.LaunchAndLoad();
+    Player()->SetAvatar(AWSController::slotsDataStorageEndpoint() + "image/avatar/face/face03.png");
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "face03", "delay": 5}}})");
+    Tap({"Settings", "Change avatar", "CUTE", "Owliver"});
+    pilot.Wait(6);
+
+    const Image shown(SettingsOverlay::Exist()->GetNode().Get<Node>("avatar"));
+    const Sprite& chosen = AvatarManager::Instance()->m_cuteItem.at(4)->AvatarSprite;
+    ASSERT_TRUE(shown.GetSprite() && chosen);
+    EXPECT_TRUE(shown.GetSprite().EncodePng() == chosen.EncodePng()) << "the earlier picture came last";
 }
 
 TEST_F(ProfileJourney, SignInPickYourOwnPictureAndSignOut) {

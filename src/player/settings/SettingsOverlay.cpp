@@ -75,8 +75,10 @@ void SettingsOverlay::Init() {
 }
 
 void SettingsOverlay::UpdateAvatar(const std::string& url) {
+    // A slow download of an earlier picture must not replace the one chosen since.
+    m_avatarDownload.Stop();
     if (url.empty()) return Avatar.SetSprite(defaultAvatar);
-    StartRoutine(SpriteStorage::Instance()->GetSpriteRoutine(url, [this](const Sprite& sprite) {
+    m_avatarDownload = StartRoutine(SpriteStorage::Instance()->GetSpriteRoutine(url, [this](const Sprite& sprite) {
         if (sprite) Avatar.SetSprite(sprite);
     }));
 }

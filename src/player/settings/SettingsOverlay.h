@@ -69,4 +69,5 @@ private:
     Image playerTier{this, "playerTier"};
     InputField m_inputField{this, "m_inputField"};
     Sprite defaultAvatar = Field("defaultAvatar");
+    RoutineHandle m_avatarDownload;
 };
