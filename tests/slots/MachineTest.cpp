@@ -1,6 +1,10 @@
 #include "engine/world/Time.h"
 #include "platform/Preferences.h"
 #include "prizes/cash/CashPrizeRevealOverlay.h"
+#include "slots/view/cells/SlotsCellAnimation.h"
+#include "slots/view/effects/SlotsMessageOverlay.h"
+#include "slots/view/effects/WheelAnimations.h"
+#include "slots/view/effects/WildConverterEffects.h"
 #include "slots/view/lines/SlotsBlackout.h"
 #include "slots/view/lines/SlotsBox.h"
 #include "slots/view/lines/SlotsLine.h"
@@ -126,6 +130,39 @@ TEST_F(SlotMachine, AnotherMachineWithAsManyLinesDrawsItsOwn) {
     const std::vector<Vector2> points = LineRenderer(line.Get<Node>("m_line")).Points();
     EXPECT_LT((points.front() - Vector2{-7.88f, -0.1f}).Length(), 0.001);
     EXPECT_LT((points.back() - Vector2{7.88f, -1.8f}).Length(), 0.001);
+}
+
+TEST_F(SlotMachine, EachMachineKeepsOneOfEachEffectAndNoneOfTheLastOnes) {
+    const auto effects = [] {
+        int most = 0;
+        int fewest = 1;
+        const auto count = [&](const Node& holder) {
+            most = std::max(most, holder.ChildCount());
+            fewest = std::min(fewest, holder.ChildCount());
+        };
+        for (const auto& reel : Machine()->GetNode().GetComponentsInChildren<WheelAnimations>())
+            for (const char* holder : {"m_scatterHolder", "m_bonusHolder", "m_puroHolder"})
+                count(reel->GetNode().Get<Node>(holder));
+        for (int reel = 0; reel < reelCount; ++reel)
+            for (int row = 0; row < rowCount; ++row)
+                for (const Node& holder :
+                     Cell(reel, row)->CellAnimation()->GetNode().Get<Node>("m_holderParent").Children())
+                    count(holder);
+        return std::pair(fewest, most);
+    };
+    const auto converter = [] { return Machine()->GetNode().GetComponentInChildren<WildConverterEffects>(); };
+    const auto messages = [] { return SlotsMessageOverlay::Exist()->GetNode().Get<Node>("m_holder").ChildCount(); };
+
+    Enter(Theme::JewelRush);
+    Enter(Theme::JewelRush);
+    EXPECT_EQ(effects(), std::pair(1, 1));
+    EXPECT_EQ(converter()->GetNode().ChildCount(), 1);
+    EXPECT_EQ(messages(), 1);
+
+    Enter(Theme::WitchForest);
+    EXPECT_EQ(effects(), std::pair(1, 1));
+    EXPECT_EQ(converter()->GetNode().ChildCount(), 0);
+    EXPECT_EQ(messages(), 1);
 }
 
 TEST_F(SlotMachine, ATallWildAboveTheWindowGoesWithItsSpin) {
