@@ -2,6 +2,8 @@
 #include "meta/minigames/MinigameGameOverlay.h"
 #include "slots/view/collect/CumulativeOverlay.h"
 #include "slots/view/paytable/SlotsPaytable.h"
+#include "slots/view/popups/AdditionalSpinOverlay.h"
+#include "slots/view/popups/legacy/FreeSpinConfirmOverlay.h"
 #include "slots/view/popups/legacy/GameOverOverlay.h"
 #include "tests/support/SlotMachineTest.h"
 
@@ -111,6 +113,37 @@ TEST_F(SlotsPopupsJourney, ThePaytableWordsItsRulesForTheMachineAndSkipsCashWhen
     EXPECT_FALSE(pilot.TryTap("Next"));
     pilot.Tap("Previous");
     EXPECT_TRUE(pilot.Sees("FILL IT UP!"));
+}
+
+TEST_F(SlotsPopupsJourney, TheExtraSpinsShowWhatTheScattersWonAndLetPlayGoOn) {
+    for (const auto& [theme, scatters, shown] : {std::tuple(Theme::Fairy, 3, "05"), {Theme::Detective, 5, "15"}}) {
+        Enter(theme);
+        Json window = Json::parse(R"([["A", "Q", "J"], ["Ten", "Ten", "K"], ["K", "A", "Q"], ["A", "Q", "J"],
+                                      ["Q", "A", "J"]])");
+        for (int reel = 0; reel < scatters; ++reel)
+            window[reel][1] = "Scatter";
+        SlotsPlay::Spin(pilot, {{"window", window}});
+        pilot.Until("AdditionalSpinOverlay");
+        EXPECT_EQ(Label(AdditionalSpinOverlay::Exist()->GetNode().Get<Node>("count")).Text(), shown);
+        pilot.UntilGone("AdditionalSpinOverlay");
+        EXPECT_GT(Machine()->FreeSpinCounter(), 0);
+    }
+}
+
+TEST_F(SlotsPopupsJourney, AFreeSpinConfirmationPressesItselfOnceUnlessPressedFirst) {
+    const auto loader = GameLoader::Instance();
+    loader->isAutoClose = true;
+    loader->delayClose = 3;
+    int runs = 0;
+    FreeSpinConfirmOverlay::Instance()->Open([&] { ++runs; });
+    pilot.Wait(3.5);
+    EXPECT_EQ(runs, 1);
+
+    FreeSpinConfirmOverlay::Instance()->Open([&] { ++runs; });
+    pilot.Wait(1);
+    pilot.Tap("FreeSpinConfirmOverlay.spinButton");
+    pilot.Wait(3);
+    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(SlotsPopupsJourney, AGameOverPaysOnceHoweverOftenItIsTapped) {
