@@ -51,7 +51,7 @@ void SlotsGameController::CheckIfWon() {
         if (outcome.length > 0)
             m_winningLines.push_back({line, outcome.length, isJackpot ? jackpotShowValue : outcome.amount, isJackpot});
     }
-    SlotsSession::CountSpin();
+    SlotsSession::UpdateSpinCount();
 }
 
 Routine SlotsGameController::ShowWinningLines() {

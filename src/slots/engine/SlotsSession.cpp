@@ -62,7 +62,7 @@ void SlotsSession::ReportBetTooHigh(uint64_t bet) {
     }
 }
 
-void SlotsSession::CountSpin() {
+void SlotsSession::UpdateSpinCount() {
     Preferences::SetInt(spinCountKey, Preferences::GetInt(spinCountKey) + 1);
 }
 

@@ -22,7 +22,7 @@ void AddBonusCoins(uint64_t coins);
 void ReportBetTooHigh(uint64_t bet);
 
 /// On this device, free spins included.
-void CountSpin();
+void UpdateSpinCount();
 void RecordEnd();
 
 } // namespace SlotsSession
