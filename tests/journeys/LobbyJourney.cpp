@@ -93,6 +93,12 @@ TEST_F(LobbyJourney, TheContentSlidesAsideForFeaturedTilesAndBack) {
     EXPECT_NEAR(MainLobbyOverlay::FeaturedShift(), aside / 2, aside / 4);
     pilot.Wait(0.3);
     EXPECT_EQ(MainLobbyOverlay::FeaturedShift(), 0);
+
+    TopBarHUD::Instance()->ShowFeaturedContent();
+    pilot.Wait(0.25);
+    TopBarHUD::Instance()->hasFeaturedActive = false;
+    pilot.Wait(0.3);
+    EXPECT_EQ(MainLobbyOverlay::FeaturedShift(), 0) << "a slide ends where the tiles are by then";
 }
 
 TEST_F(LobbyJourney, RichGamesMoveForwardInWhatsHot) {

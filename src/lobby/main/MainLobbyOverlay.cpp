@@ -124,12 +124,25 @@ void MainLobbyOverlay::ShowSlotsTab() {
 }
 
 void MainLobbyOverlay::AdjustMenusForFeaturedSale(bool fromOpen) {
-    const bool hasTiles = TopBarHUD::IsShown() && TopBarHUD::Exist()->hasFeaturedActive;
-    const float target = hasTiles ? tabbedInnerRect.Get<float>("featuredShift") : 0;
+    const float target = TargetShift();
     Tween::Stop(GetNode(), slideName);
     if (fromOpen) return OnUpdateAdjustMenusTween(target);
-    Tween::Value(this, FeaturedShift(), target, {.time = slideSeconds, .ease = Ease::InOutCubic, .name = slideName},
+    Tween::Value(this, FeaturedShift(), target,
+                 {.time = slideSeconds,
+                  .ease = Ease::InOutCubic,
+                  .name = slideName,
+                  .onComplete = [this] { OnCompleteAdjustMenusTween(); }},
                  [this](float offset) { OnUpdateAdjustMenusTween(offset); });
+}
+
+float MainLobbyOverlay::TargetShift() const {
+    const bool hasTiles = TopBarHUD::IsShown() && TopBarHUD::Exist()->hasFeaturedActive;
+    return hasTiles ? tabbedInnerRect.Get<float>("featuredShift") : 0;
+}
+
+/// The tiles may have come or gone during the slide.
+void MainLobbyOverlay::OnCompleteAdjustMenusTween() {
+    OnUpdateAdjustMenusTween(TargetShift());
 }
 
 void MainLobbyOverlay::OnUpdateAdjustMenusTween(float offset) {

@@ -74,12 +74,17 @@ private:
     void HandleTabSupport(const std::string& target, const std::string& innerTab);
     void ShowHotTab();
     void ShowSlotsTab();
+    float TargetShift() const;
     void OnUpdateAdjustMenusTween(float offset);
+    void OnCompleteAdjustMenusTween();
 
     void BuildWhatsHot();
     void AddToWhatsHot(const WhatsHot::Card& card);
     void ReindexPlacements();
     void StartCardRefreshes();
+    // The two cycles that keep the cards of bingo and tournaments current.
+    Routine UpdateBingoRefresh();
+    Routine UpdateTournamentRefresh();
     Routine RepeatWhileHot(float interval, Routine (MainLobbyOverlay::*update)());
     Routine UpdateBingoWhatsHot();
     Routine UpdateTournamentWhatsHot();

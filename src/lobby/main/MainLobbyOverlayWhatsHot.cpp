@@ -121,11 +121,16 @@ void MainLobbyOverlay::ReindexPlacements() {
 /// Each cycle lapses when the tab is left, and the next build starts it again.
 void MainLobbyOverlay::StartCardRefreshes() {
     if (!bingoRefreshRoutine && RemoteSettings::ShouldDisplayBingo())
-        bingoRefreshRoutine =
-            StartRoutine(RepeatWhileHot(BINGO_REFRESH_INTERVAL, &MainLobbyOverlay::UpdateBingoWhatsHot));
-    if (!tournamentRefreshRoutine)
-        tournamentRefreshRoutine =
-            StartRoutine(RepeatWhileHot(TOURNAMENT_REFRESH_INTERVAL, &MainLobbyOverlay::UpdateTournamentWhatsHot));
+        bingoRefreshRoutine = StartRoutine(UpdateBingoRefresh());
+    if (!tournamentRefreshRoutine) tournamentRefreshRoutine = StartRoutine(UpdateTournamentRefresh());
+}
+
+Routine MainLobbyOverlay::UpdateBingoRefresh() {
+    return RepeatWhileHot(BINGO_REFRESH_INTERVAL, &MainLobbyOverlay::UpdateBingoWhatsHot);
+}
+
+Routine MainLobbyOverlay::UpdateTournamentRefresh() {
+    return RepeatWhileHot(TOURNAMENT_REFRESH_INTERVAL, &MainLobbyOverlay::UpdateTournamentWhatsHot);
 }
 
 Routine MainLobbyOverlay::RepeatWhileHot(float interval, Routine (MainLobbyOverlay::*update)()) {

@@ -32,13 +32,34 @@ void OnTapPayTable() {
     if (mode == GameMode::Slots && SlotsHUD::Exist()) SlotsHUD::Exist()->OnClickPaytable();
 }
 
+void OnTapNews() {
+    TopBarHUD::Instance()->OnClickNews();
+}
+
 void OnTapInbox() {
     AudioManager::PlayDefaultTapSound();
     TopBarHUD::Instance()->OnClickGifts();
 }
 
+/// The inbox and its gifts are one screen.
+void OnTapSocial() {
+    OnTapInbox();
+}
+
+void OnTapMansion() {
+    TopBarHUD::Instance()->OnClickDesignHome();
+}
+
+void OnTapCollection() {
+    TopBarHUD::Instance()->OnClickCollections();
+}
+
 void OnTapGetCoins() {
     ShopOverlay::Instance()->OpenTab("", "BackMenu");
+}
+
+void OnTapSettings() {
+    TopBarHUD::Instance()->OnClickSettings();
 }
 
 } // namespace
@@ -49,12 +70,12 @@ void BackMenu::OnCreate() {
         {"m_subLobbyButton", OnTapSubLobby},
         {"m_payTableButton", OnTapPayTable},
         {"m_inboxButton", OnTapInbox},
-        {"m_socialButton", OnTapInbox},
+        {"m_socialButton", OnTapSocial},
         {"getCoinsButton", OnTapGetCoins},
-        {"m_mansionButton", [] { TopBarHUD::Instance()->OnClickDesignHome(); }},
-        {"m_collectionButton", [] { TopBarHUD::Instance()->OnClickCollections(); }},
-        {"newsButton", [] { TopBarHUD::Instance()->OnClickNews(); }},
-        {"settingsButton", [] { TopBarHUD::Instance()->OnClickSettings(); }},
+        {"m_mansionButton", OnTapMansion},
+        {"m_collectionButton", OnTapCollection},
+        {"newsButton", OnTapNews},
+        {"settingsButton", OnTapSettings},
     };
     for (const auto& [field, act] : entries) {
         Button(this, field).OnClick(Guard([this, act] {

@@ -25,11 +25,19 @@ void FeaturedGroup::SlideInIfIncomplete() {
     const auto awaitsPicture = [](const auto& tile) { return tile->AwaitsPicture(); };
     if (featuredIsAnimating || std::ranges::none_of(featuredContent, awaitsPicture)) return;
 
-    const auto place = [this](float offset) { GetNode().Set("offset", offset); };
     featuredIsAnimating = true;
-    place(hiddenOffset);
+    OnUpdateFeaturedSalesTween(hiddenOffset);
     Tween::Value(
         this, hiddenOffset, restingOffset,
-        {.time = 0.5f, .delay = 1, .ease = Ease::InOutCubic, .onComplete = [this] { featuredIsAnimating = false; }},
-        place);
+        {.time = 0.5f, .delay = 1, .ease = Ease::InOutCubic, .onComplete = [this] { OnCompleteFeaturedSalesTween(); }},
+        [this](float offset) { OnUpdateFeaturedSalesTween(offset); });
+}
+
+void FeaturedGroup::OnUpdateFeaturedSalesTween(float offset) {
+    GetNode().Set("offset", offset);
+}
+
+void FeaturedGroup::OnCompleteFeaturedSalesTween() {
+    OnUpdateFeaturedSalesTween(restingOffset);
+    featuredIsAnimating = false;
 }

@@ -17,6 +17,8 @@ public:
 
 private:
     void HideFrom(size_t first);
+    void OnUpdateFeaturedSalesTween(float offset);
+    void OnCompleteFeaturedSalesTween();
 
     std::vector<Weak<FeaturedContentItem>> featuredContent = Field("featuredContent");
     float hiddenOffset = Field("hiddenOffset");

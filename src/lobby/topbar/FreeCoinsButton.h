@@ -31,7 +31,8 @@ private:
     void OnTapDouble(const Reward& coinsData);
     void OnDoubleReply(Reward coinsData, const Json& reply);
     void FlyCoins();
-    void AnnounceCoins(const Reward& coinsData, bool doubled);
+    /// Shows coins that the reply has already credited.
+    void GiveCoins(const Reward& coinsData, bool doubled);
 
     void OnTapSpeedUp();
     void OnSpeedUpReply(const Json& reply);

@@ -61,7 +61,7 @@ void FreeCoinsButton::OnClaimReply(const Json& reply) {
     if (AdsManager::Instance()->RewardedAdReady(false))
         OfferDouble(reward);
     else
-        AnnounceCoins(reward, false);
+        GiveCoins(reward, false);
 }
 
 void FreeCoinsButton::OfferDouble(const Reward& coinsData) {
@@ -71,7 +71,7 @@ void FreeCoinsButton::OfferDouble(const Reward& coinsData) {
         if (wantsDouble)
             OnTapDouble(coinsData);
         else
-            AnnounceCoins(coinsData, false);
+            GiveCoins(coinsData, false);
     });
     PromptQuestionOverlay::Instance()->Open("Bonus Coins", "Would you like to double your bonus coins?", "Watch Ad",
                                             "No Thanks", std::bind(reply, true), std::bind(reply, false));
@@ -96,14 +96,14 @@ void FreeCoinsButton::OnDoubleReply(Reward coinsData, const Json& reply) {
     }
     Credit(doubled.data->totalPrize, "Lobby Double");
     coinsData.totalPrize += doubled.data->totalPrize;
-    AnnounceCoins(coinsData, true);
+    GiveCoins(coinsData, true);
 }
 
 void FreeCoinsButton::FlyCoins() {
     TopBarHUD::Instance()->SpawnCoinFromPosition(GetNode().Position(), flyingCoins);
 }
 
-void FreeCoinsButton::AnnounceCoins(const Reward& coinsData, bool doubled) {
+void FreeCoinsButton::GiveCoins(const Reward& coinsData, bool doubled) {
     const char* plainTitle = doubled ? "Doubled Bonus Coins" : "Bonus Coins";
     const char* vipTitle = doubled ? "VIP Doubled Bonus Coins" : "VIP Bonus Coins";
     FlyCoins();

@@ -59,14 +59,22 @@ void TopBarHUD::OnDestroy() {
 }
 
 void TopBarHUD::OnEnable() {
-    const auto player = PlayerDataManager::Instance();
-    if (!player) return;
+    if (!PlayerDataManager::Instance()) return;
     UpdateExperience();
     UpdateCoins(false);
-    player->AddUpdateExperience(this, [this](bool) { UpdateExperience(); });
+    AddEventListener();
 }
 
 void TopBarHUD::OnDisable() {
+    RemoveEventListener();
+}
+
+void TopBarHUD::AddEventListener() {
+    if (const auto player = PlayerDataManager::Instance())
+        player->AddUpdateExperience(this, [this](bool) { UpdateExperience(); });
+}
+
+void TopBarHUD::RemoveEventListener() {
     if (const auto player = PlayerDataManager::Instance()) player->RemoveUpdateExperience(this);
 }
 

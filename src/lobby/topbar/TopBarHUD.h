@@ -124,6 +124,9 @@ private:
     void OnUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
+    /// The experience bar follows the player's experience while the top bar is enabled.
+    void AddEventListener();
+    void RemoveEventListener();
 
     void BindButtons();
     void ProcessLaunchLinks();
@@ -152,6 +155,10 @@ private:
     Weak<HeaderAvatar> avatarButton = Field("avatarButton");
     Weak<BalanceCounter> coinCounter = Field("coinContainerObject");
     Weak<BalanceCounter> diamondCounter = Field("diamondCounter");
+    // Where flying rewards land.
+    Node m_coinIcon{this, "m_coinIcon"};
+    Node m_diamondIcon{this, "m_diamondIcon"};
+    Node m_dailyEntriesIcon{this, "m_dailyEntriesIcon"};
     Weak<ExperienceMeter> experienceMeter = Field("experienceMeter");
     Weak<EntriesCounter> dailyEntriesContainerObject = Field("dailyEntriesContainerObject");
     Label goldenTicketText{this, "goldenTicketCounter"};

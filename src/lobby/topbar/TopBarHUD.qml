@@ -14,10 +14,16 @@ Overlay {
     property alias shopButton: header.shopButton
     property alias avatarButton: header.avatar
     property alias coinContainerObject: header.coins
+    // The counters are their own buttons.
+    readonly property Item coinsMasterButton: header.coins
     readonly property Item m_coinsText: header.coins.label
+    readonly property Item m_coinIcon: header.coins.icon
     property alias diamondCounter: header.diamonds
+    readonly property Item m_diamondIcon: header.diamonds.icon
     property alias experienceMeter: header.experience
     property alias dailyEntriesContainerObject: header.entries
+    readonly property Item m_dailyEntriesIcon: header.entries.icon
+    readonly property Item m_dailyEntriesButton: header.entries
     property alias goldenTicketCounter: header.tickets
     readonly property Item goldenTicketIcon: header.tickets.icon
     property alias tournamentPointsGroup: header.points

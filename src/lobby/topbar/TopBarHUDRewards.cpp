@@ -2,8 +2,6 @@
 
 #include "core/Format.h"
 #include "engine/world/Clock.h"
-#include "lobby/topbar/header/BalanceCounter.h"
-#include "lobby/topbar/header/EntriesCounter.h"
 #include "lobby/topbar/rewards/FlyInLayer.h"
 #include "lobby/topbar/rewards/ToastNotification.h"
 #include "meta/home/DesignHomeManager.h"
@@ -30,9 +28,9 @@ Routine Stream(Weak<AnimationObjectPool> pool, Vector2 start, std::function<Vect
     }
 }
 
-/// Follows the counter, which moves when the header changes its layout.
-std::function<Vector2()> IconOf(const BalanceCounter& counter) {
-    return [icon = counter.Icon()] { return icon.Position(); };
+/// Follows the icon, which moves when the header changes its layout.
+std::function<Vector2()> PositionOf(const Node& icon) {
+    return [icon] { return icon.Position(); };
 }
 
 Sprite CurrencyIcon(const std::string& currency) {
@@ -60,18 +58,17 @@ void TopBarHUD::SpawnGoldenTicketFromPosition(Vector2 startPosition, int amount)
 Routine TopBarHUD::SpawnCoinRoutine(Vector2 startPosition, int64_t amount) {
     AudioManager::Instance()->PlaySound("claim_coins");
     UpdateCoins(true);
-    co_await Stream(m_flyIns->m_coinPool, startPosition, IconOf(*coinCounter), amount);
+    co_await Stream(m_flyIns->m_coinPool, startPosition, PositionOf(m_coinIcon), amount);
 }
 
 Routine TopBarHUD::SpawnDiamondRoutine(Vector2 startPosition, int amount) {
     UpdateDiamonds(true);
-    co_await Stream(m_flyIns->m_diamondPool, startPosition, IconOf(*diamondCounter), amount, "moneygain");
+    co_await Stream(m_flyIns->m_diamondPool, startPosition, PositionOf(m_diamondIcon), amount, "moneygain");
 }
 
 Routine TopBarHUD::SpawnEntryRoutine(Vector2 startPosition, int amount) {
     UpdateDailyEntries();
-    co_await Stream(m_flyIns->m_entryPool, startPosition, IconOf(*dailyEntriesContainerObject), amount,
-                    "entry_earned_sfx");
+    co_await Stream(m_flyIns->m_entryPool, startPosition, PositionOf(m_dailyEntriesIcon), amount, "entry_earned_sfx");
 }
 
 Routine TopBarHUD::SpawnGoldenTicketRoutine(Vector2 startPosition, int amount) {
@@ -117,8 +114,7 @@ void TopBarHUD::SpawnItemWithToast(const std::string& name, const std::string& t
                                    const std::string& currency) {
     SpawnGenericToast(name, title, icon, currency, noMultiplier, [this, icon] {
         AudioManager::Instance()->PlaySound("furniture_earned_sfx");
-        m_flyIns->m_furnitureAnimation->SetSprite(icon);
-        m_flyIns->m_furnitureAnimation->Animate(m_toast->IconPosition(), m_settingsButton.Position());
+        m_flyIns->m_furnitureAnimation->Animate(m_toast->IconPosition(), m_settingsButton.Position(), icon);
     });
 }
 

@@ -10,7 +10,6 @@ public:
 
     /// A rise waits for the flying icons to land; a fall starts at once. Nothing counts from 0.
     void Show(Reader balance, bool animate);
-    const Image& Icon() const { return icon; }
 
 protected:
     /// Replaces a running count, and ends on what `balance` is by then.
@@ -22,6 +21,5 @@ protected:
 private:
     void Write(int64_t amount);
 
-    Image icon{this, "icon"};
     Label label{this, "label"};
 };

@@ -47,15 +47,17 @@ void EntriesCounter::CycleDisplayEntries() {
     if (!IsActive()) return;
 
     if (++currentDisplayEntryIndex >= Records().size()) currentDisplayEntryIndex = 0;
-    const auto turnBack = [this] {
-        ShowBanner();
-        Tween::Flip(this, m_dailyEntriesImage, {0, 0},
-                    {.time = flipSeconds, .delay = flipPauseSeconds, .ease = Ease::Linear});
-    };
     Tween::Flip(this, m_dailyEntriesImage, {90, 0},
-                {.time = flipSeconds, .ease = Ease::Linear, .onComplete = turnBack});
+                {.time = flipSeconds, .ease = Ease::Linear, .onComplete = [this] { FinishEntriesImage(); }});
     Settle(0);
     Count([this] { return TotalEntries(); }, 0, recountSeconds);
+}
+
+/// The banner is edge-on: it changes, and turns back.
+void EntriesCounter::FinishEntriesImage() {
+    ShowBanner();
+    Tween::Flip(this, m_dailyEntriesImage, {0, 0},
+                {.time = flipSeconds, .delay = flipPauseSeconds, .ease = Ease::Linear});
 }
 
 void EntriesCounter::ShowBanner() {

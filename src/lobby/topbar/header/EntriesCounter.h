@@ -10,6 +10,7 @@ public:
 private:
     void ScheduleCycle();
     void CycleDisplayEntries();
+    void FinishEntriesImage();
     void ShowBanner();
     int64_t TotalEntries() const;
 

@@ -24,7 +24,8 @@ void ExperienceMeter::Refresh() {
 }
 
 Routine ExperienceMeter::MoveToAnim() {
-    m_expGlow.SetActive(true);
+    for (const Node& effect : m_expObjects)
+        effect.SetActive(true);
     m_expParticles.Play();
     for (float elapsed = 0; elapsed <= moveSeconds;) {
         elapsed += Time::Delta();
@@ -32,6 +33,7 @@ Routine ExperienceMeter::MoveToAnim() {
         co_await NextFrame();
     }
     m_experienceBar.SetFill(LevelShare());
-    m_expGlow.SetActive(false);
+    for (const Node& effect : m_expObjects)
+        effect.SetActive(false);
     m_expParticles.Stop();
 }

@@ -15,6 +15,7 @@ private:
 
     Label m_levelText{this, "m_levelText"};
     Image m_experienceBar{this, "m_experienceBar"};
-    Node m_expGlow{this, "m_expGlow"};
+    /// Shown while the bar moves.
+    std::vector<Node> m_expObjects = Field("m_expObjects");
     ParticleSystem m_expParticles{this, "m_expParticles"};
 };

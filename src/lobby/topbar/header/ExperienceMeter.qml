@@ -5,7 +5,7 @@ import Brivana
 Item {
     readonly property Item m_levelText: level
     readonly property Item m_experienceBar: bar
-    readonly property Item m_expGlow: glow
+    readonly property list<Item> m_expObjects: [glow]
     readonly property Item m_expParticles: sparkles
 
     implicitWidth: 300
