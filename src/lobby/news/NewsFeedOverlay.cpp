@@ -22,10 +22,14 @@ void NewsFeedOverlay::Open() {
     BaseGameBundleOverlay::Open();
     m_EmptyNewsFeed.SetActive(false);
     m_loading.SetActive(true);
+    GetNewsFeedItems();
+    EventManager::Instance()->Record_Player_OpenNews();
+}
+
+void NewsFeedOverlay::GetNewsFeedItems() {
     ClearNewsFeedItems();
     m_loadRoutine.Stop();
     m_loadRoutine = StartRoutine(GetNewsItemsAsync());
-    EventManager::Instance()->Record_Player_OpenNews();
 }
 
 void NewsFeedOverlay::Close() {
@@ -53,11 +57,20 @@ Routine NewsFeedOverlay::GetNewsItemsAsync() {
 
     for (const FeaturedDataModel& record : news) {
         if (!IsRecent(record)) continue;
-        const auto row = m_newsFeedItems.emplace_back(Instantiate<NewsFeedItem>(newsList));
-        row->BindData(record);
+        const auto row = AddNewsFeedItem(record);
         if (record.action == "claimpromo" && !record.arg1.empty())
             row->SetButtonState(News::CountUnclaimed({record}, claimed.data) == 0, true, false);
     }
-    m_loading.SetActive(false);
-    m_EmptyNewsFeed.SetActive(m_newsFeedItems.empty());
+    RefreshHolder();
+}
+
+Weak<NewsFeedItem> NewsFeedOverlay::AddNewsFeedItem(const FeaturedDataModel& record) {
+    const auto row = m_newsFeedItems.emplace_back(Instantiate<NewsFeedItem>(newsList));
+    row->BindData(record);
+    return row;
+}
+
+void NewsFeedOverlay::RefreshHolder() {
+    LoadingOff();
+    if (m_newsFeedItems.empty()) ShowEmptyNewsFeed();
 }

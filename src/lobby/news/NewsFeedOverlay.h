@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/news/FeaturedDataModel.h"
 #include "shell/bases/BaseGameBundleOverlay.h"
 
 class NewsFeedItem;
@@ -14,8 +15,14 @@ public:
 
 private:
     bool OpensWhileClosing() const override { return true; }
+    void GetNewsFeedItems();
     void ClearNewsFeedItems();
     Routine GetNewsItemsAsync();
+    Weak<NewsFeedItem> AddNewsFeedItem(const FeaturedDataModel& record);
+    /// The list is ready: it shows its rows, or says that there are none.
+    void RefreshHolder();
+    void LoadingOff() { m_loading.SetActive(false); }
+    void ShowEmptyNewsFeed() { m_EmptyNewsFeed.SetActive(true); }
 
     Node newsList{this, "newsList"};
     Node m_loading{this, "m_loading"};

@@ -15,16 +15,16 @@ void Shift(const Node& strip, float distance) {
 void PromotionalScroll::OnUpdate() {
     if (GetNode().Get<bool>("m_isDragged")) return;
     Shift(Content, Speed * Time::Delta());
-    Wrap();
+    OnValueChanged(Content.LocalPosition().x);
 }
 
-void PromotionalScroll::Wrap() {
+void PromotionalScroll::OnValueChanged(float p_newPos) {
     const int last = Content.ChildCount() - 1;
     const auto rotate = [this](int from, int to, float direction) {
         for (int tile = 0; tile < tilesPerWrap; ++tile)
             Content.Child(from).SetSiblingIndex(to);
         Shift(Content, direction * tilesPerWrap * PerSize);
     };
-    if (Content.LocalPosition().x <= MinPos) rotate(0, last, 1);
+    if (p_newPos <= MinPos) rotate(0, last, 1);
     if (Content.LocalPosition().x >= MaxPos) rotate(last, 0, -1);
 }

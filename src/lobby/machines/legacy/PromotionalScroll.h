@@ -6,7 +6,8 @@
 class PromotionalScroll : public Component {
 private:
     void OnUpdate() override;
-    void Wrap();
+    /// Whenever the strip has moved; the position is its local x.
+    void OnValueChanged(float p_newPos);
 
     Node Content{this, "Content"};
     /// The width of one tile.

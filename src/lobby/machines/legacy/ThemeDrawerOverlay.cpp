@@ -16,7 +16,11 @@ void ThemeDrawerOverlay::Slide(bool open) {
     Tween::Move(this, m_panel, (open ? m_openPosition : m_closePosition).Position(),
                 {.time = slideSeconds, .ease = Ease::OutExpo});
     if (const auto themes = ThemesOverlay::Exist()) open ? themes->OpenPanel() : themes->ClosePanel();
-    drawerArrow.SetFlip({0, open ? 180.0f : 0.0f});
+    RotateArrow();
+}
+
+void ThemeDrawerOverlay::RotateArrow() {
+    drawerArrow.SetFlip({0, m_isOpen ? 180.0f : 0.0f});
 }
 
 void ThemeDrawerOverlay::OnClickSweepstakesLobby() {

@@ -13,6 +13,8 @@ public:
 
 private:
     void Slide(bool open);
+    /// It points the way that the drawer will go.
+    void RotateArrow();
 
     Node m_panel{this, "m_panel"};
     Node m_openPosition{this, "m_openPosition"};
