@@ -30,6 +30,33 @@ void BannerSideScroll::SetSideBanners(Banners banners) {
     Invoke("Next", firstMoveSeconds, [this] { Next(); });
 }
 
+void BannerSideScroll::OnBannerPicture(const std::shared_ptr<RedirectionNews>& banner) {
+    const auto listed = std::ranges::find(m_banners, banner);
+    if (listed == m_banners.end()) return;
+    const auto index = static_cast<int>(listed - m_banners.begin());
+    if (banner->image) {
+        for (int frame = 0; frame < frames; ++frame)
+            if (m_frameBanners[frame] == index) newsImg[frame].SetSprite(banner->image);
+        return;
+    }
+
+    m_banners.erase(listed);
+    m_bannerCount = static_cast<int>(m_banners.size());
+    if (m_banners.empty()) return SetSideBanners({});
+    const bool wasInView = m_currentViewableBanner == index;
+    if (m_currentViewableBanner > index)
+        --m_currentViewableBanner;
+    else if (m_currentViewableBanner == m_bannerCount)
+        m_currentViewableBanner = 0;
+    for (int& shown : m_frameBanners)
+        if (shown > index) --shown;
+    // The neighbours are loaded again, since either may have held the banner that went.
+    const int count = m_bannerCount;
+    if (wasInView) SetButtonProperties(m_currentViewableBanner, m_currentImagePlaceholder);
+    SetButtonProperties((m_currentViewableBanner + 1) % count, NextFrame());
+    SetButtonProperties((m_currentViewableBanner + count - 1) % count, PreviousFrame());
+}
+
 void BannerSideScroll::SetButtonProperties(int banner, int imagePlaceholder) {
     if (banner < 0 || banner >= std::ssize(m_banners)) return;
     const RedirectionNews& news = *m_banners[banner];

@@ -15,6 +15,8 @@ public:
 
     /// An empty list shows nothing and moves nothing.
     void SetSideBanners(Banners banners);
+    /// A banner's picture came after the hand-over, or failed: the strip then goes on without that banner.
+    void OnBannerPicture(const std::shared_ptr<RedirectionNews>& banner);
     void Next();
     void Previous();
     void Redirect();
@@ -26,6 +28,7 @@ public:
     int CurrentFrame() const { return m_currentImagePlaceholder; }
     /// The banner that a frame shows; -1 for none.
     int BannerInFrame(int frame) const { return m_frameBanners[frame]; }
+    Sprite PictureInFrame(int frame) const { return newsImg[frame].GetSprite(); }
 
 private:
     static constexpr int frames = 3;

@@ -181,5 +181,6 @@ Routine MainMenuOverlay::LoadSideBannerImage(std::shared_ptr<RedirectionNews> ba
                                                                  banner->image = picture;
                                                              else
                                                                  std::erase(news, banner);
+                                                             sideBannerScroll->OnBannerPicture(banner);
                                                          });
 }

@@ -55,6 +55,38 @@ TEST_F(Strip, AMoveThatEndsAtRestKeepsItsDirection) {
     EXPECT_TRUE(strip->IsInvoking("Next"));
 }
 
+TEST_F(Strip, APictureThatComesLateShowsAndOneThatFailsTakesItsBannerOut) {
+    const auto strip = Template::Named("BannerSideScroll").Instantiate<BannerSideScroll>(Node::Create("Menu"));
+    const Sprite picture = Sprite::Named("icons/coin");
+    auto banners = Banners(5);
+    banners[3]->image = picture;
+    strip->SetSideBanners(banners);
+
+    banners[1]->image = picture;
+    strip->OnBannerPicture(banners[1]);
+    EXPECT_TRUE(static_cast<bool>(strip->PictureInFrame(1)));
+    EXPECT_FALSE(static_cast<bool>(strip->PictureInFrame(0)));
+
+    strip->OnBannerPicture(banners[2]);
+    EXPECT_EQ(Frames(*strip), (std::vector<int>{0, 1, 3})) << "the last banner is one place nearer";
+    pilot.Wait(6.5);
+    EXPECT_EQ(strip->CurrentBanner(), 1);
+    EXPECT_EQ(strip->BannerInFrame(2), 2);
+    EXPECT_TRUE(static_cast<bool>(strip->PictureInFrame(2))) << "the one after the failed banner comes next";
+
+    banners[1]->image = {};
+    strip->OnBannerPicture(banners[1]);
+    EXPECT_EQ(strip->CurrentBanner(), 1);
+    EXPECT_TRUE(static_cast<bool>(strip->PictureInFrame(strip->CurrentFrame()))) << "the next takes the view";
+
+    for (const int banner : {0, 3, 4}) {
+        banners[banner]->image = {};
+        strip->OnBannerPicture(banners[banner]);
+    }
+    EXPECT_TRUE(strip->GetNode().Get<bool>("empty"));
+    EXPECT_FALSE(strip->IsInvoking("Next"));
+}
+
 TEST_F(Strip, AnEmptyListShowsAndSchedulesNothing) {
     const auto strip = Template::Named("BannerSideScroll").Instantiate<BannerSideScroll>(Node::Create("Menu"));
     strip->SetSideBanners({});
