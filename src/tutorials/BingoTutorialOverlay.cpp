@@ -269,6 +269,15 @@ void BingoTutorialOverlay::ShowGameScreen(int screen) {
     }
 }
 
+/// Leaving the demonstration before the card choice leaves part two for the next game, rather than the rest of it over
+/// the lobby.
+void BingoTutorialOverlay::OnUpdate() {
+    const bool isDemonstrating = currentScreen > lastLobbyScreen && currentScreen < cardChoiceScreen;
+    if (!isOnTutorial || !isDemonstrating || Game()) return;
+    isOnTutorial = false;
+    Close();
+}
+
 void BingoTutorialOverlay::OfferRealRound() {
     const auto hud = BingoHUD::Exist();
     if (!hud || !hud->data) return;

@@ -30,6 +30,7 @@ private:
     static constexpr const char* partTwoFlag = "bingo_tutorial_p2";
 
     bool OpensWhileClosing() const override { return true; }
+    void OnUpdate() override;
     void ShowScreen(int screen) override;
     void ShowLobbyScreen(int screen);
     void ShowGameScreen(int screen);

@@ -179,7 +179,7 @@ TEST_F(BingoTutorialJourney, ATileThatStopsTakingPlayersLetsATapEndTheLobbyPart)
     EXPECT_EQ(Preferences::GetInt("bingo_tutorial_p1"), 1);
 }
 
-TEST_F(BingoTutorialJourney, LeavingTheDemonstrationSkipsWhatIsGone) {
+TEST_F(BingoTutorialJourney, LeavingTheDemonstrationLeavesItForTheNextGame) {
     Preferences::SetInt("bingo_tutorial_p1", 1);
     MarkDoneBut({"bingo_tutorial_p2"});
     pilot.LaunchAndLoad();
@@ -188,10 +188,13 @@ TEST_F(BingoTutorialJourney, LeavingTheDemonstrationSkipsWhatIsGone) {
     Continue();
     pilot.Link("brivanacasino://?action=openbingo&returnToHome=true");
     pilot.UntilGone("BingoHUD");
-    for (int screen = 7; screen < 12; ++screen)
-        Continue();
     pilot.UntilGone("BingoTutorialOverlay");
     EXPECT_FALSE(pilot.Sees("BingoMenuOverlay"));
+    EXPECT_EQ(Preferences::GetInt("bingo_tutorial_p2"), 0);
+
+    BingoPlay::Join(pilot, 1);
+    pilot.Until("Let's play Bingo!");
+    EXPECT_EQ(Tutorial()->currentScreen, 6);
 }
 
 } // namespace
