@@ -50,6 +50,11 @@ std::string BingoDataManager::GetBingoSubscriptionString(const std::string& id) 
 }
 
 void BingoDataManager::SetPrizeCards(std::vector<BingoCardDataModel> cards) {
+    // Cards of no type that we know come from a spoilt reply, which says nothing of what the player holds.
+    const auto known = [](const BingoCardDataModel& card) {
+        return card.cardType == PRIZEROUND_CARD || card.cardType == SHOWTIME_CARD;
+    };
+    if (!cards.empty() && std::ranges::none_of(cards, known)) return;
     prizeCards = std::move(cards);
     RefreshCardDisplays();
 }

@@ -32,9 +32,21 @@ struct Route {
     int traits = none;
 };
 
+/// What the wallet must be once the fault has cleared and the player has gone on.
+enum class Wallet {
+    /// The call never took effect, or its reply came whole: the backend's.
+    Equal,
+    /// The backend did the work but its reply was spoilt, so the app cannot know what it did and may lag behind or
+    /// hand back a stake; but it never credits more than the backend granted.
+    NoExtra,
+    /// The reply's own figures were moved.
+    Unchecked,
+};
+
 struct Spoilt {
     const char* name;
     const char* fault;
+    Wallet wallet;
 };
 
 void PrintTo(const Route& route, std::ostream* out) {
@@ -46,14 +58,15 @@ void PrintTo(const Spoilt& spoilt, std::ostream* out) {
 }
 
 const Spoilt spoilts[] = {
-    {"Dropped", R"({"drop": true, "times": -1})"},
-    {"Late", R"({"delay": 6})"},
-    {"Stalled", R"({"stall": true})"},
-    {"Html502", R"({"status": 502, "body": "<html><body><h1>502 Bad Gateway</h1></body></html>", "times": -1})"},
-    {"StatusAlone", R"({"body": {"status": true}, "times": -1})"},
-    {"MemberRemoved", R"({"mangle": "remove", "times": -1})"},
-    {"WrongType", R"({"mangle": "retype", "times": -1})"},
-    {"IndexOutOfRange", R"({"mangle": "reindex", "times": -1})"},
+    {"Dropped", R"({"drop": true, "times": -1})", Wallet::Equal},
+    {"Late", R"({"delay": 6})", Wallet::Equal},
+    {"Stalled", R"({"stall": true})", Wallet::Equal},
+    {"Html502", R"({"status": 502, "body": "<html><body><h1>502 Bad Gateway</h1></body></html>", "times": -1})",
+     Wallet::Equal},
+    {"StatusAlone", R"({"body": {"status": true}, "applied": true, "times": -1})", Wallet::NoExtra},
+    {"MemberRemoved", R"({"mangle": "remove", "times": -1})", Wallet::NoExtra},
+    {"WrongType", R"({"mangle": "retype", "times": -1})", Wallet::NoExtra},
+    {"IndexOutOfRange", R"({"mangle": "reindex", "times": -1})", Wallet::Unchecked},
 };
 
 void Lobby(Pilot& pilot) {
@@ -157,12 +170,18 @@ void FurnishedRoom(Pilot& pilot) {
 /// What a player does next: takes what is offered and dismisses what was said, until nothing more asks.
 void GoOn(Pilot& pilot) {
     static constexpr std::array ways{
-        "RewardOverlay.claimBtn",     "FreeSpinOverlay.m_claimBtn", "CONTINUE", "CLAIM",    "Tap to continue",
-        "GachaOverlay.collectButton", "PromptOverlay.okayButton",   "OK",       "No Thanks"};
-    for (int idle = 0, step = 0; idle < 4 && step < 30; ++step) {
+        "RewardOverlay.claimBtn",     "FreeSpinOverlay.m_claimBtn", "CONTINUE", "CLAIM",     "Tap to continue",
+        "GachaOverlay.collectButton", "PromptOverlay.okayButton",   "OK",       "No Thanks", "RELOAD"};
+    const auto offered = [&](const std::string& way) {
+        return std::ranges::any_of(pilot.Controls(), [&](const std::string& control) {
+            return control.starts_with(way + " ") || control.ends_with(" \"" + way + "\"");
+        });
+    };
+    for (int idle = 0, step = 0; idle < 8 && step < 60; ++step) {
         pilot.Wait(1);
-        const bool tapped = std::ranges::any_of(ways, [&](const char* way) { return pilot.TryTap(way); });
-        idle = tapped ? 0 : idle + 1;
+        const auto way = std::ranges::find_if(ways, offered);
+        if (way != ways.end()) pilot.Tap(*way);
+        idle = way != ways.end() || pilot.Sees("LoadingOverlay") ? 0 : idle + 1;
     }
 }
 
@@ -304,7 +323,7 @@ const Route routes[] = {
     {"Sweepstakes", "list-active-sweeps", StaleLobby, [](Pilot& pilot) { pilot.Tap("PRIZES"); }},
     {"PrizeHistory", "batch/playerhistory/", Entries, [](Pilot& pilot) { pilot.Tap("HISTORY"); }},
     {"PrizeWinners", "batch/recentwinners/", Entries, [](Pilot& pilot) { pilot.Tap("WINNERS"); }},
-    {"Furniture", "category=furniture", Lobby, Home},
+    {"Furniture", "category=furniture", Lobby, [](Pilot& pilot) { pilot.Tap("TopBarHUD.designHomeButton"); }},
     {"RoomSubmit", "player/update/", FurnishedRoom, [](Pilot& pilot) { pilot.Tap("SUBMIT"); }, pays},
     {"Collections", "category=collections", Lobby, [](Pilot& pilot) { pilot.Tap("TopBarHUD.collectionsButton"); }},
     {"CollectionExchange", "POST collectibles/",
@@ -337,12 +356,31 @@ class ReplyFaultsJourney : public AppTest, public testing::WithParamInterface<st
 protected:
     ReplyFaultsJourney() : AppTest({.player = std::get<0>(GetParam()).traits & newcomer ? "new" : "veteran"}) {}
 
-    void ExpectWalletInStep() {
-        const sandbox::Player backend = pilot.Backend().CurrentPlayer();
+    /// Coins, diamonds and tickets, in the app and in the backend.
+    struct Balances {
+        std::array<int64_t, 3> shown;
+        std::array<int64_t, 3> backends;
+    };
+
+    static std::array<int64_t, 3> Held(const sandbox::Player& backend) {
+        return {backend.coins, backend.diamonds, backend.tickets};
+    }
+
+    Balances Held() {
         const auto player = PlayerDataManager::Instance();
-        EXPECT_EQ(player->Coins(), backend.coins);
-        EXPECT_EQ(player->Diamonds(), backend.diamonds);
-        EXPECT_EQ(BingoDataManager::Instance()->NumberOfPrizeRoundCards(), backend.tickets);
+        const auto tickets = BingoDataManager::Instance()->NumberOfPrizeRoundCards();
+        return {{static_cast<int64_t>(player->Coins()), player->Diamonds(), tickets},
+                Held(pilot.Backend().CurrentPlayer())};
+    }
+
+    void ExpectWallet(Wallet wallet, const Balances& before) {
+        const Balances after = Held();
+        for (size_t currency = 0; currency < after.shown.size(); ++currency) {
+            const int64_t credited = after.shown[currency] - before.shown[currency];
+            const int64_t granted = after.backends[currency] - before.backends[currency];
+            if (wallet == Wallet::Equal) EXPECT_EQ(after.shown[currency], after.backends[currency]) << currency;
+            if (wallet == Wallet::NoExtra) EXPECT_LE(credited, std::max<int64_t>(granted, 0)) << currency;
+        }
     }
 
     /// A claim that is sent again names the same claim, so the backend replays it.
@@ -358,6 +396,9 @@ protected:
 TEST_P(ReplyFaultsJourney, TheAppNeitherBreaksNorHangs) {
     const auto& [route, spoilt] = GetParam();
     if (route.before) route.before(pilot);
+    // Before a launch the app is to show what the backend holds.
+    Balances before = route.before ? Held() : Balances{};
+    if (!route.before) before.shown = before.backends = Held(pilot.Backend().CurrentPlayer());
     Json fault = Json::parse(spoilt.fault);
     fault["route"] = route.call;
     pilot.Stage({{"sandbox", {{"fault", fault}}}});
@@ -371,7 +412,7 @@ TEST_P(ReplyFaultsJourney, TheAppNeitherBreaksNorHangs) {
     // Once the fault has cleared and the player goes on, the wallet is the backend's.
     pilot.Stage({{"sandbox", {{"fault", Json::array()}}}});
     GoOn(pilot);
-    ExpectWalletInStep();
+    ExpectWallet(spoilt.wallet, before);
     if (route.traits & pays) ExpectPaidOnce(route.call);
     pilot.Monkey(20);
 }

@@ -43,7 +43,10 @@ void CollectiblesManager::ClaimCompletedCollection(CollectiblesType collection, 
 
 void CollectiblesManager::OnExchanged(const Json& reply, const ClaimCallback& onComplete) {
     const auto response = FromJson<AWSResponseModels::CollectiblesSubmitResponseModel>(reply);
-    if (!response.status) return Call(onComplete, false, Reward());
+    // Without the new inventory the set would still look complete, and the retry that the player makes then is
+    // answered with this same claim, which would pay it twice.
+    if (!response.status || !response.data || response.playerCasinoData.collectibles.empty())
+        return Call(onComplete, false, Reward());
 
     PlayerDataManager::Instance()->Player().InitCollectiblesInventory(response.playerCasinoData.collectibles);
     if (const auto screen = CollectionOverlay::Exist()) screen->Init();
