@@ -206,16 +206,16 @@ const Route routes[] = {
     {"Friends", "player/friends/", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
     {"ServerTime", "util?param=servertime", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
     {"News", "GET promocodes", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
-    {"FreeCoins", "FREE_COINS_LOBBY", Lobby, [](Pilot& pilot) { pilot.Tap("TopBarHUD.m_freeCoinsButton"); }},
+    {"FreeCoins", "FREE_COINS_LOBBY", Lobby, [](Pilot& pilot) { pilot.Tap("TopBarHUD.m_freeCoinsButton"); }, pays},
     {"SlotLoad", "GET slots?", Lobby, [](Pilot& pilot) { SlotsPlay::Open(pilot, Theme::Fairy); }},
     {"Spin", "POST slots/",
      [](Pilot& pilot) {
          Lobby(pilot);
          SlotsPlay::Enter(pilot, Theme::Fairy);
      },
-     [](Pilot& pilot) { SlotsPlay::Spin(pilot); }},
+     [](Pilot& pilot) { SlotsPlay::Spin(pilot); }, pays},
     {"BingoLists", "bingo/list/", Lobby, [](Pilot& pilot) { pilot.Tap("MainLobbyOverlay.bingoButton"); }},
-    {"BingoDetails", "bingo/details/", Lobby, [](Pilot& pilot) { BingoPlay::Join(pilot, 1); }},
+    {"BingoDetails", "bingo/details/", Lobby, [](Pilot& pilot) { BingoPlay::Join(pilot, 1); }, pays},
     {"Purchase", "POST iap/",
      [](Pilot& pilot) {
          Lobby(pilot);
@@ -226,7 +226,8 @@ const Route routes[] = {
          pilot.Tap("ShopOverlay.coinIAP[1]");
          pilot.Until("PAY");
          pilot.Tap("PAY");
-     }},
+     },
+     pays},
     {"TournamentLists", "tournaments/list/", Lobby, [](Pilot& pilot) { pilot.Tap("TOURNAMENTS"); }},
     {"TournamentDetails", "tournaments/details/", TournamentCards,
      [](Pilot&) {
@@ -237,7 +238,8 @@ const Route routes[] = {
          Button(TournamentLobby::Exist()->activeTournaments.at(1)->GetNode().Get<Node>("joinButton")).Click();
          pilot.Until("enter this tournament");
          pilot.Tap("Yes");
-     }},
+     },
+     pays},
     {"Identity", "POST identity/", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
     {"CallHome", "POST callhome", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
     {"Pictures", "GET public/", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
@@ -412,7 +414,9 @@ TEST_P(ReplyFaultsJourney, TheAppNeitherBreaksNorHangs) {
     // Once the fault has cleared and the player goes on, the wallet is the backend's.
     pilot.Stage({{"sandbox", {{"fault", Json::array()}}}});
     GoOn(pilot);
-    ExpectWallet(spoilt.wallet, before);
+    // A call that moves no money leaves the wallet as it was, however its reply was spoilt.
+    const bool moved = route.traits & pays || spoilt.wallet == Wallet::Unchecked;
+    ExpectWallet(moved ? spoilt.wallet : Wallet::Equal, before);
     if (route.traits & pays) ExpectPaidOnce(route.call);
     pilot.Monkey(20);
 }
