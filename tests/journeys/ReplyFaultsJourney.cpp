@@ -169,9 +169,17 @@ void FurnishedRoom(Pilot& pilot) {
 
 /// What a player does next: takes what is offered and dismisses what was said, until nothing more asks.
 void GoOn(Pilot& pilot) {
-    static constexpr std::array ways{
-        "RewardOverlay.claimBtn",     "FreeSpinOverlay.m_claimBtn", "CONTINUE", "CLAIM",     "Tap to continue",
-        "GachaOverlay.collectButton", "PromptOverlay.okayButton",   "OK",       "No Thanks", "RELOAD"};
+    static constexpr std::array ways{"RewardOverlay.claimBtn",
+                                     "FreeSpinOverlay.m_claimBtn",
+                                     "CONTINUE",
+                                     "CLAIM",
+                                     "Tap to continue",
+                                     "GachaOverlay.collectButton",
+                                     "PromptOverlay.okayButton",
+                                     "OK",
+                                     "No Thanks",
+                                     "RELOAD",
+                                     "SKIP"};
     const auto offered = [&](const std::string& way) {
         return std::ranges::any_of(pilot.Controls(), [&](const std::string& control) {
             return control.starts_with(way + " ") || control.ends_with(" \"" + way + "\"");
@@ -286,6 +294,17 @@ const Route routes[] = {
          Video(pilot);
      },
      pays},
+    {"FreeCoinsSpeedUp", "LOBBY_COINS_SPEED_UP",
+     [](Pilot& pilot) {
+         Lobby(pilot);
+         pilot.Tap("TopBarHUD.m_freeCoinsButton");
+         WhenSeen(pilot, "No Thanks");
+         pilot.Wait(61);
+     },
+     [](Pilot& pilot) {
+         pilot.Tap("TopBarHUD.m_freeCoinsButton");
+         Video(pilot);
+     }},
     {"ShopVideo", "SHOP_COINS", Shop("m_freeCoinsToggle"),
      [](Pilot& pilot) {
          pilot.Tap("Watch a video");
