@@ -16,30 +16,40 @@ Item {
     width: 780
     height: 810
 
-    Picture { id: border; anchors.fill: parent; mode: Picture.Stretch }
-    Row {
-        id: letters
-        x: root.margin
-        y: root.margin
-        spacing: root.gap
-        Repeater {
-            model: 5
-            BingoLetter { required property int index; column: index; width: root.cellWidth; height: root.height / 8.4 }
+    // The face changes only when a number is dealt or daubed: drawn once, it costs one quad a frame.
+    Baked {
+        anchors.fill: parent
+
+        Picture { id: border; anchors.fill: parent; mode: Picture.Stretch }
+        Row {
+            id: letters
+            x: root.margin
+            y: root.margin
+            spacing: root.gap
+            Repeater {
+                model: 5
+                BingoLetter {
+                    required property int index
+                    column: index
+                    width: root.cellWidth
+                    height: root.height / 8.4
+                }
+            }
         }
-    }
-    Grid {
-        id: grid
-        anchors { fill: parent; margins: root.margin; topMargin: letters.y + letters.height + 18; bottomMargin: 34 }
-        rows: 5
-        flow: Grid.TopToBottom
-        spacing: root.gap
-        Repeater {
-            model: 25
-            BingoCell {
-                required property int index
-                m_type: Math.floor(index / 5)
-                width: root.cellWidth
-                height: (grid.height - 4 * root.gap) / 5
+        Grid {
+            id: grid
+            anchors { fill: parent; margins: root.margin; topMargin: letters.y + letters.height + 18; bottomMargin: 34 }
+            rows: 5
+            flow: Grid.TopToBottom
+            spacing: root.gap
+            Repeater {
+                model: 25
+                BingoCell {
+                    required property int index
+                    m_type: Math.floor(index / 5)
+                    width: root.cellWidth
+                    height: (grid.height - 4 * root.gap) / 5
+                }
             }
         }
     }
@@ -50,7 +60,11 @@ Item {
         text: "BINGO!"
         rim: Style.gold
         size: 96
-        anchors { fill: letters; margins: -10 }
+        // The letters' own place: they are inside the face, which fills the card.
+        x: letters.x - 10
+        y: letters.y - 10
+        width: letters.width + 20
+        height: letters.height + 20
         Pulse on scale { running: call.visible; to: 1.04; duration: 700 }
         Sparkles { anchors.fill: parent }
     }
