@@ -126,6 +126,9 @@ void PrepareEnvironment(const Host::Options& options) {
     }
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // It refuses to run as root otherwise.
     qputenv("QSG_RENDER_LOOP", "basic");                             // Everything, drawing too, on the main thread.
+    // Nearly all that the game draws is blended, which a depth buffer cannot spare. Without a GPU, testing and writing
+    // one costs more than it saves: some 7% of a frame.
+    qputenv("QSG_NO_DEPTH_BUFFER", "1");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // The web view needs it.
     QCoreApplication::setApplicationName("brivana-casino");
