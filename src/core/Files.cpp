@@ -20,7 +20,14 @@ bool Files::Replace(const std::filesystem::path& path, std::string_view content)
 
     const std::filesystem::path draft = path.string() + ".draft" + std::to_string(getpid());
     std::ofstream file(draft, std::ios::binary);
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    const size_t half = content.size() / 2;
+    file.write(content.data(), static_cast<std::streamsize>(half));
+    // A copy, since the hook may take itself away.
+    if (const auto hook = onHalfWritten) {
+        file.flush();
+        hook(path);
+    }
+    file.write(content.data() + half, static_cast<std::streamsize>(content.size() - half));
     file.close();
     if (file) std::filesystem::rename(draft, path, error);
     if (file && !error) return true;

@@ -10,8 +10,8 @@ class SandboxSlots : public SandboxTest {
 protected:
     SandboxSlots() : SandboxTest(false) {}
 
-    Json Spin(int64_t bet, const std::string& table = "stickywild-sushiroll-0") {
-        return Post(fmt::format("slots/{{player}}/{}/stickywild-sushiroll/{}", bet, table));
+    Json Spin(int64_t bet, const std::string& table = "stickywild-sushiroll-0", const Json& body = {}) {
+        return Post(fmt::format("slots/{{player}}/{}/stickywild-sushiroll/{}", bet, table), body);
     }
     Json Load(const std::string& more = {}) { return Get("slots?theme=sushiroll&playerid={player}&category=0" + more); }
 };
@@ -52,6 +52,15 @@ TEST_F(SandboxSlots, RefusesSpinsInsideASuccessfulReplyAndChargesNothing) {
     EXPECT_EQ(refusal["data"]["errorCode"], "SLOTS_INVALID_BET_AMOUNT");
     EXPECT_EQ(refusal["validBetValues"][0], 1000);
     EXPECT_EQ(backend.CurrentPlayer().coins, 2000);
+}
+
+TEST_F(SandboxSlots, ASpinThatComesAgainIsAnsweredAgainAndChargedOnce) {
+    Stage(R"({"player": {"coins": 10000}, "spin": ["lose", "lose", "lose"]})");
+    const Json first = Spin(1000, "stickywild-sushiroll-0", {{"spinId", "a"}});
+    EXPECT_EQ(Spin(1000, "stickywild-sushiroll-0", {{"spinId", "a"}}), first);
+    EXPECT_EQ(backend.CurrentPlayer().coins, 9000);
+    EXPECT_EQ(Spin(1000, "stickywild-sushiroll-0", {{"spinId", "b"}})["data"]["coins"], 8000);
+    EXPECT_EQ(Spin(1000, "stickywild-sushiroll-0", {{"spinId", "a"}})["data"]["coins"], 7000);
 }
 
 TEST_F(SandboxSlots, ChargesDiamondsOnceForAnUnlock) {

@@ -19,6 +19,8 @@ public:
 
     /// A configuration file for it, with `changes` merged in; a null removes a value.
     std::filesystem::path Configuration(const Json& changes = Json::object()) const;
+    /// Where it keeps its players, which a restarted one reads.
+    std::filesystem::path DatabaseFile() const { return m_directory / "sandbox.db"; }
 
 private:
     std::filesystem::path m_directory;

@@ -5,17 +5,21 @@
 #include "core/Files.h"
 #include "core/Model.h"
 #include "engine/quick/Surface.h"
+#include "engine/world/Scenes.h"
 #include "engine/world/Time.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "slots/engine/SlotsGameController.h"
 #include "tools/pilot/BingoPlay.h"
+#include "tools/pilot/Eyes.h"
 #include "tools/pilot/SlotsPlay.h"
 
 #include <chrono>
+#include <fstream>
 #include <numeric>
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -176,6 +180,81 @@ Figures MeasureGameCode() {
             {"logic_ms_p99", std::max(spinning.Percentile(0.99), bingo.Percentile(0.99))}};
 }
 
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+/// What a player taps to be rid of a popup that came up by itself; anything else goes with the back key.
+constexpr std::array answers = {"CLOSE AD",  "COLLECT", "CLAIM",    "OK",      "CLOSE",
+                                "NO THANKS", "SKIP",    "CONTINUE", "AWESOME", "LATER"};
+
+/// Dismisses the topmost screen that is not one of `usual`, if there is one, and says whether there was.
+bool AnswerPopup(Pilot& pilot, const std::set<std::string>& usual) {
+    const std::vector<std::string> screens = pilot.Screens();
+    const auto popup = std::ranges::find_if(screens.rbegin(), screens.rend(),
+                                            [&](const std::string& screen) { return !usual.contains(screen); });
+    if (popup == screens.rend()) return false;
+    for (const char* answer : answers)
+        for (const Eyes::Control& control : Eyes::Controls())
+            if (Eyes::Describe(control.node).ends_with(fmt::format("\"{}\"", answer))) {
+                pilot.Tap(Eyes::Describe(control.node).substr(0, Eyes::Describe(control.node).find(' ')));
+                return true;
+            }
+    pilot.Back();
+    return true;
+}
+
+/// Runs until the spin has ended and nothing has come up for a second.
+void FinishSpin(Pilot& pilot, const std::set<std::string>& usual) {
+    int quietFrames = 0;
+    pilot.Until(
+        "the spin's end, with every popup answered",
+        [&] {
+            const bool answered = AnswerPopup(pilot, usual);
+            quietFrames = answered || SlotsGameController::Instance()->IsSpinning() ? 0 : quietFrames + 1;
+            return quietFrames >= 60;
+        },
+        600);
+}
+
+/// As the settings' button does, back to the lobby.
+void Reload(Pilot& pilot) {
+    Scenes::Load("Casino");
+    pilot.Until("LoadingOverlay");
+    pilot.UntilGone("LoadingOverlay");
+    pilot.Until("MainLobbyOverlay");
+}
+
+/// Resident memory after a warm-up, and its growth over 2,000 spins on 100 machines and 20 reloads.
+Figures MeasureGrowth() {
+    Pilot pilot({});
+    pilot.LaunchAndLoad();
+    // A machine change takes about as long as the twenty spins between: time runs faster, as in a player's hurry.
+    Time::SetScale(8);
+    const std::vector<Theme> themes = Theme::List();
+    int machine = 0;
+    const auto play = [&](int machines, int spinsEach, int machinesBetweenReloads) {
+        for (int visit = 1; visit <= machines; ++visit) {
+            SlotsPlay::Enter(pilot, themes[machine++ % themes.size()]);
+            pilot.Wait(1);
+            const std::vector<std::string> screens = pilot.Screens();
+            const std::set<std::string> usual(screens.begin(), screens.end());
+            for (int spin = 0; spin < spinsEach; ++spin) {
+                SlotsPlay::Spin(pilot);
+                FinishSpin(pilot, usual);
+            }
+            if (visit % machinesBetweenReloads == 0) Reload(pilot);
+        }
+    };
+    play(6, 20, 5);
+    const double warm = ResidentMegabytes();
+    play(100, 20, 5);
+    return {{"memory_warm_mb", warm}, {"memory_growth_percent", 100 * (ResidentMegabytes() - warm) / warm}};
+}
+
 Figures MeasureInChild(const std::string& scene, const std::string& argument = "") {
     const std::string command = fmt::format("/proc/{}/exe {} {}", getpid(), scene, argument);
     const std::unique_ptr<FILE, decltype(&pclose)> child(popen(command.c_str(), "r"), &pclose);
@@ -196,7 +275,7 @@ int main(int argc, char** argv) try {
         Figures figures;
         if (words.front() == "ready") figures = MeasureLobbyReady(words.at(1));
         const std::map<std::string, Figures (*)()> scenes = {
-            {"floor", MeasureFloor}, {"app", MeasureApp}, {"game", MeasureGameCode}};
+            {"floor", MeasureFloor}, {"app", MeasureApp}, {"game", MeasureGameCode}, {"growth", MeasureGrowth}};
         if (words.front() != "ready") figures = scenes.at(words.front())();
         fmt::print("{}\n", ToJsonText(figures));
         return EXIT_SUCCESS;
@@ -222,8 +301,8 @@ int main(int argc, char** argv) try {
     Print("memory_ratio", app.at("memory_mb") / floor.at("memory_mb"));
     for (const auto& [name, value] : MeasureInChild("game"))
         Print(name, value);
-    // TODO(audit): memory_growth_percent, over 2,000 spins, 100 machine changes and 20 reloads. Such a run meets the
-    // popups that come up on their own (ads, level-ups, a full piggy bank), and must answer each.
+    for (const auto& [name, value] : MeasureInChild("growth"))
+        Print(name, value);
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
     return EXIT_FAILURE;

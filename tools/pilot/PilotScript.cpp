@@ -1,6 +1,9 @@
+#include "core/Files.h"
 #include "core/Text.h"
 #include "platform/Preferences.h"
 #include "tools/pilot/Pilot.h"
+
+#include <iostream>
 
 #include <fmt/format.h>
 
@@ -36,6 +39,18 @@ void PrintPreferences(Pilot&, const std::string&) {
         Print({key + " " + value});
 }
 
+/// The next write of that file stops halfway, says so, and goes on after one more line of the script, so that a
+/// journey can kill the app in the middle of it.
+void Freeze(Pilot&, const std::string& name) {
+    Files::onHalfWritten = [name](const std::filesystem::path& path) {
+        if (path.filename() != name) return;
+        Files::onHalfWritten = nullptr;
+        Print({"frozen " + name});
+        std::string goAhead;
+        std::getline(std::cin, goAhead);
+    };
+}
+
 const std::map<std::string, Command> commands{
     {"tap", [](Pilot& pilot, const std::string& target) { pilot.Tap(target); }},
     {"hold", Hold},
@@ -52,6 +67,7 @@ const std::map<std::string, Command> commands{
     {"requests", [](Pilot& pilot, const std::string&) { Print(pilot.Requests()); }},
     {"events", [](Pilot& pilot, const std::string&) { Print(pilot.Events()); }},
     {"prefs", PrintPreferences},
+    {"freeze", Freeze},
     {"shot", [](Pilot& pilot, const std::string& file) { pilot.Shot(file); }},
     {"stage", [](Pilot& pilot, const std::string& orders) { pilot.Stage(ParseJson(orders)); }},
     {"monkey", [](Pilot& pilot, const std::string& count) { pilot.Monkey(NumberIn<int>(pilot, count)); }},

@@ -170,7 +170,15 @@ Json Pay(const Table& table, const SpinResult& result, int64_t bet) {
     return data;
 }
 
-Json Spin(Request& request) {
+/// The reply to a player's latest spin, for its id.
+struct LatestSpin {
+    static constexpr auto storedAs = "latestSpin";
+    std::string spinId;
+    Json reply;
+    JSON_FIELDS(spinId, reply)
+};
+
+Json Play(Request& request) {
     Table table = TableFor(request);
     Player& player = table.player;
     Chance& dice = request.world.Dice();
@@ -197,6 +205,16 @@ Json Spin(Request& request) {
                                             result.jackpot.has_value());
     data.update({{"coins", table.Balance()}, {"diamonds", player.diamonds}});
     reply["data"] = data;
+    return reply;
+}
+
+/// A spin whose reply was lost comes again with the same id, and gets the same reply rather than another bet.
+Json Spin(Request& request) {
+    const auto spinId = FromJson<std::string>(Member(request.body, "spinId"));
+    LatestSpin& latest = request.Caller().State<LatestSpin>();
+    if (!spinId.empty() && latest.spinId == spinId) return latest.reply;
+    Json reply = Play(request);
+    if (!spinId.empty()) std::tie(latest.spinId, latest.reply) = std::tie(spinId, reply);
     return reply;
 }
 
