@@ -25,7 +25,8 @@ using testing::Not;
 /// brivana-pilot over real sockets, fed its script a few lines at a time, so that it can be killed at a known point.
 class App {
 public:
-    App(const std::filesystem::path& data, const std::filesystem::path& configuration) : m_log(data / "app.log") {
+    App(const std::filesystem::path& data, const std::filesystem::path& configuration)
+        : m_log(data / ("launch-" + std::to_string(++launches) + ".log")) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brivana-pilot");
         int input[2];
         if (pipe2(input, O_CLOEXEC) != 0 || (m_process = fork()) < 0)
@@ -80,6 +81,7 @@ public:
     }
 
 private:
+    static inline int launches = 0;
     std::filesystem::path m_log;
     int m_process = 0;
     int m_input = -1;
@@ -148,20 +150,23 @@ gone LoadingOverlay
 wait 1
 stage {"sandbox": {"spin": ["lose", "lose", "lose"]}})";
 
+/// What the pilot's `freeze` leaves while it holds a write.
+constexpr auto frozenPreferences = "preferences.json.frozen";
+
 struct Moment {
     const char* name;
     /// Before it, with the app at ease.
     std::string setUp;
     /// Brings it about; the app is inside it when `isReached` holds.
     std::string lead;
-    std::function<bool(const App&, const Ledger& before, const Ledger& now)> isReached;
+    std::function<bool(const std::filesystem::path& data, const Ledger& before, const Ledger& now)> isReached;
     /// What the app does once a killed sandbox is back.
     std::string end;
     /// What the ledger shows of it in the end.
     std::function<bool(const Ledger& before, const Ledger& after)> hasHappened;
 };
 
-bool CoinsMoved(const App&, const Ledger& before, const Ledger& now) {
+bool CoinsMoved(const std::filesystem::path&, const Ledger& before, const Ledger& now) {
     return now.coins != before.coins;
 }
 
@@ -200,14 +205,14 @@ tap BingoCell[17]
 tap BingoCell[22]
 tap BINGO!
 until YOUR REWARDS)",
-     [](const App&, const Ledger&, const Ledger& now) { return now.bingos > 0; },
+     [](const std::filesystem::path&, const Ledger&, const Ledger& now) { return now.bingos > 0; },
      "stage {\"sandbox\": {\"endBingo\": true}}\nuntil YOUR REWARDS\nwait 2",
      [](const Ledger&, const Ledger& after) { return after.bingoPrizes > 0; }},
-    {"PreferencesWrite", atAMachine, "freeze preferences.json\ntap SlotsHUD.m_spinButton\ngone Good luck!",
-     [](const App& app, const Ledger&, const Ledger&) {
-         return Text::Contains(app.Output(), "frozen preferences.json");
+    {"PreferencesWrite", atAMachine, "tap SlotsHUD.m_spinButton\nfreeze preferences.json\ngone Good luck!",
+     [](const std::filesystem::path& data, const Ledger&, const Ledger&) {
+         return std::filesystem::exists(data / frozenPreferences);
      },
-     "# go on\nwait 1", [](const Ledger&, const Ledger&) { return true; }},
+     "wait 1", [](const Ledger& before, const Ledger& after) { return after.coins < before.coins; }},
 };
 
 enum class Victim { App, Sandbox };
@@ -220,7 +225,9 @@ struct Case {
 class KillRestartJourney : public testing::TestWithParam<Case> {
 protected:
     KillRestartJourney() : m_data(Files::MakeTemporaryDirectory()) {}
-    ~KillRestartJourney() override { std::filesystem::remove_all(m_data); }
+    ~KillRestartJourney() override {
+        if (!HasFailure()) std::filesystem::remove_all(m_data);
+    }
 
     App Start() const { return App(m_data, server.Configuration()); }
 
@@ -248,18 +255,22 @@ TEST_P(KillRestartJourney, TheWalletsAgreeAndNothingIsLostOrGivenTwice) {
         return Ledger::Read(server);
     }();
     app.Send(moment->lead);
-    const auto isReached = [&] { return moment->isReached(app, before, Ledger::Read(server)); };
+    const auto isReached = [&] { return moment->isReached(m_data, before, Ledger::Read(server)); };
     ASSERT_TRUE(Eventually([&] { return isReached() || !app.IsRunning(); }) && isReached()) << app.Output();
     const Ledger reached = Ledger::Read(server);
 
     if (victim == Victim::App) {
         app.Kill();
+        std::filesystem::remove(m_data / frozenPreferences);
     } else {
         server.Kill();
         server.Start();
+        std::filesystem::remove(m_data / frozenPreferences);
         app.Send(moment->end);
         EXPECT_TRUE(app.Finish()) << app.Output();
     }
+    // Whatever write was under way, the device still knows its player.
+    EXPECT_TRUE(ParseJson(Files::Read(m_data / "preferences.json").value_or("")).contains("playerId"));
 
     // A round that is still on ends, and pays.
     const std::string restarted =
@@ -267,7 +278,7 @@ TEST_P(KillRestartJourney, TheWalletsAgreeAndNothingIsLostOrGivenTwice) {
     const Ledger after = Ledger::Read(server);
     EXPECT_THAT(restarted, HasSubstr("\n" + Grouped(after.coins) + "\n")) << "The sandbox has " << after.coins;
     EXPECT_EQ(after.accounts, 1);
-    EXPECT_TRUE(moment->hasHappened(before, after));
+    EXPECT_TRUE(moment->hasHappened(before, after)) << before.coins << " " << reached.coins << " " << after.coins;
     EXPECT_EQ(after.coins, reached.coins + after.bingoPrizes);
     EXPECT_EQ(std::tuple(after.purchases, after.bingos), std::tuple(reached.purchases, reached.bingos));
     // The store has been told that the goods arrived.

@@ -3,7 +3,8 @@
 #include "platform/Preferences.h"
 #include "tools/pilot/Pilot.h"
 
-#include <iostream>
+#include <fstream>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -39,15 +40,16 @@ void PrintPreferences(Pilot&, const std::string&) {
         Print({key + " " + value});
 }
 
-/// The next write of that file stops halfway, says so, and goes on after one more line of the script, so that a
-/// journey can kill the app in the middle of it.
+/// The next write of that file in the data folder stops halfway, and leaves a file beside it until someone removes
+/// that, so that a journey can kill the app in the middle of the write.
 void Freeze(Pilot&, const std::string& name) {
     Files::onHalfWritten = [name](const std::filesystem::path& path) {
         if (path.filename() != name) return;
         Files::onHalfWritten = nullptr;
-        Print({"frozen " + name});
-        std::string goAhead;
-        std::getline(std::cin, goAhead);
+        const std::filesystem::path mark = path.string() + ".frozen";
+        std::ofstream(mark).put('\n');
+        for (std::error_code error; std::filesystem::exists(mark, error);)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
 }
 
