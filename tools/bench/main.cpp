@@ -187,37 +187,60 @@ double ResidentMegabytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-/// What a player taps to be rid of a popup that came up by itself; anything else goes with the back key.
-constexpr std::array answers = {"CLOSE AD",  "COLLECT", "CLAIM",    "OK",      "CLOSE",
-                                "NO THANKS", "SKIP",    "CONTINUE", "AWESOME", "LATER"};
+/// What a player taps to be rid of a popup that came up by itself.
+constexpr std::array answers = {"CLOSE AD", "COLLECT", "CLAIM", "OK",          "OKAY",  "CLOSE", "NO THANKS", "SKIP",
+                                "CONTINUE", "AWESOME", "LATER", "CLOSE EARLY", "COINS", "SPIN",  "PICK"};
 
-/// Dismisses the topmost screen that is not one of `usual`, if there is one, and says whether there was.
-bool AnswerPopup(Pilot& pilot, const std::set<std::string>& usual) {
+/// The screens and controls of a scene at rest.
+struct Calm {
+    std::set<std::string> screens;
+    std::set<std::string> controls;
+
+    static Calm Now(const Pilot& pilot) {
+        Calm calm;
+        for (const std::string& screen : pilot.Screens())
+            calm.screens.insert(screen);
+        for (const std::string& control : pilot.Controls())
+            calm.controls.insert(control);
+        return calm;
+    }
+};
+
+/// Whether a screen that is not one of `calm` is shown, and taps its answer if it has one. A screen with none, such as
+/// a loading one, goes by itself. The top bar's buttons open screens of their own, and answer nothing.
+bool AnswerPopup(Pilot& pilot, const Calm& calm) {
     const std::vector<std::string> screens = pilot.Screens();
-    const auto popup = std::ranges::find_if(screens.rbegin(), screens.rend(),
-                                            [&](const std::string& screen) { return !usual.contains(screen); });
-    if (popup == screens.rend()) return false;
+    if (std::ranges::all_of(screens, [&](const std::string& screen) { return calm.screens.contains(screen); }))
+        return false;
+    const std::vector<std::string> controls = pilot.Controls();
     for (const char* answer : answers)
-        for (const Eyes::Control& control : Eyes::Controls())
-            if (Eyes::Describe(control.node).ends_with(fmt::format("\"{}\"", answer))) {
-                pilot.Tap(Eyes::Describe(control.node).substr(0, Eyes::Describe(control.node).find(' ')));
+        for (const std::string& name : controls)
+            if (!calm.controls.contains(name) && !name.starts_with("TopBarHUD.") &&
+                Text::ToUpper(name).ends_with(fmt::format(" \"{}\"", answer))) {
+                pilot.Tap(name.substr(0, name.find(' ')));
                 return true;
             }
-    pilot.Back();
     return true;
 }
 
-/// Runs until the spin has ended and nothing has come up for a second.
-void FinishSpin(Pilot& pilot, const std::set<std::string>& usual) {
-    int quietFrames = 0;
+constexpr auto spinButton = "SlotsHUD.m_spinButton";
+
+/// Runs until the spin has ended and nothing has come up for a second. A full piggy bank holds the free spins until it
+/// is tapped, and free spins that wait for the button get it.
+void FinishSpin(Pilot& pilot, const Calm& calm) {
+    int quietFrames = 0, waitingFrames = 0;
     pilot.Until(
         "the spin's end, with every popup answered",
         [&] {
-            const bool answered = AnswerPopup(pilot, usual);
-            quietFrames = answered || SlotsGameController::Instance()->IsSpinning() ? 0 : quietFrames + 1;
+            const bool answered = AnswerPopup(pilot, calm);
+            const bool spinning = SlotsGameController::Instance()->IsSpinning();
+            quietFrames = answered || spinning ? 0 : quietFrames + 1;
+            waitingFrames = !answered && spinning ? waitingFrames + 1 : 0;
+            if (waitingFrames % 120 == 119 && (pilot.TryTap("SlotsHUD.piggyBankButton") || pilot.TryTap(spinButton)))
+                waitingFrames = 0;
             return quietFrames >= 60;
         },
-        600);
+        60);
 }
 
 /// As the settings' button does, back to the lobby.
@@ -231,20 +254,30 @@ void Reload(Pilot& pilot) {
 /// Resident memory after a warm-up, and its growth over 2,000 spins on 100 machines and 20 reloads.
 Figures MeasureGrowth() {
     Pilot pilot({});
+    // Of a level that has every machine open.
+    pilot.Stage(R"({"sandbox": {"player": {"level": 150}}})");
     pilot.LaunchAndLoad();
-    // A machine change takes about as long as the twenty spins between: time runs faster, as in a player's hurry.
+    // Memory does not depend on the pace, so game time runs eight times as fast.
     Time::SetScale(8);
-    const std::vector<Theme> themes = Theme::List();
-    int machine = 0;
+    const std::vector<Theme> themes = SlotsPlay::OpenMachines();
+    int machine = 0, stalls = 0;
     const auto play = [&](int machines, int spinsEach, int machinesBetweenReloads) {
         for (int visit = 1; visit <= machines; ++visit) {
             SlotsPlay::Enter(pilot, themes[machine++ % themes.size()]);
             pilot.Wait(1);
-            const std::vector<std::string> screens = pilot.Screens();
-            const std::set<std::string> usual(screens.begin(), screens.end());
+            const Calm calm = Calm::Now(pilot);
             for (int spin = 0; spin < spinsEach; ++spin) {
-                SlotsPlay::Spin(pilot);
-                FinishSpin(pilot, usual);
+                try {
+                    pilot.Until("the spin button",
+                                [&] { return !AnswerPopup(pilot, calm) && pilot.TryTap(spinButton); });
+                    FinishSpin(pilot, calm);
+                } catch (const Pilot::Failure& failure) {
+                    // A machine that stays held is reported, and left by a reload, so that the count goes on.
+                    fmt::print(stderr, "{}\n", failure.what());
+                    ++stalls;
+                    Reload(pilot);
+                    break;
+                }
             }
             if (visit % machinesBetweenReloads == 0) Reload(pilot);
         }
@@ -252,7 +285,9 @@ Figures MeasureGrowth() {
     play(6, 20, 5);
     const double warm = ResidentMegabytes();
     play(100, 20, 5);
-    return {{"memory_warm_mb", warm}, {"memory_growth_percent", 100 * (ResidentMegabytes() - warm) / warm}};
+    return {{"memory_warm_mb", warm},
+            {"memory_growth_percent", 100 * (ResidentMegabytes() - warm) / warm},
+            {"growth_stalled_machines", stalls}};
 }
 
 Figures MeasureInChild(const std::string& scene, const std::string& argument = "") {

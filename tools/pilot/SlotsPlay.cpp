@@ -2,11 +2,13 @@
 
 #include "lobby/main/MainLobbyOverlay.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "player/PlayerDataManager.h"
 #include "shell/assets/SpriteStorage.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/startup/GameLoader.h"
 #include "shell/support/Profile.h"
 #include "slots/engine/SlotsGameController.h"
+#include "slots/engine/catalogue/SlotsDataManager.h"
 #include "slots/view/hud/SlotsHUD.h"
 
 void SlotsPlay::Open(Pilot& pilot, const Theme& theme, int betCategory) {
@@ -43,4 +45,14 @@ void SlotsPlay::Spin(Pilot& pilot, const Json& order) {
 
 void SlotsPlay::Finish(Pilot& pilot) {
     pilot.Until("the spin has ended", [] { return !SlotsGameController::Instance()->IsSpinning(); });
+}
+
+std::vector<Theme> SlotsPlay::OpenMachines() {
+    std::vector<Theme> open;
+    const int level = PlayerDataManager::Instance()->Level();
+    for (const Theme& theme : Theme::List())
+        if (const auto machine = SlotsDataManager::Instance()->GetSlotFromTheme(theme);
+            machine && !machine->unlockLevels.empty() && machine->unlockLevels.front() <= level)
+            open.push_back(theme);
+    return open;
 }

@@ -14,5 +14,7 @@ void Enter(Pilot& pilot, const Theme& theme, int betCategory = 0);
 void Spin(Pilot& pilot, const Json& order = {});
 /// Until the player has the controls back.
 void Finish(Pilot& pilot);
+/// Those that the player's level has opened.
+std::vector<Theme> OpenMachines();
 
 } // namespace SlotsPlay
