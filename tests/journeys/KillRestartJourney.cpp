@@ -43,6 +43,8 @@ public:
         }
         close(input[0]);
         m_input = input[1];
+        // An app that has ended fails the test by what it printed, not by the signal.
+        signal(SIGPIPE, SIG_IGN);
     }
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -54,7 +56,7 @@ public:
     void Send(const std::string& lines) const {
         const std::string text = lines + "\n";
         if (write(m_input, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-            throw std::runtime_error("The app does not read its script.");
+            throw std::runtime_error("The app does not read its script:\n" + Output());
     }
 
     std::string Output() const { return Files::Read(m_log).value_or(""); }
@@ -250,7 +252,8 @@ TEST_P(KillRestartJourney, TheWalletsAgreeAndNothingIsLostOrGivenTwice) {
     app.Send(moment->setUp);
     const Ledger before = [&] {
         app.Send("screens");
-        const auto isThere = [&] { return Text::Contains(app.Output(), "TopBarHUD\n"); };
+        // The last screen that `screens` prints.
+        const auto isThere = [&] { return Text::Contains(app.Output(), "\nTopBarHUD\n"); };
         EXPECT_TRUE(Eventually([&] { return isThere() || !app.IsRunning(); }) && isThere()) << app.Output();
         return Ledger::Read(server);
     }();

@@ -225,22 +225,17 @@ bool AnswerPopup(Pilot& pilot, const Calm& calm) {
 
 constexpr auto spinButton = "SlotsHUD.m_spinButton";
 
-/// Runs until the spin has ended and nothing has come up for a second. A full piggy bank holds the free spins until it
-/// is tapped, and free spins that wait for the button get it.
+/// Runs until the spin, with any free spins that it won, has ended and nothing has come up for a second.
 void FinishSpin(Pilot& pilot, const Calm& calm) {
-    int quietFrames = 0, waitingFrames = 0;
+    int quietFrames = 0;
     pilot.Until(
         "the spin's end, with every popup answered",
         [&] {
             const bool answered = AnswerPopup(pilot, calm);
-            const bool spinning = SlotsGameController::Instance()->IsSpinning();
-            quietFrames = answered || spinning ? 0 : quietFrames + 1;
-            waitingFrames = !answered && spinning ? waitingFrames + 1 : 0;
-            if (waitingFrames % 120 == 119 && (pilot.TryTap("SlotsHUD.piggyBankButton") || pilot.TryTap(spinButton)))
-                waitingFrames = 0;
+            quietFrames = answered || SlotsGameController::Instance()->IsSpinning() ? 0 : quietFrames + 1;
             return quietFrames >= 60;
         },
-        60);
+        20);
 }
 
 /// As the settings' button does, back to the lobby.
@@ -282,7 +277,8 @@ Figures MeasureGrowth() {
             if (visit % machinesBetweenReloads == 0) Reload(pilot);
         }
     };
-    play(6, 20, 5);
+    // The warm-up visits every machine once, so that what each one caches is in the figure before the count.
+    play(static_cast<int>(themes.size()), 20, 5);
     const double warm = ResidentMegabytes();
     play(100, 20, 5);
     return {{"memory_warm_mb", warm},
