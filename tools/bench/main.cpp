@@ -238,12 +238,14 @@ void FinishSpin(Pilot& pilot, const Calm& calm) {
         20);
 }
 
-/// As the settings' button does, back to the lobby.
+/// As the settings' button does, back to the lobby, answering whatever comes up on the way there.
 void Reload(Pilot& pilot) {
     Scenes::Load("Casino");
     pilot.Until("LoadingOverlay");
-    pilot.UntilGone("LoadingOverlay");
-    pilot.Until("MainLobbyOverlay");
+    pilot.Until("the lobby", [&] {
+        AnswerPopup(pilot, {});
+        return !pilot.Sees("LoadingOverlay") && pilot.Sees("MainLobbyOverlay");
+    });
 }
 
 /// Resident memory after a warm-up, and its growth over 2,000 spins on 100 machines and 20 reloads.
