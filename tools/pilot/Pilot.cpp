@@ -14,12 +14,15 @@
 
 #include <random>
 
+#include <fmt/format.h>
+
 namespace {
 
 /// A Monday noon in New York, where the virtual device stands.
 const DateTime firstVirtualStart(2027, 3, 1, 17);
 constexpr double tapPatienceSeconds = 1;
 constexpr double deadEndSeconds = 120;
+constexpr int monkeyReportEvery = 500;
 
 /// The virtual clock is kept with the data, so that it does not run backwards across a restart.
 std::filesystem::path ClockFile(const Pilot::Options& options) {
@@ -141,21 +144,29 @@ void Pilot::SetFocus(bool hasFocus) {
 
 void Pilot::Monkey(int actions) {
     std::mt19937_64 chance(m_options.seed + Time::FrameCount());
-    for (int action = 0; action < actions && !Application::IsQuitting(); ++action) {
-        std::vector<Eyes::Control> controls;
-        Until("a way on", [&] { return !(controls = Eyes::Controls()).empty(); }, deadEndSeconds);
+    int action = 0;
+    try {
+        for (; action < actions && !Application::IsQuitting(); ++action) {
+            // A long run under the sanitizers takes a while: say how far it has come.
+            if (action > 0 && action % monkeyReportEvery == 0) fmt::print(stderr, "monkey: {} actions\n", action);
+            std::vector<Eyes::Control> controls;
+            Until("a way on", [&] { return !(controls = Eyes::Controls()).empty(); }, deadEndSeconds);
 
-        const uint64_t roll = chance() % 20;
-        if (roll == 0) {
-            Back();
-        } else if (roll == 1) {
-            Wait(2);
-        } else {
-            const Vector2 point = controls[chance() % controls.size()].point;
-            Hands::Press(point);
-            Hands::Release(point);
+            const uint64_t roll = chance() % 20;
+            if (roll == 0) {
+                Back();
+            } else if (roll == 1) {
+                Wait(2);
+            } else {
+                const Vector2 point = controls[chance() % controls.size()].point;
+                Hands::Press(point);
+                Hands::Release(point);
+            }
+            Frames(1 + static_cast<int>(chance() % 20));
         }
-        Frames(1 + static_cast<int>(chance() % 20));
+    } catch (const Failure& failure) {
+        // The same seed with `monkey` of this count repeats the fault at its last action.
+        throw Failure("At action " + std::to_string(action + 1) + ": " + failure.what());
     }
 }
 
