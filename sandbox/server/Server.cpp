@@ -14,6 +14,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include <list>
+#include <tuple>
 
 namespace sandbox {
 namespace {
@@ -63,6 +64,9 @@ Peer PeerOf(const std::shared_ptr<Socket>& socket) {
     return {send, [socket] { beast::get_lowest_layer(socket->stream).close(); }};
 }
 
+// The backend and the certificate are Serve's, which destroys every routine here before it returns.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
+
 Task ServeSocket(Sandbox& backend, Stream stream, Incoming upgrade) {
     const auto socket = std::make_shared<Socket>(Socket{websocket::stream<Stream>(std::move(stream))});
     const std::optional<int> number = backend.Connect(MessageOf(upgrade), PeerOf(socket));
@@ -104,11 +108,12 @@ Task ServeConnection(Sandbox& backend, Stream stream) {
     }
 }
 
-Task Accept(Sandbox& backend, tcp::acceptor& acceptor, asio::ssl::context& tls) {
+Task Accept(Sandbox& backend, tcp::acceptor acceptor, asio::ssl::context& tls) {
     while (true) {
         tcp::socket connection = co_await acceptor.async_accept(use_awaitable);
+        // Without it a reply only waits a little longer.
         beast::error_code ignored;
-        connection.set_option(tcp::no_delay(true), ignored);
+        std::ignore = connection.set_option(tcp::no_delay(true), ignored);
         co_spawn(acceptor.get_executor(), ServeConnection(backend, Stream(std::move(connection), tls)), asio::detached);
     }
 }
@@ -119,6 +124,8 @@ Task KeepTime(Sandbox& backend) {
         co_await Sleep(tickSeconds);
     }
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 } // namespace
 
@@ -144,16 +151,14 @@ uint16_t Server::Listen(uint16_t port) try {
 }
 
 void Server::Serve(Sandbox& backend) {
-    {
-        asio::signal_set signals(m_state->events, SIGINT, SIGTERM);
-        signals.async_wait([this](beast::error_code, int) { m_state->events.stop(); });
-        for (tcp::acceptor& acceptor : m_state->acceptors)
-            co_spawn(m_state->events, Accept(backend, acceptor, m_state->tls), asio::detached);
-        co_spawn(m_state->events, KeepTime(backend), asio::detached);
-        m_state->events.run();
-    }
-    // Open sockets say goodbye to the backend as they go, so they must not outlast this call.
-    m_state.reset();
+    // Open sockets say goodbye to the backend as they go, so they must not outlast this call, even by an exception.
+    const ScopeExit end([this] { m_state.reset(); });
+    asio::signal_set signals(m_state->events, SIGINT, SIGTERM);
+    signals.async_wait([this](beast::error_code, int) { m_state->events.stop(); });
+    for (tcp::acceptor& acceptor : m_state->acceptors)
+        co_spawn(m_state->events, Accept(backend, std::move(acceptor), m_state->tls), asio::detached);
+    co_spawn(m_state->events, KeepTime(backend), asio::detached);
+    m_state->events.run();
 }
 
 } // namespace sandbox

@@ -76,6 +76,8 @@ Routine AWSController::SignedRequest(Request request, Callback callback) {
     Call(callback, request.reply);
 }
 
+// Awaited at once by SignedRequest, whose own request outlives it; the same for Send below.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine AWSController::SendUntilSettled(Request& request) {
     // Also when the caller goes in mid-chain: the next request must not inherit its used-up retries.
     const ScopeExit endChain(Guard([this] { networkErrorRetryCount = 0; }));
@@ -93,6 +95,7 @@ Routine AWSController::SendUntilSettled(Request& request) {
     }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine AWSController::Send(Request& request) {
     const bool isGet = request.method == Method::GET;
     const bool isQuery = request.method == Method::QUERY;

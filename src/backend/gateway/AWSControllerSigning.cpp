@@ -25,6 +25,8 @@ Routine AWSController::GetServerTime(TimeCallback callback) {
     Call(callback, ReadServerTime(response).value_or(Clock::UtcNow()));
 }
 
+// Awaited at once by its callers, whose headers outlive it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine AWSController::AddCredentialHeaders(Method method, std::string uri, std::string extra, HttpHeaders& headers) {
     DateTime now = Clock::UtcNow();
     co_await GetServerTime([&now](DateTime serverTime) { now = serverTime; });

@@ -82,6 +82,8 @@ Routine AWSController::KeepSubscribed(Subscription connection) {
     }
 }
 
+// Awaited at once by its callers, whose headers outlive it.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine AWSController::SignSubscription(Subscription connection, std::string endpoint, std::string body,
                                         Json& signedHeaders) {
     const std::string url =
@@ -91,6 +93,7 @@ Routine AWSController::SignSubscription(Subscription connection, std::string end
     for (const auto& [name, value] : headers)
         signedHeaders[name] = value;
 }
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 Routine AWSController::Connect(Subscription connection) {
     using enum SubscriptionConnection::State;

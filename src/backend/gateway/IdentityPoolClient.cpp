@@ -35,23 +35,26 @@ void IdentityPoolClient::AddLogin(const std::string& provider, const std::string
     m_identity->logins[provider] = idToken;
 }
 
+// The results go to the callers' locals: each routine here is awaited at once, so its caller outlives it.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
+
 Routine IdentityPoolClient::Fetch(IdentityPoolResult& result) {
     std::shared_ptr<Identity> identity;
     while (identity != m_identity) {
         identity = m_identity;
-        co_await FetchFor(*identity, result);
+        co_await FetchFor(identity, result);
     }
 }
 
-Routine IdentityPoolClient::FetchFor(Identity& identity, IdentityPoolResult& result) const {
+Routine IdentityPoolClient::FetchFor(std::shared_ptr<Identity> identity, IdentityPoolResult& result) const {
     Json reply;
-    if (identity.id.empty()) {
+    if (identity->id.empty()) {
         co_await Ask("GetId", {{"IdentityPoolId", m_poolId}}, identity, reply, result);
         if (reply.is_null()) co_return;
         // Of two fetches that overlap, the first decides who this is.
-        if (identity.id.empty()) identity.id = TextOf(reply, "IdentityId");
+        if (identity->id.empty()) identity->id = TextOf(reply, "IdentityId");
     }
-    co_await Ask("GetCredentialsForIdentity", {{"IdentityId", identity.id}}, identity, reply, result);
+    co_await Ask("GetCredentialsForIdentity", {{"IdentityId", identity->id}}, identity, reply, result);
     if (reply.is_null()) co_return;
 
     const Json& issued = Member(reply, "Credentials");
@@ -60,9 +63,9 @@ Routine IdentityPoolClient::FetchFor(Identity& identity, IdentityPoolResult& res
         result = {OtherFailure, "The reply holds no credentials."};
 }
 
-Routine IdentityPoolClient::Ask(std::string operation, Json body, const Identity& identity, Json& reply,
+Routine IdentityPoolClient::Ask(std::string operation, Json body, std::shared_ptr<const Identity> identity, Json& reply,
                                 IdentityPoolResult& result) const {
-    if (!identity.logins.empty()) body["Logins"] = ToJson(identity.logins);
+    if (!identity->logins.empty()) body["Logins"] = ToJson(identity->logins);
     const HttpHeaders headers{{"Content-Type", "application/x-amz-json-1.1"},
                               {"X-Amz-Target", "AWSCognitoIdentityService." + operation}};
     HttpResponse response;
@@ -71,3 +74,5 @@ Routine IdentityPoolClient::Ask(std::string operation, Json body, const Identity
     reply = response.Succeeded() ? ParseJson(response.body) : Json();
     if (reply.is_null()) result = Failure(response);
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)

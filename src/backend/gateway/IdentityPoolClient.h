@@ -32,9 +32,9 @@ private:
         std::map<std::string, std::string> logins;
     };
 
-    Routine FetchFor(Identity& identity, IdentityPoolResult& result) const;
+    Routine FetchFor(std::shared_ptr<Identity> identity, IdentityPoolResult& result) const;
     /// Leaves `reply` null, and says why in `result`, when the call fails.
-    Routine Ask(std::string operation, Json body, const Identity& identity, Json& reply,
+    Routine Ask(std::string operation, Json body, std::shared_ptr<const Identity> identity, Json& reply,
                 IdentityPoolResult& result) const;
 
     std::string m_endpoint;
