@@ -112,8 +112,9 @@ HttpReply Sandbox::Answer(const HttpMessage& message) {
 
 HttpReply Sandbox::AnswerRoute(const HttpMessage& message, bool trusted) {
     const Registry::Route* route = m_world.Areas().FindRoute(message.method, message.target);
-    if (!route) throw UnknownRoute();
-    Request request{m_world, ParseJson(message.body), *route->pattern.Match(message.target), &message};
+    std::optional<Pattern::Values> values = route ? route->pattern.Match(message.target) : std::nullopt;
+    if (!values) throw UnknownRoute();
+    Request request{m_world, ParseJson(message.body), std::move(*values), &message};
     if (!route->isSigned) return route->handler(request);
 
     if (!trusted) request.identity = m_pool.Authenticate(message, "execute-api");

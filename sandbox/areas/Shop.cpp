@@ -31,14 +31,18 @@ IAPDataModel StoreProductOf(const std::string& recordId) {
 }
 
 Json Deliver(Player& player, const IAPDataModel& product) {
+    if (!product.content) throw Refusal("PRODUCT_NOT_FOUND");
     const IAPContentDataDataModel& data = product.content->data;
     Prize prize;
-    if (product.category == "vip")
-        prize.cur10 = {Item::Vip(*ParseEnum<Metal>(Text::ToUpper(product.subcategory)), data.days)};
-    else if (product.IsOfType("tier4"))
+    if (product.category == "vip") {
+        const std::optional<Metal> metal = ParseEnum<Metal>(Text::ToUpper(product.subcategory));
+        if (!metal) throw Refusal("PRODUCT_NOT_FOUND");
+        prize.cur10 = {Item::Vip(*metal, data.days)};
+    } else if (product.IsOfType("tier4")) {
         prize.cur10 = Item::Tickets(data.chips);
-    else
+    } else {
         prize.cur3 = data.chips;
+    }
 
     Json goods = ToJson(prize);
     for (const BoosterName& name : boosterNames) {

@@ -23,8 +23,9 @@ DateTime SystemTime() {
 }
 
 Ports PortsFrom(const CommandLine& commandLine) {
-    if (!commandLine.Option("ports")) return usualPorts;
-    const auto numbers = Text::Split(*commandLine.Option("ports"), ",");
+    const std::optional<std::string> option = commandLine.Option("ports");
+    if (!option) return usualPorts;
+    const auto numbers = Text::Split(*option, ",");
     const auto first = Text::Parse<uint16_t>(numbers.front());
     const auto second = Text::Parse<uint16_t>(numbers.back());
     if (numbers.size() != 2 || !first || !second) commandLine.Refuse("The ports are like 18443,18444; 0 is any.");
@@ -50,8 +51,9 @@ int main(int argc, char** argv) try {
                                   "brivana-sandbox --data DIR [--player new|veteran] [--seed N] [--ports A,B]\n"
                                   "Prints the path of a configuration file for the app once it is listening.",
                                   {"data", "player", "seed", "ports"});
-    if (!commandLine.Option("data")) commandLine.Refuse("A data folder is needed.");
-    const fs::path data = fs::absolute(*commandLine.Option("data"));
+    const std::optional<std::string> folder = commandLine.Option("data");
+    if (!folder) commandLine.Refuse("A data folder is needed.");
+    const fs::path data = fs::absolute(*folder);
     const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
     const std::string player = commandLine.Option("player").value_or("new");
     if (player != "new" && player != "veteran") commandLine.Refuse("The player is new or veteran.");

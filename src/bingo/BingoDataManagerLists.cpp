@@ -93,7 +93,7 @@ Routine BingoDataManager::Fetch(std::string list, Store store, Callback callback
     Response response;
     co_await AWSController::Instance()->SignedGetAsync(BingoRoutes::List(list), "",
                                                        [&](const Json& reply) { ReadJson(reply, response); });
-    if (response.HasData()) std::invoke(store, this, *response.data);
+    if (response.status && response.data) std::invoke(store, this, *response.data);
     Call(callback, response.HasData());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -67,4 +68,12 @@ std::optional<E> ParseEnum(std::string_view name) {
     for (const EnumMember& member : EnumMembers<E>())
         if (member.name == name) return static_cast<E>(member.value);
     return std::nullopt;
+}
+
+/// The same, for a name from our own data, where any other is a fault.
+template <Enumeration E>
+E RequireEnum(std::string_view name) {
+    const std::optional<E> value = ParseEnum<E>(name);
+    if (!value) throw std::invalid_argument("No member is named \"" + std::string(name) + "\".");
+    return *value;
 }

@@ -74,8 +74,8 @@ void Component::RunDueCalls() {
     for (const auto& call : std::vector(m_calls)) {
         if (call->cancelled || call->frameMade == Time::FrameCount() || !Time::HasReached(Time::Elapsed(), call->due))
             continue;
-        if (call->interval)
-            call->due += *call->interval;
+        if (const std::optional<float>& interval = call->interval)
+            call->due += *interval;
         else
             std::erase(m_calls, call);
         Diagnostics::Contain(call->call);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 class RoutineRun;
@@ -123,7 +124,12 @@ public:
     void await_suspend(Routine::Frame frame) const {
         Until([value = m_value] { return value->has_value(); }).await_suspend(frame);
     }
-    T await_resume() const { return **m_value; }
+    T await_resume() const {
+        const std::optional<T>& value = *m_value;
+        // Resumed only once the value is there.
+        if (!value) throw std::logic_error("A routine resumed before its callback came.");
+        return *value;
+    }
 
 private:
     std::shared_ptr<std::optional<T>> m_value = std::make_shared<std::optional<T>>();

@@ -42,12 +42,15 @@ void RoutineRun::ResumeIfDue(bool endOfFrame) {
 }
 
 bool RoutineRun::IsDue(bool endOfFrame) const {
-    if (m_wait->kind == Wait::Kind::EndOfFrame) return endOfFrame && m_waitBegan < s_endOfFramePass;
+    // A run that is not over always waits for something.
+    if (!m_wait) return false;
+    const Wait& wait = *m_wait;
+    if (wait.kind == Wait::Kind::EndOfFrame) return endOfFrame && m_waitBegan < s_endOfFramePass;
     if (endOfFrame || m_waitBegan == Time::FrameCount()) return false;
-    switch (m_wait->kind) {
+    switch (wait.kind) {
     case Wait::Kind::Seconds: return Time::HasReached(Time::Elapsed(), m_deadline);
     case Wait::Kind::RealSeconds: return Time::HasReached(Time::RealElapsed(), m_deadline);
-    case Wait::Kind::Condition: return m_wait->condition();
+    case Wait::Kind::Condition: return wait.condition();
     default: return true;
     }
 }

@@ -59,8 +59,10 @@ void PlayerDataManager::SetCurrentAvatar(std::string key) {
 // Apple tells the name and the address at the first sign-in only; after that the backend remembers them.
 void PlayerDataManager::CompleteAppleUser() {
     const auto apple = AppleSignInManager::Instance();
-    if (!apple || !apple->currentUser) return;
-    auto& user = *apple->currentUser;
+    if (!apple) return;
+    auto& current = apple->currentUser;
+    if (!current) return;
+    auto& user = *current;
     if (user.displayName.empty()) {
         user.displayName = player.appleFullName.empty() ? "Apple User" : player.appleFullName;
         m_playerName = Preferences::GetString(nameKey, user.displayName);

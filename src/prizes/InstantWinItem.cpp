@@ -50,7 +50,8 @@ void InstantWinItem::Init(const SlotsDataManager::FeaturedSlotMachineDataModel& 
 }
 
 bool InstantWinItem::IsLocked() const {
-    if (RemoteSettings::UnlockAllFeaturedSlotTiers() || data->tier < 0 || data->tier > highestTier) return false;
+    if (!data || RemoteSettings::UnlockAllFeaturedSlotTiers() || data->tier < 0 || data->tier > highestTier)
+        return false;
     return PlayerDataManager::Instance()->Level() < tiers[data->tier].unlockLevel;
 }
 

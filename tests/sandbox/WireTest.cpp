@@ -37,9 +37,10 @@ struct SandboxWire : SandboxTest {
                                   "/graphql/realtime?header=" + Encoding::ToBase64(JsonText(headers)) + "&payload=e30=",
                                   {{"Sec-WebSocket-Protocol", "graphql-ws"}}};
         const Peer peer{[this](const std::string& text) { received.push_back(ParseJson(text)); }};
-        const int socket = backend.Connect(upgrade, peer).value();
-        backend.Receive(socket, R"({"type":"connection_init"})");
-        return socket;
+        const std::optional<int> socket = backend.Connect(upgrade, peer);
+        if (!socket) throw std::runtime_error("The sandbox refused the socket.");
+        backend.Receive(*socket, R"({"type":"connection_init"})");
+        return *socket;
     }
 
     /// The types of the messages since the last call.

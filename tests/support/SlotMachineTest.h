@@ -63,6 +63,10 @@ protected:
     }
 
     std::vector<sandbox::Exchange> Spins() { return pilot.Backend().Sent("POST slots/"); }
-    SpinOutcome LastOutcome() { return SpinOutcome::Read(Spins().back().reply).value(); }
+    SpinOutcome LastOutcome() {
+        const std::optional<SpinOutcome> outcome = SpinOutcome::Read(Spins().back().reply);
+        if (!outcome) throw std::runtime_error("The last spin's reply is not a spin.");
+        return *outcome;
+    }
     uint64_t BackendCoins() { return pilot.Backend().CurrentPlayer().coins; }
 };

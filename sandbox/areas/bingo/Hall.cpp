@@ -10,7 +10,7 @@ namespace {
 constexpr int64_t countdown = 10'000;
 /// The app's countdown panel lingers, and must be gone by then.
 constexpr int64_t firstBallDelay = 5'000;
-constexpr int64_t keptAfterEnd = 30 * 60'000;
+constexpr int64_t keptAfterEnd = 30 * int64_t{60'000};
 constexpr double moneyballChance = 0.4;
 
 /// How many videos unlock one to four cards.
@@ -52,9 +52,9 @@ void ApplyStaging(World& world, Round& round, Entry& first, StagedRound staged) 
 /// Nobody needs a round before someone has asked for the list.
 void OpenScheduledDoors(World& world, Hall& hall) {
     for (const Room& room : Rooms()) {
-        if (!room.IsScheduled()) continue;
+        if (!room.schedule) continue;
         int64_t& latest = hall.scheduled[room.reportingShortCode];
-        const int64_t start = NextStart(room, latest, world.NowMilliseconds());
+        const int64_t start = NextStart(*room.schedule, latest, world.NowMilliseconds());
         if (world.NowMilliseconds() < start - room.schedule->opensMinutesBefore * int64_t{60'000}) continue;
         latest = start;
         BeginRound(world, room, start, 0);
@@ -63,10 +63,10 @@ void OpenScheduledDoors(World& world, Hall& hall) {
 
 /// When the round can first be joined. The round itself counts down to its first ball.
 int64_t StartOf(World& world, const Room& room, const Round* round) {
-    if (!room.IsScheduled()) return (round ? round->startsAt : world.NowMilliseconds()) - countdown;
-    const int64_t start =
-        round ? round->startsAt
-              : NextStart(room, world.State<Hall>().scheduled[room.reportingShortCode], world.NowMilliseconds());
+    if (!room.schedule) return (round ? round->startsAt : world.NowMilliseconds()) - countdown;
+    const int64_t start = round ? round->startsAt
+                                : NextStart(*room.schedule, world.State<Hall>().scheduled[room.reportingShortCode],
+                                            world.NowMilliseconds());
     return start - room.schedule->opensMinutesBefore * int64_t{60'000};
 }
 

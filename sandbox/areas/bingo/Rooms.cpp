@@ -55,9 +55,9 @@ Prize PrizeForPlace(const std::vector<Prize>& table, int place) {
     return {};
 }
 
-int64_t NextStart(const Room& room, int64_t after, int64_t now) {
+int64_t NextStart(const Schedule& schedule, int64_t after, int64_t now) {
     constexpr int64_t hour = 3'600'000;
-    const int64_t offset = room.schedule->atMinute * int64_t{60'000};
+    const int64_t offset = schedule.atMinute * int64_t{60'000};
     const int64_t from = std::max(after + 1, now);
     return (from - offset + hour - 1) / hour * hour + offset;
 }

@@ -43,7 +43,7 @@ const Room& RoomOf(const std::string& roundId);
 int PlaceCount(const std::vector<Prize>& table);
 /// Places count from 1. Nothing past the last.
 Prize PrizeForPlace(const std::vector<Prize>& table, int place);
-/// The first start of a scheduled room's round after `after`, and not before `now`. Unix milliseconds.
-int64_t NextStart(const Room& room, int64_t after, int64_t now);
+/// The first start of a scheduled round after `after`, and not before `now`. Unix milliseconds.
+int64_t NextStart(const Schedule& schedule, int64_t after, int64_t now);
 
 } // namespace sandbox::bingo

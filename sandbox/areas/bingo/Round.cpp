@@ -39,7 +39,7 @@ Json Round::Record(const World& world) const {
             {"ballDropOrder", std::vector(Drawn().begin(), Drawn().end())},
             {"roundHasEnded", HasEnded()},
             {"winners", ToJsonText(winners)},
-            {"moneyballs", IsMoneyballOut() ? ToJsonText(std::vector{*moneyball}) : "[]"}};
+            {"moneyballs", moneyball && IsMoneyballOut() ? ToJsonText(std::vector{*moneyball}) : "[]"}};
 }
 
 void Round::Publish(World& world) const {
@@ -58,7 +58,7 @@ void Round::Advance(World& world) {
 void Round::DrawBall(World& world) {
     const int ball = balls[ballsDrawn++];
     const bool isMoneyball = moneyball && moneyball->ball == ball;
-    nextBallAt += 1000 * (ballSeconds + (isMoneyball ? moneyballPauseSeconds : 0));
+    nextBallAt += int64_t{1000} * (ballSeconds + (isMoneyball ? moneyballPauseSeconds : 0));
     Publish(world);
     for (auto calls = std::ranges::count(rivalCalls, ballsDrawn); calls > 0 && !HasEnded(); --calls) {
         const std::vector<Regular> rivals = Regulars(world);

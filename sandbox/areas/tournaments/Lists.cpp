@@ -88,6 +88,9 @@ Json History(Player& player) {
         const auto tournament = Tournament::Find(id);
         if (!tournament) continue;
         const Standings standings(player, *tournament);
+        // Joining gives a place; a row without one would have no score to show.
+        if (!standings.own) continue;
+        const Place& own = *standings.own;
         const auto prize = PrizeWon(*tournament, standings);
         const Json outcome = prize ? ToJson(std::vector{*prize}) : Json("NO_PRIZE_WON");
         rows.push_back({{"type", "tournament"},
@@ -98,8 +101,8 @@ Json History(Player& player) {
                         {"tournamentTitle", tournament->series->title},
                         {"tournamentVersion", 1},
                         {"tournamentRound", entry.rounds},
-                        {"roundScore", standings.own.value().score},
-                        {"playerRank", standings.own->rank},
+                        {"roundScore", own.score},
+                        {"playerRank", own.rank},
                         {"playersPrize", entry.settled ? outcome : Json("GAME_IN_PROGRESS")}});
     }
     std::ranges::stable_sort(rows, std::greater(), [](const Json& row) { return row["created"].get<int64_t>(); });

@@ -25,7 +25,9 @@ std::shared_ptr<IdentityPoolClient> NewClient() {
 
 std::string GoogleIdToken() {
     const auto google = GoogleSignInManager::Instance();
-    return google && google->currentUser ? google->currentUser->IdToken : "";
+    if (!google) return "";
+    const std::optional<GoogleUser>& user = google->currentUser;
+    return user ? user->IdToken : "";
 }
 
 void CloseIdleSpinner() {

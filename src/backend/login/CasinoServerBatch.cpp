@@ -13,7 +13,8 @@ void CasinoServer::OnBatchReply(const Json& reply) {
     const ScopeExit finish([] { IsLoggingIn = false; });
     const auto batch = FromJson<BatchLoginResponseModel>(reply);
     const BatchLoginDataModel& data = batch.data;
-    if (!batch.status || !data.IsComplete()) return NoInternetOverlay::Instance()->Open("LOGIN FAILURE");
+    if (!batch.status || !data.playerGet.playerData || !data.purchaseGet || !data.sweeps || !data.tournaments)
+        return NoInternetOverlay::Instance()->Open("LOGIN FAILURE");
 
     const auto broadcasts = data.broadcasts.value_or(AWSResponseModels::BatchBroadcastsDataModel());
     IAPManager::Instance()->Init(data.purchaseGet->products, data.purchaseGet->config);

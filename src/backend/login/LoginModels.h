@@ -65,8 +65,6 @@ struct CasinoServer::BatchLoginDataModel : AWSResponseModels::BatchActiveDataMod
     std::optional<BatchLoginPurchaseGetDataModel> purchaseGet;
     SlotsDataManager::SlotsResponseDataModel settingsGet;
     JSON_FIELDS_AFTER(BatchActiveDataModel, playerGet, purchaseGet, settingsGet)
-
-    bool IsComplete() const { return playerGet.playerData && purchaseGet && sweeps && tournaments; }
 };
 
 struct CasinoServer::BatchLoginResponseModel : AWSResponseModels::BaseResponseModel {

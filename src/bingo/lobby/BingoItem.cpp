@@ -104,7 +104,7 @@ void BingoItem::ShowTournament(int tickets) {
     isPreview = TimeUntil(tournamentData->startEpoch) > TimeSpan();
     isActiveish = !isPreview;
     countdown = TimeUntil(isPreview ? tournamentData->startEpoch : tournamentData->endEpoch);
-    ShowCountdown();
+    ShowCountdown(*countdown);
 
     const bool lacksTicket = isGoldenTicketEntry && tickets < 1;
     if (isPreview)

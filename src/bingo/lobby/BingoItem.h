@@ -39,7 +39,7 @@ private:
     void SetBackgroundsAndButton(Look look);
     void SetDisabledImagesAndTexts(bool disabled);
 
-    void ShowCountdown();
+    void ShowCountdown(TimeSpan left);
     Routine CountdownTimer();
     void SwapBackPanels();
     void UpdatePayoutsFade(float value);

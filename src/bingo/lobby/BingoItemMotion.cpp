@@ -28,20 +28,22 @@ void BingoItem::OnDisable() {
     pauseTime = Clock::UtcNow();
 }
 
-void BingoItem::ShowCountdown() {
-    if (*countdown > TimeSpan())
-        bannerText.SetText(Format(isPreview ? "STARTS IN {0}" : "ENDS IN {0}", EndsInString(*countdown)));
+void BingoItem::ShowCountdown(TimeSpan left) {
+    if (left > TimeSpan())
+        bannerText.SetText(Format(isPreview ? "STARTS IN {0}" : "ENDS IN {0}", EndsInString(left)));
     else
         bannerText.SetText(isPreview ? "STARTING SOON!" : "ENDING SOON!");
 }
 
 Routine BingoItem::CountdownTimer() {
     SWAP_TIMING = RemoteSettings::RotatingPayoutsInterval(SWAP_TIMING);
-    while (*countdown >= TimeSpan()) {
-        ShowCountdown();
+    // Init and OnEnable stop this routine before they change the countdown.
+    while (countdown && *countdown >= TimeSpan()) {
+        const TimeSpan left = *countdown;
+        ShowCountdown(left);
         if (++swapTimer >= SWAP_TIMING) SwapBackPanels();
         co_await Seconds(1);
-        countdown = *countdown - TimeSpan::FromSeconds(1);
+        countdown = left - TimeSpan::FromSeconds(1);
     }
 }
 

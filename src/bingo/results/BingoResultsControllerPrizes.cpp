@@ -45,6 +45,8 @@ bool IsVipPrize(const Prize& prize) {
 }
 
 void GrantVip(const Prize& prize, const Action& onDone) {
+    // As IsVipPrize tests.
+    if (!prize.cur10 || prize.cur10->empty() || !prize.vipFulfillmentResult) return onDone();
     CashPrizeRevealOverlay::Instance()->OpenJackpotVIPReveal(prize.cur10->front(), [prize, onDone] {
         const Cur10DataModel& vip = prize.cur10->front();
         const std::string metal = Text::Replace(vip.metal, "BASE", Text::ToUpper(RemoteSettings::VIPBaseTierName()));
@@ -107,5 +109,6 @@ Routine BingoResultsController::ResultsToNextRound(float seconds) {
     const Pending<BingoNextRoundResponseModel> pending;
     BingoHUD::Exist()->GetNextRound(pending);
     const BingoNextRoundResponseModel next = co_await pending;
-    OpenNextRound(next.data->nextRound, next.data->prizeCards, nullptr);
+    // GetNextRound answers only with a round.
+    if (next.data) OpenNextRound(next.data->nextRound, next.data->prizeCards, nullptr);
 }

@@ -7,8 +7,9 @@
 namespace BingoWinnings {
 namespace {
 
-bool IsOwn(const BingoProgressWinnerDataModel& winner) {
-    return winner.prize && winner.playerId == PlayerDataManager::Instance()->PlayerId();
+/// Null for another player's win.
+const PrizeDataModel* OwnPrize(const BingoProgressWinnerDataModel& winner) {
+    return winner.prize && winner.playerId == PlayerDataManager::Instance()->PlayerId() ? &*winner.prize : nullptr;
 }
 
 } // namespace
@@ -22,13 +23,14 @@ Total Tally(const BingoItemDataModel& round, const BingoProgressDataModel& recor
     total.prize.MakeCopy(hotSquares);
     for (size_t index = 0; index < record.winnersList.size(); ++index) {
         const BingoProgressWinnerDataModel& winner = record.winnersList[index];
-        if (!IsOwn(winner)) continue;
+        const PrizeDataModel* own = OwnPrize(winner);
+        if (!own) continue;
         const auto add = [&](const PrizeDataModel& prize) {
             total.prize.AddToPrize(prize);
             EventManager::Instance()->Record_Bingo_WinPrize(round.reportingShortCode, round.bingoId, winner.rank,
                                                             prize);
         };
-        add(*winner.prize);
+        add(*own);
         if (!winner.bingoTournamentData.empty()) total.prize.cur5 += winner.bingoTournamentData.front().pointsThisBingo;
         if (const auto* moneyball = record.MoneyballAt(index); moneyball && moneyball->prize) {
             add(*moneyball->prize);
@@ -42,8 +44,9 @@ void Credit(const BingoProgressDataModel& record, bool countsForTournament) {
     const auto player = PlayerDataManager::Instance();
     const auto bar = TopBarHUD::Instance();
     for (const BingoProgressWinnerDataModel& winner : record.winnersList) {
-        if (!IsOwn(winner)) continue;
-        const PrizeDataModel& prize = *winner.prize;
+        const PrizeDataModel* own = OwnPrize(winner);
+        if (!own) continue;
+        const PrizeDataModel& prize = *own;
         if (prize.cur2 > 0) {
             player->AddEntries(prize.cur2);
             bar->SpawnEntryWithToast(prize.cur2, prize.cur2, 0);

@@ -43,8 +43,10 @@ void BingoController::AddNewBalls(const BingoProgressDataModel& record) {
         const auto entry =
             std::ranges::find(record.moneyballsList, ball.Value(), &BingoProgressMoneyBallDataModel::ball);
         if (entry == record.moneyballsList.end()) continue;
-        if (const auto moneyball = ClassifyMoneyball(*entry); moneyball && !HasDrawn(*moneyball))
-            StartRoutine(DrawMoneyBallWithDelay(*moneyball, *entry->prize, left, isLatest));
+        const BingoProgressMoneyBallDataModel& found = *entry;
+        // A classified moneyball has a prize.
+        if (const auto moneyball = ClassifyMoneyball(found); moneyball && found.prize && !HasDrawn(*moneyball))
+            StartRoutine(DrawMoneyBallWithDelay(*moneyball, *found.prize, left, isLatest));
     }
 }
 
@@ -66,7 +68,8 @@ void BingoController::AddBall(const BingoModel& ball, int left, bool silent) {
 
 void BingoController::SingleDrawCheck(const BingoModel& ball, bool silent) {
     for (const auto& card : CardsInPlay()) {
-        for (const auto& cell : std::span(card->cells).subspan(ball.Column() * BingoCard::side, BingoCard::side)) {
+        for (const auto& cell :
+             std::span(card->cells).subspan(static_cast<size_t>(ball.Column()) * BingoCard::side, BingoCard::side)) {
             if (cell->Model() != ball) continue;
             cell->SetIsDrawn(true);
             if (card->isBingo() || AreResultsShown()) continue;

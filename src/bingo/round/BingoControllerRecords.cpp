@@ -102,7 +102,7 @@ Routine BingoController::OpenEndResultsOnDelay(float seconds, BingoProgressDataM
     m_owesFinalResults = false;
     EnableButtons(false);
     // Others may have won during the wait.
-    m_resultsController->OpenEndResults(localOnly ? *m_latestRecord : record, localOnly);
+    m_resultsController->OpenEndResults(localOnly && m_latestRecord ? *m_latestRecord : record, localOnly);
     EventManager::Instance()->Record_Bingo_EndRound(m_round->reportingShortCode, m_round->bingoId,
                                                     static_cast<int>(record.ballDropOrder.size()),
                                                     static_cast<int>(record.moneyballsList.size()));
@@ -117,6 +117,6 @@ void BingoController::AbandonRound() {
     m_listening.reset();
     StopAllRoutines();
     m_resultsController->StopAllRoutines();
-    if (std::exchange(m_owesFinalResults, false))
+    if (std::exchange(m_owesFinalResults, false) && m_latestRecord)
         BingoWinnings::Credit(*m_latestRecord, BingoHUD::Exist()->ShownTournament() != nullptr);
 }

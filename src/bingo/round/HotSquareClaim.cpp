@@ -101,7 +101,7 @@ void HotSquareClaim::GrantFurniture() {
     const auto piece = static_cast<FurnitureClass>(m_square.item->index);
     DesignHomeManager::Instance()->AddFurniture(style, piece, 1);
     TopBarHUD::Instance()->SpawnFurnitureWithToast(style, piece);
-    TrackItem();
+    TrackItem(*m_square.item);
     m_record.furnitureAwarded = DesignHomeManager::Instance()->GetFurnitureFullName(style, piece);
     m_record.furnitureClass = EnumName(piece);
     m_record.furnitureType = EnumName(style);
@@ -113,13 +113,13 @@ void HotSquareClaim::GrantCollectible() {
     const int index = m_square.item->index;
     CollectiblesManager::Instance()->AddCollectible(collection, index, 1);
     TopBarHUD::Instance()->SpawnCollectibleWithToast(collection, index);
-    TrackItem();
+    TrackItem(*m_square.item);
     m_record.collectibleAwarded = CollectiblesManager::Instance()->GetCollectionNames(collection, index);
     m_record.collectibleType = EnumName(collection);
 }
 
-void HotSquareClaim::TrackItem() {
-    m_track->AddCur10({.type = m_square.type, .cType = m_square.item->type, .cIndex = m_square.item->index});
+void HotSquareClaim::TrackItem(const CollectibleDataModel::CollectibleItemDataModel& item) {
+    m_track->AddCur10({.type = m_square.type, .cType = item.type, .cIndex = item.index});
 }
 
 void HotSquareClaim::GrantExperience(const BingoHotSquareDataModel& won) {

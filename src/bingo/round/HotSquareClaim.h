@@ -25,7 +25,7 @@ private:
     void GrantFurniture();
     void GrantCollectible();
     void GrantExperience(const BingoHotSquareDataModel& won);
-    void TrackItem();
+    void TrackItem(const CollectibleDataModel::CollectibleItemDataModel& item);
 
     BingoDetailsHotSquareDataModel m_square;
     std::shared_ptr<PrizeDataModel> m_track;

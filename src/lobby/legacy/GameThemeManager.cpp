@@ -58,31 +58,32 @@ bool GameThemeManager::UpdateGameThemes(const std::string& p_theme) {
     DebugUtil::Log("<color=yellow> [RESOURCES] Atlas sprite count: " + std::to_string(themeAtlas->size()) +
                    " </color>");
 
-    Fill(p_theme, {{&loadingBG, firstSuffixes[0]},         {&loadingIvra, firstSuffixes[1]},
-                   {&progressContainer, firstSuffixes[2]}, {&progressContainerDesign, firstSuffixes[3]},
-                   {&progressFill, firstSuffixes[4]},      {&progressFillDesign, firstSuffixes[5]},
-                   {&progressStripe, firstSuffixes[6]},    {&mainLobbyBG, firstSuffixes[7]},
-                   {&tallButtonDesign, firstSuffixes[8]},  {&shortButtonDesign, firstSuffixes[9]},
-                   {&headerBG, firstSuffixes[10]},         {&footerBG, firstSuffixes[11]},
-                   {&headerDesign, firstSuffixes[12]},     {&footerDesign, firstSuffixes[13]},
-                   {&claim50k, firstSuffixes[14]},         {&claimTimer, firstSuffixes[15]},
-                   {&speedUp, firstSuffixes[16]},          {&glowHost, firstSuffixes[17]},
-                   {&ipadButton, firstSuffixes[18]},       {&designHomeButton, firstSuffixes[19]},
-                   {&slotsIconButton, firstSuffixes[20]}});
+    Fill(*themeAtlas, p_theme, {{&loadingBG, firstSuffixes[0]},         {&loadingIvra, firstSuffixes[1]},
+                                {&progressContainer, firstSuffixes[2]}, {&progressContainerDesign, firstSuffixes[3]},
+                                {&progressFill, firstSuffixes[4]},      {&progressFillDesign, firstSuffixes[5]},
+                                {&progressStripe, firstSuffixes[6]},    {&mainLobbyBG, firstSuffixes[7]},
+                                {&tallButtonDesign, firstSuffixes[8]},  {&shortButtonDesign, firstSuffixes[9]},
+                                {&headerBG, firstSuffixes[10]},         {&footerBG, firstSuffixes[11]},
+                                {&headerDesign, firstSuffixes[12]},     {&footerDesign, firstSuffixes[13]},
+                                {&claim50k, firstSuffixes[14]},         {&claimTimer, firstSuffixes[15]},
+                                {&speedUp, firstSuffixes[16]},          {&glowHost, firstSuffixes[17]},
+                                {&ipadButton, firstSuffixes[18]},       {&designHomeButton, firstSuffixes[19]},
+                                {&slotsIconButton, firstSuffixes[20]}});
     for (const AlphaThemeColor& entry : alphaColors)
         if (entry.theme == p_theme) currentAlphaColor = entry.color;
-    Fill(p_theme, {{&socialDesign, lastSuffixes[0]},
-                   {&newsBorder, lastSuffixes[1]},
-                   {&shopDesignTop, lastSuffixes[2]},
-                   {&shopDesignBottom, lastSuffixes[3]},
-                   {&collectionsDesign, lastSuffixes[4]}});
+    Fill(*themeAtlas, p_theme,
+         {{&socialDesign, lastSuffixes[0]},
+          {&newsBorder, lastSuffixes[1]},
+          {&shopDesignTop, lastSuffixes[2]},
+          {&shopDesignBottom, lastSuffixes[3]},
+          {&collectionsDesign, lastSuffixes[4]}});
     return true;
 }
 
-void GameThemeManager::Fill(const std::string& theme,
-                            const std::vector<std::pair<Sprite*, const char*>>& sprites) const {
+void GameThemeManager::Fill(const Atlas& atlas, const std::string& theme,
+                            const std::vector<std::pair<Sprite*, const char*>>& sprites) {
     for (const auto& [field, suffix] : sprites) {
-        const auto found = themeAtlas->find(theme + suffix);
-        *field = found == themeAtlas->end() ? Sprite() : found->second;
+        const auto found = atlas.find(theme + suffix);
+        *field = found == atlas.end() ? Sprite() : found->second;
     }
 }

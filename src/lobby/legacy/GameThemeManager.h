@@ -28,5 +28,6 @@ public:
 private:
     void OnCreate() override;
     static std::optional<Atlas> LoadAtlas(const std::string& theme);
-    void Fill(const std::string& theme, const std::vector<std::pair<Sprite*, const char*>>& sprites) const;
+    static void Fill(const Atlas& atlas, const std::string& theme,
+                     const std::vector<std::pair<Sprite*, const char*>>& sprites);
 };

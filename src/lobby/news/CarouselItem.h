@@ -4,5 +4,5 @@
 
 /// A banner among the cards of What's Hot.
 class CarouselItem : public ContentItem {
-    bool ShowsCountdown() const override { return !data->doNotShowCountdown; }
+    bool ShowsCountdown() const override { return data && !data->doNotShowCountdown; }
 };

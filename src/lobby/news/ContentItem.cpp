@@ -15,11 +15,10 @@ void ContentItem::Init(std::optional<FeaturedDataModel> record) {
     countdownGroup.SetActive(data && data->endEpoch && ShowsCountdown());
     SetActive(IsReady());
     RestartCountdown();
-    if (AwaitsPicture() && !data->imagePath.empty()) FetchPicture();
+    if (data && !data->imagePath.empty() && AwaitsPicture()) FetchPicture(data->imagePath);
 }
 
-void ContentItem::FetchPicture() {
-    const std::string path = data->imagePath;
+void ContentItem::FetchPicture(std::string path) {
     InAppContentDataManager::Instance()->GetBackgroundTexture(path, Guard([this, path](const Sprite& texture) {
                                                                   // By now this item may show another record, whose
                                                                   // action must not wear this picture.
@@ -40,7 +39,8 @@ void ContentItem::OnClick() {
         DeepLinkManager::Instance()->ProcessAction(record.action, record.arg1, record.arg2, record.returnToHome);
 }
 
-TimeSpan ContentItem::TimeLeft() const {
+std::optional<TimeSpan> ContentItem::TimeLeft() const {
+    if (!data || !data->endEpoch) return std::nullopt;
     return DateTime::FromUnixMilliseconds(*data->endEpoch) - Clock::UtcNow();
 }
 
@@ -50,11 +50,14 @@ void ContentItem::RestartCountdown() {
 }
 
 Routine ContentItem::CountdownTimer() {
-    do {
-        countdownText.SetText(EndsInString(TimeLeft()));
+    for (std::optional<TimeSpan> left = TimeLeft(); left; left = TimeLeft()) {
+        countdownText.SetText(EndsInString(*left));
         co_await Seconds(1);
-    } while (!HasEnded());
-    OnReadinessChanged();
+        if (HasEnded()) {
+            OnReadinessChanged();
+            co_return;
+        }
+    }
 }
 
 std::string ContentItem::EndsInString(TimeSpan span) {

@@ -27,9 +27,13 @@ protected:
     virtual void OnReadinessChanged() { SetActive(IsReady()); }
 
 private:
-    void FetchPicture();
-    TimeSpan TimeLeft() const;
-    bool HasEnded() const { return data->endEpoch && TimeLeft() < TimeSpan(); }
+    void FetchPicture(std::string path);
+    /// None for a record without an end.
+    std::optional<TimeSpan> TimeLeft() const;
+    bool HasEnded() const {
+        const std::optional<TimeSpan> left = TimeLeft();
+        return left && *left < TimeSpan();
+    }
     void RestartCountdown();
     Routine CountdownTimer();
 

@@ -9,7 +9,8 @@ void AppleSignInStandIn::Login(Callback callback) {
 
 void AppleSignInStandIn::GetCredentialState(const std::string& userId, Callback callback) {
     Record("credentialState", {{"userId", userId}});
-    const bool isKnown = Remembered() && Remembered()->id == userId;
+    const std::optional<Person> remembered = Remembered();
+    const bool isKnown = remembered && remembered->id == userId;
     Result result = ToResult({TakeStaged().value_or(Behaviour::Succeed), {.id = userId}});
     if (!isKnown) result.state = CredentialState::NotFound;
     Application::Post([callback, result] { callback(result); });

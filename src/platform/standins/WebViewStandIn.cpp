@@ -35,7 +35,9 @@ public:
     }
 
     void Send(const std::string& sender, const std::string& message) {
-        Call(listener.onMessage, WebView::Message{sender, Uri::Parse(message).value()});
+        // A link that is no address goes nowhere, as in a browser.
+        if (const std::optional<Uri> address = Uri::Parse(message))
+            Call(listener.onMessage, WebView::Message{sender, *address});
     }
 
     WebView::Listener listener;

@@ -57,8 +57,10 @@ void AvatarItem::UpdateTitle() {
         m_titleText.SetPlainText(m_model->Description);
     else if (m_model->Currency == "usd")
         m_titleText.SetPlainText(m_model->Price);
+    else if (const std::optional<int64_t> price = ChipPrice())
+        m_titleText.SetPlainText(ChipsText(*price));
     else
-        m_titleText.SetPlainText(ChipPrice() ? ChipsText(*ChipPrice()) : "");
+        m_titleText.SetPlainText("");
 }
 
 void AvatarItem::ApplyPicture() {
@@ -75,15 +77,19 @@ Routine AvatarItem::BindPicture() {
 }
 
 void AvatarItem::OnPurchase() {
+    const std::optional<int64_t> price = ChipPrice();
     if (IsAccountPicture() || m_model->Currency == "free")
         AssignCurrentImage();
-    else if (ChipPrice() && ShorterSide(m_model->AvatarSprite) > smallestPicture)
-        AvatarOverlay::Instance()->ConfirmWindow().ShowConfirmation(m_model->AvatarSprite, ChipsText(*ChipPrice()),
+    else if (price && ShorterSide(m_model->AvatarSprite) > smallestPicture)
+        AvatarOverlay::Instance()->ConfirmWindow().ShowConfirmation(m_model->AvatarSprite, ChipsText(*price),
                                                                     Guard(&AvatarItem::BuyThroughChips));
 }
 
 void AvatarItem::BuyThroughChips() {
-    const auto price = static_cast<uint64_t>(ChipPrice().value());
+    // The item may show another avatar by the time the player confirms.
+    const std::optional<int64_t> chips = ChipPrice();
+    if (!chips) return;
+    const auto price = static_cast<uint64_t>(*chips);
     if (price < PlayerDataManager::Instance()->Coins()) {
         PlayerDataManager::Instance()->MinusCoins(price);
         AssignCurrentImage();

@@ -27,9 +27,18 @@ constexpr std::array<Offer, 3> offers{{
      &PlayerDataManager::SetDiamondBoosterExpirationDate, &TopBarHUD::UpdateDiamondBooster, "2x Diamond Booster Hours"},
 }};
 
+/// None when the gift holds no booster of the offer's kind.
+std::optional<int> HoursOf(const Offer& offer, const Gift& gift) {
+    const auto& booster = gift.*offer.booster;
+    if (!booster) return std::nullopt;
+    return booster->boostDurationHours;
+}
+
 void Grant(const Offer& offer, const Gift& gift) {
+    const std::optional<int> boosted = HoursOf(offer, gift);
+    if (!boosted) return;
+    const int hours = *boosted;
     PlayerDataManager& player = *PlayerDataManager::Instance();
-    const int hours = (gift.*offer.booster)->boostDurationHours;
     const DateTime now = Clock::UtcNow();
     (player.*offer.setExpiry)(std::max(now, (player.*offer.expiry)()).AddHours(hours));
     if (const auto topBar = TopBarHUD::Exist()) (*topBar.*offer.showTimer)(now);
@@ -50,14 +59,13 @@ void SpecialOfferOverlay::OpenWithGift(const Gift& _levelUpBoosterData) {
     levelUpBoosterData = _levelUpBoosterData;
     offerIndex = noOffer;
     const auto offer = std::ranges::find_if(
-        offers, [this](const Offer& each) { return (levelUpBoosterData.*each.booster).has_value(); });
+        offers, [this](const Offer& each) { return HoursOf(each, levelUpBoosterData).has_value(); });
     if (offer == offers.end()) return Close();
+    const std::optional<int> hours = HoursOf(*offer, levelUpBoosterData);
 
     offerIndex = static_cast<int>(offer - offers.begin());
     offerTransform.Child(0).Destroy();
-    UpdatedOffers.at(offerIndex)
-        .With("hours", (levelUpBoosterData.*offer->booster)->boostDurationHours)
-        .Instantiate(offerTransform);
+    UpdatedOffers.at(offerIndex).With("hours", hours.value_or(0)).Instantiate(offerTransform);
     Open();
 }
 

@@ -10,15 +10,15 @@ void CardCountdown::Start(int64_t endEpoch) {
 
 void CardCountdown::Resume() {
     currentCountdownTimer.Stop();
-    if (m_end && m_card->IsActive()) currentCountdownTimer = m_card->StartRoutine(CountdownTimer());
+    if (m_end && m_card->IsActive()) currentCountdownTimer = m_card->StartRoutine(CountdownTimer(*m_end));
 }
 
 std::string CardCountdown::ClockText(TimeSpan left) {
     return Format("{0:D2}:{1:D2}:{2:D2}", static_cast<int>(left.TotalHours()), left.Minutes(), left.Seconds());
 }
 
-Routine CardCountdown::CountdownTimer() {
-    for (TimeSpan left; (left = *m_end - Clock::UtcNow()) >= TimeSpan();) {
+Routine CardCountdown::CountdownTimer(DateTime end) {
+    for (TimeSpan left; (left = end - Clock::UtcNow()) >= TimeSpan();) {
         m_label.SetText(Format("ENDS IN {0}", m_wording(left)));
         if (left.TotalDays() > 1) co_return;
         // Until the digits change: whole waits of a second would drift, and skip one now and then.

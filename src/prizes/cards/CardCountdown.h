@@ -20,7 +20,7 @@ public:
     static std::string ClockText(TimeSpan left);
 
 private:
-    Routine CountdownTimer();
+    Routine CountdownTimer(DateTime end);
 
     Component* m_card;
     Label m_label;

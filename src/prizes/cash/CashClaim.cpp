@@ -100,15 +100,19 @@ void CashClaim::OnConverted(Option option, const Json& json) {
         PayCoins(reply);
 }
 
+// OnConverted has tested the reply; the tests here only make that plain.
+
 void CashClaim::PayVIP(const CashPrizeConvertResponseModel& reply) {
+    const auto& converted = reply.convertedData;
+    if (!converted || !converted->vip || !offer.vip) return Refuse(Option::VIP);
     const Cur10DataModel& pass = *offer.vip;
-    IAPManager::Instance()->VIPFulfillment(*reply.convertedData->vip, pass, TextsOf(Option::VIP).title,
+    IAPManager::Instance()->VIPFulfillment(*converted->vip, pass, TextsOf(Option::VIP).title,
                                            Settle(ResultState::VIPClaimed));
-    EventManager::Instance()->Record_Player_ClaimCashAsVIP(reply.convertedData->cur1, pass.metal, pass.days,
-                                                           pass.hours);
+    EventManager::Instance()->Record_Player_ClaimCashAsVIP(converted->cur1, pass.metal, pass.days, pass.hours);
 }
 
 void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply) {
+    if (!reply.convertedData) return Refuse(Option::GoldenTickets);
     const auto& converted = *reply.convertedData;
     PrizeDataModel tickets;
     for (int ticket = 0; ticket < converted.cur7; ++ticket)
@@ -118,6 +122,7 @@ void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply) {
 }
 
 void CashClaim::PayCoins(const CashPrizeConvertResponseModel& reply) {
+    if (!reply.convertedData) return Refuse(Option::Coins);
     const auto& converted = *reply.convertedData;
     RewardOverlay::Instance()->Open({.cur3 = converted.cur3}, "CLAIM",
                                     "YOUR REWARD:", Settle(ResultState::CoinClaimed));

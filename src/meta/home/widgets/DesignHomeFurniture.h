@@ -22,6 +22,6 @@ public:
 private:
     Image m_image{this, "m_image"};
     Button button{this, "button", &DesignHomeFurniture::OnTapFurniture};
-    FurnitureClass m_furnitureClass = ParseEnum<FurnitureClass>(GetNode().Get<std::string>("kind")).value();
+    FurnitureClass m_furnitureClass = RequireEnum<FurnitureClass>(GetNode().Get<std::string>("kind"));
     FurnitureType m_currentType = FurnitureType::Designer;
 };

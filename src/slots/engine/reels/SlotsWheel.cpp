@@ -29,5 +29,5 @@ void SlotsWheel::RestoreCellsAboveWindow() {
 
 void SlotsWheel::ShowOpeningSymbols(size_t cellCount) {
     for (size_t index = 0; index < cellCount; ++index)
-        m_cells[index]->SetSymbol(ParseEnum<SlotSymbol>(m_order[index]).value(), true, true);
+        m_cells[index]->SetSymbol(RequireEnum<SlotSymbol>(m_order[index]), true, true);
 }

@@ -48,7 +48,7 @@ void TestValues::AssignSymbolProbablity(const std::vector<ReelProbability>& reel
         auto& symbols = m_slotsSymbolsProbability.emplace_back();
         for (size_t position = 0; position < slotSymbolPosition.size(); ++position) {
             const double value = position < reel.probabilities.size() ? reel.probabilities[position] : 0;
-            symbols.push_back({ParseEnum<SlotSymbol>(slotSymbolPosition[position]).value(),
+            symbols.push_back({RequireEnum<SlotSymbol>(slotSymbolPosition[position]),
                                Text::Parse<float>(ToText(value, "F2")).value_or(0)});
         }
     }
