@@ -21,7 +21,7 @@ struct Album {
 /// Later sets pay more, and every third one has golden tickets in place of entries.
 Prize RewardFor(Set set) {
     const int rank = static_cast<int>(set) + 1;
-    Prize prize{.cur3 = int64_t{250'000} * rank, .cur4 = 10 * rank};
+    Prize prize{.cur3 = int64_t{250'000} * rank, .cur4 = int64_t{10} * rank};
     if (rank % 3 == 0)
         prize.cur10 = Item::Tickets(rank / 3);
     else

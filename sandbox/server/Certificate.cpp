@@ -8,8 +8,8 @@
 namespace sandbox {
 namespace {
 
-constexpr long day = 24 * 60 * 60;
-constexpr long lifetime = 20 * 365 * day;
+constexpr long day = 24L * 60 * 60;
+constexpr long lifetime = 20L * 365 * day;
 constexpr std::pair<int, const char*> extensions[] = {
     {NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1"},
     {NID_basic_constraints, "critical,CA:FALSE"},

@@ -30,7 +30,7 @@ std::string CanonicalRequest(const HttpMessage& message, const std::string& sign
     std::ranges::sort(members);
     std::vector<std::string> query;
     for (const auto& [name, value] : members)
-        query.push_back(name + "=" + value);
+        query.push_back(fmt::format("{}={}", name, value));
 
     std::string headers;
     for (const std::string& name : Text::Split(signedHeaders, ";"))

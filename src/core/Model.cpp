@@ -99,9 +99,12 @@ Json WriteScalar(const T& value) {
         return value;
 }
 
+// The argument is a type, which takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define SCALAR(T)                                                                                                      \
     template bool ReadScalar(const Json&, T&);                                                                         \
     template Json WriteScalar(const T&)
+// NOLINTEND(bugprone-macro-parentheses)
 SCALAR(bool);
 SCALAR(int32_t);
 SCALAR(uint32_t);

@@ -25,7 +25,7 @@ std::string Localization::Translate(const std::string& term, const std::string& 
     const auto translation = table->find(term);
     std::string text = translation == table->end() || translation->second.empty() ? fallback : translation->second;
     for (const auto& [name, value] : parameters)
-        text = Text::Replace(text, "{[" + name + "]}", value);
+        text = Text::Replace(text, std::string("{[").append(name).append("]}"), value);
     return text;
 }
 

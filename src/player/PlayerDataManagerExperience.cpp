@@ -25,7 +25,7 @@ void PlayerDataManager::AddLevelUpToQueue(
     AWSResponseModels::LevelUpRewardDataModel levelUpData,
     std::optional<AWSResponseModels::LevelUpRewardBoosterDataModel> levelUpBoosterData,
     std::optional<AWSResponseModels::MysteryGiftDataModel> mysteryGiftData) {
-    LevelUpQueue.push_back({std::move(levelUpData), std::move(mysteryGiftData), std::move(levelUpBoosterData)});
+    LevelUpQueue.push_back({std::move(levelUpData), std::move(mysteryGiftData), levelUpBoosterData});
 }
 
 Routine PlayerDataManager::StartLevelUpQueue() {

@@ -67,8 +67,10 @@ float CashPool(const Prizes& prizes) {
 
 PrizeDataModel PrizeAtPlace(const Prizes& prizes, int place) {
     int64_t placesPaid = 0;
-    for (const PrizeDataModel& prize : prizes)
-        if ((placesPaid += prize.numWinners) > place) return prize;
+    for (const PrizeDataModel& prize : prizes) {
+        placesPaid += prize.numWinners;
+        if (placesPaid > place) return prize;
+    }
     return prizes.empty() ? PrizeDataModel{} : prizes.back();
 }
 

@@ -10,11 +10,11 @@ public:
         "Top our Slot Tournaments leaderboards to win REAL CASH PRIZES! (Plus coins, golden tickets, and VIP.)",
         "Entering is easy! Select a tournament to join, opt in, and get ready to play!",
         "",
-        "Choose a bet amount below and spin the reels repeatedly to score as many points as possible with your "
-        "credits!",
+        ("Choose a bet amount below and spin the reels repeatedly to score as many points as possible with your "
+         "credits!"),
         "Compare your score to the competition! The leaderboard is available here.",
-        "Players with the highest scores win prizes, even REAL CASH! Enter multiple times to improve your top score. "
-        "Good luck!",
+        ("Players with the highest scores win prizes, even REAL CASH! Enter multiple times to improve your top score. "
+         "Good luck!"),
     };
     static inline const std::vector<std::string> Default_Screen_Texts_Cashless = {
         "Top our Slot Tournaments leaderboards to win coins, golden tickets, VIP, and more!",
@@ -22,8 +22,8 @@ public:
         "",
         "Choose a bet amount and spin the reels repeatedly to score as many points as possible with your credits!",
         Default_Screen_Texts[4],
-        "Players with the highest scores win prizes, even VIP! Enter multiple times to improve your top score. Good "
-        "luck!",
+        ("Players with the highest scores win prizes, even VIP! Enter multiple times to improve your top score. "
+         "Good luck!"),
     };
 
     TournamentTutorialOverlay() : TutorialOverlay(true) {}

@@ -1,5 +1,6 @@
 #include "backend/gateway/RequestSigner.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -27,11 +28,10 @@ TEST(RequestSignerTest, AgreesWithAnIndependentSigner) {
         EXPECT_EQ(headers.size(), 5u) << url;
         EXPECT_THAT(
             headers.back(),
-            testing::Pair(
-                "Authorization",
-                "AWS4-HMAC-SHA256 Credential=AKIDEXAMPLE/20270301/us-east-1/" + service +
-                    "/aws4_request, SignedHeaders=content-type;host;x-amz-content-sha256;x-amz-date, Signature=" +
-                    signature))
+            testing::Pair("Authorization",
+                          fmt::format("AWS4-HMAC-SHA256 Credential=AKIDEXAMPLE/20270301/us-east-1/{}/aws4_request, "
+                                      "SignedHeaders=content-type;host;x-amz-content-sha256;x-amz-date, Signature={}",
+                                      service, signature)))
             << url;
     }
 }

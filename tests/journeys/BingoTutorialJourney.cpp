@@ -38,6 +38,7 @@ protected:
     /// Whether each of the first three tiles stands above the scrim.
     static std::vector<bool> LiftedTiles() {
         std::vector<bool> lifted;
+        lifted.reserve(3);
         for (size_t index = 0; index < 3; ++index)
             lifted.push_back(BingoLobby::Exist()->bingoItems.at(index)->GetNode().IsLifted());
         return lifted;

@@ -45,6 +45,7 @@ TEST_F(PickGamesTest, ChargesNumbersAndPicksScoreAsTheGameSays) {
     const auto game = Board<ChargeLimitedController>(twelveCells);
     game->init(10, 2);
     std::vector<std::string> prizes;
+    prizes.reserve(12);
     for (size_t cell = 0; cell < 12; ++cell)
         prizes.push_back(Cell(game->m_PlayingField, cell).prize());
     EXPECT_EQ(std::ranges::count(prizes, "pick"), 3) << "Ten from the pool, and two more picks.";

@@ -28,8 +28,11 @@ struct PrizeDisplay : LobbyTest {
     /// The texts below a node, in order.
     static std::string Words(const Node& node) {
         std::string words = node.Has("text") && node.ActiveSelf() ? Label(node).Text() : "";
-        for (const Node& child : node.Children())
-            words = Text::Trim(words + " " + Words(child));
+        for (const Node& child : node.Children()) {
+            words += " ";
+            words += Words(child);
+            words = Text::Trim(words);
+        }
         return words;
     }
 };

@@ -16,7 +16,7 @@ TEST_F(GiftsTest, ARepeatedClaimGetsTheSameAnswerAndPaysOnce) {
         const Json first = Post(claim);
         EXPECT_EQ(Post(claim), first);
     }
-    EXPECT_EQ(backend.CurrentPlayer().coins, coins + 3 * 25'000);
+    EXPECT_EQ(backend.CurrentPlayer().coins, coins + int64_t{3} * 25'000);
     EXPECT_EQ(Get("batch/badges/{player}")["data"]["gifts"], 0);
 }
 

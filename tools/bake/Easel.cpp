@@ -32,7 +32,7 @@ QImage GrabOver(QColor background, QSize size) {
 
 /// A window has no alpha, but it follows from how a drawing differs over black and over white.
 QImage GrabWithAlpha(QSize size) {
-    const QImage overBlack = GrabOver(Qt::black, size);
+    QImage overBlack = GrabOver(Qt::black, size);
     const QImage overWhite = GrabOver(Qt::white, size);
     if (overBlack == overWhite) return overBlack;
 

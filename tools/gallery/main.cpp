@@ -41,6 +41,7 @@ constexpr const char* indexTemplate = R"(
 void StartSelf(std::vector<std::string> words) {
     words.insert(words.begin(), std::filesystem::read_symlink("/proc/self/exe"));
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

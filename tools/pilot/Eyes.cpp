@@ -139,6 +139,7 @@ std::vector<std::string> Eyes::Screens() {
     });
     std::ranges::stable_sort(screens, {}, [](const auto& screen) { return screen.first; });
     std::vector<std::string> names;
+    names.reserve(screens.size());
     for (const auto& [order, name] : screens)
         names.push_back(name);
     return names;

@@ -19,13 +19,14 @@ struct Cell {
 
 std::vector<std::vector<Cell>> Lines() {
     std::vector<std::vector<Cell>> lines(2 * cardSide + 2);
+    const size_t diagonal = 2 * static_cast<size_t>(cardSide);
     for (int along = 0; along < cardSide; ++along) {
         for (int line = 0; line < cardSide; ++line) {
             lines[line].push_back({line, along});
             lines[cardSide + line].push_back({along, line});
         }
-        lines[2 * cardSide].push_back({along, along});
-        lines[2 * cardSide + 1].push_back({along, last - along});
+        lines[diagonal].push_back({along, along});
+        lines[diagonal + 1].push_back({along, last - along});
     }
     lines.push_back({{0, 0}, {0, last}, {last, 0}, {last, last}});
     return lines;

@@ -44,7 +44,7 @@ const std::vector<Series> allSeries = {
      {{.numWinners = 1, .cur1 = 25}, {.numWinners = 2, .cur1 = 10}, {.numWinners = 7, .cur3 = 3'000'000}}},
     {"WEEKLY",
      "Weekly Bingo Tournament",
-     7 * 24 * hour,
+     int64_t{7} * 24 * hour,
      true,
      1500,
      {{.numWinners = 1, .cur1 = 100}, {.numWinners = 2, .cur1 = 50}, {.numWinners = 5, .cur1 = 10}}},
@@ -80,6 +80,7 @@ struct Standing {
 
 std::vector<Tournament> Running(const World& world) {
     std::vector<Tournament> running;
+    running.reserve(std::size(allSeries));
     for (const Series& series : allSeries)
         running.push_back({series, world.NowMilliseconds() / series.length});
     return running;

@@ -12,6 +12,7 @@ constexpr int retryMinutes = 3;
 
 std::vector<int64_t> Segments(const Player& player) {
     std::vector<int64_t> amounts;
+    amounts.reserve(std::size(thousands));
     for (const int64_t amount : thousands)
         amounts.push_back(amount * 1000 * (1 + static_cast<int>(player.GetTier())));
     return amounts;

@@ -67,7 +67,7 @@ Stop StagedSpin::ToStop() const {
 std::optional<StagedSpin> TakeStagedSpin(Player& player) {
     std::vector<StagedSpin>& queue = player.State<StagedSpins>().queue;
     if (queue.empty()) return std::nullopt;
-    const StagedSpin next = queue.front();
+    StagedSpin next = queue.front();
     queue.erase(queue.begin());
     return next;
 }

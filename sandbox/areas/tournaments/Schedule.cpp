@@ -133,11 +133,15 @@ std::vector<Prize> Tournament::Consolations() {
 
 std::optional<Prize> Tournament::PrizeFor(int rank, int players) const {
     int placesPaid = 0;
-    for (const Prize& prize : TopPrizes(End()))
-        if (rank <= (placesPaid += prize.numWinners)) return prize;
+    for (const Prize& prize : TopPrizes(End())) {
+        placesPaid += prize.numWinners;
+        if (rank <= placesPaid) return prize;
+    }
     int percentPaid = 0;
-    for (const Prize& prize : Consolations())
-        if (rank * 100 <= (percentPaid += prize.percent) * players) return prize;
+    for (const Prize& prize : Consolations()) {
+        percentPaid += prize.percent;
+        if (rank * 100 <= percentPaid * players) return prize;
+    }
     return std::nullopt;
 }
 

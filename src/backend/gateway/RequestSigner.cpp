@@ -47,7 +47,7 @@ std::string CanonicalQuery(const std::string& query) {
 
     std::vector<std::string> parameters;
     for (const auto& [name, value] : sorted)
-        parameters.push_back(name + "=" + value);
+        parameters.push_back(std::string(name).append("=").append(value));
     return Text::Join(parameters, "&");
 }
 
@@ -63,7 +63,7 @@ CanonicalHeaders Canonical(const HttpHeaders& headers) {
 
     CanonicalHeaders canonical;
     for (const auto& [name, value] : sorted) {
-        canonical.lines += name + ":" + value + "\n";
+        canonical.lines.append(name).append(":").append(value).append("\n");
         canonical.names += (canonical.names.empty() ? "" : ";") + name;
     }
     return canonical;

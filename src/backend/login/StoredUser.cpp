@@ -6,6 +6,15 @@
 #include "platform/Service.h"
 #include "shell/support/Tarvel.h"
 
+namespace {
+
+/// An empty text; null is not blank.
+bool IsBlank(const Json& value) {
+    return value.is_string() && value.get_ref<const std::string&>().empty();
+}
+
+} // namespace
+
 Json StoredUser::Load() const {
     Json record = ParseJson(Preferences::GetString(key));
     if (!record.is_object()) return {};
@@ -29,8 +38,8 @@ void StoredUser::EraseToken() const {
 
 Json StoredUser::Completed(Json record) const {
     const Json stored = Load();
-    if (record[idMember] != "" && record[idMember] != Member(stored, idMember)) return record;
+    if (!IsBlank(record[idMember]) && record[idMember] != Member(stored, idMember)) return record;
     for (const auto& member : record.items())
-        if (member.value() == "") member.value() = FromJson<std::string>(Member(stored, member.key()));
+        if (IsBlank(member.value())) member.value() = FromJson<std::string>(Member(stored, member.key()));
     return record;
 }

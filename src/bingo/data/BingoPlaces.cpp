@@ -11,8 +11,10 @@ int Count(const Table& table) {
 
 PrizeDataModel PrizeFor(const Table& table, int place) {
     int64_t covered = 0;
-    for (const PrizeDataModel& row : table)
-        if ((covered += row.numWinners) >= place) return row;
+    for (const PrizeDataModel& row : table) {
+        covered += row.numWinners;
+        if (covered >= place) return row;
+    }
     return {};
 }
 

@@ -148,6 +148,7 @@ Routine MainLobbyOverlay::UpdateBingoWhatsHot() {
 
     const auto cards = CardsOf<BingoItem>(currentWhatsHot);
     std::vector<std::string> shownCodes;
+    shownCodes.reserve(cards.size());
     for (const auto& card : cards)
         shownCodes.push_back(card->data ? card->data->reportingShortCode : "");
     const auto renewed = WhatsHot::RenewBingoCards(WhatsHot::Offer::Current(), shownCodes);

@@ -125,6 +125,7 @@ std::vector<std::optional<Bingo>> RenewBingoCards(const Offer& offer, const std:
         return Bingo{offer.liveRound, *nextTournament++};
     };
     std::vector<std::optional<Bingo>> renewed;
+    renewed.reserve(shownCodes.size());
     for (const std::string& code : shownCodes)
         renewed.push_back(renew(code));
     return renewed;

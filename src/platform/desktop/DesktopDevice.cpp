@@ -29,7 +29,7 @@ DesktopDevice::DesktopDevice() {
     m_info.type = DeviceType::Desktop;
     m_info.operatingSystem = QSysInfo::prettyProductName().toStdString();
     m_info.processorType = QSysInfo::currentCpuArchitecture().toStdString();
-    m_info.systemMemoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE) / (1024 * 1024));
+    m_info.systemMemoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE) / (1024L * 1024));
     m_info.region = QLocale::territoryToCode(QLocale::system().territory()).toStdString();
 }
 

@@ -51,6 +51,7 @@ std::vector<AvatarManager::AvatarDataModel> AvatarManager::GetLocalAvatars() {
     const size_t firstFace = cuteNames.size() + 1;
     const size_t firstFlag = firstFace + faceNames.size();
     std::vector<AvatarDataModel> records;
+    records.reserve(countries.size() + faceNames.size() + cuteNames.size());
     for (size_t index = 0; index < countries.size(); ++index)
         records.push_back(
             Record(firstFlag + index, "flag", countries[index], Text::Replace(countries[index], " ", "")));

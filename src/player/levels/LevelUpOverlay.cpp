@@ -25,13 +25,12 @@ void LevelUpOverlay::Open(Reward p_levelUpData, std::optional<Boosters> p_levelU
                           std::optional<MysteryGift> p_mysteryGiftData) {
     if (IsActive()) {
         const auto player = PlayerDataManager::Instance();
-        player->AddLevelUpToQueue(std::move(p_levelUpData), std::move(p_levelUpBoosterData),
-                                  std::move(p_mysteryGiftData));
+        player->AddLevelUpToQueue(std::move(p_levelUpData), p_levelUpBoosterData, std::move(p_mysteryGiftData));
         player->StartRoutine(player->StartLevelUpQueue());
         return;
     }
     levelUpData = std::move(p_levelUpData);
-    levelUpBoosterData = std::move(p_levelUpBoosterData);
+    levelUpBoosterData = p_levelUpBoosterData;
     mysteryGiftData = std::move(p_mysteryGiftData);
     m_coinPrize = levelUpData.cur3;
     BaseOverlay::Open();

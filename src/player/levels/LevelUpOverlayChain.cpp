@@ -62,7 +62,7 @@ Routine LevelUpOverlay::CloseRoutine() {
 
     // Not the usual fade, which would flash the popup back and end this routine.
     co_await Seconds(fadeOutSeconds);
-    ScreenBase::Close();
+    OnClose();
     PostGameTutorialOverlay::Instance()->OpenFromPlacement("slots");
 }
 

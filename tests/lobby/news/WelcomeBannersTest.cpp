@@ -6,7 +6,6 @@
 
 namespace {
 
-using TarvelClient::CallbackType;
 using TarvelClient::TarvelCallbackReturn;
 
 class WelcomeBanners : public AppTest {

@@ -81,7 +81,7 @@ private:
     void Add(int bar, std::string_view pattern, size_t step, const std::string& voice, int pitch, double gain) {
         const size_t end = std::min(pattern.find_first_not_of('-', step + 1), pattern.size());
         const double late = step % 2 && m_tune.form != "fanfare" ? m_groove.swing : 0;
-        const double start = static_cast<double>(bar * stepsPerBar + step) + late;
+        const double start = static_cast<double>(static_cast<size_t>(bar) * stepsPerBar + step) + late;
         const double length = static_cast<double>(end - step) - late;
         m_score.notes.push_back({voice, start * m_stepSeconds, 0.9 * length * m_stepSeconds, pitch, gain});
     }

@@ -140,6 +140,7 @@ GALLERY_SCREEN(FriendItem) {
 GALLERY_SCREEN(TypeCItem) {
     const Node host = RowsHost("PICK A BASKET");
     std::vector<Weak<TypeCItem>> cells;
+    cells.reserve(4);
     for (int cell = 0; cell < 4; ++cell)
         cells.push_back(Instantiate<TypeCItem>(host.Get<Node>("rows")));
     cells[1]->OnTapScore(350, Digits::Strip());

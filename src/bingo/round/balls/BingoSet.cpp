@@ -24,7 +24,8 @@ std::optional<BingoModel> BingoSet::TakeOneOf(const std::vector<BingoModel>& can
         DebugUtil::Log(whenNone);
         return std::nullopt;
     }
-    const BingoModel ball = candidates[Random::Secure() % candidates.size()];
+    // A copy: the candidates may be the set itself, which the erase changes.
+    BingoModel ball = candidates[Random::Secure() % candidates.size()];
     std::erase(m_model, ball);
     return ball;
 }

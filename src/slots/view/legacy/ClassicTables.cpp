@@ -102,6 +102,7 @@ float ClassicProbabilityTable::GetSymbolProbability(ClassicSlotSymbol p_symbol) 
 
 std::vector<ClassicSlotSymbol> ClassicProbabilityTable::GetAllSymbols() const {
     std::vector<ClassicSlotSymbol> symbols;
+    symbols.reserve(Table.size());
     for (const ClassicProbabilitySymbol& entry : Table)
         symbols.push_back(entry.Symbol);
     return symbols;

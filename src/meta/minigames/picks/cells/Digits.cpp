@@ -5,6 +5,7 @@
 const std::vector<Sprite>& Digits::Strip() {
     static const std::vector<Sprite> strip = [] {
         std::vector<Sprite> digits;
+        digits.reserve(10);
         for (int digit = 0; digit < 10; ++digit)
             digits.push_back(Sprite::Named("picks/digit_" + std::to_string(digit)));
         return digits;
