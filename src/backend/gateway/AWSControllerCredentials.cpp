@@ -26,7 +26,7 @@ std::shared_ptr<IdentityPoolClient> NewClient() {
 std::string GoogleIdToken() {
     const auto google = GoogleSignInManager::Instance();
     if (!google) return "";
-    const std::optional<GoogleUser>& user = google->currentUser;
+    const auto& user = google->currentUser;
     return user ? user->IdToken : "";
 }
 

@@ -82,5 +82,5 @@ SpriteStorage::RankText SpriteStorage::GetRankString(int rank) {
     const bool hasOwnSuffix = lastDigit >= 1 && lastDigit <= 3 && rank % 100 / 10 != 1;
     const bool isOnPodium = rank >= 1 && rank <= 3;
     return {Format("{0}{1}", rank, suffixes[hasOwnSuffix ? lastDigit : 0]),
-            isOnPodium ? *Color::Parse(podium[rank - 1]) : Color::White()};
+            isOnPodium ? Color::Parse(podium[rank - 1]).value_or(Color::White()) : Color::White()};
 }

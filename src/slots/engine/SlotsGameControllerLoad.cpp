@@ -81,7 +81,7 @@ void SlotsGameController::OnMachineData(const Json& reply) {
         return ReportLoadFailure();
 
     m_dataHolder = std::move(machine);
-    if (m_tournamentDetails) {
+    if (m_tournamentDetails && tournament) {
         SlotsSession::TournamentPanel()->Init(m_tournamentDetails, *tournament);
         if (const auto& progress = tournament->cumulativeProgress) {
             cumulativeProgress = progress->cumulativeCount;

@@ -188,7 +188,9 @@ Routine SlotsGameController::OfferRating() {
 }
 
 Routine SlotsGameController::FillPiggyBank(Outcome outcome) {
-    const auto& bank = *outcome->data.piggyBankData;
+    const auto& piggyBank = outcome->data.piggyBankData;
+    if (!piggyBank) co_return;
+    const auto& bank = *piggyBank;
     const auto hud = SlotsHUD::Instance();
     hud->PiggyBankProgress(bank.piggyBankFillPercentage, bank.canOpen);
     co_await Seconds(piggyBankSeconds);

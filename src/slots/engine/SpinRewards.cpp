@@ -48,6 +48,8 @@ void ClaimCash(const JackpotInstantWinDataModel& data) {
 }
 
 void GrantVIP(const JackpotInstantWinDataModel& data) {
+    // As CanRevealJackpot tests.
+    if (!data.cur10 || data.cur10->empty() || !data.vipFulfillmentResult) return ReleaseAfterPrize();
     const Cur10DataModel& pass = data.cur10->front();
     const std::string metal = Text::Replace(pass.metal, "BASE", Text::ToUpper(RemoteSettings::VIPBaseTierName()));
     IAPManager::Instance()->VIPFulfillment(*data.vipFulfillmentResult, pass, Format("YOU WON VIP {0}!", metal),
@@ -106,10 +108,13 @@ bool SpinRewards::CanRevealJackpot(const JackpotPrize& prize, const JackpotInsta
 
 void SpinRewards::RevealJackpot(const JackpotPrize& prize, const JackpotInstantWinDataModel& data) {
     const auto reveal = CashPrizeRevealOverlay::Instance();
-    if (prize.type == JackpotPrize::cash)
+    if (prize.type == JackpotPrize::cash) {
         reveal->OpenJackpotReveal(data.cur1, [data] { ClaimCash(data); });
-    else if (prize.type == JackpotPrize::vip)
+    } else if (prize.type == JackpotPrize::vip) {
+        // As CanRevealJackpot tests.
+        if (!data.cur10 || data.cur10->empty()) return ReleaseAfterPrize();
         reveal->OpenJackpotVIPReveal(data.cur10->front(), [data] { GrantVIP(data); });
-    else
+    } else {
         reveal->OpenJackpotGoldenTicketReveal(prize.value, [count = prize.value] { GrantGoldenTickets(count); });
+    }
 }

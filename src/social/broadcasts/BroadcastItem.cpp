@@ -24,16 +24,15 @@ void BroadcastItem::Init(const BroadcastsDataModel& broadcast) {
     endsInEnabled = RemoteSettings::BroadcastsEndsInEnabled(endsInEnabled);
     titleText.SetText(data->bannerText);
     timeText.SetText(StartTimeText(DateTime::FromUnixMilliseconds(data->startEpoch)));
-    FetchBackground();
+    FetchBackground(data->backgroundImage);
     ShowProgress();
     RestartCountdown();
 }
 
-void BroadcastItem::FetchBackground() {
-    const std::string path = data->backgroundImage;
+void BroadcastItem::FetchBackground(std::string path) {
     if (path.empty()) return;
     const auto show = [this, path](const Sprite& picture) {
-        if (picture && data->backgroundImage == path) frontBackground.SetSprite(picture);
+        if (picture && data && data->backgroundImage == path) frontBackground.SetSprite(picture);
     };
     BroadcastDataManager::Instance()->GetBackgroundTexture(path, Guard(show));
 }
@@ -49,6 +48,7 @@ Routine BroadcastItem::CountdownTimer() {
 }
 
 bool BroadcastItem::ShowProgress() {
+    if (!data) return false;
     const DateTime now = Clock::UtcNow();
     isPreview = now.ToUnixMilliseconds() < data->startEpoch;
     isActiveish = isActiveish || !isPreview;

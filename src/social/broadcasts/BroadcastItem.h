@@ -20,7 +20,7 @@ public:
 private:
     void OnCreate() override { Button(GetNode()).OnClick(Guard(&BroadcastItem::OnWatch)); }
     void OnEnable() override { RestartCountdown(); }
-    void FetchBackground();
+    void FetchBackground(std::string path);
     void RestartCountdown();
     Routine CountdownTimer();
     /// False once it has ended.
