@@ -81,6 +81,7 @@ constexpr Names names[] = {
 
 std::vector<Theme> Theme::List() {
     std::vector<Theme> themes;
+    themes.reserve(static_cast<size_t>(Count()));
     for (int value = 0; value < Count(); ++value)
         themes.push_back(Theme(value));
     return themes;

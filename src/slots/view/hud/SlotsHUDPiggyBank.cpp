@@ -80,8 +80,10 @@ void SlotsHUD::InitPiggyBankProgress(float fillPercent, bool canOpen) {
     piggyBankClaimActionText.SetText(RemoteSettings::PiggyBankClaimAction());
     piggyBankClaimText.SetText(RemoteSettings::PiggyBankClaimText());
 
-    if (autoOpenPiggyBankErrorSpinDelay > 0 && --autoOpenPiggyBankErrorSpinDelay == 0)
-        hasEncounteredPiggyBankAdErrors = false;
+    if (autoOpenPiggyBankErrorSpinDelay > 0) {
+        --autoOpenPiggyBankErrorSpinDelay;
+        if (autoOpenPiggyBankErrorSpinDelay == 0) hasEncounteredPiggyBankAdErrors = false;
+    }
     if (canOpen && waitsForTap) piggyBankAnimator.Play("piggybank_claimable");
 }
 
