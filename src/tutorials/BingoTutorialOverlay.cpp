@@ -194,6 +194,7 @@ void BingoTutorialOverlay::ShowLobbyScreen(int screen) {
         WaitForPlayNow();
         break;
     case lastLobbyScreen: EndPartOne(); break;
+    default: break;
     }
 }
 
@@ -266,6 +267,7 @@ void BingoTutorialOverlay::ShowGameScreen(int screen) {
         OfferRealRound();
         break;
     case cardChoiceScreen + 1: EndTutorial(); break;
+    default: break;
     }
 }
 

@@ -124,6 +124,7 @@ void DesignHomeTutorialOverlay::ShowScreen(int screen) {
                                         "Play more to collect more furniture! Let's go back to the game now.",
                                         Guard(&DesignHomeTutorialOverlay::EndTutorial));
         break;
+    default: break;
     }
 }
 

@@ -118,6 +118,7 @@ void PostGameTutorialOverlay::ShowScreen(int screen) {
         registerObject.SetActive(false);
         EndTutorial();
         break;
+    default: break;
     }
 }
 

@@ -9,6 +9,8 @@
 #include "store/shop/ShopRules.h"
 
 void IAPItem::Initialize(const IAPDataModel& p_product) {
+    // The shop lists only products with content.
+    if (!p_product.content) return SetActive(false);
     const Node& row = GetNode();
     const IAPContentDataDataModel& data = p_product.content->data;
     m_productId = p_product.product_id;
