@@ -26,6 +26,7 @@ protected:
 
     TarvelCallbackReturn Reply() {
         pilot.Until("a legacy reply", [this] { return m_reply.has_value(); });
+        if (!m_reply) throw std::runtime_error("No legacy reply came.");
         return *m_reply;
     }
 
@@ -43,7 +44,9 @@ struct LegacyOverASocket : WithServer, LegacyClientTest {
 
 TEST_F(LegacyOverASocket, SendsTheExactQueryFormAndHeaders) {
     Tarvel::CreateCurrentUser(TarvelCurrentUserType::GUEST);
-    Tarvel::CurrentUser->SetToken("mine");
+    auto& user = Tarvel::CurrentUser;
+    if (!user) FAIL() << "There is no current user.";
+    user->SetToken("mine");
     const Json fields{{"name", "A & é"}, {"vip", true}};
 
     Tarvel::LoadRows("echo", fields, Keep());
@@ -91,7 +94,8 @@ TEST_F(LegacyClientTest, EverySenderReportsEachWayOfFailing) {
         pilot.Stage({{"sandbox", {{"fault", fault}}}});
 
         Tarvel::LoadRows("echo", Keep());
-        EXPECT_EQ(std::pair(Reply().GetCallbackType(), *Reply().GetError()), std::pair(kind, std::string(error)));
+        EXPECT_EQ(std::pair(Reply().GetCallbackType(), Reply().GetError()),
+                  std::pair(kind, std::optional<std::string>(error)));
 
         const auto old = std::make_shared<HttpRequestOld>(RequestType::GET, "echo/fetch");
         old->SetCallback(Keep());
@@ -102,8 +106,8 @@ TEST_F(LegacyClientTest, EverySenderReportsEachWayOfFailing) {
         TarvelWebRequest threaded(RequestType::GET, "echo/fetch");
         threaded.SetCallback(Keep());
         threaded.SendThread();
-        EXPECT_EQ(std::pair(Reply().GetCallbackType(), *Reply().GetError()),
-                  std::pair(kind, std::string(threadedError)));
+        EXPECT_EQ(std::pair(Reply().GetCallbackType(), Reply().GetError()),
+                  std::pair(kind, std::optional<std::string>(threadedError)));
     }
 }
 
@@ -129,10 +133,12 @@ TEST_F(LegacyClientTest, ServicesChooseTheirFields) {
     Tarvel::Friendship.ChangeFriendTag("1", std::nullopt, "t", {});
     Tarvel::UserSetting.SaveData("k", 1, "usersettings/add_avatar", {}, "log");
     Tarvel::UserSetting.SaveData("k", 1, "other", {}, "log");
-    Tarvel::CurrentUser->SetSetting("tag", 2);
-    Tarvel::CurrentUser->SaveSettings();
-    Tarvel::CurrentUser->Logout();
-    Tarvel::CurrentUser->SaveSetting("tag", 3);
+    auto& user = Tarvel::CurrentUser;
+    if (!user) FAIL() << "There is no current user.";
+    user->SetSetting("tag", 2);
+    user->SaveSettings();
+    user->Logout();
+    user->SaveSetting("tag", 3);
     TarvelObject row("pets");
     row["legs"] = 4;
     row.Save();

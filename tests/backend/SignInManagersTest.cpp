@@ -15,6 +15,12 @@ protected:
         AppleSignInManager::Create();
     }
 
+    static GoogleUser PreviousUser() {
+        const std::optional<GoogleUser> user = GoogleUser::GetPreviousUser();
+        if (!user) throw std::runtime_error("No user is kept.");
+        return *user;
+    }
+
     std::vector<std::string> heard;
     const std::function<void(const std::string&)> hear = [this](const std::string& text) { heard.push_back(text); };
 };
@@ -36,14 +42,14 @@ TEST_F(SignInManagersTest, ARecordIsCompletedOnlyFromTheSameAccount) {
 
 TEST_F(SignInManagersTest, SigningOutErasesTheTokenWhereverItWasKept) {
     Preferences::SetString("GoogleUser", R"({"UserId": "a", "Email": "ann@example.com", "IdToken": "old"})");
-    EXPECT_EQ(GoogleUser::GetPreviousUser()->IdToken, "old");
+    EXPECT_EQ(PreviousUser().IdToken, "old");
     GoogleSignInManager::Instance()->Logout();
-    EXPECT_EQ(GoogleUser::GetPreviousUser()->IdToken, "");
+    EXPECT_EQ(PreviousUser().IdToken, "");
 
     GoogleUser::FromGoogle({.userId = "a", .idToken = "new"}).SaveUser();
     GoogleSignInManager::Instance()->Logout();
-    EXPECT_EQ(GoogleUser::GetPreviousUser()->IdToken, "");
-    EXPECT_EQ(GoogleUser::GetPreviousUser()->Email, "ann@example.com");
+    EXPECT_EQ(PreviousUser().IdToken, "");
+    EXPECT_EQ(PreviousUser().Email, "ann@example.com");
 }
 
 TEST_F(SignInManagersTest, GoogleNamesEachFailureAndAnswersOnlyTheLatestCaller) {
@@ -70,7 +76,9 @@ TEST_F(SignInManagersTest, AppleKeepsTheNameThatItWasToldOnce) {
                      hear);
         pilot.Frames(2);
     }
-    apple->GetState(apple->currentUser->userId, [&](auto state) { hear(EnumName(state)); }, hear);
+    const auto& user = apple->currentUser;
+    if (!user) FAIL() << "Nobody signed in.";
+    apple->GetState(user->userId, [&](auto state) { hear(EnumName(state)); }, hear);
     pilot.Frames(2);
     EXPECT_THAT(heard, ElementsAre("Alex Rivera with a token", "Alex Rivera with a token", "Authorized"));
 }

@@ -75,8 +75,7 @@ TEST(Encoding, MatchesKnownValues) {
     EXPECT_EQ(Encoding::ToHex(Encoding::HmacSha256("Jefe", "what do ya want for nothing?")),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
     const std::optional<Color> orange = Color::Parse("#ff8000");
-    ASSERT_TRUE(orange);
-    EXPECT_EQ(orange->ToHex(), "#FF8000FF");
+    EXPECT_EQ(orange.value_or(Color::White()).ToHex(), "#FF8000FF");
 }
 
 } // namespace

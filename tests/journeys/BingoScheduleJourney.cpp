@@ -4,7 +4,6 @@
 
 using testing::Contains;
 using testing::HasSubstr;
-using testing::Not;
 
 namespace {
 

@@ -203,7 +203,9 @@ struct RealWebView : WithFormServer, CashClaims {
 
 TEST_F(RealWebView, TrustsOnlyTheConfiguredCertificateAndSubmitsTheClaim) {
     const SandboxProcess stranger;
-    const Json hosts = ParseJson(Files::Read(stranger.Configuration()).value())["backend"];
+    const std::optional<std::string> configuration = Files::Read(stranger.Configuration());
+    if (!configuration) FAIL() << "The other sandbox wrote no configuration.";
+    const Json hosts = ParseJson(*configuration)["backend"];
     const Node page = Service<WebView>().Open({}, hosts["webUIEndpoint"], {});
     pilot.Until("This page could not be loaded");
     page.Destroy();

@@ -23,7 +23,8 @@ public:
         const std::string config = configuration.string();
         // A device that has had the welcome, which would hold the link until its end.
         std::ignore = Files::Replace(m_directory / "preferences.json", R"({"mainlobby_tutorial": 1})");
-        if ((m_process = fork()) < 0) throw std::runtime_error("No process could be made.");
+        m_process = fork();
+        if (m_process < 0) throw std::runtime_error("No process could be made.");
         if (m_process == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             setenv("QT_QPA_PLATFORM", "offscreen", 1);

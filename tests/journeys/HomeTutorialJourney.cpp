@@ -12,7 +12,6 @@
 namespace {
 
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 constexpr auto track = "brivanacasino.tutorial.track_tutorial";
 

@@ -29,8 +29,14 @@ TEST(AppActionTest, ReadsTheQueryOrElseThePath) {
         {"https://host/openshop?from=mail", {}},
         {"brivanacasino://openshop", {}},
     };
-    for (const auto& [link, expected] : cases)
-        EXPECT_EQ(AppAction::FromLink(*Uri::Parse(link)), expected) << link;
+    for (const auto& [link, expected] : cases) {
+        const std::optional<Uri> address = Uri::Parse(link);
+        if (!address) {
+            ADD_FAILURE() << link << " is no address.";
+            continue;
+        }
+        EXPECT_EQ(AppAction::FromLink(*address), expected) << link;
+    }
 }
 
 TEST_F(LinksJourney, TheLaunchLinkWaitsForTheLobbyAndRunsOnce) {

@@ -27,7 +27,7 @@ protected:
     static std::vector<int> TiersIn(const char* field) {
         std::vector<int> tiers;
         for (const auto& card : Part(field).GetComponentsInChildren<InstantWinItem>())
-            if (card->IsActive()) tiers.push_back(card->data->tier);
+            if (const auto& data = card->data; card->IsActive() && data) tiers.push_back(data->tier);
         return tiers;
     }
 

@@ -20,6 +20,13 @@ class WhatsHotJourney : public LobbyTest {
 protected:
     static Node List() { return Part("hotListParent"); }
 
+    static std::string TierName(const std::optional<SlotsDataManager::FeaturedSlotMachineDataModel>& machine) {
+        return machine ? "F" + std::to_string(machine->tier) : "F without a machine";
+    }
+    static std::string BannerName(const std::optional<FeaturedDataModel>& record) {
+        return record ? "banner " + record->featuredProductId : "banner without a record";
+    }
+
     /// The shown cards in screen order: the machine's tier, the tournament's title, or the kind of card.
     static std::vector<std::string> Cards() {
         std::vector<std::string> names;
@@ -27,11 +34,11 @@ protected:
             const Node card = List().Child(index);
             if (!card.ActiveSelf()) continue;
             if (const auto machine = card.GetComponent<InstantWinItem>())
-                names.push_back("F" + std::to_string(machine->data->tier));
+                names.push_back(TierName(machine->data));
             else if (const auto tournament = card.GetComponent<TournamentItem>())
                 names.push_back(tournament->Shown()->title);
             else if (const auto banner = card.GetComponent<CarouselItem>())
-                names.push_back("banner " + banner->data->featuredProductId);
+                names.push_back(BannerName(banner->data));
             else if (card.GetComponent<BingoItem>())
                 names.push_back("bingo");
             else if (card.GetComponent<SweepstakesItem>() || card.GetComponent<RotatingSweepstakesItem>())

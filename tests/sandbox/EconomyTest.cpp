@@ -17,7 +17,7 @@ TEST_F(SandboxEconomy, ExperiencePaysEveryLevelPassedAndItsVideoDoublesOnce) {
         EXPECT_FALSE(AddExperience(world.CurrentPlayer(), ExperienceToLeave(18) - 1));
         levelUp = AddExperience(world.CurrentPlayer(), ExperienceToLeave(19) + 8);
     });
-    ASSERT_TRUE(levelUp);
+    if (!levelUp) FAIL() << "Nobody levelled up.";
     EXPECT_EQ(levelUp->Rewards()["nextPlayerTier"], "highLimit");
     EXPECT_EQ(levelUp->coins, 975'000);
     ASSERT_TRUE(levelUp->freeBoosters.contains("drop"));
@@ -30,7 +30,7 @@ TEST_F(SandboxEconomy, ExperiencePaysEveryLevelPassedAndItsVideoDoublesOnce) {
     for (int attempt = 0; attempt < 2; ++attempt)
         EXPECT_EQ(Post("rewardedvideo/{player}/LEVEL_UP_DOUBLE")["data"]["totalPrize"], 975'000);
     const int64_t giftCoins = levelUp->mysteryBox["box"]["items"][0]["value"];
-    EXPECT_EQ(backend.CurrentPlayer().coins, 2 * 975'000 + giftCoins);
+    EXPECT_EQ(backend.CurrentPlayer().coins, int64_t{2} * 975'000 + giftCoins);
     EXPECT_EQ(Post("rewardedvideo/{player}/NEVER_OFFERED")["status"], false);
 }
 

@@ -13,8 +13,14 @@ TEST(EngagementTest, ReadsTheActionOfAButton) {
         {"app:?arg1=A%26B+C&action=claimpromo&arg2=x=y", {"claimpromo", "A&B C", "x=y", true}},
         {"brivanacasino://", {}},
     };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(AppAction::FromQuery(Uri::Parse(text).value()), expected) << text;
+    for (const auto& [text, expected] : cases) {
+        const std::optional<Uri> address = Uri::Parse(text);
+        if (!address) {
+            ADD_FAILURE() << text << " is no address.";
+            continue;
+        }
+        EXPECT_EQ(AppAction::FromQuery(*address), expected) << text;
+    }
     for (const char* text : {"", "openshop", "?action=https://a.example", "://?action=openshop"})
         EXPECT_FALSE(Uri::Parse(text)) << text;
 }

@@ -23,7 +23,8 @@ protected:
     void Publish(const char* attributes) { WriteFile(JsonText({{resource, Json::parse(attributes)}})); }
 
     static void PresentAs(const char* platform) {
-        Json configuration = ParseJson(*Files::Read(Application::AssetDirectory() / "sandbox/configuration.json"));
+        Json configuration =
+            ParseJson(Files::Read(Application::AssetDirectory() / "sandbox/configuration.json").value_or(""));
         configuration["platform"] = platform;
         ASSERT_EQ(Configuration::Load(configuration), std::nullopt);
     }

@@ -13,6 +13,7 @@ protected:
         std::optional<bool> succeeded;
         Catalogue()->StartRoutine(Catalogue()->UpdateSlotSettingsAsync([&](bool status) { succeeded = status; }));
         pilot.Until("the settings have come", [&] { return succeeded.has_value(); });
+        if (!succeeded) throw std::runtime_error("The settings never came.");
         return *succeeded;
     }
 };

@@ -41,8 +41,8 @@ TEST(SlotRules, TheLongestRunDecidesALine) {
     for (size_t index = 0; index < cases.size(); ++index)
         EXPECT_EQ(EvaluateLine(cases[index].first, pays), cases[index].second) << "case " << index;
 
-    EXPECT_TRUE(IsBigWin(200 * 50, 20, 50));
-    EXPECT_FALSE(IsBigWin(200 * 50 - 1, 20, 50));
+    EXPECT_TRUE(IsBigWin(int64_t{200} * 50, 20, 50));
+    EXPECT_FALSE(IsBigWin(int64_t{200} * 50 - 1, 20, 50));
     EXPECT_FALSE(IsBigWin(1, 20, 0));
 }
 

@@ -22,7 +22,12 @@ TEST(SocialRulesTest, EachRecordGetsItsButton) {
     };
     for (const auto& [text, caption, enabled] : cases) {
         const auto record = FromJsonText<InboxDataModel>(text);
-        const auto look = InboxRules::ButtonFor(InboxRules::StatusOf(record).value(), record);
+        const auto status = InboxRules::StatusOf(record);
+        if (!status) {
+            ADD_FAILURE() << text << " has no status.";
+            continue;
+        }
+        const auto look = InboxRules::ButtonFor(*status, record);
         EXPECT_EQ(std::pair(look.caption, look.enabled), std::pair(std::string(caption), enabled)) << text;
     }
     EXPECT_FALSE(InboxRules::StatusOf({.type = "CASH_PRIZE", .recordStatus = "CASH_NEW_WORD"}));

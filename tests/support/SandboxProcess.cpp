@@ -33,8 +33,9 @@ SandboxProcess::~SandboxProcess() {
 void SandboxProcess::Start() {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brivana-sandbox");
     int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0 || (m_process = fork()) < 0)
-        throw std::runtime_error("No process could be made.");
+    if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("No process could be made.");
+    m_process = fork();
+    if (m_process < 0) throw std::runtime_error("No process could be made.");
     if (m_process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL); // A test that crashes must not leave it behind.
         dup2(output[1], STDOUT_FILENO);

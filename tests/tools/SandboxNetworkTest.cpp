@@ -19,7 +19,7 @@ TEST_F(SandboxNetwork, AStalledCallTimesOutOnTheVirtualClockAndAnUnknownRouteFai
     const auto stalled = send("util?param=servertime");
     pilot.Until("the time-out", [&] { return response.has_value(); });
     EXPECT_NEAR(Time::RealElapsed() - sentAt, 10, 0.1);
-    EXPECT_EQ(response->transportError, "Request timeout");
+    EXPECT_EQ(response.value_or(HttpResponse()).transportError, "Request timeout");
 
     const auto lost = send("nowhere");
     EXPECT_THROW(pilot.Frames(1), Pilot::Failure);

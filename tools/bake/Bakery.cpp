@@ -7,6 +7,8 @@
 #include "tools/bake/MachineRecipe.h"
 #include "tools/bake/Oven.h"
 
+#include <fmt/format.h>
+
 void Bakery::Pictures(const std::string& name, const Json& recipes) {
     for (const auto& [picture, entry] : recipes.items()) {
         const Json recipe = Resolve(entry);
@@ -46,7 +48,7 @@ void Bakery::Furniture(const std::string& name, const Json& recipe) {
     for (const auto& [kind, drawing] : recipe.at("kinds").items()) {
         const bool isSwatch = std::find(swatches.begin(), swatches.end(), kind) != swatches.end();
         for (const auto& [style, look] : recipe.at("styles").items()) {
-            const std::string file = kind + "/" + style + "_" + kind + ".webp";
+            const std::string file = fmt::format("{0}/{1}_{0}.webp", kind, style);
             Json& piece = bundle["Assets/_Casino/Art/Sprites/DesignHome/Furnitures/" + file] = drawing;
             piece.update(look);
             BakeIfChanged(icons / file, Ingredients(file, piece) + (isSwatch ? "swatch" : ""),

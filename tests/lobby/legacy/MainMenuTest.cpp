@@ -18,6 +18,7 @@ using MainMenu = AppTest;
 
 std::vector<std::string> Names(const std::vector<std::shared_ptr<RedirectionNews>>& news) {
     std::vector<std::string> names;
+    names.reserve(news.size());
     for (const auto& banner : news)
         names.push_back(banner->name + " " + banner->redirection);
     return names;

@@ -40,6 +40,7 @@ struct Namer {
 /// A star marks what the tutorial points at, and "@" a position.
 std::string Names(const std::vector<Card>& cards) {
     std::vector<std::string> names;
+    names.reserve(cards.size());
     for (const Card& card : cards)
         names.push_back(std::visit(Namer(), card.content) + (card.highlight ? "*" : "") +
                         (card.position >= 0 ? "@" + std::to_string(card.position) : ""));
