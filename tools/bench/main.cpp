@@ -304,7 +304,7 @@ void Print(const std::string& name, double value) {
 
 int main(int argc, char** argv) try {
     const CommandLine commandLine(argc, argv, "brivana-bench", {});
-    if (const auto words = commandLine.Words(); !words.empty()) {
+    if (const auto& words = commandLine.Words(); !words.empty()) {
         Figures figures;
         if (words.front() == "ready") figures = MeasureLobbyReady(words.at(1));
         const std::map<std::string, Figures (*)()> scenes = {

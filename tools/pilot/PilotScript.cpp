@@ -37,7 +37,7 @@ void Focus(Pilot& pilot, const std::string& state) {
 
 void PrintPreferences(Pilot&, const std::string&) {
     for (const auto& [key, value] : Preferences::All())
-        Print({key + " " + value});
+        Print({fmt::format("{} {}", key, value)});
 }
 
 /// The next write of that file in the data folder stops halfway, and leaves a file beside it until someone removes
