@@ -24,15 +24,7 @@ struct BingoTwoAppsJourney : WithServer, AppTest {
 };
 
 /// The other app joins through the lobby and card selection, daubs the B column, calls, and shows what it sees.
-constexpr auto otherApp = R"(
-link brivanacasino://?action=openbingo
-until BingoItem
-wait 1
-tap BingoItem.joinButton
-tap STANDARD
-tap 1 CARD
-tap Yes
-until NEXT ROUND STARTS IN:
+const std::string otherApp = std::string(BingoPlay::joinScript) + R"(until NEXT ROUND STARTS IN:
 until Now!
 wait 24
 tap BingoCell[0]

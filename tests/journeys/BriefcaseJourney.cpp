@@ -17,13 +17,7 @@ TEST_F(BriefcaseJourney, AMysteryGiftsCoinsOutlastTheSpinThatWonIt) {
     pilot.Stage(R"({"marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})");
     pilot.LaunchAndLoad();
     Enter(Theme::SushiRoll);
-    SlotsPlay::Spin(pilot, "lose");
-    pilot.Until("LevelUpOverlay");
-    pilot.Tap("COLLECT");
-    pilot.Until("TAP TO CLAIM");
-    pilot.Tap("TAP TO CLAIM");
-    pilot.TryTap("TAP TO CLAIM");
-    pilot.Tap("SKIP");
+    SlotsPlay::LevelUpToMysteryGift(pilot);
     EXPECT_TRUE(Machine()->IsInBonusOverlay());
     EXPECT_EQ(Coins(), BackendCoins());
     pilot.Tap("GachaOverlay.collectButton");

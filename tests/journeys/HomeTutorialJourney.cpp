@@ -46,13 +46,7 @@ TEST_F(HomeTutorialJourney, AMysteryGiftLeadsThroughTheFirstRoomAndBackToASpinni
     pilot.LaunchAndLoad();
     ASSERT_FALSE(DesignHomeTutorialOverlay::HasCompletedTutorial());
     SlotsPlay::Enter(pilot, Theme::SushiRoll);
-    SlotsPlay::Spin(pilot, "lose");
-    pilot.Until("LevelUpOverlay");
-    pilot.Tap("COLLECT");
-    pilot.Until("TAP TO CLAIM");
-    pilot.Tap("TAP TO CLAIM");
-    pilot.TryTap("TAP TO CLAIM");
-    pilot.Tap("SKIP");
+    SlotsPlay::LevelUpToMysteryGift(pilot);
     pilot.Tap("GachaOverlay.collectButton");
 
     pilot.Until("DesignHomeTutorialOverlay");

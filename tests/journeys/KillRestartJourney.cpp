@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "sandbox/world/Database.h"
 #include "tests/support/SandboxProcess.h"
+#include "tools/pilot/BingoPlay.h"
 
 #include <chrono>
 #include <csignal>
@@ -189,16 +190,10 @@ until YOUR PURCHASE:)",
      [](const Ledger& before, const Ledger& after) {
          return after.purchases == before.purchases + 1 && after.coins > before.coins;
      }},
-    {"BingoRound", std::string(loaded) + R"(
-stage {"sandbox": {"bingo": {"luckyCards": 1, "ballSeconds": 1, "countdownSeconds": 1, "rivalCalls": [], "hotSquares": []}}}
-link brivanacasino://?action=openbingo
-until BingoItem
-wait 1
-tap BingoItem.joinButton
-tap STANDARD
-tap 1 CARD
-tap Yes
-until BingoCard
+    {"BingoRound",
+     std::string(loaded) + R"(
+stage {"sandbox": {"bingo": {"luckyCards": 1, "ballSeconds": 1, "countdownSeconds": 1, "rivalCalls": [], "hotSquares": []}}})" +
+         BingoPlay::joinScript + R"(until BingoCard
 wait 12)",
      R"(stage {"sandbox": {"fault": {"route": "POST bingo/", "stall": true, "applied": true}}}
 tap BingoCell[2]

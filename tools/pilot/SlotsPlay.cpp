@@ -43,6 +43,16 @@ void SlotsPlay::Spin(Pilot& pilot, const Json& order) {
     SlotsGameController::Instance()->CoroutineSpinWheel();
 }
 
+void SlotsPlay::LevelUpToMysteryGift(Pilot& pilot) {
+    Spin(pilot, "lose");
+    pilot.Until("LevelUpOverlay");
+    pilot.Tap("COLLECT");
+    pilot.Until("TAP TO CLAIM");
+    pilot.Tap("TAP TO CLAIM");
+    pilot.TryTap("TAP TO CLAIM");
+    pilot.Tap("SKIP");
+}
+
 void SlotsPlay::Finish(Pilot& pilot) {
     pilot.Until("the spin has ended", [] { return !SlotsGameController::Instance()->IsSpinning(); });
 }

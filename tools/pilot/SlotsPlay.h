@@ -12,6 +12,8 @@ void Open(Pilot& pilot, const Theme& theme, int betCategory = 0);
 void Enter(Pilot& pilot, const Theme& theme, int betCategory = 0);
 /// Starts a spin. `order` is as for the sandbox's "spin", such as "bonus"; with none, chance decides.
 void Spin(Pilot& pilot, const Json& order = {});
+/// A losing spin that reaches the next level, collected, and its mystery gift claimed and its reveal skipped.
+void LevelUpToMysteryGift(Pilot& pilot);
 /// Until the player has the controls back.
 void Finish(Pilot& pilot);
 /// Those that the player's level has opened.
