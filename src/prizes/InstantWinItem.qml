@@ -28,7 +28,8 @@ FlipCard {
     height: compact ? 296 : Style.cardHeight
     backTint: Qt.darker(tone, 1.7)
 
-    front: Touchable {
+    // Its rays turn behind the machine, so none of the front can be drawn once.
+    frontMoving: Touchable {
         id: join
         caption: "Instant win"
         pressedScale: 0.98

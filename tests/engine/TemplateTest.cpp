@@ -153,6 +153,28 @@ TEST_F(TemplateTest, ABakedStackShowsWhatIsBehindItsClearPartsAndRedrawsWhenItCh
     EXPECT_EQ(RedTenthsAt(middle), 10);
 }
 
+TEST_F(TemplateTest, AScrollerDrawsWhatComesIntoViewAndNothingBeyond) {
+    const Node scroller = Build(R"(Overlay {
+        Scroller {
+            objectName: "scroller"; horizontal: true; width: 600; height: 300; anchors.centerIn: parent
+            Row {
+                Rectangle { objectName: "first"; width: 600; height: 300; color: "black" }
+                Rectangle { objectName: "second"; width: 600; height: 300; color: "red" }
+                Rectangle { objectName: "third"; width: 600; height: 300; color: "white" }
+            }
+        }
+    })")
+                              .Find("scroller");
+    const Vector2 middle = scroller.Find("first").Position();
+    EXPECT_EQ(RedTenthsAt(middle), 0);
+
+    for (const auto& [contentX, red] : {std::pair{1200.0, 10}, {600.0, 10}, {0.0, 0}}) {
+        scroller.Set("contentX", contentX);
+        pilot.Frames(2);
+        EXPECT_EQ(RedTenthsAt(middle), red) << "scrolled to " << contentX;
+    }
+}
+
 TEST_F(TemplateTest, GroupsSwitchTapsOffAndLetThemThroughSeparately) {
     const Button back(Build("PushButton { text: 'BACK' }"));
     const Node group = Build("Item { PushButton { text: 'FRONT' } }");

@@ -27,7 +27,8 @@ FlipCard {
     readonly property list<Item> toDisable: [board, art, join]
 
     back: BingoItemBack { id: table; anchors.fill: parent }
-    front: Item {
+    // Its rays turn behind the pictures, so none of the front can be drawn once.
+    frontMoving: Item {
         anchors.fill: parent
 
         Slab {

@@ -4,7 +4,9 @@ import Brivana
 // A card with two faces and the button that turns it. Its class has a CardFlip.
 Item {
     id: root
-    property alias front: frontFace.data
+    // What holds still on the front, drawn once; what moves goes in frontMoving, above it.
+    property alias front: stillFront.data
+    property alias frontMoving: movingFront.data
     property alias back: backFace.data
     property alias backTint: backFace.tint
     property color rim: Style.gold
@@ -21,14 +23,24 @@ Item {
         id: pivot
         anchors.fill: parent
 
-        Slab {
+        Item {
             id: frontFace
             anchors.fill: parent
-            radius: root.radius
-            tint: Style.plum
-            rim: root.rim
-            rimWidth: 8
-            shadow: 18
+
+            BakedFace {
+                Slab {
+                    id: frontSlab
+                    anchors.fill: parent
+                    radius: root.radius
+                    tint: Style.plum
+                    rim: root.rim
+                    rimWidth: 8
+                    shadow: 18
+
+                    Item { id: stillFront; anchors.fill: parent }
+                }
+            }
+            Item { id: movingFront; anchors.fill: parent }
         }
         Card {
             id: backFace

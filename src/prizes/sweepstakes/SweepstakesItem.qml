@@ -39,7 +39,6 @@ FlipCard {
                 mode: Picture.Cover
                 anchors { fill: parent; margins: 8 }
             }
-            Sparkles { rate: 3; x: 50; y: 140; width: parent.width - 2 * x; height: 420 }
             Ribbon {
                 id: title
                 size: 54
@@ -76,6 +75,7 @@ FlipCard {
             width: root.width - 2 * x
         }
     ]
+    frontMoving: Sparkles { visible: !root.small; rate: 3; x: 50; y: 140; width: parent.width - 2 * x; height: 420 }
     back: [
         Title {
             id: tableTitle

@@ -23,7 +23,7 @@ Stage {
     readonly property Item m_wildConverterEffects: storm
     readonly property var m_wildPayout: ({ Symbol: "Wild", Payout2: 10, Payout3: 100, Payout4: 500, Payout5: 2500 })
 
-    Picture { id: scenery; anchors.fill: parent; mode: Picture.Cover }
+    Picture { id: scenery; anchors.fill: parent; mode: Picture.Cover; exact: true }
 
     // What the top bar, its strip and the HUD leave free.
     Item {
@@ -65,5 +65,5 @@ Stage {
             Item { id: storm; anchors.fill: parent }
         }
     }
-    Picture { id: pickGameBackdrop; anchors.fill: parent; mode: Picture.Cover; visible: false }
+    Picture { id: pickGameBackdrop; anchors.fill: parent; mode: Picture.Cover; exact: true; visible: false }
 }

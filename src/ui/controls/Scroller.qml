@@ -12,6 +12,7 @@ Flickable {
     contentWidth: horizontal && body ? body.width + 2 * body.x : width
     contentHeight: !horizontal && body ? body.height + 2 * body.y : height
 
+    Culler { parent: root; view: root }
     ScrollHint { view: root; horizontal: root.horizontal }
     SidewaysWheel { view: root; enabled: root.horizontal }
 }

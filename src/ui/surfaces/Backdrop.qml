@@ -5,6 +5,7 @@ import Brivana
 Picture {
     anchors.fill: parent
     mode: Picture.Cover
+    exact: true
 
     Pressable { anchors.fill: parent; blocker: true }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/quick/items/Baked.h"
 #include "engine/quick/items/Checkable.h"
+#include "engine/quick/items/Culler.h"
 #include "engine/quick/items/LabelItem.h"
 #include "engine/quick/items/Motion.h"
 #include "engine/quick/items/Particles.h"
@@ -15,6 +16,7 @@ void RegisterItems() {
     constexpr const char* module = "Brivana";
     qmlRegisterType<Baked>(module, 1, 0, "Baked");
     qmlRegisterType<Checkable>(module, 1, 0, "Checkable");
+    qmlRegisterType<Culler>(module, 1, 0, "Culler");
     qmlRegisterType<LabelItem>(module, 1, 0, "Label");
     qmlRegisterType<Motion>(module, 1, 0, "Motion");
     qmlRegisterType<Particles>(module, 1, 0, "Particles");

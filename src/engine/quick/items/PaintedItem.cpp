@@ -20,7 +20,7 @@ struct QuadNode : QSGNode {
         const QSizeF size = quad.texture->textureSize();
         if (texture != quad.texture) image->setTexture(quad.texture.get());
         texture = quad.texture;
-        image->setFiltering(QSGTexture::Linear);
+        image->setFiltering(quad.unfiltered ? QSGTexture::Nearest : QSGTexture::Linear);
         image->setRect(quad.target);
         image->setSourceRect(QTransform::fromScale(size.width(), size.height()).mapRect(quad.source));
         if (!image->parent()) appendChildNode(image);

@@ -26,6 +26,8 @@ public:
         QRectF target;
         /// As shares of the texture.
         QRectF source{0, 0, 1, 1};
+        /// One texel to a pixel of the window, so sampled as it is: sharper, and far cheaper to draw without a GPU.
+        bool unfiltered = false;
     };
     /// Makes the children of `node`, which may be null, show the quads.
     static QSGNode* ShowQuads(QSGNode* node, const std::vector<Quad>& quads);

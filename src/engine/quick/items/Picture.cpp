@@ -59,6 +59,31 @@ PaintedItem::Texture Picture::TextureOf(const Sprite& sprite, QSizeF size, const
     return TextureFor(KeyOf(sprite, pixels, finish), [&] { return Finished(sprite.Data()->Pixels(), pixels, finish); });
 }
 
+void Picture::SetExact(bool exact) {
+    if (std::exchange(m_exact, exact) == exact) return;
+    // Its pixels are those of the window, which a resize changes without changing the picture's size.
+    if (exact)
+        connect(&Surface::World(), &QQuickItem::scaleChanged, this, &QQuickItem::update);
+    else
+        disconnect(&Surface::World(), &QQuickItem::scaleChanged, this, &QQuickItem::update);
+    emit lookChanged();
+}
+
+PaintedItem::Texture Picture::ExactTexture(QSizeF drawn, const Finish& finish) const {
+    const QPointF origin = mapToScene({});
+    if (finish.blurPercent > 0 || qAbs(mapToScene({drawn.width(), 0}).y() - origin.y()) > 0.01) return nullptr;
+    // Scaled by more than its canvas, the world's or a stage's, it may be on its way somewhere: one texture a frame
+    // would cost more.
+    for (const QQuickItem* item = this; item && item != &Surface::World(); item = item->parentItem())
+        if (item->scale() != 1 && !item->property("worldUnit").isValid()) return nullptr;
+    const QSizeF onScreen = mapRectToScene({{}, drawn}).size();
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const QSize pixels = (onScreen * ratio).toSize();
+    if (pixels.isEmpty()) return nullptr;
+    return TextureFor(KeyOf(m_sprite, pixels, finish),
+                      [&] { return Finished(m_sprite.Data()->Pixels(), pixels, finish); });
+}
+
 PaintedItem::Texture Picture::RoundedTexture(QRectF source, QSizeF size, const Finish& finish) const {
     const QSize pixels = (size * Surface::RasterScale()).toSize();
     const QString key = KeyOf(m_sprite, pixels, finish) + QString::asprintf(" round %g %d", m_radius, m_mode);
@@ -90,6 +115,8 @@ std::vector<PaintedItem::Quad> Picture::Quads() {
     const Finish finish{Shaded(m_tint), m_greyed, qRound(m_blur * 50) * 2};
     if (m_radius > 0)
         quad.texture = RoundedTexture(std::exchange(quad.source, {0, 0, 1, 1}), quad.target.size(), finish);
+    else if (m_exact && (quad.texture = ExactTexture(drawn, finish)))
+        quad.unfiltered = true;
     else
         quad.texture = TextureOf(m_sprite, drawn, finish);
 

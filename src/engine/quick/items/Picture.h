@@ -19,6 +19,9 @@ class Picture : public PaintedItem {
     Q_PROPERTY(qreal blur MEMBER m_blur NOTIFY lookChanged)
     /// Rounds the corners.
     Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
+    /// Painted at the very pixels that it covers in the window. For a large picture that holds still, such as a
+    /// backdrop: it is the costliest thing to draw, and this makes it the cheapest.
+    Q_PROPERTY(bool exact READ IsExact WRITE SetExact NOTIFY lookChanged)
 
 public:
     enum Mode { Fit, Cover, Stretch };
@@ -29,6 +32,8 @@ public:
     QVariant Source() const { return m_source; }
     void SetSource(const QVariant& source);
     bool IsEmpty() const { return !m_sprite; }
+    bool IsExact() const { return m_exact; }
+    void SetExact(bool exact);
 
     struct Finish {
         QColor tint = Qt::white;
@@ -44,6 +49,8 @@ signals:
 private:
     std::vector<Quad> Quads() override;
     Texture RoundedTexture(QRectF source, QSizeF size, const Finish& finish) const;
+    /// The sprite at the pixels that `drawn` covers, if it is upright and has no blur.
+    Texture ExactTexture(QSizeF drawn, const Finish& finish) const;
 
     QVariant m_source;
     Sprite m_sprite;
@@ -54,4 +61,5 @@ private:
     qreal m_fill = 1;
     qreal m_blur = 0;
     qreal m_radius = 0;
+    bool m_exact = false;
 };

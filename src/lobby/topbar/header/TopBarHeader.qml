@@ -23,7 +23,7 @@ Item {
 
     height: Style.headerHeight
 
-    Picture { source: "topbar/header"; mode: Picture.Stretch; width: parent.width; height: parent.height + 30 }
+    Picture { source: "topbar/header"; mode: Picture.Stretch; exact: true; width: parent.width; height: parent.height + 30 }
     Pressable { anchors.fill: parent; blocker: true }
 
     RowLayout {
