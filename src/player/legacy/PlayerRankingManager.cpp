@@ -13,8 +13,8 @@ void PlayerRankingManager::LoadRankingTableCallback(const TarvelClient::TarvelCa
         return DUtil::Log("Loading Ranking Table Callback Error: " + p_result.GetError().value_or(""));
 
     // A reply without a list leaves the table as it was, and a row that cannot be read is left out.
-    const Json& items = p_result.Entries().contains("items") ? p_result.Entries()["items"] : Json();
-    if (!items.is_array()) return DUtil::Log("Loading Ranking Table Callback Error: no list of rankings");
+    if (!Member(p_result.Entries(), "items").is_array())
+        return DUtil::Log("Loading Ranking Table Callback Error: no list of rankings");
     std::map<int, RankingTitleData> table;
     for (const auto& row : p_result.GetItems()) {
         int id = 0, level = 0;
