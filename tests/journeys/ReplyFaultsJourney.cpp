@@ -1,102 +1,13 @@
-#include "bingo/BingoDataManager.h"
-#include "engine/Widgets.h"
 #include "meta/home/DesignHomeManager.h"
-#include "player/PlayerDataManager.h"
-#include "sandbox/Sandbox.h"
 #include "shell/assets/SpriteStorage.h"
-#include "tests/lobby/main/LobbyTest.h"
+#include "tests/journeys/ReplyFaults.h"
 #include "tools/pilot/BingoPlay.h"
-#include "tools/pilot/SlotsPlay.h"
 #include "tournaments/TournamentLobby.h"
 #include "tournaments/cards/TournamentItem.h"
 
-#include <algorithm>
-#include <array>
-#include <functional>
-#include <set>
-
 namespace {
 
-enum Traits { none = 0, pays = 1, newcomer = 2 };
-
-/// A call, and how a player comes to it.
-struct Route {
-    const char* name;
-    /// Part of "METHOD address".
-    const char* call;
-    /// Before the fault is staged; none when the fault holds from launch.
-    std::function<void(Pilot&)> before;
-    /// What makes the call.
-    std::function<void(Pilot&)> make;
-    /// `pays`: it moves money, so a spoilt reply must not pay twice. `newcomer`: as a player who has just signed up.
-    int traits = none;
-};
-
-/// What the wallet must be once the fault has cleared and the player has gone on.
-enum class Wallet {
-    /// The call never took effect, or its reply came whole: the backend's.
-    Equal,
-    /// The backend did the work but its reply was spoilt, so the app cannot know what it did and may lag behind or
-    /// hand back a stake; but it never credits more than the backend granted.
-    NoExtra,
-    /// The reply's own figures were moved.
-    Unchecked,
-};
-
-struct Spoilt {
-    const char* name;
-    const char* fault;
-    Wallet wallet;
-};
-
-void PrintTo(const Route& route, std::ostream* out) {
-    *out << route.call;
-}
-
-void PrintTo(const Spoilt& spoilt, std::ostream* out) {
-    *out << spoilt.fault;
-}
-
-const Spoilt spoilts[] = {
-    {"Dropped", R"({"drop": true, "times": -1})", Wallet::Equal},
-    {"Late", R"({"delay": 6})", Wallet::Equal},
-    {"Stalled", R"({"stall": true})", Wallet::Equal},
-    {"Html502", R"({"status": 502, "body": "<html><body><h1>502 Bad Gateway</h1></body></html>", "times": -1})",
-     Wallet::Equal},
-    {"StatusAlone", R"({"body": {"status": true}, "applied": true, "times": -1})", Wallet::NoExtra},
-    {"MemberRemoved", R"({"mangle": "remove", "times": -1})", Wallet::NoExtra},
-    {"WrongType", R"({"mangle": "retype", "times": -1})", Wallet::NoExtra},
-    {"IndexOutOfRange", R"({"mangle": "reindex", "times": -1})", Wallet::Unchecked},
-};
-
-void Lobby(Pilot& pilot) {
-    pilot.LaunchAndLoad();
-    pilot.Wait(0.5);
-}
-
-void WhenSeen(Pilot& pilot, const char* caption) {
-    pilot.Until(caption);
-    pilot.Tap(caption);
-}
-
-void Video(Pilot& pilot) {
-    WhenSeen(pilot, "FINISH VIDEO");
-}
-
-/// Stages the sandbox, and then comes the way there.
-std::function<void(Pilot&)> Staged(const char* orders, std::function<void(Pilot&)> then = Lobby) {
-    return [=](Pilot& pilot) {
-        pilot.Stage({{"sandbox", Json::parse(orders)}});
-        then(pilot);
-    };
-}
-
-void Inbox(Pilot& pilot) {
-    Lobby(pilot);
-    pilot.Tap("TopBarHUD.giftsButton");
-    pilot.Until("BatchReceiveGifts");
-    pilot.UntilGone("LoadingIndicatorOverlay");
-}
+using namespace replyfaults;
 
 std::function<void(Pilot&)> InboxTab(const char* tab, const char* row) {
     return [=](Pilot& pilot) {
@@ -111,14 +22,6 @@ std::function<void(Pilot&)> Shop(const char* tab) {
         Lobby(pilot);
         pilot.Tap("TopBarHUD.shopButton");
         pilot.Tap(std::string("ShopOverlay.") + tab);
-    };
-}
-
-std::function<void(Pilot&)> Machine(const char* settings = "{}") {
-    return [=](Pilot& pilot) {
-        pilot.Stage({{"marketing", {{"settings", Json::parse(settings)}}}});
-        Lobby(pilot);
-        SlotsPlay::Enter(pilot, Theme::SushiRoll);
     };
 }
 
@@ -138,11 +41,6 @@ void Selection(Pilot& pilot) {
 void StaleLobby(Pilot& pilot) {
     Lobby(pilot);
     pilot.Stage({{"clock", {{"skipMinutes", 16}}}});
-}
-
-void HotList(Pilot& pilot) {
-    pilot.Tap("MainLobbyOverlay.slotsButton");
-    pilot.Tap("MainLobbyOverlay.whatsHotButton");
 }
 
 void Entries(Pilot& pilot) {
@@ -167,32 +65,6 @@ void FurnishedRoom(Pilot& pilot) {
     }
 }
 
-/// What a player does next: takes what is offered and dismisses what was said, until nothing more asks.
-void GoOn(Pilot& pilot) {
-    static constexpr std::array ways{"RewardOverlay.claimBtn",
-                                     "FreeSpinOverlay.m_claimBtn",
-                                     "CONTINUE",
-                                     "CLAIM",
-                                     "Tap to continue",
-                                     "GachaOverlay.collectButton",
-                                     "PromptOverlay.okayButton",
-                                     "OK",
-                                     "No Thanks",
-                                     "RELOAD",
-                                     "SKIP"};
-    const auto offered = [&](const std::string& way) {
-        return std::ranges::any_of(pilot.Controls(), [&](const std::string& control) {
-            return control.starts_with(way + " ") || control.ends_with(" \"" + way + "\"");
-        });
-    };
-    for (int idle = 0, step = 0; idle < 8 && step < 60; ++step) {
-        pilot.Wait(1);
-        const auto way = std::ranges::find_if(ways, offered);
-        if (way != ways.end()) pilot.Tap(*way);
-        idle = way != ways.end() || pilot.Sees("LoadingOverlay") ? 0 : idle + 1;
-    }
-}
-
 void Bingo(Pilot& pilot, const char* staging) {
     Lobby(pilot);
     BingoPlay::Join(pilot, 1, staging);
@@ -205,6 +77,14 @@ void TournamentCards(Pilot& pilot) {
     pilot.Until("the cards",
                 [] { return TournamentLobby::Exist() && !TournamentLobby::Exist()->activeTournaments.empty(); });
     pilot.UntilGone("LoadingOverlay");
+}
+
+void DeletionAsked(Pilot& pilot) {
+    Lobby(pilot);
+    pilot.Tap("Settings");
+    pilot.Tap("DELETE ACCOUNT");
+    WhenSeen(pilot, "DELETE");
+    pilot.Until("Please confirm by typing delete:");
 }
 
 const Route routes[] = {
@@ -371,46 +251,10 @@ const Route routes[] = {
      },
      pays},
     {"ViewerBonus", "POST video", Lobby, [](Pilot& pilot) { pilot.Tap("WATCH NOW"); }},
-};
-
-class ReplyFaultsJourney : public AppTest, public testing::WithParamInterface<std::tuple<Route, Spoilt>> {
-protected:
-    ReplyFaultsJourney() : AppTest({.player = std::get<0>(GetParam()).traits & newcomer ? "new" : "veteran"}) {}
-
-    /// Coins, diamonds and tickets, in the app and in the backend.
-    struct Balances {
-        std::array<int64_t, 3> shown;
-        std::array<int64_t, 3> backends;
-    };
-
-    static std::array<int64_t, 3> Held(const sandbox::Player& backend) {
-        return {backend.coins, backend.diamonds, backend.tickets};
-    }
-
-    Balances Held() {
-        const auto player = PlayerDataManager::Instance();
-        const auto tickets = BingoDataManager::Instance()->NumberOfPrizeRoundCards();
-        return {{static_cast<int64_t>(player->Coins()), player->Diamonds(), tickets},
-                Held(pilot.Backend().CurrentPlayer())};
-    }
-
-    void ExpectWallet(Wallet wallet, const Balances& before) {
-        const Balances after = Held();
-        for (size_t currency = 0; currency < after.shown.size(); ++currency) {
-            const int64_t credited = after.shown[currency] - before.shown[currency];
-            const int64_t granted = after.backends[currency] - before.backends[currency];
-            if (wallet == Wallet::Equal) EXPECT_EQ(after.shown[currency], after.backends[currency]) << currency;
-            if (wallet == Wallet::NoExtra) EXPECT_LE(credited, std::max<int64_t>(granted, 0)) << currency;
-        }
-    }
-
-    /// A claim that is sent again names the same claim, so the backend replays it.
-    void ExpectPaidOnce(const char* call) {
-        std::set<std::string> paid;
-        for (const sandbox::Exchange& exchange : pilot.Backend().Sent(call))
-            if (exchange.status == 200 && exchange.reply.contains("data")) paid.insert(exchange.call);
-        EXPECT_LE(paid.size(), 1u) << "paid again under another name";
-    }
+    // Only the broadcasts are stale, so they are asked for alone.
+    {"Broadcasts", "broadcasts/list/", Configured(R"({"DataRefreshThresholds_broadcasts": 0})"), HotList},
+    {"AccountDeletion", "player/delete/", Configured(R"({"AllowAccountDelete": true})", DeletionAsked),
+     [](Pilot& pilot) { pilot.Type("Delete\n"); }},
 };
 
 // However a reply goes wrong, the app shows its error or carries on, with some way on, and stays playable.
@@ -440,9 +284,6 @@ TEST_P(ReplyFaultsJourney, TheAppNeitherBreaksNorHangs) {
     pilot.Monkey(20);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoute, ReplyFaultsJourney,
-                         testing::Combine(testing::ValuesIn(routes), testing::ValuesIn(spoilts)), [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryRoute, ReplyFaultsJourney, Cases(routes), CaseName);
 
 } // namespace

@@ -45,6 +45,8 @@ public:
 
 private:
     Routine Load(std::string method) {
+        // As a real view does, it can be closed while its page has yet to come.
+        Show("");
         Pending<HttpResponse> pending;
         const auto call = Service<Http>().Send({.method = method, .url = url}, pending);
         const HttpResponse response = co_await pending;
@@ -62,6 +64,7 @@ private:
         for (const std::smatch& control : FindAll(html, R"re((href|formaction)="([^"]*)">([^<]*))re"))
             content.choices.push_back({control[3], Guard([this, method = control[1] == "href" ? "GET" : "POST",
                                                           target = control.str(2)] { Go(method, target); })});
+        if (m_sheet) m_sheet->Close();
         m_sheet = SimulatedSheet::Show(std::move(content));
     }
 

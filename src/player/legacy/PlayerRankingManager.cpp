@@ -12,11 +12,18 @@ void PlayerRankingManager::LoadRankingTableCallback(const TarvelClient::TarvelCa
     if (!p_result.Succeeded())
         return DUtil::Log("Loading Ranking Table Callback Error: " + p_result.GetError().value_or(""));
 
+    // A reply without a list leaves the table as it was, and a row that cannot be read is left out.
+    if (!Member(p_result.Entries(), "items").is_array())
+        return DUtil::Log("Loading Ranking Table Callback Error: no list of rankings");
     std::map<int, RankingTitleData> table;
     for (const auto& row : p_result.GetItems()) {
-        const auto title = row.Get<std::string>("rankingtitle");
+        int id = 0, level = 0;
+        std::string title;
+        if (!row.TryGetValue("rankingid", id) || !row.TryGetValue("rankinglevel", level) ||
+            !row.TryGetValue("rankingtitle", title))
+            continue;
         const Sprite badge = Sprite::Find(RANKING_PATH + Text::Replace(title, " ", "_"));
-        table.try_emplace(row.Get<int>("rankingid"), row.Get<int>("rankinglevel"), title, badge);
+        table.try_emplace(id, level, title, badge);
     }
     m_rankingTitle = std::move(table);
     DoneLoading = true;

@@ -35,9 +35,10 @@ public:
         return {};
     }
 
+    /// The default when the key is absent or null.
     template <class T>
     T Get(const std::string& key, T defaultValue) const {
-        if (!At(key).is_null()) return Get<T>(key);
+        if (!Member(m_entries, key).is_null()) return Get<T>(key);
         Console::Write(Console::LogType::Error, "key value == null: ");
         return defaultValue;
     }

@@ -48,8 +48,9 @@ void BannerManager::LoadWelcomeScreens() {
 
 void BannerManager::LoadFinalSession(const TarvelCallbackReturn& reply) {
     if (!IsSuccess(reply)) return;
+    // A row without a whole number of sessions says nothing.
     for (const TarvelCallbackReturn& item : ItemsOf(reply))
-        m_finalSession = item.Get<int>("session");
+        if (int session = 0; item.TryGetValue("session", session)) m_finalSession = session;
     LoadWelcomeScreens();
 }
 

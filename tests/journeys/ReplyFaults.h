@@ -1,0 +1,200 @@
+#pragma once
+
+// The sweep of spoilt replies: each file lists the routes of a topic, and every route meets every fault.
+
+#include "bingo/BingoDataManager.h"
+#include "engine/Widgets.h"
+#include "player/PlayerDataManager.h"
+#include "sandbox/Sandbox.h"
+#include "tests/support/AppTest.h"
+#include "tools/pilot/SlotsPlay.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <set>
+
+namespace replyfaults {
+
+enum Traits { none = 0, pays = 1, newcomer = 2 };
+
+/// A call, and how a player comes to it.
+struct Route {
+    const char* name;
+    /// Part of "METHOD address".
+    const char* call;
+    /// Before the fault is staged; none when the fault holds from launch.
+    std::function<void(Pilot&)> before;
+    /// What makes the call.
+    std::function<void(Pilot&)> make;
+    /// `pays`: it moves money, so a spoilt reply must not pay twice. `newcomer`: as a player who has just signed up.
+    int traits = none;
+};
+
+/// What the wallet must be once the fault has cleared and the player has gone on.
+enum class Wallet {
+    /// The call never took effect, or its reply came whole: the backend's.
+    Equal,
+    /// The backend did the work but its reply was spoilt, so the app cannot know what it did and may lag behind or
+    /// hand back a stake; but it never credits more than the backend granted.
+    NoExtra,
+    /// The reply's own figures were moved.
+    Unchecked,
+};
+
+struct Spoilt {
+    const char* name;
+    const char* fault;
+    Wallet wallet;
+};
+
+using Case = std::tuple<Route, Spoilt>;
+
+inline void PrintTo(const Route& route, std::ostream* out) {
+    *out << route.call;
+}
+
+inline void PrintTo(const Spoilt& spoilt, std::ostream* out) {
+    *out << spoilt.fault;
+}
+
+inline const Spoilt spoilts[] = {
+    {"Dropped", R"({"drop": true, "times": -1})", Wallet::Equal},
+    {"Late", R"({"delay": 6})", Wallet::Equal},
+    {"Stalled", R"({"stall": true})", Wallet::Equal},
+    {"Html502", R"({"status": 502, "body": "<html><body><h1>502 Bad Gateway</h1></body></html>", "times": -1})",
+     Wallet::Equal},
+    {"StatusAlone", R"({"body": {"status": true}, "applied": true, "times": -1})", Wallet::NoExtra},
+    {"MemberRemoved", R"({"mangle": "remove", "times": -1})", Wallet::NoExtra},
+    {"WrongType", R"({"mangle": "retype", "times": -1})", Wallet::NoExtra},
+    {"IndexOutOfRange", R"({"mangle": "reindex", "times": -1})", Wallet::Unchecked},
+};
+
+inline void Lobby(Pilot& pilot) {
+    pilot.LaunchAndLoad();
+    pilot.Wait(0.5);
+}
+
+inline void WhenSeen(Pilot& pilot, const char* caption) {
+    pilot.Until(caption);
+    pilot.Tap(caption);
+}
+
+inline void Video(Pilot& pilot) {
+    WhenSeen(pilot, "FINISH VIDEO");
+}
+
+/// Stages the sandbox, and then comes the way there.
+inline std::function<void(Pilot&)> Staged(std::string orders, std::function<void(Pilot&)> then = Lobby) {
+    return [=](Pilot& pilot) {
+        pilot.Stage({{"sandbox", Json::parse(orders)}});
+        then(pilot);
+    };
+}
+
+inline void Inbox(Pilot& pilot) {
+    Lobby(pilot);
+    pilot.Tap("TopBarHUD.giftsButton");
+    pilot.Until("BatchReceiveGifts");
+    pilot.UntilGone("LoadingIndicatorOverlay");
+}
+
+/// Sets remote settings, and then comes the way there.
+inline std::function<void(Pilot&)> Configured(const char* settings, std::function<void(Pilot&)> then = Lobby) {
+    return [=](Pilot& pilot) {
+        pilot.Stage({{"marketing", {{"settings", Json::parse(settings)}}}});
+        then(pilot);
+    };
+}
+
+inline std::function<void(Pilot&)> Machine(const char* settings = "{}") {
+    return Configured(settings, [](Pilot& pilot) {
+        Lobby(pilot);
+        SlotsPlay::Enter(pilot, Theme::SushiRoll);
+    });
+}
+
+inline void HotList(Pilot& pilot) {
+    pilot.Tap("MainLobbyOverlay.slotsButton");
+    pilot.Tap("MainLobbyOverlay.whatsHotButton");
+}
+
+/// What a player does next: takes what is offered and dismisses what was said, until nothing more asks.
+inline void GoOn(Pilot& pilot) {
+    static constexpr std::array ways{"RewardOverlay.claimBtn",
+                                     "LevelUpOverlay.m_collectBtn",
+                                     "FreeSpinOverlay.m_claimBtn",
+                                     "CONTINUE",
+                                     "CLAIM",
+                                     "Tap to continue",
+                                     "GachaOverlay.collectButton",
+                                     "PromptOverlay.okayButton",
+                                     "OK",
+                                     "OKAY",
+                                     "No Thanks",
+                                     "RELOAD",
+                                     "SKIP"};
+    const auto offered = [&](const std::string& way) {
+        return std::ranges::any_of(pilot.Controls(), [&](const std::string& control) {
+            return control.starts_with(way + " ") || control.ends_with(" \"" + way + "\"");
+        });
+    };
+    for (int idle = 0, step = 0; idle < 8 && step < 60; ++step) {
+        pilot.Wait(1);
+        const auto way = std::ranges::find_if(ways, offered);
+        if (way != ways.end()) pilot.Tap(*way);
+        idle = way != ways.end() || pilot.Sees("LoadingOverlay") ? 0 : idle + 1;
+    }
+}
+
+class ReplyFaultsJourney : public AppTest, public testing::WithParamInterface<Case> {
+protected:
+    ReplyFaultsJourney() : AppTest({.player = std::get<0>(GetParam()).traits & newcomer ? "new" : "veteran"}) {}
+
+    /// Coins, diamonds and tickets, in the app and in the backend.
+    struct Balances {
+        std::array<int64_t, 3> shown;
+        std::array<int64_t, 3> backends;
+    };
+
+    static std::array<int64_t, 3> Held(const sandbox::Player& backend) {
+        return {backend.coins, backend.diamonds, backend.tickets};
+    }
+
+    Balances Held() {
+        const auto player = PlayerDataManager::Instance();
+        const auto tickets = BingoDataManager::Instance()->NumberOfPrizeRoundCards();
+        return {{static_cast<int64_t>(player->Coins()), player->Diamonds(), tickets},
+                Held(pilot.Backend().CurrentPlayer())};
+    }
+
+    void ExpectWallet(Wallet wallet, const Balances& before) {
+        const Balances after = Held();
+        for (size_t currency = 0; currency < after.shown.size(); ++currency) {
+            const int64_t credited = after.shown[currency] - before.shown[currency];
+            const int64_t granted = after.backends[currency] - before.backends[currency];
+            if (wallet == Wallet::Equal) EXPECT_EQ(after.shown[currency], after.backends[currency]) << currency;
+            if (wallet == Wallet::NoExtra) EXPECT_LE(credited, std::max<int64_t>(granted, 0)) << currency;
+        }
+    }
+
+    /// A claim that is sent again names the same claim, so the backend replays it.
+    void ExpectPaidOnce(const char* call) {
+        std::set<std::string> paid;
+        for (const sandbox::Exchange& exchange : pilot.Backend().Sent(call))
+            if (exchange.status == 200 && exchange.reply.contains("data")) paid.insert(exchange.call);
+        EXPECT_LE(paid.size(), 1u) << "paid again under another name";
+    }
+};
+
+/// Every fault for each of these routes.
+template <size_t count>
+auto Cases(const Route (&routes)[count]) {
+    return testing::Combine(testing::ValuesIn(routes), testing::ValuesIn(spoilts));
+}
+
+inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+} // namespace replyfaults
