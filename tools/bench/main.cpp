@@ -4,19 +4,24 @@
 #include "bingo/round/BingoHUD.h"
 #include "core/Files.h"
 #include "core/Model.h"
+#include "engine/quick/NodeRecord.h"
 #include "engine/quick/Surface.h"
+#include "engine/quick/items/Checkable.h"
 #include "engine/world/Scenes.h"
 #include "engine/world/Time.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "player/PlayerDataManager.h"
 #include "slots/engine/SlotsGameController.h"
 #include "tools/pilot/BingoPlay.h"
 #include "tools/pilot/Eyes.h"
+#include "tools/pilot/Hands.h"
 #include "tools/pilot/SlotsPlay.h"
 
 #include <chrono>
 #include <fstream>
 #include <numeric>
 
+#include <QQmlComponent>
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -191,51 +196,98 @@ double ResidentMegabytes() {
 constexpr std::array answers = {"CLOSE AD", "COLLECT", "CLAIM", "OK",          "OKAY",  "CLOSE", "NO THANKS", "SKIP",
                                 "CONTINUE", "AWESOME", "LATER", "CLOSE EARLY", "COINS", "SPIN",  "PICK"};
 
-/// The screens and controls of a scene at rest.
-struct Calm {
-    std::set<std::string> screens;
-    std::set<std::string> controls;
+/// The order from which a screen is a popup over the scene, rather than part of it.
+int PopupOrder() {
+    static const int order = [] {
+        QQmlComponent layers(&Surface::Qml());
+        layers.setData("import QtQml\nimport Brivana\nQtObject { readonly property int order: Layers.popup }", {});
+        const std::unique_ptr<QObject> read(layers.create());
+        if (!read) throw std::runtime_error(layers.errorString().toStdString());
+        return read->property("order").toInt();
+    }();
+    return order;
+}
 
-    static Calm Now(const Pilot& pilot) {
-        Calm calm;
-        for (const std::string& screen : pilot.Screens())
-            calm.screens.insert(screen);
-        for (const std::string& control : pilot.Controls())
-            calm.controls.insert(control);
-        return calm;
-    }
-};
+std::optional<int> OrderOf(QQuickItem* item) {
+    const QVariant order = item->property("sortingOrder");
+    return order.isValid() ? std::optional(order.toInt()) : std::nullopt;
+}
 
-/// Whether a screen that is not one of `calm` is shown, and taps its answer if it has one. A screen with none, such as
-/// a loading one, goes by itself. The top bar's buttons open screens of their own, and answer nothing.
-bool AnswerPopup(Pilot& pilot, const Calm& calm) {
-    const std::vector<std::string> screens = pilot.Screens();
-    if (std::ranges::all_of(screens, [&](const std::string& screen) { return calm.screens.contains(screen); }))
-        return false;
-    const std::vector<std::string> controls = pilot.Controls();
+/// The screen that an item is on: the nearest one above it with a sorting order.
+QQuickItem* ScreenOf(QQuickItem* item) {
+    while (item && !OrderOf(item))
+        item = item->parentItem();
+    return item;
+}
+
+/// The top bar's buttons open screens of their own, and answer nothing.
+bool IsPopup(QQuickItem* screen) {
+    return screen && OrderOf(screen) >= PopupOrder() && !NodeOf(screen).GetComponent<TopBarHUD>();
+}
+
+/// Of those shown under `item`. An item of that order that belongs to no class, such as a lifted cell, is none.
+bool PopupShown(QQuickItem* item) {
+    if (!item->isVisible()) return false;
+    if (IsPopup(item) && !NodeOf(item).Components(false).empty()) return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::ranges::any_of(children, PopupShown);
+}
+
+/// Whether a popup is shown, and taps its answer if it has one. A popup with none, such as a loading screen, goes by
+/// itself. A tab or a switch answers nothing: it only changes what its screen shows.
+bool AnswerPopup(Pilot& pilot) {
+    if (!PopupShown(&Surface::World())) return false;
+    const std::vector<Eyes::Control> controls = Eyes::Controls();
     for (const char* answer : answers)
-        for (const std::string& name : controls)
-            if (!calm.controls.contains(name) && !name.starts_with("TopBarHUD.") &&
-                Text::ToUpper(name).ends_with(fmt::format(" \"{}\"", answer))) {
-                pilot.Tap(name.substr(0, name.find(' ')));
+        for (const Eyes::Control& control : controls) {
+            QQuickItem* item = ItemOf(control.node);
+            if (IsPopup(ScreenOf(item)) && !qobject_cast<Checkable*>(item) &&
+                Text::ToUpper(Eyes::Describe(control.node)).ends_with(fmt::format(" \"{}\"", answer))) {
+                Hands::Press(control.point);
+                Hands::Release(control.point);
+                pilot.Frames(1);
                 return true;
             }
+        }
     return true;
 }
 
 constexpr auto spinButton = "SlotsHUD.m_spinButton";
 
-/// Runs until the spin, with any free spins that it won, has ended and nothing has come up for a second.
-void FinishSpin(Pilot& pilot, const Calm& calm) {
+/// Memory does not depend on the pace, so game time runs eight times as fast.
+constexpr float pace = 8;
+
+/// An ad stops game time while it is up, and then sets the usual pace: below this one, a spin with a bonus game
+/// outlasts the patience.
+void KeepPace() {
+    if (Time::Scale() == 1) Time::SetScale(pace);
+}
+
+/// Seconds in which a spin, or the next spin of its run, must come to an end.
+constexpr double spinPatience = 20;
+
+/// Runs until the spin, with any free spins that it won, has ended and nothing has come up for a second. Each free
+/// spin of the run starts the patience again, as a long run is no stall.
+void FinishSpin(Pilot& pilot) {
     int quietFrames = 0;
-    pilot.Until(
-        "the spin's end, with every popup answered",
-        [&] {
-            const bool answered = AnswerPopup(pilot, calm);
-            quietFrames = answered || SlotsGameController::Instance()->IsSpinning() ? 0 : quietFrames + 1;
-            return quietFrames >= 60;
-        },
-        20);
+    const auto player = PlayerDataManager::Instance();
+    while (true) {
+        const int spins = player->SlotsSpinCount();
+        try {
+            pilot.Until(
+                "the spin's end, with every popup answered",
+                [&] {
+                    KeepPace();
+                    const bool answered = AnswerPopup(pilot);
+                    quietFrames = answered || SlotsGameController::Instance()->IsSpinning() ? 0 : quietFrames + 1;
+                    return quietFrames >= 60;
+                },
+                spinPatience);
+            return;
+        } catch (const Pilot::Failure&) {
+            if (spins == player->SlotsSpinCount()) throw;
+        }
+    }
 }
 
 /// As the settings' button does, back to the lobby, answering whatever comes up on the way there.
@@ -243,8 +295,9 @@ void Reload(Pilot& pilot) {
     Scenes::Load("Casino");
     pilot.Until("LoadingOverlay");
     pilot.Until("the lobby", [&] {
-        AnswerPopup(pilot, {});
-        return !pilot.Sees("LoadingOverlay") && pilot.Sees("MainLobbyOverlay");
+        KeepPace();
+        const bool answered = AnswerPopup(pilot);
+        return !answered && pilot.Sees("MainLobbyOverlay");
     });
 }
 
@@ -254,23 +307,26 @@ Figures MeasureGrowth() {
     // Of a level that has every machine open.
     pilot.Stage(R"({"sandbox": {"player": {"level": 150}}})");
     pilot.LaunchAndLoad();
-    // Memory does not depend on the pace, so game time runs eight times as fast.
-    Time::SetScale(8);
+    Time::SetScale(pace);
     const std::vector<Theme> themes = SlotsPlay::OpenMachines();
     int machine = 0, stalls = 0;
     const auto play = [&](int machines, int spinsEach, int machinesBetweenReloads) {
         for (int visit = 1; visit <= machines; ++visit) {
-            SlotsPlay::Enter(pilot, themes[machine++ % themes.size()]);
+            const Theme& theme = themes[machine++ % themes.size()];
+            SlotsPlay::Enter(pilot, theme);
             pilot.Wait(1);
-            const Calm calm = Calm::Now(pilot);
             for (int spin = 0; spin < spinsEach; ++spin) {
                 try {
-                    pilot.Until("the spin button",
-                                [&] { return !AnswerPopup(pilot, calm) && pilot.TryTap(spinButton); });
-                    FinishSpin(pilot, calm);
+                    pilot.Until("the spin button", [&] {
+                        KeepPace();
+                        return !AnswerPopup(pilot) && pilot.TryTap(spinButton);
+                    });
+                    FinishSpin(pilot);
                 } catch (const Pilot::Failure& failure) {
                     // A machine that stays held is reported, and left by a reload, so that the count goes on.
-                    fmt::print(stderr, "{}\n", failure.what());
+                    const auto controller = SlotsGameController::Instance();
+                    fmt::print(stderr, "{} on its spin {}, held: {}, free spins left: {}. {}\n", theme.Name(), spin + 1,
+                               controller->IsInBonusOverlay(), controller->FreeSpinCounter(), failure.what());
                     ++stalls;
                     Reload(pilot);
                     break;
