@@ -263,6 +263,14 @@ void KeepPace() {
     if (Time::Scale() == 1) Time::SetScale(pace);
 }
 
+/// Runs until `done`, with every popup answered on the way.
+void Attend(Pilot& pilot, const std::string& description, const std::function<bool()>& done) {
+    pilot.Until(description, [&] {
+        KeepPace();
+        return !AnswerPopup(pilot) && done();
+    });
+}
+
 /// Seconds in which a spin, or the next spin of its run, must come to an end.
 constexpr double spinPatience = 20;
 
@@ -294,11 +302,17 @@ void FinishSpin(Pilot& pilot) {
 void Reload(Pilot& pilot) {
     Scenes::Load("Casino");
     pilot.Until("LoadingOverlay");
-    pilot.Until("the lobby", [&] {
-        KeepPace();
-        const bool answered = AnswerPopup(pilot);
-        return !answered && pilot.Sees("MainLobbyOverlay");
-    });
+    Attend(pilot, "the lobby", [&] { return pilot.Sees("MainLobbyOverlay"); });
+}
+
+/// As `SlotsPlay::Enter`, but with an ad or a popup on the way answered rather than waited for.
+void Enter(Pilot& pilot, const Theme& theme) {
+    if (SlotsGameController::IsLoaded()) {
+        TopBarHUD::Instance()->OnClickBack(true);
+        Attend(pilot, "the lobby", [] { return !SlotsGameController::IsLoaded(); });
+    }
+    SlotsPlay::Open(pilot, theme);
+    Attend(pilot, "the machine", [] { return SlotsGameController::IsLoaded(); });
 }
 
 /// Resident memory after a warm-up, and its growth over 2,000 spins on 100 machines and 20 reloads.
@@ -313,14 +327,11 @@ Figures MeasureGrowth() {
     const auto play = [&](int machines, int spinsEach, int machinesBetweenReloads) {
         for (int visit = 1; visit <= machines; ++visit) {
             const Theme& theme = themes[machine++ % themes.size()];
-            SlotsPlay::Enter(pilot, theme);
+            Enter(pilot, theme);
             pilot.Wait(1);
             for (int spin = 0; spin < spinsEach; ++spin) {
                 try {
-                    pilot.Until("the spin button", [&] {
-                        KeepPace();
-                        return !AnswerPopup(pilot) && pilot.TryTap(spinButton);
-                    });
+                    Attend(pilot, "the spin button", [&] { return pilot.TryTap(spinButton); });
                     FinishSpin(pilot);
                 } catch (const Pilot::Failure& failure) {
                     // A machine that stays held is reported, and left by a reload, so that the count goes on.
