@@ -225,7 +225,7 @@ bool IsPopup(QQuickItem* screen) {
     return screen && OrderOf(screen) >= PopupOrder() && !NodeOf(screen).GetComponent<TopBarHUD>();
 }
 
-/// Of those shown under `item`. An item of that order that belongs to no class, such as a lifted cell, is none.
+/// Whether one is shown at or under `item`. An item of that order that belongs to no class is none.
 bool PopupShown(QQuickItem* item) {
     if (!item->isVisible()) return false;
     if (IsPopup(item) && !NodeOf(item).Components(false).empty()) return true;
@@ -257,8 +257,8 @@ constexpr auto spinButton = "SlotsHUD.m_spinButton";
 /// Memory does not depend on the pace, so game time runs eight times as fast.
 constexpr float pace = 8;
 
-/// An ad stops game time while it is up, and then sets the usual pace: below this one, a spin with a bonus game
-/// outlasts the patience.
+/// An ad stops game time while it is up, and sets the usual pace of 1 when it closes. At that pace a bonus game or a
+/// run of free spins outlasts the patience, and is counted as a stall.
 void KeepPace() {
     if (Time::Scale() == 1) Time::SetScale(pace);
 }
