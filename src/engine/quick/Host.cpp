@@ -27,6 +27,7 @@
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -118,7 +119,18 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+/// Pictures, and the textures drawn from them, are large and come and go with the screens. glibc raises its threshold
+/// for giving a block a mapping of its own each time such a block is freed, so that later ones land in the heap, which
+/// keeps the space that they leave: some 40 MB after a few screens. At a fixed threshold each one goes back when freed.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int largeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
+
 void PrepareEnvironment(const Host::Options& options) {
+    ReturnLargeBlocks();
     if (options.headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");

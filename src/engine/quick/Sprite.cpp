@@ -10,7 +10,10 @@
 
 namespace {
 
-constexpr qsizetype pixelCacheBytes = 32 << 20;
+// The pixels only spare a decode when one picture is drawn at several sizes or tints, as icons are. A texture keeps
+// its own copy, so a large picture, a backdrop, would be held twice for nothing: it is decoded again when needed.
+constexpr qsizetype pixelCacheBytes = 8 << 20;
+constexpr qsizetype largestCached = 1 << 20;
 constexpr int longestSide = 8192;
 
 QCache<quint64, QImage> pixelCache(pixelCacheBytes);
@@ -29,7 +32,7 @@ QImage SpriteData::Pixels() const {
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
     else
         image.convertTo(QImage::Format_RGB32);
-    pixelCache.insert(id, new QImage(image), image.sizeInBytes());
+    if (image.sizeInBytes() <= largestCached) pixelCache.insert(id, new QImage(image), image.sizeInBytes());
     return image;
 }
 
