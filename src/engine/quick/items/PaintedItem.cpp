@@ -3,13 +3,36 @@
 #include "engine/quick/Surface.h"
 
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 #include <QtMath>
+#include <private/qrhi_p.h>
 
 namespace {
 
 constexpr int longestSide = 4096;
 
 QHash<QString, std::weak_ptr<QSGTexture>> textures;
+
+/// Above this a picture is sent to the graphics memory as it is made.
+constexpr qsizetype uploadAtOnceBytes = 1 << 20;
+
+/// The scene graph sends a new texture's image at the end of the frame and lets it go after that, so a screen that
+/// opens holds every new picture twice for a frame. A large one is sent at once, and `image` is let go.
+QSGTexture* UploadedTexture(QImage& image) {
+    QQuickWindow& window = Surface::Window();
+    QSGRendererInterface* renderer = window.rendererInterface();
+    auto* rhi = static_cast<QRhi*>(renderer->getResource(&window, QSGRendererInterface::RhiResource));
+    auto* swapChain =
+        static_cast<QRhiSwapChain*>(renderer->getResource(&window, QSGRendererInterface::RhiSwapchainResource));
+    if (!rhi || !swapChain || !rhi->isRecordingFrame() || rhi->backend() != QRhi::OpenGLES2) return nullptr;
+    QSGTexture* texture = window.createTextureFromImage(std::exchange(image, {}));
+    QRhiResourceUpdateBatch* batch = rhi->nextResourceUpdateBatch();
+    texture->commitTextureOperations(rhi, batch);
+    swapChain->currentFrameCommandBuffer()->resourceUpdate(batch);
+    // With OpenGL this carries out what the frame has recorded so far, and so the copy, at once.
+    rhi->finish();
+    return texture;
+}
 
 /// Keeps alive the texture that its image node only points at.
 struct QuadNode : QSGNode {
@@ -39,13 +62,14 @@ PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
 
 PaintedItem::Texture PaintedItem::TextureFor(const QString& key, const std::function<QImage()>& paint) {
     if (Texture shared = textures.value(key).lock()) return shared;
-    const QImage image = paint();
+    QImage image = paint();
     if (image.isNull()) return nullptr;
-    const Texture texture(Surface::Window().createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas),
-                          [key](QSGTexture* unused) {
-                              textures.remove(key);
-                              delete unused;
-                          });
+    QSGTexture* made = image.sizeInBytes() > uploadAtOnceBytes ? UploadedTexture(image) : nullptr;
+    if (!made) made = Surface::Window().createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
+    const Texture texture(made, [key](QSGTexture* unused) {
+        textures.remove(key);
+        delete unused;
+    });
     textures[key] = texture;
     return texture;
 }
