@@ -27,7 +27,7 @@ std::string Encode(const QImage& image) {
 
 QImage GrabOver(QColor background, QSize size) {
     Surface::Window().setColor(background);
-    return Surface::Window().grabWindow().copy({{}, size}).convertToFormat(QImage::Format_RGB32);
+    return Surface::GrabPainted().copy({{}, size}).convertToFormat(QImage::Format_RGB32);
 }
 
 /// A window has no alpha, but it follows from how a drawing differs over black and over white.

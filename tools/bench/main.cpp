@@ -7,6 +7,7 @@
 #include "engine/quick/NodeRecord.h"
 #include "engine/quick/Surface.h"
 #include "engine/quick/items/Checkable.h"
+#include "engine/quick/items/PaintedItem.h"
 #include "engine/world/Scenes.h"
 #include "engine/world/Time.h"
 #include "lobby/topbar/TopBarHUD.h"
@@ -133,13 +134,14 @@ Figures MeasureApp() {
     return figures;
 }
 
-/// A returning player: from launch until the lobby can be tapped, over a data folder that a first launch has filled.
+/// A returning player: from launch until the lobby can be tapped and is wholly drawn, over a data folder that a first
+/// launch has filled.
 Figures MeasureLobbyReady(const std::filesystem::path& data) {
     Pilot pilot({.dataDirectory = data, .shown = true});
     pilot.Launch();
     pilot.Until("MainLobbyOverlay");
     pilot.UntilGone("LoadingOverlay");
-    pilot.Until("a tappable lobby", [&] { return !pilot.Controls().empty(); });
+    pilot.Until("a tappable lobby", [&] { return !pilot.Controls().empty() && !PaintedItem::IsPainting(); });
     return {{"lobby_ready_ms", Milliseconds()}};
 }
 

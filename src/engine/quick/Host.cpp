@@ -230,6 +230,7 @@ void Host::ShutDown() {
     Application::Quit();
     Loop::BroadcastQuit();
     QThreadPool::globalInstance()->waitForDone();
+    PaintedItem::FinishPainting();
     ApplicationState::Get().hasShutDown = true;
     Scenes::SetWorld({});
     Loop::FreeRetired();
@@ -285,12 +286,21 @@ void Surface::Polish() {
     polishing = false;
 }
 
+QImage Surface::GrabPainted() {
+    QImage image = window->grabWindow();
+    while (PaintedItem::IsPainting()) {
+        PaintedItem::FinishPainting();
+        image = window->grabWindow();
+    }
+    return image;
+}
+
 QImage Surface::Grab() {
     // A lifted copy is filled by one drawing and shown by the next.
-    window->grabWindow();
+    GrabPainted();
     // The software renderer misplaces an item that has just been dropped, until it walks the tree again.
     QQuickItemPrivate::get(&World())->dirty(QQuickItemPrivate::Transform);
-    return window->grabWindow();
+    return GrabPainted();
 }
 
 TickedItem::TickedItem(QQuickItem* parent) : QQuickItem(parent) {

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCache>
 #include <QImageReader>
+#include <QMutex>
 
 namespace {
 
@@ -17,6 +18,8 @@ constexpr qsizetype largestCached = 1 << 20;
 constexpr int longestSide = 8192;
 
 QCache<quint64, QImage> pixelCache(pixelCacheBytes);
+/// Textures are painted on several threads.
+QMutex pixelCacheMutex;
 
 } // namespace
 
@@ -26,12 +29,16 @@ quint64 SpriteData::NextId() {
 }
 
 QImage SpriteData::Pixels() const {
-    if (const QImage* cached = pixelCache.object(id)) return *cached;
+    {
+        const QMutexLocker locked(&pixelCacheMutex);
+        if (const QImage* cached = pixelCache.object(id)) return *cached;
+    }
     QImage image = path.isEmpty() ? QImage::fromData(bytes) : QImage(path);
     if (image.hasAlphaChannel())
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
     else
         image.convertTo(QImage::Format_RGB32);
+    const QMutexLocker locked(&pixelCacheMutex);
     if (image.sizeInBytes() <= largestCached) pixelCache.insert(id, new QImage(image), image.sizeInBytes());
     return image;
 }
@@ -43,6 +50,7 @@ Sprite SpriteData::FromImage(const QImage& image) {
 }
 
 void SpriteData::ForgetPixels() {
+    const QMutexLocker locked(&pixelCacheMutex);
     pixelCache.clear();
 }
 

@@ -18,6 +18,8 @@ qreal RasterScale();
 void Polish();
 /// What the window shows, whether or not it is on a display.
 QImage Grab();
+/// One drawing of the window, drawn again until every texture that it asked for is painted.
+QImage GrabPainted();
 
 } // namespace Surface
 

@@ -67,24 +67,23 @@ qreal LabelItem::ShrinkToFit() const {
     return shrink;
 }
 
-void LabelItem::Paint(QPainter& painter, const std::vector<TextBlock::Piece>& pieces, qreal size) const {
-    const QColor edge = Shaded(m_outlineColor);
-    const QPen pen(edge, 2 * m_outline * size, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const auto paintEdge = [&](const QPainterPath& outline) {
-        if (m_outline > 0)
-            painter.strokePath(outline, pen);
+void LabelItem::Ink::Paint(QPainter& painter, const std::vector<TextBlock::Piece>& pieces, qreal size) const {
+    const QPen pen(edge, 2 * outline * size, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const auto paintEdge = [&](const QPainterPath& path) {
+        if (outline > 0)
+            painter.strokePath(path, pen);
         else
-            painter.fillPath(outline, edge);
+            painter.fillPath(path, edge);
     };
     for (const auto& piece : pieces) {
-        if (m_drop > 0) paintEdge(piece.outline.translated(0, m_drop * size));
-        if (m_outline > 0) paintEdge(piece.outline);
+        if (drop > 0) paintEdge(piece.outline.translated(0, drop * size));
+        if (outline > 0) paintEdge(piece.outline);
     }
 
     for (const auto& piece : pieces) {
-        const QColor color = Shaded(piece.color ? ToQt(*piece.color) : m_color);
+        const QColor color = piece.color ? Multiply(ToQt(*piece.color), shade) : face;
         QLinearGradient fill(piece.rect.topLeft(), piece.rect.bottomLeft());
-        fill.setStops({{0.2, color}, {1, piece.color ? color : Multiply(color, m_footTint)}});
+        fill.setStops({{0.2, color}, {1, piece.color ? color : Multiply(color, footTint)}});
         painter.fillPath(piece.outline, fill);
         if (!piece.sprite) continue;
         const QSize pixels = painter.transform().mapRect(piece.rect).size().toSize();
@@ -109,14 +108,19 @@ std::vector<PaintedItem::Quad> LabelItem::Quads() {
         QString::asprintf("label %g %g %g %g %g %d %x %x %x %g %g %g ", box.width(), box.height(), m_size, shrink,
                           m_lineSpacing, m_horizontalAlignment, Shaded(m_color).rgba(), m_footTint.rgba(),
                           Shaded(m_outlineColor).rgba(), m_outline, m_drop, Surface::RasterScale());
-    const Texture texture = TextureFor(key + m_family + m_text, [&] {
-        QImage image = BlankImage(target.size());
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.scale(image.width() / target.width(), image.height() / target.height());
-        painter.translate(margin, margin);
-        Paint(painter, block.Pieces(box.width(), ShareOf(m_horizontalAlignment)), m_size * shrink);
-        return image;
-    });
+    if (const Texture painted = Painted(key + m_family + m_text)) return {{painted, target}};
+    // The text is laid out here, and only its outlines are filled elsewhere.
+    const Ink ink{Shaded(m_color), m_footTint, Shaded(m_outlineColor), Shade(), m_outline, m_drop};
+    const Texture texture =
+        TextureFor(key + m_family + m_text, [ink, target, margin, pieces = block.Pieces(box.width(), ShareOf(m_horizontalAlignment)),
+                                             size = m_size * shrink, scale = Surface::RasterScale()] {
+            QImage image = BlankImage(target.size(), scale);
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            painter.scale(image.width() / target.width(), image.height() / target.height());
+            painter.translate(margin, margin);
+            ink.Paint(painter, pieces, size);
+            return image;
+        });
     return {{texture, target}};
 }

@@ -40,7 +40,18 @@ private:
     void Measure();
     TextBlock::Settings SettingsAt(qreal shrink) const;
     qreal ShrinkToFit() const;
-    void Paint(QPainter& painter, const std::vector<TextBlock::Piece>& pieces, qreal size) const;
+
+    /// What painting the outlines takes, apart from the item.
+    struct Ink {
+        QColor face;
+        QColor footTint;
+        QColor edge;
+        QColor shade;
+        qreal outline;
+        qreal drop;
+
+        void Paint(QPainter& painter, const std::vector<TextBlock::Piece>& pieces, qreal size) const;
+    };
 
     QString m_text;
     QString m_family;

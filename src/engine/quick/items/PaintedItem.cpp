@@ -2,8 +2,12 @@
 
 #include "engine/quick/Surface.h"
 
+#include <QCoreApplication>
+#include <QMutex>
+#include <QPointer>
 #include <QSGImageNode>
 #include <QSGRendererInterface>
+#include <QThreadPool>
 #include <QtMath>
 #include <private/qrhi_p.h>
 
@@ -34,6 +38,66 @@ QSGTexture* UploadedTexture(QImage& image) {
     return texture;
 }
 
+/// Textures painted on other threads for items that show nothing yet. Only `done` is touched by those threads.
+struct Paintings {
+    QThreadPool pool;
+    QMutex mutex;
+    QHash<QString, QImage> done;
+    /// The items that asked for each texture still being painted.
+    QHash<QString, QList<QPointer<PaintedItem>>> waiting;
+    /// Painted and asked for, until the next drawing takes them.
+    QHash<QString, QImage> ready;
+
+    Paintings() { pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount() / 2)); }
+};
+
+Paintings& Painting() {
+    static Paintings paintings;
+    return paintings;
+}
+
+/// The item whose textures are being asked for, while it shows nothing yet.
+PaintedItem* firstShowing = nullptr;
+
+/// What a drawing did not take was for an item that has changed or gone since it asked.
+void ForgetUnclaimedAfterEachDrawing() {
+    static QPointer<QQuickWindow> watched;
+    if (watched == &Surface::Window()) return;
+    watched = &Surface::Window();
+    QObject::connect(watched, &QQuickWindow::afterSynchronizing, watched, [] { Painting().ready.clear(); });
+}
+
+/// On the main thread: hands what was painted to the items that wait for it.
+void Deliver() {
+    Paintings& paintings = Painting();
+    QHash<QString, QImage> done;
+    {
+        const QMutexLocker locked(&paintings.mutex);
+        done.swap(paintings.done);
+    }
+    for (auto painted = done.begin(); painted != done.end(); ++painted) {
+        bool isWanted = false;
+        for (const QPointer<PaintedItem>& item : paintings.waiting.take(painted.key()))
+            if (item) {
+                item->update();
+                isWanted = true;
+            }
+        if (isWanted) paintings.ready.insert(painted.key(), painted.value());
+    }
+}
+
+PaintedItem::Texture Upload(const QString& key, QImage image) {
+    if (image.isNull()) return nullptr;
+    QSGTexture* made = image.sizeInBytes() > uploadAtOnceBytes ? UploadedTexture(image) : nullptr;
+    if (!made) made = Surface::Window().createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
+    const PaintedItem::Texture texture(made, [key](QSGTexture* unused) {
+        textures.remove(key);
+        delete unused;
+    });
+    textures[key] = texture;
+    return texture;
+}
+
 /// Keeps alive the texture that its image node only points at.
 struct QuadNode : QSGNode {
     QSGImageNode* image = Surface::Window().createImageNode();
@@ -60,18 +124,39 @@ PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
 }
 
-PaintedItem::Texture PaintedItem::TextureFor(const QString& key, const std::function<QImage()>& paint) {
+PaintedItem::Texture PaintedItem::Painted(const QString& key) {
     if (Texture shared = textures.value(key).lock()) return shared;
-    QImage image = paint();
-    if (image.isNull()) return nullptr;
-    QSGTexture* made = image.sizeInBytes() > uploadAtOnceBytes ? UploadedTexture(image) : nullptr;
-    if (!made) made = Surface::Window().createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
-    const Texture texture(made, [key](QSGTexture* unused) {
-        textures.remove(key);
-        delete unused;
-    });
-    textures[key] = texture;
-    return texture;
+    Paintings& paintings = Painting();
+    return paintings.ready.contains(key) ? Upload(key, paintings.ready.take(key)) : nullptr;
+}
+
+PaintedItem::Texture PaintedItem::TextureFor(const QString& key, std::function<QImage()> paint) {
+    if (Texture painted = Painted(key)) return painted;
+    if (!firstShowing) return Upload(key, paint());
+    Paintings& paintings = Painting();
+
+    ForgetUnclaimedAfterEachDrawing();
+    auto& waiting = paintings.waiting[key];
+    waiting.push_back(firstShowing);
+    if (waiting.size() == 1)
+        paintings.pool.start([key, paint = std::move(paint)] {
+            const QImage image = paint();
+            {
+                const QMutexLocker locked(&Painting().mutex);
+                Painting().done.insert(key, image);
+            }
+            QMetaObject::invokeMethod(QCoreApplication::instance(), Deliver, Qt::QueuedConnection);
+        });
+    return nullptr;
+}
+
+bool PaintedItem::IsPainting() {
+    return !Painting().waiting.isEmpty();
+}
+
+void PaintedItem::FinishPainting() {
+    Painting().pool.waitForDone();
+    Deliver();
 }
 
 QSGNode* PaintedItem::ShowQuads(QSGNode* node, const std::vector<Quad>& quads) {
@@ -88,8 +173,8 @@ QSGNode* PaintedItem::ShowQuads(QSGNode* node, const std::vector<Quad>& quads) {
     return node;
 }
 
-QImage PaintedItem::BlankImage(QSizeF size) {
-    const qreal scale = std::min(Surface::RasterScale(), longestSide / std::max(size.width(), size.height()));
+QImage PaintedItem::BlankImage(QSizeF size, qreal rasterScale) {
+    const qreal scale = std::min(rasterScale, longestSide / std::max(size.width(), size.height()));
     QImage image(qCeil(size.width() * scale), qCeil(size.height() * scale), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
@@ -106,5 +191,10 @@ void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    return ShowQuads(node, isVisible() && !size().isEmpty() ? Quads() : std::vector<Quad>());
+    if (!isVisible() || size().isEmpty()) return ShowQuads(node, {});
+    // Only a texture that the drawing takes at once can replace one that is shown.
+    firstShowing = node && node->childCount() > 0 ? nullptr : this;
+    const std::vector<Quad> quads = Quads();
+    firstShowing = nullptr;
+    return ShowQuads(node, quads);
 }

@@ -8,7 +8,9 @@
 #include <memory>
 
 /// An item drawn from textures that are painted once, on the CPU, and shared by all that look the same.
-/// No shader is involved, so it looks alike with and without a GPU.
+/// No shader is involved, so it looks alike with and without a GPU. An item that shows nothing yet has its textures
+/// painted on other threads, so that a screen full of new items does not hold up a frame; it shows once they are all
+/// done. One that already shows something is painted at once, so that a changing text never lags or blinks.
 class PaintedItem : public QQuickItem {
     Q_OBJECT
     /// Multiplies every colour. It is for code (`Node::SetShade`); templates use each item's own colours.
@@ -18,8 +20,15 @@ public:
     explicit PaintedItem(QQuickItem* parent = nullptr);
 
     using Texture = std::shared_ptr<QSGTexture>;
-    /// `paint` is called only when no item holds a texture under this key.
-    static Texture TextureFor(const QString& key, const std::function<QImage()>& paint);
+    /// `paint` is called only when no item holds a texture under this key. It may run on another thread, so it takes
+    /// all that it needs by value and touches no item. Null until that is done.
+    static Texture TextureFor(const QString& key, std::function<QImage()> paint);
+    /// The texture under this key, if it is painted.
+    static Texture Painted(const QString& key);
+    /// Whether textures that shown items asked for are still being painted.
+    static bool IsPainting();
+    /// Waits for those, and has their items drawn again.
+    static void FinishPainting();
 
     struct Quad {
         Texture texture;
@@ -41,10 +50,11 @@ signals:
 protected:
     virtual std::vector<Quad> Quads() = 0;
 
-    /// A transparent image of that many canvas units, at the window's resolution.
-    static QImage BlankImage(QSizeF size);
+    /// A transparent image of that many canvas units, at `rasterScale` pixels to the unit (`Surface::RasterScale`).
+    static QImage BlankImage(QSizeF size, qreal rasterScale);
     static QColor Multiply(QColor left, QColor right);
     QColor Shaded(QColor color) const { return Multiply(color, m_shade); }
+    QColor Shade() const { return m_shade; }
 
     void geometryChange(const QRectF& now, const QRectF& before) override;
 

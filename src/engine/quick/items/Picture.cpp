@@ -56,7 +56,8 @@ PaintedItem::Texture Picture::TextureOf(const Sprite& sprite, QSizeF size, const
     QSize pixels = sprite.Data()->size;
     while (pixels.width() >= 2 * needed.width() && pixels.height() >= 2 * needed.height())
         pixels /= 2;
-    return TextureFor(KeyOf(sprite, pixels, finish), [&] { return Finished(sprite.Data()->Pixels(), pixels, finish); });
+    return TextureFor(KeyOf(sprite, pixels, finish),
+                      [sprite, pixels, finish] { return Finished(sprite.Data()->Pixels(), pixels, finish); });
 }
 
 void Picture::SetExact(bool exact) {
@@ -87,16 +88,16 @@ PaintedItem::Texture Picture::ExactTexture(QSizeF drawn, const Finish& finish) c
 PaintedItem::Texture Picture::RoundedTexture(QRectF source, QSizeF size, const Finish& finish) const {
     const QSize pixels = (size * Surface::RasterScale()).toSize();
     const QString key = KeyOf(m_sprite, pixels, finish) + QString::asprintf(" round %g %d", m_radius, m_mode);
-    return TextureFor(key, [&] {
-        const QImage whole = m_sprite.Data()->Pixels();
+    return TextureFor(key, [sprite = m_sprite, source, size, finish, radius = m_radius, scale = Surface::RasterScale()] {
+        const QImage whole = sprite.Data()->Pixels();
         const QRect shown = QTransform::fromScale(whole.width(), whole.height()).mapRect(source).toRect();
-        QImage image = BlankImage(size);
+        QImage image = BlankImage(size, scale);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Finished(whole.copy(shown), image.size(), {finish.tint, finish.greyed}));
-        const qreal radius = m_radius * image.width() / size.width();
-        painter.drawRoundedRect(image.rect(), radius, radius);
+        const qreal pixelRadius = radius * image.width() / size.width();
+        painter.drawRoundedRect(image.rect(), pixelRadius, pixelRadius);
         return image;
     });
 }

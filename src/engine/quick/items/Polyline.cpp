@@ -21,22 +21,21 @@ QRectF Polyline::PaintedRect() const {
 std::vector<PaintedItem::Quad> Polyline::Quads() {
     if (m_points.size() < 2) return {};
     const QRectF target = PaintedRect();
-    QColor color = Shaded(m_color);
-    QString key = QString::asprintf("line %x %g %d %g", color.rgba(), m_thickness, m_soft, Surface::RasterScale());
+    QString key = QString::asprintf("line %x %g %d %g", Shaded(m_color).rgba(), m_thickness, m_soft, Surface::RasterScale());
     for (const QVariant& point : m_points)
         key += QString::asprintf(" %g,%g", point.toPointF().x(), point.toPointF().y());
 
-    const Texture texture = TextureFor(key, [&] {
-        QImage image = BlankImage(target.size());
+    const Texture texture = TextureFor(key, [target, color = Shaded(m_color), path = Path(), thickness = m_thickness, soft = m_soft,
+                                             scale = Surface::RasterScale()]() mutable {
+        QImage image = BlankImage(target.size(), scale);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(image.width() / target.width(), image.height() / target.height());
         painter.translate(-target.topLeft());
-        const int strokes = m_soft ? 6 : 1;
-        if (m_soft) color.setAlphaF(color.alphaF() / 4);
+        const int strokes = soft ? 6 : 1;
+        if (soft) color.setAlphaF(color.alphaF() / 4);
         for (int stroke = 1; stroke <= strokes; ++stroke)
-            painter.strokePath(Path(),
-                               QPen(color, m_thickness * stroke / strokes, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.strokePath(path, QPen(color, thickness * stroke / strokes, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         return image;
     });
     return {{texture, target}};

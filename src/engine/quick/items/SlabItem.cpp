@@ -42,49 +42,46 @@ QRectF SlabItem::PaintedRect() const {
     return Inset(boundingRect(), -m_shadow - 2).adjusted(0, 0, 0, m_lip);
 }
 
-void SlabItem::PaintShadow(QPainter& painter, QRectF body) const {
+void SlabItem::Look::PaintShadow(QPainter& painter, QRectF body) const {
     constexpr int rings = 12;
     for (int ring = 1; ring <= rings; ++ring) {
-        const qreal spread = m_shadow * std::pow(static_cast<qreal>(ring) / rings, 1.6);
-        painter.fillPath(Rounded(Inset(body.adjusted(0, 0, 0, m_lip), -spread), Radius() + spread),
-                         WithAlpha(m_shadowColor, m_shadowColor.alphaF() / rings));
+        const qreal spread = shadow * std::pow(static_cast<qreal>(ring) / rings, 1.6);
+        painter.fillPath(Rounded(Inset(body.adjusted(0, 0, 0, lip), -spread), radius + spread),
+                         WithAlpha(shadowColor, shadowColor.alphaF() / rings));
     }
     // Nothing may darken a face that can be seen through.
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.fillPath(Rounded(Inset(body, 1), Radius() - 1), Qt::black);
+    painter.fillPath(Rounded(Inset(body, 1), radius - 1), Qt::black);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void SlabItem::PaintBody(QPainter& painter, QRectF body) const {
-    const QColor tint = Shaded(m_tint);
-    const QColor rim = Shaded(m_rim.isValid() ? m_rim : m_tint.lighter(150));
-    const QRectF face = Inset(body, m_rimWidth);
-    const qreal faceRadius = Radius() - m_rimWidth;
+void SlabItem::Look::PaintBody(QPainter& painter, QRectF body) const {
+    const QRectF face = Inset(body, rimWidth);
+    const qreal faceRadius = radius - rimWidth;
     const QPainterPath facePath = Rounded(face, faceRadius);
 
-    if (m_lip > 0) painter.fillPath(Rounded(body.translated(0, m_lip), Radius()), tint.darker(280));
-    const QRectF underRim = Inset(body, m_rimWidth / 2);
-    painter.fillPath(Rounded(underRim, Radius() - m_rimWidth / 2),
-                     m_sunken ? Downwards(face, {{0, tint.darker(130)}, {1, tint.lighter(125)}})
-                              : Downwards(face, {{0, tint.lighter(122)}, {0.5, tint}, {1, tint.darker(150)}}));
+    if (lip > 0) painter.fillPath(Rounded(body.translated(0, lip), radius), tint.darker(280));
+    const QRectF underRim = Inset(body, rimWidth / 2);
+    painter.fillPath(Rounded(underRim, radius - rimWidth / 2),
+                     sunken ? Downwards(face, {{0, tint.darker(130)}, {1, tint.lighter(125)}})
+                            : Downwards(face, {{0, tint.lighter(122)}, {0.5, tint}, {1, tint.darker(150)}}));
 
-    if (m_sunken) {
+    if (sunken) {
         const QRectF top(face.topLeft(), QSizeF(face.width(), 22));
         painter.fillPath(facePath, Downwards(top, {{0, QColor(0, 0, 0, tint.alpha() / 2)}, {1, Qt::transparent}}));
-    } else if (m_gloss > 0) {
-        QRectF gloss = Inset(face, 5);
-        gloss.setHeight(std::min(gloss.height() * 0.48, tallestGloss));
-        const qreal fadesTo = gloss.height() < tallestGloss ? m_gloss / 5 : 0;
-        painter.fillPath(
-            Rounded(Inset(face, 5), faceRadius - 5) & Rounded(gloss, std::min(faceRadius - 5, 24.0)),
-            Downwards(gloss, {{0, WithAlpha(Shaded(Qt::white), m_gloss)}, {1, WithAlpha(Shaded(Qt::white), fadesTo)}}));
+    } else if (gloss > 0) {
+        QRectF shine = Inset(face, 5);
+        shine.setHeight(std::min(shine.height() * 0.48, tallestGloss));
+        const qreal fadesTo = shine.height() < tallestGloss ? gloss / 5 : 0;
+        painter.fillPath(Rounded(Inset(face, 5), faceRadius - 5) & Rounded(shine, std::min(faceRadius - 5, 24.0)),
+                         Downwards(shine, {{0, WithAlpha(white, gloss)}, {1, WithAlpha(white, fadesTo)}}));
     }
 
-    if (m_rimWidth <= 0) return;
-    QPainterPath ring = Rounded(body, Radius());
+    if (rimWidth <= 0) return;
+    QPainterPath ring = Rounded(body, radius);
     ring.addPath(facePath);
-    painter.fillPath(ring, m_sunken ? Downwards(body, {{0, rim.darker(140)}, {1, rim}})
-                                    : Downwards(body, {{0, rim.lighter(135)}, {0.4, rim}, {1, rim.darker(135)}}));
+    painter.fillPath(ring, sunken ? Downwards(body, {{0, rim.darker(140)}, {1, rim}})
+                                  : Downwards(body, {{0, rim.lighter(135)}, {0.4, rim}, {1, rim.darker(135)}}));
 }
 
 std::vector<PaintedItem::Quad> SlabItem::Quads() {
@@ -98,14 +95,24 @@ std::vector<PaintedItem::Quad> SlabItem::Quads() {
         QString::asprintf("slab %.1f %.1f %x %x %x %x %g %g %g %g %g %d %g", paintedWidth, height(), m_tint.rgba(),
                           m_rim.isValid() ? m_rim.rgba() : 1, Shaded(Qt::white).rgba(), m_shadowColor.rgba(),
                           m_rimWidth, Radius(), m_gloss, m_lip, m_shadow, m_sunken, Surface::RasterScale());
-    const Texture texture = TextureFor(key, [&] {
-        QImage image = BlankImage(painted);
+    const Look look{Shaded(m_tint),
+                    Shaded(m_rim.isValid() ? m_rim : m_tint.lighter(150)),
+                    Shaded(Qt::white),
+                    m_shadowColor,
+                    m_rimWidth,
+                    Radius(),
+                    m_gloss,
+                    m_lip,
+                    m_shadow,
+                    m_sunken};
+    const QRectF body(margin, margin, paintedWidth, height());
+    const Texture texture = TextureFor(key, [look, painted, body, scale = Surface::RasterScale()] {
+        QImage image = BlankImage(painted, scale);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(image.width() / painted.width(), image.height() / painted.height());
-        const QRectF body(margin, margin, paintedWidth, height());
-        if (m_shadow > 0) PaintShadow(painter, body);
-        PaintBody(painter, body);
+        if (look.shadow > 0) look.PaintShadow(painter, body);
+        look.PaintBody(painter, body);
         return image;
     });
     if (paintedWidth == width()) return {{texture, whole}};

@@ -28,10 +28,25 @@ public:
     QRectF PaintedRect() const override;
 
 private:
+    /// All that painting takes, apart from the item, with the shade applied.
+    struct Look {
+        QColor tint;
+        QColor rim;
+        QColor white;
+        QColor shadowColor;
+        qreal rimWidth;
+        qreal radius;
+        qreal gloss;
+        qreal lip;
+        qreal shadow;
+        bool sunken;
+
+        void PaintShadow(QPainter& painter, QRectF body) const;
+        void PaintBody(QPainter& painter, QRectF body) const;
+    };
+
     std::vector<Quad> Quads() override;
     qreal Radius() const;
-    void PaintShadow(QPainter& painter, QRectF body) const;
-    void PaintBody(QPainter& painter, QRectF body) const;
 
     QColor m_tint{0x5a, 0x22, 0xb4};
     QColor m_rim;
