@@ -287,20 +287,19 @@ void Surface::Polish() {
 }
 
 QImage Surface::GrabPainted() {
-    QImage image = window->grabWindow();
-    while (PaintedItem::IsPainting()) {
-        PaintedItem::FinishPainting();
-        image = window->grabWindow();
-    }
-    return image;
+    PaintedItem::FinishPainting();
+    const PaintedItem::AtOnce whole;
+    return window->grabWindow();
 }
 
 QImage Surface::Grab() {
+    PaintedItem::FinishPainting();
+    const PaintedItem::AtOnce whole;
     // A lifted copy is filled by one drawing and shown by the next.
-    GrabPainted();
+    window->grabWindow();
     // The software renderer misplaces an item that has just been dropped, until it walks the tree again.
     QQuickItemPrivate::get(&World())->dirty(QQuickItemPrivate::Transform);
-    return GrabPainted();
+    return window->grabWindow();
 }
 
 TickedItem::TickedItem(QQuickItem* parent) : QQuickItem(parent) {

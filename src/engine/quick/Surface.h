@@ -18,7 +18,7 @@ qreal RasterScale();
 void Polish();
 /// What the window shows, whether or not it is on a display.
 QImage Grab();
-/// One drawing of the window, drawn again until every texture that it asked for is painted.
+/// One drawing of the window, with every texture that it shows painted.
 QImage GrabPainted();
 
 } // namespace Surface

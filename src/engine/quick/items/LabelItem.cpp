@@ -112,15 +112,16 @@ std::vector<PaintedItem::Quad> LabelItem::Quads() {
     // The text is laid out here, and only its outlines are filled elsewhere.
     const Ink ink{Shaded(m_color), m_footTint, Shaded(m_outlineColor), Shade(), m_outline, m_drop};
     const Texture texture =
-        TextureFor(key + m_family + m_text, [ink, target, margin, pieces = block.Pieces(box.width(), ShareOf(m_horizontalAlignment)),
-                                             size = m_size * shrink, scale = Surface::RasterScale()] {
-            QImage image = BlankImage(target.size(), scale);
-            QPainter painter(&image);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            painter.scale(image.width() / target.width(), image.height() / target.height());
-            painter.translate(margin, margin);
-            ink.Paint(painter, pieces, size);
-            return image;
-        });
+        TextureFor(key + m_family + m_text,
+                   [ink, target, margin, pieces = block.Pieces(box.width(), ShareOf(m_horizontalAlignment)),
+                    size = m_size * shrink, scale = Surface::RasterScale()] {
+                       QImage image = BlankImage(target.size(), scale);
+                       QPainter painter(&image);
+                       painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                       painter.scale(image.width() / target.width(), image.height() / target.height());
+                       painter.translate(margin, margin);
+                       ink.Paint(painter, pieces, size);
+                       return image;
+                   });
     return {{texture, target}};
 }

@@ -58,6 +58,7 @@ Paintings& Painting() {
 
 /// The item whose textures are being asked for, while it shows nothing yet.
 PaintedItem* firstShowing = nullptr;
+int paintingAtOnce = 0;
 
 /// What a drawing did not take was for an item that has changed or gone since it asked.
 void ForgetUnclaimedAfterEachDrawing() {
@@ -159,6 +160,14 @@ void PaintedItem::FinishPainting() {
     Deliver();
 }
 
+PaintedItem::AtOnce::AtOnce() {
+    ++paintingAtOnce;
+}
+
+PaintedItem::AtOnce::~AtOnce() {
+    --paintingAtOnce;
+}
+
 QSGNode* PaintedItem::ShowQuads(QSGNode* node, const std::vector<Quad>& quads) {
     if (!node) node = new QSGNode;
     QSGNode* child = node->firstChild();
@@ -193,7 +202,7 @@ void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
 QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (!isVisible() || size().isEmpty()) return ShowQuads(node, {});
     // Only a texture that the drawing takes at once can replace one that is shown.
-    firstShowing = node && node->childCount() > 0 ? nullptr : this;
+    firstShowing = paintingAtOnce > 0 || (node && node->childCount() > 0) ? nullptr : this;
     const std::vector<Quad> quads = Quads();
     firstShowing = nullptr;
     return ShowQuads(node, quads);

@@ -29,6 +29,14 @@ public:
     static bool IsPainting();
     /// Waits for those, and has their items drawn again.
     static void FinishPainting();
+    /// While one lives, every texture is painted on the spot, as a picture of the window needs.
+    class AtOnce {
+    public:
+        AtOnce();
+        ~AtOnce();
+        AtOnce(const AtOnce&) = delete;
+        AtOnce& operator=(const AtOnce&) = delete;
+    };
 
     struct Quad {
         Texture texture;

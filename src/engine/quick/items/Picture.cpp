@@ -88,18 +88,19 @@ PaintedItem::Texture Picture::ExactTexture(QSizeF drawn, const Finish& finish) c
 PaintedItem::Texture Picture::RoundedTexture(QRectF source, QSizeF size, const Finish& finish) const {
     const QSize pixels = (size * Surface::RasterScale()).toSize();
     const QString key = KeyOf(m_sprite, pixels, finish) + QString::asprintf(" round %g %d", m_radius, m_mode);
-    return TextureFor(key, [sprite = m_sprite, source, size, finish, radius = m_radius, scale = Surface::RasterScale()] {
-        const QImage whole = sprite.Data()->Pixels();
-        const QRect shown = QTransform::fromScale(whole.width(), whole.height()).mapRect(source).toRect();
-        QImage image = BlankImage(size, scale);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Finished(whole.copy(shown), image.size(), {finish.tint, finish.greyed}));
-        const qreal pixelRadius = radius * image.width() / size.width();
-        painter.drawRoundedRect(image.rect(), pixelRadius, pixelRadius);
-        return image;
-    });
+    return TextureFor(
+        key, [sprite = m_sprite, source, size, finish, radius = m_radius, scale = Surface::RasterScale()] {
+            const QImage whole = sprite.Data()->Pixels();
+            const QRect shown = QTransform::fromScale(whole.width(), whole.height()).mapRect(source).toRect();
+            QImage image = BlankImage(size, scale);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Finished(whole.copy(shown), image.size(), {finish.tint, finish.greyed}));
+            const qreal pixelRadius = radius * image.width() / size.width();
+            painter.drawRoundedRect(image.rect(), pixelRadius, pixelRadius);
+            return image;
+        });
 }
 
 std::vector<PaintedItem::Quad> Picture::Quads() {

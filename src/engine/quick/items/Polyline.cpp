@@ -21,12 +21,13 @@ QRectF Polyline::PaintedRect() const {
 std::vector<PaintedItem::Quad> Polyline::Quads() {
     if (m_points.size() < 2) return {};
     const QRectF target = PaintedRect();
-    QString key = QString::asprintf("line %x %g %d %g", Shaded(m_color).rgba(), m_thickness, m_soft, Surface::RasterScale());
+    QString key =
+        QString::asprintf("line %x %g %d %g", Shaded(m_color).rgba(), m_thickness, m_soft, Surface::RasterScale());
     for (const QVariant& point : m_points)
         key += QString::asprintf(" %g,%g", point.toPointF().x(), point.toPointF().y());
 
-    const Texture texture = TextureFor(key, [target, color = Shaded(m_color), path = Path(), thickness = m_thickness, soft = m_soft,
-                                             scale = Surface::RasterScale()]() mutable {
+    const Texture texture = TextureFor(key, [target, color = Shaded(m_color), path = Path(), thickness = m_thickness,
+                                             soft = m_soft, scale = Surface::RasterScale()]() mutable {
         QImage image = BlankImage(target.size(), scale);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -35,7 +36,8 @@ std::vector<PaintedItem::Quad> Polyline::Quads() {
         const int strokes = soft ? 6 : 1;
         if (soft) color.setAlphaF(color.alphaF() / 4);
         for (int stroke = 1; stroke <= strokes; ++stroke)
-            painter.strokePath(path, QPen(color, thickness * stroke / strokes, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.strokePath(path,
+                               QPen(color, thickness * stroke / strokes, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         return image;
     });
     return {{texture, target}};

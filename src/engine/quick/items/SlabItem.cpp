@@ -95,16 +95,11 @@ std::vector<PaintedItem::Quad> SlabItem::Quads() {
         QString::asprintf("slab %.1f %.1f %x %x %x %x %g %g %g %g %g %d %g", paintedWidth, height(), m_tint.rgba(),
                           m_rim.isValid() ? m_rim.rgba() : 1, Shaded(Qt::white).rgba(), m_shadowColor.rgba(),
                           m_rimWidth, Radius(), m_gloss, m_lip, m_shadow, m_sunken, Surface::RasterScale());
-    const Look look{Shaded(m_tint),
-                    Shaded(m_rim.isValid() ? m_rim : m_tint.lighter(150)),
-                    Shaded(Qt::white),
-                    m_shadowColor,
-                    m_rimWidth,
-                    Radius(),
-                    m_gloss,
-                    m_lip,
-                    m_shadow,
-                    m_sunken};
+    const Look look{Shaded(m_tint),    Shaded(m_rim.isValid() ? m_rim : m_tint.lighter(150)),
+                    Shaded(Qt::white), m_shadowColor,
+                    m_rimWidth,        Radius(),
+                    m_gloss,           m_lip,
+                    m_shadow,          m_sunken};
     const QRectF body(margin, margin, paintedWidth, height());
     const Texture texture = TextureFor(key, [look, painted, body, scale = Surface::RasterScale()] {
         QImage image = BlankImage(painted, scale);
