@@ -118,7 +118,9 @@ void GameLoader::OnCreate() {
 Routine GameLoader::Init() {
     for (const auto step : steps) {
         step();
-        co_await EndOfFrame();
+        // Each caption of the progress bar is drawn before the steps after it; those between need no frame of their
+        // own.
+        if (step == ShowLoadingScreen || step == CreateAvatars) co_await EndOfFrame();
     }
     CasinoServer::Instance()->Login(SignInMethod());
 }
