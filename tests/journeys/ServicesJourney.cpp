@@ -41,6 +41,8 @@ TEST_F(ServicesJourney, TheSplashWaitsForTheMarketingService) {
     pilot.Until("LoadingOverlay");
     EXPECT_EQ(Recorded("marketing", "start").size(), 1u);
     EXPECT_EQ(Recorded("attribution", "connect").size(), 1u);
+    // The analytics service answers its check of dependencies on a later frame.
+    pilot.Frames(1);
     EXPECT_THAT(Recorded("analytics", "analyticsCollection"), Contains(R"({"enabled":true})"));
 }
 

@@ -120,7 +120,7 @@ Routine GameLoader::Init() {
         step();
         // Each caption of the progress bar is drawn before the steps after it; those between need no frame of their
         // own.
-        if (step == ShowLoadingScreen || step == CreateAvatars) co_await EndOfFrame();
+        if (step == ShowLoadingScreen || step == CreateAvatars || step == FinishManagers) co_await EndOfFrame();
     }
     CasinoServer::Instance()->Login(SignInMethod());
 }

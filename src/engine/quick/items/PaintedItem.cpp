@@ -48,7 +48,8 @@ struct Paintings {
     /// Painted and asked for, until the next drawing takes them.
     QHash<QString, QImage> ready;
 
-    Paintings() { pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount() / 2)); }
+    // More threads finish a new screen little sooner, but keep more memory and take cores from the drawing.
+    Paintings() { pool.setMaxThreadCount(2); }
 };
 
 Paintings& Painting() {
