@@ -70,19 +70,20 @@ void Picture::SetExact(bool exact) {
     emit lookChanged();
 }
 
-PaintedItem::Texture Picture::ExactTexture(QSizeF drawn, const Finish& finish) const {
+std::optional<PaintedItem::Texture> Picture::ExactTexture(QSizeF drawn, const Finish& finish) const {
     const QPointF origin = mapToScene({});
-    if (finish.blurPercent > 0 || qAbs(mapToScene({drawn.width(), 0}).y() - origin.y()) > 0.01) return nullptr;
+    if (finish.blurPercent > 0 || qAbs(mapToScene({drawn.width(), 0}).y() - origin.y()) > 0.01) return std::nullopt;
     // Scaled by more than its canvas, the world's or a stage's, it may be on its way somewhere: one texture a frame
     // would cost more.
     for (const QQuickItem* item = this; item && item != &Surface::World(); item = item->parentItem())
-        if (item->scale() != 1 && !item->property("worldUnit").isValid()) return nullptr;
+        if (item->scale() != 1 && !item->property("worldUnit").isValid()) return std::nullopt;
     const QSizeF onScreen = mapRectToScene({{}, drawn}).size();
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
     const QSize pixels = (onScreen * ratio).toSize();
-    if (pixels.isEmpty()) return nullptr;
-    return TextureFor(KeyOf(m_sprite, pixels, finish),
-                      [&] { return Finished(m_sprite.Data()->Pixels(), pixels, finish); });
+    if (pixels.isEmpty()) return std::nullopt;
+    return TextureFor(KeyOf(m_sprite, pixels, finish), [sprite = m_sprite, pixels, finish] {
+        return Finished(sprite.Data()->Pixels(), pixels, finish);
+    });
 }
 
 PaintedItem::Texture Picture::RoundedTexture(QRectF source, QSizeF size, const Finish& finish) const {
@@ -117,10 +118,12 @@ std::vector<PaintedItem::Quad> Picture::Quads() {
     const Finish finish{Shaded(m_tint), m_greyed, qRound(m_blur * 50) * 2};
     if (m_radius > 0)
         quad.texture = RoundedTexture(std::exchange(quad.source, {0, 0, 1, 1}), quad.target.size(), finish);
-    else if (m_exact && (quad.texture = ExactTexture(drawn, finish)))
+    else if (const auto exact = m_exact ? ExactTexture(drawn, finish) : std::nullopt) {
+        quad.texture = *exact;
         quad.unfiltered = true;
-    else
+    } else {
         quad.texture = TextureOf(m_sprite, drawn, finish);
+    }
 
     quad.target.setWidth(quad.target.width() * std::clamp(m_fill, 0.0, 1.0));
     quad.source.setWidth(quad.source.width() * std::clamp(m_fill, 0.0, 1.0));

@@ -49,8 +49,8 @@ signals:
 private:
     std::vector<Quad> Quads() override;
     Texture RoundedTexture(QRectF source, QSizeF size, const Finish& finish) const;
-    /// The sprite at the pixels that `drawn` covers, if it is upright and has no blur.
-    Texture ExactTexture(QSizeF drawn, const Finish& finish) const;
+    /// The sprite at the pixels that `drawn` covers; none unless it is upright and has no blur.
+    std::optional<Texture> ExactTexture(QSizeF drawn, const Finish& finish) const;
 
     QVariant m_source;
     Sprite m_sprite;
