@@ -5,6 +5,7 @@
 #include "lobby/topbar/TopBarHUD.h"
 #include "services/links/DeepLinkManager.h"
 #include "tests/lobby/main/LobbyTest.h"
+#include "tests/support/Actions.h"
 #include "tests/support/Recorded.h"
 
 using testing::Contains;
@@ -29,14 +30,7 @@ TEST(AppActionTest, ReadsTheQueryOrElseThePath) {
         {"https://host/openshop?from=mail", {}},
         {"brivanacasino://openshop", {}},
     };
-    for (const auto& [link, expected] : cases) {
-        const std::optional<Uri> address = Uri::Parse(link);
-        if (!address) {
-            ADD_FAILURE() << link << " is no address.";
-            continue;
-        }
-        EXPECT_EQ(AppAction::FromLink(*address), expected) << link;
-    }
+    ExpectActions(cases, AppAction::FromLink);
 }
 
 TEST_F(LinksJourney, TheLaunchLinkWaitsForTheLobbyAndRunsOnce) {

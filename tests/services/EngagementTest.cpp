@@ -1,5 +1,6 @@
 #include "core/Uri.h"
 #include "services/engagement/CustomPushNotificationListener.h"
+#include "tests/support/Actions.h"
 
 #include <gmock/gmock.h>
 
@@ -13,14 +14,7 @@ TEST(EngagementTest, ReadsTheActionOfAButton) {
         {"app:?arg1=A%26B+C&action=claimpromo&arg2=x=y", {"claimpromo", "A&B C", "x=y", true}},
         {"brivanacasino://", {}},
     };
-    for (const auto& [text, expected] : cases) {
-        const std::optional<Uri> address = Uri::Parse(text);
-        if (!address) {
-            ADD_FAILURE() << text << " is no address.";
-            continue;
-        }
-        EXPECT_EQ(AppAction::FromQuery(*address), expected) << text;
-    }
+    ExpectActions(cases, AppAction::FromQuery);
     for (const char* text : {"", "openshop", "?action=https://a.example", "://?action=openshop"})
         EXPECT_FALSE(Uri::Parse(text)) << text;
 }
