@@ -3,6 +3,8 @@
 // The sweep of spoilt replies: each file lists the routes of a topic, and every route meets every fault.
 
 #include "bingo/BingoDataManager.h"
+#include "core/Encoding.h"
+#include "core/Text.h"
 #include "engine/Widgets.h"
 #include "player/PlayerDataManager.h"
 #include "sandbox/Sandbox.h"
@@ -21,7 +23,7 @@ enum Traits { none = 0, pays = 1, newcomer = 2 };
 /// A call, and how a player comes to it.
 struct Route {
     const char* name;
-    /// Part of "METHOD address".
+    /// Part of "METHOD address". "{player}" stands for the signed-in player's id, known once `before` has run.
     const char* call;
     /// Before the fault is staged; none when the fault holds from launch.
     std::function<void(Pilot&)> before;
@@ -70,6 +72,11 @@ inline const Spoilt spoilts[] = {
     {"IndexOutOfRange", R"({"mangle": "reindex", "times": -1})", Wallet::Unchecked},
 };
 
+inline std::string Addressed(const char* call) {
+    if (!Text::Contains(call, "{player}")) return call;
+    return Text::Replace(call, "{player}", Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId()));
+}
+
 inline void Lobby(Pilot& pilot) {
     pilot.LaunchAndLoad();
     pilot.Wait(0.5);
@@ -100,7 +107,7 @@ inline void Inbox(Pilot& pilot) {
 }
 
 /// Sets remote settings, and then comes the way there.
-inline std::function<void(Pilot&)> Configured(const char* settings, std::function<void(Pilot&)> then = Lobby) {
+inline std::function<void(Pilot&)> Configured(std::string settings, std::function<void(Pilot&)> then = Lobby) {
     return [=](Pilot& pilot) {
         pilot.Stage({{"marketing", {{"settings", Json::parse(settings)}}}});
         then(pilot);
@@ -179,7 +186,7 @@ protected:
     }
 
     /// A claim that is sent again names the same claim, so the backend replays it.
-    void ExpectPaidOnce(const char* call) {
+    void ExpectPaidOnce(const std::string& call) {
         std::set<std::string> paid;
         for (const sandbox::Exchange& exchange : pilot.Backend().Sent(call))
             if (exchange.status == 200 && exchange.reply.contains("data")) paid.insert(exchange.call);

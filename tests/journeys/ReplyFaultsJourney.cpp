@@ -261,18 +261,19 @@ const Route routes[] = {
 TEST_P(ReplyFaultsJourney, TheAppNeitherBreaksNorHangs) {
     const auto& [route, spoilt] = GetParam();
     if (route.before) route.before(pilot);
+    const std::string call = Addressed(route.call);
     // Before a launch the app is to show what the backend holds.
     Balances before = route.before ? Held() : Balances{};
     if (!route.before) before.shown = before.backends = Held(pilot.Backend().CurrentPlayer());
     Json fault = Json::parse(spoilt.fault);
-    fault["route"] = route.call;
+    fault["route"] = call;
     pilot.Stage({{"sandbox", {{"fault", fault}}}});
     route.make(pilot);
 
     pilot.Wait(8);
     // Long enough for a stalled call to time out and be sent again.
     pilot.Until("a way on", [&] { return !pilot.Controls().empty(); }, 60);
-    EXPECT_FALSE(pilot.Backend().Sent(route.call).empty()) << "the call was never made";
+    EXPECT_FALSE(pilot.Backend().Sent(call).empty()) << "the call was never made";
 
     // Once the fault has cleared and the player goes on, the wallet is the backend's.
     pilot.Stage({{"sandbox", {{"fault", Json::array()}}}});
@@ -280,7 +281,7 @@ TEST_P(ReplyFaultsJourney, TheAppNeitherBreaksNorHangs) {
     // A call that moves no money leaves the wallet as it was, however its reply was spoilt.
     const bool moved = route.traits & pays || spoilt.wallet == Wallet::Unchecked;
     ExpectWallet(moved ? spoilt.wallet : Wallet::Equal, before);
-    if (route.traits & pays) ExpectPaidOnce(route.call);
+    if (route.traits & pays) ExpectPaidOnce(call);
     pilot.Monkey(20);
 }
 
