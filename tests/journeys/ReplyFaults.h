@@ -31,6 +31,9 @@ struct Route {
     std::function<void(Pilot&)> make;
     /// `pays`: it moves money, so a spoilt reply must not pay twice. `newcomer`: as a player who has just signed up.
     int traits = none;
+    /// Once the fault has cleared: until the app has come to where the player goes on, when that takes longer than
+    /// a player would idle.
+    std::function<void(Pilot&)> settle = {};
 };
 
 /// What the wallet must be once the fault has cleared and the player has gone on.

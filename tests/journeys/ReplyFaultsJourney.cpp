@@ -277,6 +277,7 @@ TEST_P(ReplyFaultsJourney, TheAppNeitherBreaksNorHangs) {
 
     // Once the fault has cleared and the player goes on, the wallet is the backend's.
     pilot.Stage({{"sandbox", {{"fault", Json::array()}}}});
+    if (route.settle) route.settle(pilot);
     GoOn(pilot);
     // A call that moves no money leaves the wallet as it was, however its reply was spoilt.
     const bool moved = route.traits & pays || spoilt.wallet == Wallet::Unchecked;

@@ -84,6 +84,17 @@ std::function<void(Pilot&)> Shop(const char* tab) {
     };
 }
 
+/// The results lead to the next round's cards, or back to the lobby.
+void NextRoundOrLobby(Pilot& pilot) {
+    const auto arrived = [&] {
+        // A cash prize waits for the player's choice, and what it was changed for to be claimed.
+        for (const char* way : {"ClaimCashPromptOverlay.confirmCoinsGrp", "RewardOverlay.claimBtn", "OK"})
+            pilot.TryTap(way);
+        return pilot.Sees("BingoMenuOverlay") || pilot.Sees("MainLobbyOverlay");
+    };
+    pilot.Until("the next round or the lobby", arrived, 120);
+}
+
 constexpr auto jackpotRound = R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [], "moneyball": {"cur1": 5}})";
 
 const Route routes[] = {
@@ -94,7 +105,7 @@ const Route routes[] = {
      StaleBingo("bingotournament_rounds"), OpenBingo},
     {"NextBingoRound", "bingo/list/{player}/next",
      [](Pilot& pilot) { Won(pilot, R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [], "hotSquares": []})"); },
-     EndOfRound("bingo/list/{player}/next")},
+     EndOfRound("bingo/list/{player}/next"), none, NextRoundOrLobby},
     // The live room's rounds are named after it.
     {"BingoPrizesWon", "bingo/list/{player}/BINGO_SHOWDOWN_QUALIFIER-",
      [](Pilot& pilot) {
@@ -106,7 +117,7 @@ const Route routes[] = {
          BingoPlay::Daub(pilot, 0);
          pilot.Tap("BINGO!");
      },
-     EndOfRound("bingo/list/{player}/BINGO_SHOWDOWN_QUALIFIER-")},
+     EndOfRound("bingo/list/{player}/BINGO_SHOWDOWN_QUALIFIER-"), none, NextRoundOrLobby},
     {"BingoHistory", "bingo/list/{player}/player-history", PrizeTab("HISTORY", freshHistory, "bingo"),
      Tab("HISTORY")},
     {"BingoTournamentHistory", "bingo/list/{player}/tournament-player-history",
@@ -122,6 +133,7 @@ const Route routes[] = {
      PrizeTab("WINNERS", R"({"DataRefreshThresholds_tournament_winners": 0})"), Tab("WINNERS")},
     {"SweepstakesWinners", "reports?category=recent-winners",
      PrizeTab("WINNERS", R"({"DataRefreshThresholds_sweepstakes_winners": 0})"), Tab("WINNERS")},
+    {"TournamentsRunning", "tournaments/list/?type=active", Lobby, [](Pilot& pilot) { pilot.Tap("TOURNAMENTS"); }},
     {"TournamentStandings", "type=leaderboards", Lobby, [](Pilot& pilot) { pilot.Tap("TOURNAMENTS"); }},
     {"SentGifts", "?type=sent", Inbox, [](Pilot& pilot) { pilot.Tap("SEND GIFTS"); }},
     {"FurnitureCount", "category=furniture-count", Lobby,
