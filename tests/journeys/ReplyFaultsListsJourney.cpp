@@ -52,9 +52,14 @@ std::function<void(Pilot&)> Tab(const char* tab) {
 constexpr auto freshHistory = R"({"DataRefreshThresholds_tournament_history": 3600,
     "DataRefreshThresholds_bingo_history": 3600, "DataRefreshThresholds_bingotournament_history": 3600})";
 
-void Won(Pilot& pilot, const char* staging) {
+/// Has called bingo on the first card, once a staged moneyball has been revealed.
+void Won(Pilot& pilot, const char* staging, bool withMoneyball = false) {
     Lobby(pilot);
     BingoPlay::Join(pilot, 1, staging);
+    if (withMoneyball) {
+        pilot.Until("CashPrizeRevealOverlay");
+        pilot.UntilGone("CashPrizeRevealOverlay");
+    }
     BingoPlay::UntilBall(pilot, 4);
     BingoPlay::Daub(pilot, 0);
     pilot.Tap("BINGO!");
@@ -95,7 +100,11 @@ void NextRoundOrLobby(Pilot& pilot) {
     pilot.Until("the next round or the lobby", arrived, 120);
 }
 
+constexpr auto plainRound = R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [], "hotSquares": []})";
 constexpr auto jackpotRound = R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [], "moneyball": {"cur1": 5}})";
+constexpr auto nextRound = "bingo/list/{player}/next";
+/// What a round paid that the player is to see, asked for by the round's id, which starts with the live room's.
+constexpr auto prizesWon = "bingo/list/{player}/BINGO_SHOWDOWN_QUALIFIER-";
 
 const Route routes[] = {
     {"BingoRounds", "bingo/list/{player}/active", StaleBingo("bingo_rounds"), OpenBingo},
@@ -103,27 +112,14 @@ const Route routes[] = {
      OpenBingo},
     {"BingoTournamentStandings", "bingo/list/{player}/list-bingo-tournament-leaderboard",
      StaleBingo("bingotournament_rounds"), OpenBingo},
-    {"NextBingoRound", "bingo/list/{player}/next",
-     [](Pilot& pilot) { Won(pilot, R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [], "hotSquares": []})"); },
-     EndOfRound("bingo/list/{player}/next"), none, NextRoundOrLobby},
-    // The live room's rounds are named after it.
-    {"BingoPrizesWon", "bingo/list/{player}/BINGO_SHOWDOWN_QUALIFIER-",
-     [](Pilot& pilot) {
-         Lobby(pilot);
-         BingoPlay::Join(pilot, 1, jackpotRound);
-         pilot.Until("CashPrizeRevealOverlay");
-         pilot.UntilGone("CashPrizeRevealOverlay");
-         BingoPlay::UntilBall(pilot, 4);
-         BingoPlay::Daub(pilot, 0);
-         pilot.Tap("BINGO!");
-     },
-     EndOfRound("bingo/list/{player}/BINGO_SHOWDOWN_QUALIFIER-"), none, NextRoundOrLobby},
-    {"BingoHistory", "bingo/list/{player}/player-history", PrizeTab("HISTORY", freshHistory, "bingo"),
-     Tab("HISTORY")},
+    {"NextBingoRound", nextRound, [](Pilot& pilot) { Won(pilot, plainRound); }, EndOfRound(nextRound), none,
+     NextRoundOrLobby},
+    {"BingoPrizesWon", prizesWon, [](Pilot& pilot) { Won(pilot, jackpotRound, true); }, EndOfRound(prizesWon), none,
+     NextRoundOrLobby},
+    {"BingoHistory", "bingo/list/{player}/player-history", PrizeTab("HISTORY", freshHistory, "bingo"), Tab("HISTORY")},
     {"BingoTournamentHistory", "bingo/list/{player}/tournament-player-history",
      PrizeTab("HISTORY", freshHistory, "bingoTournaments"), Tab("HISTORY")},
-    {"TournamentHistory", "type=player-history", PrizeTab("HISTORY", freshHistory, "tournaments"),
-     Tab("HISTORY")},
+    {"TournamentHistory", "type=player-history", PrizeTab("HISTORY", freshHistory, "tournaments"), Tab("HISTORY")},
     // The bingo tournaments' winners are none, so they are always stale.
     {"BingoTournamentWinners", "bingo/list/{player}/tournament-recent-winners", PrizeTab("WINNERS", "{}"),
      Tab("WINNERS")},
