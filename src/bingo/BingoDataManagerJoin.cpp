@@ -85,7 +85,11 @@ Routine BingoDataManager::ContinueToBingo(BingoRoundPtr bingo, BingoTournamentPt
                                           BingoTournamentPtr biggestActiveTournamentData) {
     if (!BingoHUD::Exist()) {
         LoadingOverlay::Instance()->Play(true, GameMode::Bingo);
+        // Its own frame: the loading screen is built in this one.
+        co_await NextFrame();
+        BingoHUD::Prepare();
         co_await Seconds(loadingScreenSeconds);
+        co_await Until([] { return !BingoHUD::IsPreparing(); });
         if (!BingoTutorialOverlay::HasCompletedPartTwo()) co_await Seconds(tutorialSeconds);
     }
     const auto hud = BingoHUD::Instance();

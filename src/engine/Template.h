@@ -24,6 +24,13 @@ public:
     /// With no parent the copy is a top-level object of the active scene. An empty template gives an empty node.
     Node Instantiate(const Node& parent, bool active = true) const;
 
+    /// Starts building a copy for `parent` a few milliseconds in each coming frame, for the next `Instantiate` with
+    /// that parent to take: a screen built behind a loading screen then costs no long frame. One at a time per template
+    /// and parent; a copy that is still unfinished when it is wanted is finished at once.
+    void Prepare(const Node& parent) const;
+    /// A copy prepared for `parent` is still being built.
+    bool IsPreparing(const Node& parent) const;
+
     /// Builds a copy and gives it its class.
     template <class T>
     Weak<T> Instantiate(const Node& parent, bool active = true) const {

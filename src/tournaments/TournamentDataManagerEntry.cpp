@@ -107,6 +107,7 @@ Routine TournamentDataManager::ContinueToTournament(Tournament tournament, std::
     const Theme theme = Theme::FromString(tournament->slotTheme);
     LoadingOverlay::Instance()->Play(true, GameMode::Slots);
     co_await Seconds(secondsBeforeLoading);
+    SlotsGameController::PrepareMachine(GetNode().Parent());
     co_await SpriteStorage::Instance()->CoroutineDownloadLevel(theme.Chapter());
     // The storage has told the player why.
     if (!SpriteStorage::Instance()->slotsAtlas) co_return CloseIfShown<LoadingOverlay>();
@@ -114,6 +115,7 @@ Routine TournamentDataManager::ContinueToTournament(Tournament tournament, std::
     EventManager::Instance()->Record_Slots_TournamentEntry(tournament->tournamentId, paymentMethod);
     SelectTournamentMachine(theme);
     co_await Seconds(secondsAfterLoading);
+    co_await SlotsGameController::MachinePrepared(GetNode().Parent());
 
     Profile::SetGameMode(GameMode::Slots);
     TopBarHUD::Instance()->UpdateMode();

@@ -274,6 +274,52 @@ TEST_F(TemplateTest, ALongListBuildsOnlyTheRowsInView) {
     EXPECT_LE(list->GetNode().GetComponentsInChildren<Badge>().size(), 5U);
 }
 
+TEST_F(TemplateTest, APreparedCopyIsBuiltBetweenFramesAndTakenWholeByTheNextBuildForItsParent) {
+    const Node parent = Build("Item { width: 300; height: 200 }");
+    // What its parent was as it was finished tells whether it was built early.
+    const Template rows = Template::FromSource(R"(Item {
+        property int rows
+        property real bornWidth
+        readonly property list<Item> made: Array.from(grid.children).filter(child => child instanceof Rectangle)
+        width: parent.width
+        Component.onCompleted: bornWidth = parent.width
+        Grid { id: grid; Repeater { model: 2000; Rectangle { required property int index; objectName: index } } }
+    })")
+                              .With("rows", 2);
+    rows.Prepare(parent);
+    EXPECT_TRUE(rows.IsPreparing(parent));
+    EXPECT_FALSE(rows.IsPreparing({}));
+    pilot.Until("the prepared copy", [&] { return !rows.IsPreparing(parent); });
+    parent.Set("width", 400.0f);
+
+    const Node taken = rows.Instantiate(parent, false);
+    EXPECT_EQ(taken.Parent(), parent);
+    EXPECT_FALSE(taken.ActiveSelf());
+    EXPECT_EQ(taken.Get<int>("rows"), 2);
+    EXPECT_EQ(taken.Get<float>("bornWidth"), 300);
+    EXPECT_EQ(taken.Get<float>("width"), 400);
+    // Its rows are in order, for the layout and for what is bound to them.
+    const std::vector<Node> made = taken.Get<std::vector<Node>>("made");
+    ASSERT_EQ(made.size(), 2000U);
+    for (size_t index = 0; index < made.size(); ++index) {
+        ASSERT_EQ(made[index].Name(), std::to_string(index));
+        ASSERT_EQ(made[index], taken.Children().at(0).Children().at(index));
+    }
+
+    // Wanted before it is done, it is finished at once; the same template with other values is not it.
+    rows.Prepare(parent);
+    const Node other = rows.With("rows", 5).Instantiate(parent);
+    EXPECT_EQ(other.Get<float>("bornWidth"), 400);
+    EXPECT_TRUE(rows.IsPreparing(parent));
+    const Node atOnce = rows.Instantiate(parent);
+    EXPECT_TRUE(atOnce.ActiveSelf());
+    EXPECT_EQ(atOnce.Get<int>("rows"), 2);
+    EXPECT_EQ(atOnce.Get<std::vector<Node>>("made").size(), 2000U);
+    EXPECT_FALSE(rows.IsPreparing(parent));
+    // One that nobody takes goes with the app.
+    rows.Prepare(parent);
+}
+
 TEST(RichText, ParsesOurTagsAndShowsAllElse) {
     const auto runs = RichText::Parse(R"(a<size=60><color="red">b</size>c</color><sprite name="Coin">)");
     ASSERT_EQ(runs.size(), 4U);

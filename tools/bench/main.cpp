@@ -90,7 +90,7 @@ Figures MeasureFloor() {
 
 /// Keeps the reels turning, by holding the spin's reply back.
 void StartLongSpin(Pilot& pilot) {
-    SlotsPlay::Enter(pilot, Theme::SushiRoll);
+    SlotsPlay::EnterFromLobby(pilot, Theme::SushiRoll);
     pilot.Stage(R"({"sandbox": {"fault": {"route": "POST slots/", "stall": true, "times": -1}}})");
     SlotsPlay::Spin(pilot);
 }

@@ -38,6 +38,15 @@ void SlotsPlay::Enter(Pilot& pilot, const Theme& theme, int betCategory) {
     pilot.UntilGone("LoadingOverlay");
 }
 
+void SlotsPlay::EnterFromLobby(Pilot& pilot, const Theme& theme) {
+    const auto storage = SpriteStorage::Instance();
+    const RoutineHandle download = storage->StartRoutine(storage->CoroutineDownloadLevel(theme.Chapter()));
+    pilot.Until("the machine's art has loaded", [&] { return !download; });
+    MainLobbyOverlay::Instance()->OnMachineButton(theme.Chapter(), false, false);
+    pilot.Until("the machine", [] { return SlotsGameController::IsLoaded(); });
+    pilot.UntilGone("LoadingOverlay");
+}
+
 void SlotsPlay::Spin(Pilot& pilot, const Json& order) {
     if (!order.is_null()) pilot.Stage({{"sandbox", {{"spin", order}}}});
     SlotsGameController::Instance()->CoroutineSpinWheel();

@@ -10,6 +10,8 @@ namespace SlotsPlay {
 void Open(Pilot& pilot, const Theme& theme, int betCategory = 0);
 /// The same, and runs until it can be played.
 void Enter(Pilot& pilot, const Theme& theme, int betCategory = 0);
+/// As a player who has its art already: by the lobby's button and its loading screen, until it can be played.
+void EnterFromLobby(Pilot& pilot, const Theme& theme);
 /// Starts a spin. `order` is as for the sandbox's "spin", such as "bonus"; with none, chance decides.
 void Spin(Pilot& pilot, const Json& order = {});
 /// A losing spin that reaches the next level, collected, and its mystery gift claimed and its reveal skipped.

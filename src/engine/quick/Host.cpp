@@ -5,6 +5,7 @@
 #include "engine/quick/ApplicationState.h"
 #include "engine/quick/NodeRecord.h"
 #include "engine/quick/Surface.h"
+#include "engine/quick/Variants.h"
 #include "engine/quick/items/Items.h"
 #include "engine/quick/items/LiftedItem.h"
 #include "engine/quick/items/PaintedItem.h"
@@ -19,6 +20,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPropertyAnimation>
+#include <QQmlIncubationController>
 #include <QResource>
 #include <QScreen>
 #include <QStandardPaths>
@@ -35,6 +37,8 @@ namespace {
 constexpr QSizeF referenceCanvas(2048, 1536);
 constexpr qreal matchHeight = 0.75;
 constexpr double virtualFrame = 1.0 / 60;
+/// What prepared copies may take of each frame, so that the loading screen that waits for them stays smooth.
+constexpr int preparingMilliseconds = 8;
 
 /// Makes QML's own animations follow the engine's frames, real or virtual.
 class FrameDriver : public QAnimationDriver {
@@ -172,9 +176,22 @@ struct Host::State {
     char* arguments[2] = {programName, nullptr};
     QGuiApplication application{argumentCount, arguments};
     FrameDriver driver;
+    /// Builds prepared copies between frames. The engine keeps a pointer to it until the end.
+    QQmlIncubationController incubation;
     QQmlEngine qml;
     GameWindow window;
     QElapsedTimer sinceLastFrame;
+
+    /// Gives prepared copies their share of the frame; on the virtual clock all that they need, so that what a frame
+    /// holds never hangs on the machine's speed.
+    void Prepare() {
+        if (incubation.incubatingObjectCount() == 0) return;
+        std::atomic<bool> unbounded = true;
+        if (Clock::IsVirtual())
+            incubation.incubateWhile(&unbounded);
+        else
+            incubation.incubateFor(preparingMilliseconds);
+    }
 
     /// Handles events until the next frame is due, and tells how long the last one took.
     double AwaitFrame() {
@@ -194,6 +211,7 @@ Host::Host(const Options& options) {
     m_state = std::make_unique<State>();
     window = &m_state->window;
     qml = &m_state->qml;
+    qml->setIncubationController(&m_state->incubation);
 
     ApplicationState::Get().dataDirectory = options.dataDirectory;
     if (options.dataDirectory.empty())
@@ -229,6 +247,7 @@ void Host::ShutDown() {
     if (Application::HasShutDown()) return;
     Application::Quit();
     Loop::BroadcastQuit();
+    DropPreparedCopies();
     QThreadPool::globalInstance()->waitForDone();
     PaintedItem::FinishPainting();
     ApplicationState::Get().hasShutDown = true;
@@ -243,6 +262,7 @@ void Host::Step() {
     ApplicationState::Get().BeginFrame();
     Loop::Frame(seconds);
     TickedItem::TickAll(Time::Delta());
+    m_state->Prepare();
     m_state->driver.advance();
     DeleteDestroyedItems();
     Surface::Polish();

@@ -8,6 +8,114 @@
 
 #include <QFile>
 #include <QQmlContext>
+#include <QQmlIncubator>
+#include <private/qquickrepeater_p.h>
+
+namespace {
+
+/// Where prepared copies grow: out of the scenes, so that no search finds them, and hidden.
+QQuickItem& Nursery() {
+    static QPointer<QQuickItem> nursery;
+    if (!nursery) {
+        nursery = new QQuickItem(Surface::Window().contentItem());
+        nursery->setVisible(false);
+    }
+    return *nursery;
+}
+
+/// Rows that a repeater made over several frames come in the order in which they were finished, and a binding over
+/// an item's children keeps the order that it saw last. Stacked in order and announced again, they are as built at
+/// once.
+void PutRowsInOrder(QQuickItem* root) {
+    ForEachItem(root, [](QQuickItem* item) {
+        auto* rows = qobject_cast<QQuickRepeater*>(item);
+        for (int index = 1; rows && index < rows->count(); ++index)
+            if (QQuickItem* row = rows->itemAt(index); row && rows->itemAt(index - 1))
+                row->stackAfter(rows->itemAt(index - 1));
+    });
+    ForEachItem(root, [](QQuickItem* item) {
+        if (!item->childItems().isEmpty()) emit item->childrenChanged();
+    });
+}
+
+/// A copy built a little in each frame, under a stand-in for its parent of the same size, so that its bindings find
+/// what they will find there.
+class Preparation : public QQmlIncubator {
+public:
+    Preparation(std::shared_ptr<const TemplateData> made, QQuickItem* parentItem)
+        : QQmlIncubator(Asynchronous), data(std::move(made)), parent(parentItem) {
+        holder->setParentItem(&Nursery());
+        holder->setSize(parentItem->size());
+        setInitialProperties(data->properties);
+    }
+    ~Preparation() override {
+        // A finished copy is the incubator's to hand over, not to delete; one that nobody took is ours.
+        if (status() == Ready) delete object();
+        clear();
+    }
+
+    bool IsFor(const TemplateData& wanted, const QQuickItem* wantedParent) const {
+        return data->component == wanted.component && data->properties == wanted.properties && parent == wantedParent;
+    }
+
+    /// Finishes it at once if need be, and hands it to its parent. Null when it failed.
+    QQuickItem* Take(bool active) {
+        if (isLoading()) forceCompletion();
+        if (isError()) {
+            for (const QQmlError& error : errors())
+                Diagnostics::Report(error.toString().toStdString());
+            return nullptr;
+        }
+        QObject* made = object();
+        clear();
+        auto* item = qobject_cast<QQuickItem*>(made);
+        if (!item) {
+            delete made;
+            return nullptr;
+        }
+        PutRowsInOrder(item);
+        if (!active) item->setVisible(false);
+        item->setParent(parent);
+        item->setParentItem(parent);
+        return item;
+    }
+
+    const std::shared_ptr<const TemplateData> data;
+    const QPointer<QQuickItem> parent;
+
+protected:
+    void setInitialState(QObject* made) override {
+        auto* item = qobject_cast<QQuickItem*>(made);
+        if (!item) return;
+        item->setParent(holder.get());
+        item->setParentItem(holder.get());
+        if (item->objectName().isEmpty()) item->setObjectName(ToQt(data->name));
+    }
+
+private:
+    const std::unique_ptr<QQuickItem> holder = std::make_unique<QQuickItem>();
+};
+
+std::vector<std::unique_ptr<Preparation>> preparations;
+
+QQmlContext* ContextOf(QQmlComponent& component) {
+    return component.creationContext() ? component.creationContext() : Surface::Qml().rootContext();
+}
+
+/// The prepared copy for that parent, moved there out of the nursery; null when there is none.
+QQuickItem* TakePrepared(const TemplateData& data, QQuickItem* parent, bool active) {
+    const auto found = std::ranges::find_if(preparations, [&](const auto& made) { return made->IsFor(data, parent); });
+    if (found == preparations.end()) return nullptr;
+    const std::unique_ptr<Preparation> taken = std::move(*found);
+    preparations.erase(found);
+    return taken->Take(active);
+}
+
+} // namespace
+
+void DropPreparedCopies() {
+    preparations.clear();
+}
 
 Template Template::Named(const std::string& name) {
     static std::map<std::string, Template> compiled;
@@ -36,13 +144,30 @@ Template::operator bool() const {
     return m_data && m_data->component;
 }
 
+void Template::Prepare(const Node& parent) const {
+    QQuickItem* parentItem = ItemOf(parent ? parent : Scenes::ActiveRoot());
+    if (!*this || !parentItem || !m_data->component->isReady()) return;
+    std::erase_if(preparations, [](const auto& made) { return !made->parent; });
+    if (std::ranges::any_of(preparations, [&](const auto& made) { return made->IsFor(*m_data, parentItem); })) return;
+    m_data->component->create(*preparations.emplace_back(std::make_unique<Preparation>(m_data, parentItem)),
+                              ContextOf(*m_data->component));
+}
+
+bool Template::IsPreparing(const Node& parent) const {
+    QQuickItem* parentItem = ItemOf(parent ? parent : Scenes::ActiveRoot());
+    return *this && std::ranges::any_of(preparations, [&](const auto& made) {
+        return made->IsFor(*m_data, parentItem) && made->isLoading();
+    });
+}
+
 Node Template::Instantiate(const Node& parent, bool active) const {
     QQuickItem* parentItem = ItemOf(parent ? parent : Scenes::ActiveRoot());
     if (!*this || !parentItem) return {};
 
+    if (QQuickItem* prepared = TakePrepared(*m_data, parentItem, active)) return NodeOf(prepared);
+
     QQmlComponent& component = *m_data->component;
-    QQmlContext* context = component.creationContext() ? component.creationContext() : Surface::Qml().rootContext();
-    auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(context)) : nullptr;
+    auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(ContextOf(component))) : nullptr;
     if (!item) {
         Diagnostics::Report("The template " + m_data->name +
                             " cannot be built: " + component.errorString().toStdString());

@@ -15,6 +15,9 @@ struct TemplateData {
     QVariantMap properties;
 };
 
+/// For the host, before the QML engine goes: drops what `Template::Prepare` began and nothing took.
+void DropPreparedCopies();
+
 /// A picture as a template gives it: by name, or as a sprite handed over by code.
 Sprite ToSprite(const QVariant& source);
 

@@ -157,7 +157,9 @@ Routine ThemesOverlay::LoadingCoroutine() {
     else
         AdsManager::Instance()->ShowInterstitialAdWithConstraints("SLOT_ENTERING");
     LoadingOverlay::Instance()->Play(true, GameMode::Slots);
+    SlotsGameController::PrepareMachine(GetNode().Parent());
     co_await Seconds(secondsBeforeEntry);
+    co_await SlotsGameController::MachinePrepared(GetNode().Parent());
 
     TopBarHUD::Instance()->HideFooter(true);
     Profile::SetGameMode(GameMode::Slots);

@@ -18,6 +18,11 @@ public:
             Node::Create(TypeName<T>(), p_parent).template AddComponent<T>();
         DebugUtil::Log("Created " + TypeName<T>());
     }
+    /// Starts building it out of sight, a little in each frame, for `Create` to take; see `Template::Prepare`.
+    static void Prepare(const Node& p_parent) {
+        if (const Template own = Template::Named(TypeName<T>()); own && !s_instance) own.Prepare(p_parent);
+    }
+    static bool IsPreparing(const Node& p_parent) { return Template::Named(TypeName<T>()).IsPreparing(p_parent); }
 
     void Destroy() { GetNode().Destroy(); }
 

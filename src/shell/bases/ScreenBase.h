@@ -35,12 +35,13 @@ public:
     static bool IsShown() { return s_instance && s_instance->IsActive(); }
 
     static void Create(const Node& p_parent) {
-        if (s_instance) return;
-        if constexpr (requires { T::templateName; })
-            RequireTemplate(T::templateName).template Instantiate<T>(p_parent, false);
-        else
-            Instantiate<T>(p_parent, false);
+        if (!s_instance) Own().template Instantiate<T>(p_parent, false);
     }
+    /// Starts building it out of sight, a little in each frame, for `Instance` to take; see `Template::Prepare`.
+    static void Prepare() {
+        if (!s_instance) Own().Prepare(Base::Parent());
+    }
+    static bool IsPreparing() { return Own().IsPreparing(Base::Parent()); }
 
 protected:
     SingletonScreen() { s_instance = this; }
@@ -50,6 +51,13 @@ protected:
     }
 
 private:
+    static Template Own() {
+        if constexpr (requires { T::templateName; })
+            return RequireTemplate(T::templateName);
+        else
+            return RequireTemplate(TypeName<T>());
+    }
+
     static inline Weak<ScreenBase> s_instance;
 };
 

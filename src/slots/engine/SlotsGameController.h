@@ -45,6 +45,9 @@ public:
     }
 
     /// Opens `Profile::CurrentTheme`, whose art must be loaded, and closes the loading screen when it is ready.
+    /// Starts building the machine's screens while the loading screen before it shows, which waits for them.
+    static void PrepareMachine(const Node& parent);
+    static Wait MachinePrepared(const Node& parent);
     void Init(std::shared_ptr<ActiveTournamentDataModel> tournamentDetails = nullptr);
     void Close();
 

@@ -50,6 +50,15 @@ bool IsPlayable(const SlotsStripDataHolder& machine) {
 
 } // namespace
 
+void SlotsGameController::PrepareMachine(const Node& parent) {
+    SlotsHUD::Prepare();
+    Prepare(parent);
+}
+
+Wait SlotsGameController::MachinePrepared(const Node& parent) {
+    return Until([parent] { return !SlotsHUD::IsPreparing() && !IsPreparing(parent); });
+}
+
 void SlotsGameController::Init(std::shared_ptr<ActiveTournamentDataModel> tournamentDetails) {
     SetActive(true);
     Reset();
