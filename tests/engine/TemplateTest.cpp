@@ -254,6 +254,40 @@ struct PromptList : Component {
     RowList rows{this, "rows"};
 };
 
+TEST_F(TemplateTest, AnOutlineAndItsShadowBandTheLettersAsWideAsAsked) {
+    // A band of 30 units, and the same band 60 units lower as the shadow.
+    const Node label = Build(R"(Overlay {
+        Rectangle { anchors.fill: parent; color: "black" }
+        Label {
+            anchors.centerIn: parent; text: "I"; size: 300; color: "white"; footTint: "white"
+            outlineColor: "red"; outline: 0.1; drop: 0.2
+            Item { objectName: "middle"; anchors.centerIn: parent }
+        }
+    })");
+    const Vector2 middle = label.Find("middle").Position();
+    // A canvas unit right, and one down the screen.
+    const float unit = 2 * Camera::orthographicSize / Camera::CanvasSize().y;
+    const Vector2 right{unit, 0}, down{0, -unit};
+    const auto kindAt = [](Vector2 at) {
+        const Color color = Eyes::ColorAt(at);
+        return color.g > 0.8f ? 'w' : color.r > 0.8f ? 'r' : color.r < 0.2f ? 'b' : '?';
+    };
+    ASSERT_EQ(kindAt(middle), 'w');
+    const auto edgeFrom = [&](Vector2 step) {
+        Vector2 at = middle;
+        for (int steps = 0; steps < 300 && kindAt(at) == 'w'; ++steps)
+            at = at + step;
+        return at;
+    };
+    const Vector2 side = edgeFrom(right);
+    EXPECT_EQ(kindAt(side + right * 15), 'r');
+    EXPECT_EQ(kindAt(side + right * 45), 'b');
+    const Vector2 foot = edgeFrom(down);
+    EXPECT_EQ(kindAt(foot + down * 15), 'r');
+    EXPECT_EQ(kindAt(foot + down * 75), 'r') << "No shadow";
+    EXPECT_EQ(kindAt(foot + down * 105), 'b');
+}
+
 /// Uses the kit's template of that name.
 struct Badge : Component {
     Label text{GetNode()};

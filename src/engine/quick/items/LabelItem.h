@@ -50,7 +50,8 @@ private:
         qreal outline;
         qreal drop;
 
-        void Paint(QPainter& painter, const std::vector<TextBlock::Piece>& pieces, qreal size) const;
+        /// `painter` draws on `image` in the item's units.
+        void Paint(QImage& image, QPainter& painter, const std::vector<TextBlock::Piece>& pieces, qreal size) const;
     };
 
     QString m_text;
