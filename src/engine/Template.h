@@ -28,8 +28,10 @@ public:
     /// that parent to take: a screen built behind a loading screen then costs no long frame. One at a time per template
     /// and parent; a copy that is still unfinished when it is wanted is finished at once.
     void Prepare(const Node& parent) const;
-    /// A copy prepared for `parent` is still being built.
-    bool IsPreparing(const Node& parent) const;
+    /// As `Prepare`, `count` copies in all for whichever parents ask first: for a template that only fills its parent.
+    void PrepareCopies(int count) const;
+    /// A copy prepared for `parent`, or for any, is still being built.
+    bool IsPreparing(const Node& parent = {}) const;
 
     /// Builds a copy and gives it its class.
     template <class T>

@@ -107,13 +107,13 @@ Routine TournamentDataManager::ContinueToTournament(Tournament tournament, std::
     const Theme theme = Theme::FromString(tournament->slotTheme);
     LoadingOverlay::Instance()->Play(true, GameMode::Slots);
     co_await Seconds(secondsBeforeLoading);
-    SlotsGameController::PrepareMachine(GetNode().Parent());
     co_await SpriteStorage::Instance()->CoroutineDownloadLevel(theme.Chapter());
     // The storage has told the player why.
     if (!SpriteStorage::Instance()->slotsAtlas) co_return CloseIfShown<LoadingOverlay>();
 
     EventManager::Instance()->Record_Slots_TournamentEntry(tournament->tournamentId, paymentMethod);
     SelectTournamentMachine(theme);
+    SlotsGameController::PrepareMachine(GetNode().Parent());
     co_await Seconds(secondsAfterLoading);
     co_await SlotsGameController::MachinePrepared(GetNode().Parent());
 

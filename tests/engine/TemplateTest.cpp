@@ -352,6 +352,22 @@ TEST_F(TemplateTest, APreparedCopyIsBuiltBetweenFramesAndTakenWholeByTheNextBuil
     EXPECT_FALSE(rows.IsPreparing(parent));
     // One that nobody takes goes with the app.
     rows.Prepare(parent);
+
+    // Copies for any parent go to those that ask first, as many as were asked for.
+    const Template filling = Template::FromSource(
+        "Item { property real bornWidth: -1; anchors.fill: parent; Component.onCompleted: bornWidth = parent.width }");
+    filling.PrepareCopies(2);
+    filling.PrepareCopies(2);
+    EXPECT_TRUE(filling.IsPreparing());
+    pilot.Until("the copies", [&] { return !filling.IsPreparing(); });
+    const Node narrow = Build("Item { width: 200; height: 100 }");
+    const Node first = filling.Instantiate(parent), second = filling.Instantiate(narrow);
+    const Node third = filling.Instantiate(narrow);
+    EXPECT_EQ(first.Get<float>("bornWidth"), 0);
+    EXPECT_EQ(second.Get<float>("bornWidth"), 0);
+    EXPECT_EQ(third.Get<float>("bornWidth"), 200) << "Only two were asked for.";
+    EXPECT_EQ(first.Get<float>("width"), 400);
+    EXPECT_EQ(second.Get<float>("width"), 200);
 }
 
 TEST(RichText, ParsesOurTagsAndShowsAllElse) {

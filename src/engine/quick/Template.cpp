@@ -42,10 +42,11 @@ void PutRowsInOrder(QQuickItem* root) {
 /// what they will find there.
 class Preparation : public QQmlIncubator {
 public:
+    /// With no parent, for any.
     Preparation(std::shared_ptr<const TemplateData> made, QQuickItem* parentItem)
-        : QQmlIncubator(Asynchronous), data(std::move(made)), parent(parentItem) {
+        : QQmlIncubator(Asynchronous), data(std::move(made)), parent(parentItem), forAny(!parentItem) {
         holder->setParentItem(&Nursery());
-        holder->setSize(parentItem->size());
+        if (parentItem) holder->setSize(parentItem->size());
         setInitialProperties(data->properties);
     }
     ~Preparation() override {
@@ -54,12 +55,17 @@ public:
         clear();
     }
 
-    bool IsFor(const TemplateData& wanted, const QQuickItem* wantedParent) const {
-        return data->component == wanted.component && data->properties == wanted.properties && parent == wantedParent;
+    bool IsOf(const TemplateData& wanted) const {
+        return data.get() == &wanted || (data->component == wanted.component && data->properties == wanted.properties);
     }
+    bool IsFor(const TemplateData& wanted, const QQuickItem* wantedParent) const {
+        return IsOf(wanted) && (forAny || parent == wantedParent);
+    }
+    /// Its parent has gone.
+    bool IsOrphan() const { return !forAny && !parent; }
 
-    /// Finishes it at once if need be, and hands it to its parent. Null when it failed.
-    QQuickItem* Take(bool active) {
+    /// Finishes it at once if need be, and hands it to `newParent`. Null when it failed.
+    QQuickItem* Take(QQuickItem* newParent, bool active) {
         if (isLoading()) forceCompletion();
         if (isError()) {
             for (const QQmlError& error : errors())
@@ -75,13 +81,14 @@ public:
         }
         PutRowsInOrder(item);
         if (!active) item->setVisible(false);
-        item->setParent(parent);
-        item->setParentItem(parent);
+        item->setParent(newParent);
+        item->setParentItem(newParent);
         return item;
     }
 
     const std::shared_ptr<const TemplateData> data;
     const QPointer<QQuickItem> parent;
+    const bool forAny;
 
 protected:
     void setInitialState(QObject* made) override {
@@ -102,13 +109,22 @@ QQmlContext* ContextOf(QQmlComponent& component) {
     return component.creationContext() ? component.creationContext() : Surface::Qml().rootContext();
 }
 
-/// The prepared copy for that parent, moved there out of the nursery; null when there is none.
+/// A copy prepared for that parent, else one for any, moved there out of the nursery; null when there is none.
 QQuickItem* TakePrepared(const TemplateData& data, QQuickItem* parent, bool active) {
-    const auto found = std::ranges::find_if(preparations, [&](const auto& made) { return made->IsFor(data, parent); });
+    auto found = std::ranges::find_if(preparations,
+                                      [&](const auto& made) { return made->IsFor(data, parent) && !made->forAny; });
+    if (found == preparations.end())
+        found = std::ranges::find_if(preparations, [&](const auto& made) { return made->IsFor(data, parent); });
     if (found == preparations.end()) return nullptr;
     const std::unique_ptr<Preparation> taken = std::move(*found);
     preparations.erase(found);
-    return taken->Take(active);
+    return taken->Take(parent, active);
+}
+
+void StartPreparing(const std::shared_ptr<const TemplateData>& data, QQuickItem* parent) {
+    std::erase_if(preparations, [](const auto& made) { return made->IsOrphan(); });
+    data->component->create(*preparations.emplace_back(std::make_unique<Preparation>(data, parent)),
+                            ContextOf(*data->component));
 }
 
 } // namespace
@@ -147,10 +163,17 @@ Template::operator bool() const {
 void Template::Prepare(const Node& parent) const {
     QQuickItem* parentItem = ItemOf(parent ? parent : Scenes::ActiveRoot());
     if (!*this || !parentItem || !m_data->component->isReady()) return;
-    std::erase_if(preparations, [](const auto& made) { return !made->parent; });
-    if (std::ranges::any_of(preparations, [&](const auto& made) { return made->IsFor(*m_data, parentItem); })) return;
-    m_data->component->create(*preparations.emplace_back(std::make_unique<Preparation>(m_data, parentItem)),
-                              ContextOf(*m_data->component));
+    const bool prepared = std::ranges::any_of(
+        preparations, [&](const auto& made) { return made->IsFor(*m_data, parentItem) && !made->forAny; });
+    if (!prepared) StartPreparing(m_data, parentItem);
+}
+
+void Template::PrepareCopies(int count) const {
+    if (!*this || !m_data->component->isReady()) return;
+    const auto prepared =
+        std::ranges::count_if(preparations, [&](const auto& made) { return made->forAny && made->IsOf(*m_data); });
+    for (auto copy = prepared; copy < count; ++copy)
+        StartPreparing(m_data, nullptr);
 }
 
 bool Template::IsPreparing(const Node& parent) const {

@@ -161,12 +161,12 @@ void MainLobbyOverlay::OnMachineButton(int chapter, bool fromFeatured, bool from
 
 Routine MainLobbyOverlay::LoadingWaitCoroutine(int chapter) {
     co_await Seconds(secondsBeforeLoading);
-    SlotsGameController::PrepareMachine(GetNode().Parent());
     co_await SpriteStorage::Instance()->CoroutineDownloadLevel(chapter);
     // The storage has told the player why.
     if (!SpriteStorage::Instance()->slotsAtlas) co_return LoadingOverlay::Instance()->Close();
 
     SelectMachine(Theme::FromChapter(chapter));
+    SlotsGameController::PrepareMachine(GetNode().Parent());
     co_await Seconds(secondsAfterLoading);
     co_await SlotsGameController::MachinePrepared(GetNode().Parent());
     // No tab at all, so that no sub-lobby stays over the machine.

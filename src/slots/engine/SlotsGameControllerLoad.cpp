@@ -15,6 +15,7 @@
 #include "slots/engine/catalogue/SlotsDataManager.h"
 #include "slots/engine/reels/SlotsWheelSpin.h"
 #include "slots/engine/rules/JackpotPrize.h"
+#include "slots/view/cells/SlotsCellAnimation.h"
 #include "slots/view/collect/CumulativeOverlay.h"
 #include "slots/view/effects/SlotsMessageOverlay.h"
 #include "slots/view/effects/WheelAnimations.h"
@@ -53,10 +54,14 @@ bool IsPlayable(const SlotsStripDataHolder& machine) {
 void SlotsGameController::PrepareMachine(const Node& parent) {
     SlotsHUD::Prepare();
     Prepare(parent);
+    if (const auto* record = SlotsDataManager::Instance()->GetSlotFromTheme(Profile::CurrentTheme))
+        SlotsCellAnimation::Prepare(SlotsConstants::reelCount *
+                                    (SlotsWheel::animatedCellCount - SlotsWheel::FirstAnimatedCell(record->type)));
 }
 
 Wait SlotsGameController::MachinePrepared(const Node& parent) {
-    return Until([parent] { return !SlotsHUD::IsPreparing() && !IsPreparing(parent); });
+    return Until(
+        [parent] { return !SlotsHUD::IsPreparing() && !IsPreparing(parent) && !SlotsCellAnimation::IsPreparing(); });
 }
 
 void SlotsGameController::Init(std::shared_ptr<ActiveTournamentDataModel> tournamentDetails) {

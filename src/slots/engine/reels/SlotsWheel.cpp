@@ -17,8 +17,7 @@ void SlotsWheel::OnCreate() {
 }
 
 void SlotsWheel::Init(ThemeType mechanic) {
-    const int firstAnimated = mechanic == ThemeType::ExpandedWild ? 0 : firstVisibleCell;
-    for (int index = firstAnimated; index < animatedCellCount; ++index)
+    for (int index = FirstAnimatedCell(mechanic); index < animatedCellCount; ++index)
         m_cells[index]->CellAnimation()->Init();
     ShowOpeningSymbols(m_cells.size());
 }

@@ -12,6 +12,10 @@ public:
 
     /// Dresses the cells in the loaded machine's art and its opening symbols.
     void Init(ThemeType mechanic);
+    /// The first cell that plays the machine's animations: those above the window too when wilds grow up into it.
+    static int FirstAnimatedCell(ThemeType mechanic) {
+        return mechanic == ThemeType::ExpandedWild ? 0 : firstVisibleCell;
+    }
     /// Takes away a tall wild that started above the window.
     void RestoreCellsAboveWindow();
 

@@ -32,12 +32,25 @@ void SlotsCellAnimation::Reset() {
     }
 }
 
-void SlotsCellAnimation::InstantiateAnimations() {
+std::array<Template, SlotsCellAnimation::holderCount> SlotsCellAnimation::Animations() {
     const SpriteStorage& art = *SpriteStorage::Instance();
-    const std::array<Template, holderCount> animations = {
-        art.m_cellScatterAnim,        art.m_cellBonusAnim,          art.m_cellWildAnim,  art.m_progressiveSymbolMega,
-        art.m_progressiveSymbolMajor, art.m_progressiveSymbolMinor, art.m_vipSymbolMega, art.m_vipSymbolMajor,
-        art.m_vipSymbolMinor,         art.m_goldenTicketSymbol};
+    return {art.m_cellScatterAnim,       art.m_cellBonusAnim,          art.m_cellWildAnim,
+            art.m_progressiveSymbolMega, art.m_progressiveSymbolMajor, art.m_progressiveSymbolMinor,
+            art.m_vipSymbolMega,         art.m_vipSymbolMajor,         art.m_vipSymbolMinor,
+            art.m_goldenTicketSymbol};
+}
+
+void SlotsCellAnimation::Prepare(int cells) {
+    for (const Template& animation : Animations())
+        animation.PrepareCopies(cells);
+}
+
+bool SlotsCellAnimation::IsPreparing() {
+    return std::ranges::any_of(Animations(), [](const Template& animation) { return animation.IsPreparing(); });
+}
+
+void SlotsCellAnimation::InstantiateAnimations() {
+    const std::array<Template, holderCount> animations = Animations();
     for (int holder = 0; holder < holderCount; ++holder)
         animations[holder].Instantiate(m_holders[holder]);
     for (const int holder : {megaCash, majorCash, minorCash})

@@ -9,6 +9,9 @@ class SlotsCellAnimation : public Component {
 public:
     /// Replaces the last machine's animations with those of the loaded one.
     void Init();
+    /// Starts building, out of sight, the loaded machine's animations for that many cells.
+    static void Prepare(int cells);
+    static bool IsPreparing();
 
     void PlayScatter() { Play(scatter); }
     void PlayBonus() { Play(bonus); }
@@ -28,6 +31,7 @@ private:
     void OnCreate() override;
     void Reset();
     void InstantiateAnimations();
+    static std::array<Template, holderCount> Animations();
     void Play(int holder);
     void Stop(int holder);
     Label AmountIn(int holder) const;
