@@ -44,11 +44,11 @@ public:
         if (IsLoaded()) Instance()->SetIsInBonusOverlay(held);
     }
 
-    /// Opens `Profile::CurrentTheme`, whose art must be loaded, and closes the loading screen when it is ready.
     /// Starts building the chosen machine's screens and animations, its art loaded, while the loading screen before it
     /// shows, which waits for them.
     static void PrepareMachine(const Node& parent);
     static Wait MachinePrepared(const Node& parent);
+    /// Opens `Profile::CurrentTheme`, whose art must be loaded, and closes the loading screen when it is ready.
     void Init(std::shared_ptr<ActiveTournamentDataModel> tournamentDetails = nullptr);
     void Close();
 
