@@ -109,6 +109,15 @@ inline void Inbox(Pilot& pilot) {
     pilot.UntilGone("LoadingIndicatorOverlay");
 }
 
+/// On that tab of the shop, opened from the lobby.
+inline std::function<void(Pilot&)> Shop(const char* tab) {
+    return [=](Pilot& pilot) {
+        Lobby(pilot);
+        pilot.Tap("TopBarHUD.shopButton");
+        pilot.Tap(std::string("ShopOverlay.") + tab);
+    };
+}
+
 /// Sets remote settings, and then comes the way there.
 inline std::function<void(Pilot&)> Configured(std::string settings, std::function<void(Pilot&)> then = Lobby) {
     return [=](Pilot& pilot) {

@@ -17,14 +17,6 @@ std::function<void(Pilot&)> InboxTab(const char* tab, const char* row) {
     };
 }
 
-std::function<void(Pilot&)> Shop(const char* tab) {
-    return [=](Pilot& pilot) {
-        Lobby(pilot);
-        pilot.Tap("TopBarHUD.shopButton");
-        pilot.Tap(std::string("ShopOverlay.") + tab);
-    };
-}
-
 void Selection(Pilot& pilot) {
     Lobby(pilot);
     pilot.Tap("MainLobbyOverlay.slotsButton");

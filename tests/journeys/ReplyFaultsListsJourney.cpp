@@ -81,14 +81,6 @@ std::function<void(Pilot&)> Briefcase(const char* caption) {
     };
 }
 
-std::function<void(Pilot&)> Shop(const char* tab) {
-    return [=](Pilot& pilot) {
-        Lobby(pilot);
-        pilot.Tap("TopBarHUD.shopButton");
-        pilot.Tap(std::string("ShopOverlay.") + tab);
-    };
-}
-
 /// The results lead to the next round's cards, or back to the lobby.
 void NextRoundOrLobby(Pilot& pilot) {
     const auto arrived = [&] {
