@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QRegularExpression>
+#include <QSGRendererInterface>
 #include <private/qquickflickable_p.h>
 
 namespace {
@@ -198,4 +199,12 @@ std::string Eyes::Screenshot() {
     QBuffer png;
     Surface::Grab().save(&png, "png", 80);
     return png.data().toStdString();
+}
+
+std::string Eyes::Renderer() {
+    switch (Surface::Window().rendererInterface()->graphicsApi()) {
+    case QSGRendererInterface::OpenGL: return "OpenGL";
+    case QSGRendererInterface::Software: return "software";
+    default: return "other";
+    }
 }

@@ -31,5 +31,7 @@ Aim AimAt(const std::string& target);
 Color ColorAt(Vector2 position);
 /// PNG bytes.
 std::string Screenshot();
+/// "OpenGL", or "software" where no display was given.
+std::string Renderer();
 
 } // namespace Eyes

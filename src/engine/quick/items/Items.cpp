@@ -15,6 +15,7 @@
 void RegisterItems() {
     constexpr const char* module = "Brivana";
     qmlRegisterType<Baked>(module, 1, 0, "Baked");
+    qmlRegisterType<BakedCopy>(module, 1, 0, "BakedCopy");
     qmlRegisterType<Checkable>(module, 1, 0, "Checkable");
     qmlRegisterType<Culler>(module, 1, 0, "Culler");
     qmlRegisterType<LabelItem>(module, 1, 0, "Label");

@@ -57,8 +57,10 @@ Paintings& Painting() {
     return paintings;
 }
 
-/// The item whose textures are being asked for, while it shows nothing yet.
-PaintedItem* firstShowing = nullptr;
+/// The item whose textures are being asked for, unless they are to be painted at once.
+PaintedItem* askingItem = nullptr;
+/// How many of its textures are still being painted.
+int stillPainting = 0;
 int paintingAtOnce = 0;
 
 /// What a drawing did not take was for an item that has changed or gone since it asked.
@@ -134,12 +136,13 @@ PaintedItem::Texture PaintedItem::Painted(const QString& key) {
 
 PaintedItem::Texture PaintedItem::TextureFor(const QString& key, std::function<QImage()> paint) {
     if (Texture painted = Painted(key)) return painted;
-    if (!firstShowing) return Upload(key, paint());
+    if (!askingItem) return Upload(key, paint());
     Paintings& paintings = Painting();
 
     ForgetUnclaimedAfterEachDrawing();
+    ++stillPainting;
     auto& waiting = paintings.waiting[key];
-    waiting.push_back(firstShowing);
+    waiting.push_back(askingItem);
     if (waiting.size() == 1)
         paintings.pool.start([key, paint = std::move(paint)] {
             const QImage image = paint();
@@ -202,9 +205,11 @@ void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (!isVisible() || size().isEmpty()) return ShowQuads(node, {});
-    // Only a texture that the drawing takes at once can replace one that is shown.
-    firstShowing = paintingAtOnce > 0 || (node && node->childCount() > 0) ? nullptr : this;
+    askingItem = paintingAtOnce > 0 ? nullptr : this;
+    stillPainting = 0;
     const std::vector<Quad> quads = Quads();
-    firstShowing = nullptr;
+    askingItem = nullptr;
+    // What it shows stays until the new look is whole: a frame or two late, rather than blinking.
+    if (stillPainting > 0 && node && node->childCount() > 0) return node;
     return ShowQuads(node, quads);
 }

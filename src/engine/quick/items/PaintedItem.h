@@ -8,9 +8,9 @@
 #include <memory>
 
 /// An item drawn from textures that are painted once, on the CPU, and shared by all that look the same.
-/// No shader is involved, so it looks alike with and without a GPU. An item that shows nothing yet has its textures
-/// painted on other threads, so that a screen full of new items does not hold up a frame; it shows once they are all
-/// done. One that already shows something is painted at once, so that a changing text never lags or blinks.
+/// No shader is involved, so it looks alike with and without a GPU. Textures are painted on other threads, so that
+/// neither a screen full of new items nor a countdown that ticks holds up a frame. An item that shows something keeps
+/// showing it until its new textures are all done, so that a changing text lags a frame or two but never blinks.
 class PaintedItem : public QQuickItem {
     Q_OBJECT
     /// Multiplies every colour. It is for code (`Node::SetShade`); templates use each item's own colours.

@@ -22,6 +22,7 @@ QVariantList Particles::Sources() const {
 void Particles::SetSources(const QVariantList& sources) {
     m_particles.clear();
     m_sprites.clear();
+    m_textures.clear();
     for (const QVariant& source : sources)
         m_sprites.push_back(ToSprite(source));
 }
@@ -85,6 +86,9 @@ void Particles::Tick(float seconds) {
 
 QSGNode* Particles::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (!node) node = new QSGNode;
+    const QRectF target(-m_size / 2, -m_size / 2, m_size, m_size);
+    if (m_texturesScale != Surface::RasterScale() * m_size) m_textures.clear();
+    m_texturesScale = Surface::RasterScale() * m_size;
     QSGNode* child = node->firstChild();
     for (const Particle& particle : m_particles) {
         if (!child) {
@@ -101,9 +105,9 @@ QSGNode* Particles::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
 
         auto* fade = static_cast<QSGOpacityNode*>(child->firstChild());
         fade->setOpacity(m_twinkle ? 1 : std::min(1.0, (1 - spent) * 4));
-        const QRectF target(-m_size / 2, -m_size / 2, m_size, m_size);
-        PaintedItem::ShowQuads(
-            fade, {{Picture::TextureOf(m_sprites[particle.sprite], target.size(), {particle.tint}), target}});
+        PaintedItem::Texture& texture = m_textures[{particle.sprite, particle.tint.rgba()}];
+        if (!texture) texture = Picture::TextureOf(m_sprites[particle.sprite], target.size(), {particle.tint});
+        PaintedItem::ShowQuads(fade, {{texture, target}});
         child = child->nextSibling();
     }
     while (child)

@@ -2,6 +2,7 @@
 
 #include "engine/Sprite.h"
 #include "engine/quick/Surface.h"
+#include "engine/quick/items/PaintedItem.h"
 
 #include <QRandomGenerator>
 
@@ -76,6 +77,10 @@ private:
 
     qreal m_owed = 0;
     std::vector<Particle> m_particles;
+    /// Each sprite's texture in each tint, kept: looking one up by its name every frame cost more than drawing it.
+    std::map<std::pair<size_t, QRgb>, PaintedItem::Texture> m_textures;
+    /// The raster scale times the size that they were made for.
+    qreal m_texturesScale = 0;
     /// Its own, so that decoration never disturbs the game's seeded chance.
     QRandomGenerator m_random;
 };
