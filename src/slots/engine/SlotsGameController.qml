@@ -13,8 +13,8 @@ Stage {
     readonly property Item m_slotsBoxAdjuster: playfield.boxGrid
     readonly property Item m_stickyPool: playfield.stickyPool
     readonly property Item m_bgAdjuster: cabinet
-    readonly property Item m_BG: cabinet.glow
-    readonly property Item m_cellBG: cabinet.panel
+    readonly property Item m_BG: cabinetBack.glow
+    readonly property Item m_cellBG: cabinetBack.panel
     readonly property Item m_fullBG: scenery
     readonly property Item m_minigameBG: pickGameBackdrop
     readonly property Item m_freeSpinAnimation: freeSpinLights
@@ -23,47 +23,42 @@ Stage {
     readonly property Item m_wildConverterEffects: storm
     readonly property var m_wildPayout: ({ Symbol: "Wild", Payout2: 10, Payout3: 100, Payout4: 500, Payout5: 2500 })
 
-    Picture { id: scenery; anchors.fill: parent; mode: Picture.Cover; exact: true }
+    // All behind the reels holds still while they turn, and is drawn as one.
+    Baked {
+        anchors.fill: parent
 
-    // What the top bar, its strip and the HUD leave free.
-    Item {
-        id: room
-        anchors {
-            fill: parent
-            leftMargin: SlotsGrid.sidePanelWidth / root.scale
-            topMargin: (Style.headerHeight + SlotsGrid.stripHeight) / root.scale
-            bottomMargin: (SlotsGrid.hudHeight + 22) / root.scale
+        Picture { id: scenery; anchors.fill: parent; mode: Picture.Cover; exact: true }
+        SlotsRoom {
+            stageScale: root.scale
+            SlotsCabinetBack { id: cabinetBack; metal: cabinet.metal }
         }
+    }
 
-        Item {
-            anchors.centerIn: parent
-            width: cabinet.width
-            height: cabinet.height
-            scale: Math.min(room.height / (height + 2 * cabinet.rim), room.width / (width + 400))
+    SlotsRoom {
+        stageScale: root.scale
 
-            SlotsCabinet {
-                id: cabinet
-                SlotsPlayfield { id: playfield }
-            }
-            Picture {
-                id: freeSpinLights
-                anchors { fill: parent; margins: -cabinet.rim - 14 }
-                mode: Picture.Stretch
-                visible: false
-
-                Pulse on opacity { running: freeSpinLights.visible; to: 0.55; duration: 700 }
-            }
-            // By the bottom row, which is clear of the top bar's tiles on every screen.
-            LineCountButton { id: leftPlaque; x: -width; y: 2.5 * SlotsGrid.rowHeight - height / 2 }
-            LineCountButton { id: rightPlaque; x: parent.width; y: leftPlaque.y }
-            Row {
-                id: reelEffects
-                Repeater { model: 5; WheelAnimations {} }
-            }
-            CellOverlayPool { id: converted }
-            CellOverlayPool { id: collected }
-            Item { id: storm; anchors.fill: parent }
+        SlotsCabinet {
+            id: cabinet
+            SlotsPlayfield { id: playfield }
         }
+        Picture {
+            id: freeSpinLights
+            anchors { fill: parent; margins: -cabinet.rim - 14 }
+            mode: Picture.Stretch
+            visible: false
+
+            Pulse on opacity { running: freeSpinLights.visible; to: 0.55; duration: 700 }
+        }
+        // By the bottom row, which is clear of the top bar's tiles on every screen.
+        LineCountButton { id: leftPlaque; x: -width; y: 2.5 * SlotsGrid.rowHeight - height / 2 }
+        LineCountButton { id: rightPlaque; x: parent.width; y: leftPlaque.y }
+        Row {
+            id: reelEffects
+            Repeater { model: 5; WheelAnimations {} }
+        }
+        CellOverlayPool { id: converted }
+        CellOverlayPool { id: collected }
+        Item { id: storm; anchors.fill: parent }
     }
     Picture { id: pickGameBackdrop; anchors.fill: parent; mode: Picture.Cover; exact: true; visible: false }
 }

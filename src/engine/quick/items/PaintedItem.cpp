@@ -205,11 +205,13 @@ void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (!isVisible() || size().isEmpty()) return ShowQuads(node, {});
-    askingItem = paintingAtOnce > 0 ? nullptr : this;
+    // One that changes again while it waits, as in an animation, is painted at once: it lags one frame at most.
+    askingItem = paintingAtOnce > 0 || m_waiting ? nullptr : this;
     stillPainting = 0;
     const std::vector<Quad> quads = Quads();
     askingItem = nullptr;
-    // What it shows stays until the new look is whole: a frame or two late, rather than blinking.
-    if (stillPainting > 0 && node && node->childCount() > 0) return node;
+    // What it shows stays until the new look is whole, rather than blinking.
+    m_waiting = stillPainting > 0 && node && node->childCount() > 0;
+    if (m_waiting) return node;
     return ShowQuads(node, quads);
 }

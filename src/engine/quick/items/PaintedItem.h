@@ -10,7 +10,8 @@
 /// An item drawn from textures that are painted once, on the CPU, and shared by all that look the same.
 /// No shader is involved, so it looks alike with and without a GPU. Textures are painted on other threads, so that
 /// neither a screen full of new items nor a countdown that ticks holds up a frame. An item that shows something keeps
-/// showing it until its new textures are all done, so that a changing text lags a frame or two but never blinks.
+/// showing it until its new textures are all done, so that a changing text lags by a frame but never blinks; one that
+/// changes again meanwhile, as in an animation, is painted at once.
 class PaintedItem : public QQuickItem {
     Q_OBJECT
     /// Multiplies every colour. It is for code (`Node::SetShade`); templates use each item's own colours.
@@ -70,4 +71,6 @@ private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) final;
 
     QColor m_shade = Qt::white;
+    /// It shows its old look while its new one is painted.
+    bool m_waiting = false;
 };

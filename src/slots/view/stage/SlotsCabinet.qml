@@ -1,32 +1,18 @@
 import QtQuick
 import Brivana
 
-// The frame around the reels. The item itself is the window; its children show through it.
+// The frame around the reels. The item itself is the window; its children show through it. What it shows behind the
+// reels is its back, which the stage draws with the scenery.
 Item {
     id: root
     default property alias content: window.data
     property color metal: Style.gold
     property color accent: Style.pink
-    readonly property real rim: 32
-    readonly property Item glow: glow
-    readonly property Item panel: panel
+    readonly property real rim: SlotsGrid.rim
 
     width: SlotsGrid.width
     height: SlotsGrid.height
 
-    // All behind the reels holds still while they turn.
-    Baked {
-        readonly property real glowMargin: 260
-        anchors { fill: parent; margins: -glowMargin }
-
-        Picture { id: glow; anchors.fill: parent; mode: Picture.Stretch }
-        Slab {
-            anchors { fill: parent; margins: parent.glowMargin - root.rim }
-            tint: Qt.lighter(root.metal, 1.12); rim: Qt.lighter(root.metal, 1.6)
-            radius: 48; rimWidth: 4; gloss: 0.1; lip: 10; shadow: 36
-        }
-        Picture { id: panel; anchors { fill: parent; margins: parent.glowMargin } mode: Picture.Stretch }
-    }
     Item { id: window; anchors.fill: parent; clip: true }
 
     Repeater {

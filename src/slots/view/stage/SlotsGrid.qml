@@ -8,6 +8,8 @@ QtObject {
     readonly property real cellWidth: reelWidth - 12
     readonly property real width: 5 * reelWidth
     readonly property real height: 3 * rowHeight
+    // The cabinet's frame around them.
+    readonly property real rim: 32
     // The height of the middle row among the paylines, in world units.
     readonly property real middleRow: -0.1
 
