@@ -107,6 +107,8 @@ struct Ledger {
     /// Bingos called, and the coins paid for them.
     size_t bingos = 0;
     int64_t bingoPrizes = 0;
+    /// What the hourly bingo tournament paid for those bingos' points, as the hour turned.
+    int64_t tournamentPrizes = 0;
 
     static Ledger Read(const SandboxProcess& server) {
         sandbox::Database database(server.DatabaseFile());
@@ -129,6 +131,12 @@ struct Ledger {
             if (round["entries"].contains(id)) ledger.bingos += round["entries"][id]["cardsWon"].size();
             for (const Json& winner : round["winners"])
                 if (winner["playerId"] == id) ledger.bingoPrizes += Member(winner["prize"], "cur3").get<int64_t>();
+        }
+        for (const std::string& body :
+             database.Run("SELECT body FROM documents WHERE kind = 'bingoRows' AND id = ?", {id})) {
+            const Json history = ParseJson(body);
+            for (const Json& row : Member(history, "bingoTournaments"))
+                ledger.tournamentPrizes += row["prize"].value("cur3", int64_t{0});
         }
         return ledger;
     }
@@ -271,13 +279,18 @@ TEST_P(KillRestartJourney, TheWalletsAgreeAndNothingIsLostOrGivenTwice) {
     EXPECT_TRUE(ParseJson(Files::Read(m_data / "preferences.json").value_or("")).contains("playerId"));
 
     // A round that is still on ends, and pays.
+    const Ledger relaunched = Ledger::Read(server);
     const std::string restarted =
         Run("stage {\"sandbox\": {\"endBingo\": true}}\n" + std::string(loaded) + "\nwait 2\ntexts");
     const Ledger after = Ledger::Read(server);
-    EXPECT_THAT(restarted, HasSubstr("\n" + Grouped(after.coins) + "\n")) << "The sandbox has " << after.coins;
+    // A tournament that pays out after the app has signed in shows only with its next reply.
+    const auto shown = [&](int64_t coins) { return HasSubstr("\n" + Grouped(coins) + "\n"); };
+    EXPECT_THAT(restarted, testing::AnyOf(shown(after.coins),
+                                          shown(after.coins - after.tournamentPrizes + relaunched.tournamentPrizes)))
+        << "The sandbox has " << after.coins;
     EXPECT_EQ(after.accounts, 1);
     EXPECT_TRUE(moment->hasHappened(before, after)) << before.coins << " " << reached.coins << " " << after.coins;
-    EXPECT_EQ(after.coins, reached.coins + after.bingoPrizes);
+    EXPECT_EQ(after.coins, reached.coins + after.bingoPrizes + after.tournamentPrizes - reached.tournamentPrizes);
     EXPECT_EQ(std::tuple(after.purchases, after.bingos), std::tuple(reached.purchases, reached.bingos));
     // The store has been told that the goods arrived.
     EXPECT_THAT(Files::Read(m_data / "simulated-store.json").value_or(""), Not(HasSubstr("SIM.")));
