@@ -1,9 +1,31 @@
 #include "core/Files.h"
 
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
 #include <unistd.h>
+
+namespace {
+
+/// A draft whose writer was killed stays behind; one of a process that still runs may be about to land.
+void RemoveAbandonedDrafts(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".draft";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view digits = std::string_view(name).substr(prefix.size());
+        pid_t writer = 0;
+        const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+        if (fault != std::errc() || end != digits.data() + digits.size() || writer <= 0) continue;
+        if (writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH) std::filesystem::remove(entry.path(), error);
+    }
+}
+
+} // namespace
 
 std::optional<std::string> Files::Read(const std::filesystem::path& path) {
     std::error_code error;
@@ -30,7 +52,10 @@ bool Files::Replace(const std::filesystem::path& path, std::string_view content)
     file.write(content.data() + half, static_cast<std::streamsize>(content.size() - half));
     file.close();
     if (file) std::filesystem::rename(draft, path, error);
-    if (file && !error) return true;
+    if (file && !error) {
+        RemoveAbandonedDrafts(path);
+        return true;
+    }
     std::filesystem::remove(draft, error);
     return false;
 }

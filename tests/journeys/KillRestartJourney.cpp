@@ -292,6 +292,9 @@ TEST_P(KillRestartJourney, TheWalletsAgreeAndNothingIsLostOrGivenTwice) {
     EXPECT_TRUE(moment->hasHappened(before, after)) << before.coins << " " << reached.coins << " " << after.coins;
     EXPECT_EQ(after.coins, reached.coins + after.bingoPrizes + after.tournamentPrizes - reached.tournamentPrizes);
     EXPECT_EQ(std::tuple(after.purchases, after.bingos), std::tuple(reached.purchases, reached.bingos));
+    // Nor is the half of a killed write left lying about.
+    for (const auto& entry : std::filesystem::directory_iterator(m_data))
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".draft")));
     // The store has been told that the goods arrived.
     EXPECT_THAT(Files::Read(m_data / "simulated-store.json").value_or(""), Not(HasSubstr("SIM.")));
 }
