@@ -42,14 +42,15 @@ bool Files::Replace(const std::filesystem::path& path, std::string_view content)
 
     const std::filesystem::path draft = path.string() + ".draft" + std::to_string(getpid());
     std::ofstream file(draft, std::ios::binary);
-    const size_t half = content.size() / 2;
-    file.write(content.data(), static_cast<std::streamsize>(half));
+    const std::string_view first = content.substr(0, content.size() / 2);
+    file.write(first.data(), static_cast<std::streamsize>(first.size()));
     // A copy, since the hook may take itself away.
     if (const auto hook = onHalfWritten) {
         file.flush();
         hook(path);
     }
-    file.write(content.data() + half, static_cast<std::streamsize>(content.size() - half));
+    const std::string_view second = content.substr(first.size());
+    file.write(second.data(), static_cast<std::streamsize>(second.size()));
     file.close();
     if (file) std::filesystem::rename(draft, path, error);
     if (file && !error) {

@@ -30,8 +30,9 @@ public:
         : m_log(data / ("launch-" + std::to_string(++launches) + ".log")) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brivana-pilot");
         int input[2];
-        if (pipe2(input, O_CLOEXEC) != 0 || (m_process = fork()) < 0)
-            throw std::runtime_error("No process could be made.");
+        if (pipe2(input, O_CLOEXEC) != 0) throw std::runtime_error("No pipe could be made.");
+        m_process = fork();
+        if (m_process < 0) throw std::runtime_error("No process could be made.");
         if (m_process == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             dup2(input[0], STDIN_FILENO);
