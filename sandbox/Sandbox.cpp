@@ -10,8 +10,20 @@ namespace {
 
 constexpr size_t journalLength = 2000;
 
+/// Longer than the gateway goes on sending a request again, by far.
+const auto keepRepliesFor = TimeSpan::FromHours(24);
+
 struct UnknownRoute : std::runtime_error {
     UnknownRoute() : runtime_error("there is no such route") {}
+};
+
+/// What a request that may come again was answered, for the next time it comes.
+struct KeptReply {
+    std::string call;
+    int status = 0;
+    std::string contentType;
+    std::string body;
+    JSON_FIELDS(call, status, contentType, body)
 };
 
 std::string CallOf(const HttpMessage& message) {
@@ -35,7 +47,11 @@ HttpReply Sandbox::Handle(const HttpMessage& message) {
     const Lock lock(m_mutex);
     if (message.method == "POST" && message.target == "/sandbox/stage") return AnswerStaging(message);
     Advance();
-    return Exchanged(message, [&] { return Attempt(CallOf(message), [&] { return Answer(message); }); });
+    return Exchanged(message, [&] {
+        HttpReply reply = Attempt(CallOf(message), [&] { return Answer(message); });
+        m_acted = m_acted && m_world.Changed();
+        return reply;
+    });
 }
 
 std::optional<int> Sandbox::Connect(const HttpMessage& upgrade, Peer peer) {
@@ -69,6 +85,7 @@ void Sandbox::Advance() {
     const int64_t second = m_world.ReadClock().ToUnixMilliseconds() / 1000;
     if (std::exchange(m_lastTickSecond, second) == second) return;
     Attempt("the clock", [&] {
+        m_world.ForgetRepliesKeptBefore((m_world.Now() - keepRepliesFor).ToUnixMilliseconds());
         for (const auto& work : m_world.Areas().onTick)
             work(m_world);
         m_subscriptions.KeepAlive();
@@ -95,8 +112,11 @@ HttpReply Sandbox::Attempt(const std::string& call, const std::function<HttpRepl
 HttpReply Sandbox::Exchanged(const HttpMessage& message, const std::function<HttpReply()>& answer) {
     Exchange exchange{message.Header("Host"), CallOf(message), WithoutSecrets(ParseJson(message.body))};
     const auto fault = m_offline ? Fault{.drop = true} : m_faults.Take(exchange.host, exchange.call);
+    m_replayed = m_acted = false;
     HttpReply reply = fault ? fault->Spoil(answer) : answer();
 
+    exchange.replayed = m_replayed;
+    exchange.acted = m_acted;
     exchange.status = reply.status;
     if (Text::Contains(reply.contentType, "json")) exchange.reply = WithoutSecrets(ParseJson(reply.body));
     if (m_journal.size() == journalLength) m_journal.pop_front();
@@ -122,7 +142,29 @@ HttpReply Sandbox::AnswerRoute(const HttpMessage& message, bool trusted) {
                                               : m_world.FindPlayer(m_world.State<Identity>(request.identity).playerId);
     if (request.values.contains("player") && request.Caller().id != request.Value("player"))
         throw Refusal("NOT_THIS_PLAYER", 403);
-    return route->handler(request);
+    return AnswerOnce(request, *route);
+}
+
+HttpReply Sandbox::AnswerOnce(Request& request, const Registry::Route& route) {
+    const std::string key = route.method == "POST" ? request.message->Header(idempotencyHeader) : "";
+    // Scoped to the caller, so that nobody can read another's reply by its key. The first sign-in has an identity
+    // and no player yet.
+    const std::string owner = request.caller ? request.caller->id : "";
+    const std::string scope = request.identity.empty() ? owner : request.identity;
+    const std::string scopedKey = key.empty() || scope.empty() ? "" : scope + " " + key;
+    const std::string call = CallOf(*request.message);
+    if (const auto kept = scopedKey.empty() ? std::nullopt : m_world.KeptReply(scopedKey)) {
+        const auto first = FromJsonText<KeptReply>(*kept);
+        if (first.call != call) throw Refusal("IDEMPOTENCY_KEY_REUSED", 422);
+        m_replayed = true;
+        return {.status = first.status, .contentType = first.contentType, .body = first.body};
+    }
+    HttpReply reply = route.handler(request);
+    m_acted = true;
+    if (!scopedKey.empty())
+        m_world.KeepReply(scopedKey, owner, m_world.NowMilliseconds(),
+                          ToJsonText(KeptReply{call, reply.status, reply.contentType, reply.body}));
+    return reply;
 }
 
 HttpReply Sandbox::AnswerQuery(const HttpMessage& message) {

@@ -3,6 +3,7 @@
 #include "sandbox/players/Player.h"
 #include "sandbox/wire/Faults.h"
 #include "sandbox/wire/Subscriptions.h"
+#include "sandbox/world/Registry.h"
 
 #include <deque>
 #include <mutex>
@@ -18,6 +19,11 @@ struct Exchange {
     /// 0 when no reply was sent.
     int status = 0;
     Json reply;
+    /// It came again with the key of an earlier request, and was given that one's reply, doing nothing again.
+    bool replayed = false;
+    /// It changed what the backend holds, whether or not its reply then reached the caller: never a refusal, a
+    /// replay, or a call that a fault kept from the backend.
+    bool acted = false;
 
     std::string ToString() const;
 };
@@ -25,6 +31,9 @@ struct Exchange {
 /// The whole backend, without a network: request in, reply out. Any thread may call it.
 class Sandbox {
 public:
+    /// A POST that comes again with the key of an earlier one gets that one's reply, and changes nothing.
+    static constexpr std::string_view idempotencyHeader = "Idempotency-Key";
+
     explicit Sandbox(Options options);
 
     // For a transport.
@@ -66,6 +75,7 @@ private:
     HttpReply Exchanged(const HttpMessage& message, const std::function<HttpReply()>& answer);
     HttpReply Answer(const HttpMessage& message);
     HttpReply AnswerRoute(const HttpMessage& message, bool trusted);
+    HttpReply AnswerOnce(Request& request, const Registry::Route& route);
     HttpReply AnswerQuery(const HttpMessage& message);
     HttpReply AnswerStaging(const HttpMessage& message);
     void Obey(const std::string& name, const Json& order);
@@ -77,6 +87,9 @@ private:
     Subscriptions m_subscriptions{m_world, m_pool};
     Faults m_faults;
     bool m_offline = false;
+    /// Of the request being answered.
+    bool m_replayed = false;
+    bool m_acted = false;
     int64_t m_lastTickSecond = 0;
     std::deque<Exchange> m_journal;
 };

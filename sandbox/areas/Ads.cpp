@@ -5,8 +5,6 @@ namespace {
 
 constexpr int64_t videoCoinsPerLevel = 5'000;
 constexpr int64_t leastVideoCoins = 50'000;
-/// No video is shorter, so a second claim within it is the app's retry.
-constexpr auto shortestVideo = TimeSpan::FromMilliseconds(2000);
 
 struct AdRules {
     static constexpr auto storedAs = "adRules";
@@ -16,8 +14,7 @@ struct AdRules {
     int firstAdSeconds = 600;
     int newMachineAdSeconds = 120;
     int cooldownSeconds = 180;
-    DateTime lastShopVideo;
-    JSON_FIELDS(interstitialsFrom, firstAdSeconds, newMachineAdSeconds, cooldownSeconds, lastShopVideo)
+    JSON_FIELDS(interstitialsFrom, firstAdSeconds, newMachineAdSeconds, cooldownSeconds)
 };
 
 void FillInterstitials(Player& player, Json& data) {
@@ -30,12 +27,8 @@ void FillInterstitials(Player& player, Json& data) {
 
 Json PayForShopVideo(Request& request) {
     Player& player = request.Caller();
-    DateTime& last = player.State<AdRules>().lastShopVideo;
-    if (request.world.Now() - last >= shortestVideo) {
-        last = request.world.Now();
-        const int64_t coins = std::max(leastVideoCoins, videoCoinsPerLevel * player.level) * player.VipMultiplier();
-        OfferVideoReward(player, "SHOP_COINS", {.cur3 = coins});
-    }
+    const int64_t coins = std::max(leastVideoCoins, videoCoinsPerLevel * player.level) * player.VipMultiplier();
+    OfferVideoReward(player, "SHOP_COINS", {.cur3 = coins});
     Json reply = ClaimVideoReward(player, "SHOP_COINS");
     reply["data"]["vip"] = player.VipReward();
     return reply;

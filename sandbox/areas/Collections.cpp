@@ -29,15 +29,9 @@ Prize RewardFor(Set set) {
     return prize;
 }
 
-std::string ClaimKey(Set set) {
-    return "collection/" + EnumName(set);
-}
-
 Json List(Request& request) {
     Json config = {{"type", Json::array()}, {"reward", Json::array()}};
     for (const Set set : EnumValues<Set>()) {
-        // The app has moved on, so nothing that follows is a retry.
-        ForgetClaim(request.Caller(), ClaimKey(set));
         config["type"].push_back(EnumName(set));
         config["reward"].push_back(ToJson(RewardFor(set)));
     }
@@ -58,13 +52,10 @@ Json TakeSet(Player& player, Set set) {
             {"playerCasinoData", {{"collectibles", album.Text()}}}};
 }
 
-/// The request names no claim, so one for a set that was just used up is taken for a retry.
 Json Exchange(Request& request) {
-    Player& player = request.Caller();
     const auto set = ParseEnum<Set>(request.Value("set"));
     if (!set) throw Refusal("COLLECTION_NOT_FOUND");
-    if (player.State<Album>().IsComplete(*set)) ForgetClaim(player, ClaimKey(*set));
-    return Once(player, ClaimKey(*set), [&] { return TakeSet(player, *set); });
+    return TakeSet(request.Caller(), *set);
 }
 
 void KeepCollectibles(Player& player, const Prize& prize, Granted&) {

@@ -8,8 +8,6 @@ constexpr int64_t minute = 60'000;
 constexpr int64_t claimWait = 30 * minute;
 constexpr int64_t speedUpWait = minute;
 constexpr int64_t speedUpSaving = 10 * minute;
-/// The same call again within this many milliseconds is the app's retry.
-constexpr int64_t retryWindow = 10'000;
 constexpr int64_t coinsByTier[] = {50'000, 1'000'000, 10'000'000};
 
 /// Times are Unix milliseconds.
@@ -40,7 +38,7 @@ Json Claim(Request& request) {
         bonus = {.readyAt = now + claimWait, .claimedAt = now, .lastPrize = prize.cur3};
         Grant(player, prize, "Free coins");
         OfferVideoReward(player, "LOBBY_COINS_DOUBLE", prize);
-    } else if (now - bonus.claimedAt > retryWindow) {
+    } else {
         throw Refusal("FREE_COINS_NOT_READY");
     }
 
@@ -53,10 +51,8 @@ Json Claim(Request& request) {
 Json SpeedUp(Request& request) {
     FreeCoins& bonus = request.Caller().State<FreeCoins>();
     const int64_t now = request.world.NowMilliseconds();
-    if (now - bonus.spedUpAt > retryWindow) {
-        bonus.readyAt -= speedUpSaving;
-        bonus.spedUpAt = now;
-    }
+    bonus.readyAt -= speedUpSaving;
+    bonus.spedUpAt = now;
     return {{"data", Waits(request.Caller())}};
 }
 

@@ -21,20 +21,16 @@ std::string IdFor(const Player& player, const std::string& key) {
     return player.id + "/" + key;
 }
 
+void ForgetClaim(Player& player, const std::string& key) {
+    player.world->Erase<Claim>(IdFor(player, key));
+}
+
 } // namespace
 
 Json Once(Player& player, const std::string& key, const std::function<Json()>& claim) {
     if (const Claim* earlier = player.world->Find<Claim>(IdFor(player, key))) return earlier->reply;
     const Json reply = claim();
     return player.world->State<Claim>(IdFor(player, key), player.id).reply = reply;
-}
-
-bool HasClaimed(const Player& player, const std::string& key) {
-    return player.world->Find<Claim>(IdFor(player, key)) != nullptr;
-}
-
-void ForgetClaim(Player& player, const std::string& key) {
-    player.world->Erase<Claim>(IdFor(player, key));
 }
 
 void OfferVideoReward(Player& player, const std::string& placement, const Prize& prize) {

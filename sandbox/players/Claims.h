@@ -4,11 +4,10 @@
 
 namespace sandbox {
 
-/// Makes a claim safe to repeat, as it must be since the app retries: `claim` runs the first time that this player
-/// uses `key`, and later calls get that same reply.
+/// Pays a claim that names what it is for (a day's gift, a hot square) once, however often it is made: `claim` runs
+/// the first time that this player uses `key`, and later calls get that same reply. A resend of one request needs
+/// none of this: the sandbox answers it by its key.
 Json Once(Player& player, const std::string& key, const std::function<Json()>& claim);
-bool HasClaimed(const Player& player, const std::string& key);
-void ForgetClaim(Player& player, const std::string& key);
 
 /// What a video watched at this placement will pay, once. It replaces an earlier offer there.
 /// POST rewardedvideo/{player}/{placement} answers for it, unless an area has a route for that placement.

@@ -40,6 +40,15 @@ public:
 
     void EraseOwnedBy(const std::string& owner);
 
+    /// The reply given to a request that may come again, by the request's key. Kept with the documents, so that a
+    /// reply is kept exactly when what it reports is saved; it goes when its `owner` is erased.
+    std::optional<std::string> KeptReply(const std::string& key);
+    void KeepReply(const std::string& key, const std::string& owner, int64_t keptAt, const std::string& reply);
+    void ForgetRepliesKeptBefore(int64_t time);
+
+    /// Whether the last transaction saved any change to the documents.
+    bool Changed() const { return m_changed; }
+
 protected:
     void Begin();
     void Commit();
@@ -72,6 +81,7 @@ private:
     void Erase(const std::string& kind, const std::string& id);
 
     Database m_database;
+    bool m_changed = false;
     std::map<Key, Entry> m_open;
     /// Erased documents stay in memory until the transaction ends, since a handler may still refer to them.
     std::vector<Entry> m_erased;

@@ -90,6 +90,8 @@ private:
     static constexpr bool AUTH_ENABLED_DEFAULT = true;
     static constexpr float RETRY_WAIT_NETWORKERROR[] = {1, 2, 4, 8, 15};
     static constexpr int SOCKET_TIMEOUT_MS = 30000;
+    /// Tells the backend that a request is one it may have seen, since a lost reply makes the gateway send it again.
+    static constexpr auto IDEMPOTENCY_HEADER = "Idempotency-Key";
 
     Routine PrepareCredentials(AuthType method, Action callback);
     Routine GetCredentials(Action callback, bool isRefresh);

@@ -73,6 +73,12 @@ void BingoDataManager::AddCards(int cards) {
     RefreshCardDisplays();
 }
 
+int BingoDataManager::CreditCards(int cards, int heldBefore) {
+    const int credited = std::clamp(heldBefore + cards - NumberOfPrizeRoundCards(), 0, cards);
+    if (credited > 0) AddCards(credited);
+    return credited;
+}
+
 BingoRoundPtr BingoDataManager::GetBingoRoundWithShortCode(const std::string& reportingShortCode,
                                                            const std::string& shortCode) const {
     for (const BingoRoundPtr& round : bingoRounds)

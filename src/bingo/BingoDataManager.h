@@ -86,6 +86,9 @@ public:
     int NumberOfPrizeRoundCards() const { return CountOf(PRIZEROUND_CARD); }
     int NumberOfShowtimeCards() const { return CountOf(SHOWTIME_CARD); }
     void AddCards(int cards);
+    /// Credits golden tickets that the backend granted when the player held `heldBefore`, less those that a refresh
+    /// of the lists has brought since, so that none is counted twice. Gives how many it added.
+    int CreditCards(int cards, int heldBefore);
     void MinusCards(int cards) { AddCards(-cards); }
     BingoCardLimitDataModel& CardLimits() { return cardLimits; }
 

@@ -160,13 +160,13 @@ protected:
     MetaSandboxTest() : SandboxTest(false) {}
 };
 
-TEST_F(MetaSandboxTest, OnlyTheFirstRoomMayUseTheTutorialsPiecesAndARetryPaysNothing) {
+TEST_F(MetaSandboxTest, OnlyTheFirstRoomMayUseTheTutorialsPiecesAndASecondPaysNothing) {
     const auto submit = [&](const char* room) {
         return Post("player/update/{player}", {{"furnitureHistory", Json::parse(room)}});
     };
     constexpr auto starter = R"({"Carpet": "Designer", "Table": "Modern", "Chair": "Modern", "Sofa": "Modern"})";
-    const Json first = submit(starter);
-    EXPECT_EQ(submit(starter), first);
+    EXPECT_EQ(submit(starter)["status"], true);
+    EXPECT_EQ(submit(starter)["status"], false);
     EXPECT_EQ(backend.CurrentPlayer().coins, 1'125'000);
     EXPECT_EQ(submit(R"({"Carpet": "Designer", "Table": "Modern", "Chair": "Modern"})")["status"], false);
 }
@@ -178,7 +178,7 @@ TEST_F(MetaSandboxTest, TheWheelPaysOnceADayAndAMissedDayEndsTheStreak) {
         now = now.AddDays(daysLater);
         const Json reply = spin();
         EXPECT_EQ(reply["rewardData"]["multiplier"], multiplier);
-        EXPECT_EQ(spin(), reply);
+        EXPECT_EQ(spin()["status"], false);
         EXPECT_EQ(reply["rewardData"]["cur3"], backend.CurrentPlayer().coins);
         now = now.AddMinutes(5);
         EXPECT_EQ(spin()["status"], false);

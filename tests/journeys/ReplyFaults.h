@@ -212,6 +212,38 @@ auto Cases(const Route (&routes)[count]) {
     return testing::Combine(testing::ValuesIn(routes), testing::ValuesIn(spoilts));
 }
 
+/// The backend did the work and the reply was lost: once, and each time but the last that the gateway sends it.
+inline const Spoilt lostReplies[] = {
+    {"AppliedLost", R"({"drop": true, "applied": true})", Wallet::Equal},
+    {"AppliedLostFiveTimes", R"({"drop": true, "applied": true, "times": 5})", Wallet::Equal},
+};
+
+/// A lost reply for each of these routes that grants or charges.
+template <size_t count>
+auto LostReplyCases(const Route (&routes)[count]) {
+    std::vector<Route> paying;
+    std::ranges::copy_if(routes, std::back_inserter(paying), [](const Route& route) { return route.traits & pays; });
+    return testing::Combine(testing::ValuesIn(paying), testing::ValuesIn(lostReplies));
+}
+
+/// The gateway sends a request again when its reply is lost, and the backend must take that for the same call.
+class LostReplyJourney : public ReplyFaultsJourney {
+protected:
+    /// What the app says when a call failed, which it must not say of one that was paid.
+    bool SaysItFailed() const {
+        static constexpr std::array failures{"went wrong", "try again", "at a later time", "already claimed"};
+        return std::ranges::any_of(pilot.Texts(), [](const std::string& text) {
+            return std::ranges::any_of(
+                failures, [&](const char* failure) { return Text::Contains(Text::ToLower(text), failure); });
+        });
+    }
+
+    /// How many times the backend did the work of the calls that contain `call`.
+    int Acted(const std::string& call) const {
+        return static_cast<int>(std::ranges::count_if(pilot.Backend().Sent(call), &sandbox::Exchange::acted));
+    }
+};
+
 inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
     return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }

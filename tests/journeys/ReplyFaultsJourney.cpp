@@ -1,3 +1,4 @@
+#include "engine/world/Scenes.h"
 #include "meta/home/DesignHomeManager.h"
 #include "shell/assets/SpriteStorage.h"
 #include "tests/journeys/ReplyFaults.h"
@@ -279,5 +280,38 @@ TEST_P(ReplyFaultsJourney, TheAppNeitherBreaksNorHangs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoute, ReplyFaultsJourney, Cases(routes), CaseName);
+
+// Paid once, shown as paid, and still so once the app has started again over the same data.
+TEST_P(LostReplyJourney, IsPaidOnceAndShownSo) {
+    const auto& [route, spoilt] = GetParam();
+    if (route.before) route.before(pilot);
+    const std::string call = Addressed(route.call);
+    Json fault = Json::parse(spoilt.fault);
+    fault["route"] = call;
+    pilot.Stage({{"sandbox", {{"fault", fault}}}});
+    route.make(pilot);
+
+    const auto answered = [&] {
+        return std::ranges::any_of(pilot.Backend().Sent(call),
+                                   [](const sandbox::Exchange& exchange) { return exchange.status != 0; });
+    };
+    pilot.Until("a reply that arrives", answered, 90);
+    pilot.Wait(3);
+    EXPECT_FALSE(SaysItFailed()) << Text::Join(pilot.Texts(), " | ");
+    pilot.Stage({{"sandbox", {{"fault", Json::array()}}}});
+    if (route.settle) route.settle(pilot);
+    GoOn(pilot);
+    EXPECT_EQ(Acted(call), 1) << "the backend did the work of this many calls";
+    ExpectWallet(Wallet::Equal, {});
+
+    Scenes::Load("Casino");
+    pilot.Until("MainLobbyOverlay");
+    pilot.UntilGone("LoadingOverlay");
+    GoOn(pilot);
+    ExpectWallet(Wallet::Equal, {});
+    EXPECT_EQ(Acted(call), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoute, LostReplyJourney, LostReplyCases(routes), CaseName);
 
 } // namespace

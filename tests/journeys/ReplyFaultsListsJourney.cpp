@@ -134,5 +134,6 @@ const Route routes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ListRoutes, ReplyFaultsJourney, Cases(routes), CaseName);
+INSTANTIATE_TEST_SUITE_P(ListRoutes, LostReplyJourney, LostReplyCases(routes), CaseName);
 
 } // namespace

@@ -60,7 +60,7 @@ void ClaimForm(Pilot& pilot) {
 constexpr auto cashWin = R"({"cashPrize": {"cur1": 10}})";
 
 const Route routes[] = {
-    {"MysteryGift", "mystery-gift", Staged(R"({"mysteryGifts": [10]})", GiftOffered),
+    {"MysteryGift", "mystery-gift", Staged(R"({"mysteryGifts": [10, 10]})", GiftOffered),
      [](Pilot& pilot) { pilot.Tap("TAP TO CLAIM"); }, pays},
     {"LevelUpDoubled", "LEVEL_UP_DOUBLE", Staged(NearALevel(), Machine(R"({"LevelUpDoublePromptEnable": false})")),
      [](Pilot& pilot) {
@@ -81,5 +81,6 @@ const Route routes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(PrizeRoutes, ReplyFaultsJourney, Cases(routes), CaseName);
+INSTANTIATE_TEST_SUITE_P(PrizeRoutes, LostReplyJourney, LostReplyCases(routes), CaseName);
 
 } // namespace

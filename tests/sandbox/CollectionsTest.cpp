@@ -16,7 +16,7 @@ TEST_F(CollectionsTest, AnExchangeTakesOneOfEachItemAndPaysWhatWasListed) {
     EXPECT_EQ(reply["playerCasinoData"]["collectibles"], R"({"Rings":{"0":1,"1":0,"2":0,"3":0,"4":0}})");
     EXPECT_EQ(reply["data"]["cur10"], listed["cur10"]);
 
-    EXPECT_EQ(Post("collectibles/{player}/Rings"), reply) << "a retry";
+    EXPECT_EQ(Post("collectibles/{player}/Rings")["errorCode"], "COLLECTION_NOT_COMPLETE") << "used up";
     EXPECT_EQ(backend.CurrentPlayer().coins, coins + listed["cur3"].get<int64_t>());
 }
 

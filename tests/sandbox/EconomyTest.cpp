@@ -59,7 +59,15 @@ TEST_F(SandboxEconomy, ARefusalUndoesTheWholeTransaction) {
     };
     EXPECT_THROW(backend.Edit(overspend), Refusal);
     EXPECT_EQ(backend.CurrentPlayer().coins, before.coins);
-    backend.Edit([](World& world) { EXPECT_FALSE(HasClaimed(world.CurrentPlayer(), "gift")); });
+    // Nor was the claim remembered.
+    bool claimedAgain = false;
+    backend.Edit([&](World& world) {
+        Once(world.CurrentPlayer(), "gift", [&]() -> Json {
+            claimedAgain = true;
+            return Json::object();
+        });
+    });
+    EXPECT_TRUE(claimedAgain);
 }
 
 TEST_F(SandboxEconomy, TheLoginBatchTellsThePreviousLogin) {

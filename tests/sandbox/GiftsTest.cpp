@@ -4,7 +4,7 @@ namespace {
 
 using GiftsTest = SandboxTest;
 
-TEST_F(GiftsTest, ARepeatedClaimGetsTheSameAnswerAndPaysOnce) {
+TEST_F(GiftsTest, AGiftIsPaidOnceHoweverOftenItIsClaimed) {
     Get("batch/login/{player}");
     Get("batch/login/{player}");
     const Json gifts = Get("gifts/list/{player}?type=received&days=30")["data"];
@@ -13,9 +13,10 @@ TEST_F(GiftsTest, ARepeatedClaimGetsTheSameAnswerAndPaysOnce) {
 
     for (const std::string& claim :
          {"gifts/claim/{player}/" + gifts[0]["id"].get<std::string>(), std::string("gifts/claim/all/{player}")}) {
-        const Json first = Post(claim);
-        EXPECT_EQ(Post(claim), first);
+        Post(claim);
+        Post(claim);
     }
+    EXPECT_EQ(Post("gifts/claim/all/{player}")["giftData"], Json::array());
     EXPECT_EQ(backend.CurrentPlayer().coins, coins + int64_t{3} * 25'000);
     EXPECT_EQ(Get("batch/badges/{player}")["data"]["gifts"], 0);
 }

@@ -115,6 +115,56 @@ TEST_F(SandboxWire, ASubscriptionHearsItsOwnRecordsFromASignedStartUntilItsStop)
     EXPECT_EQ(Heard(), "data complete ka");
 }
 
+TEST_F(SandboxWire, APostThatComesAgainWithItsKeyGetsItsFirstReplyAndChangesNothing) {
+    const SigningClient other = NewClient();
+    const std::string otherId = SignIn(other, "tablet");
+    // The last to sign in is the one staged.
+    const SigningClient owner = NewClient();
+    const std::string id = SignIn(owner, "phone");
+    Stage(R"({"player": {"coins": 10000}, "spin": ["lose", "lose", "lose", "lose"]})");
+    const auto spin = [&](const SigningClient& client, const std::string& player, const std::string& key,
+                          const std::string& bet = "1000") {
+        HttpRequest request =
+            client.Signed("POST", "/prod/slots/" + player + "/" + bet + "/sushiroll/stickywild-sushiroll-0", "", now);
+        if (!key.empty()) request.headers.emplace_back(Sandbox::idempotencyHeader, key);
+        return Send(request);
+    };
+    const auto coins = [&](const std::string& player) {
+        int64_t held = 0;
+        backend.Edit([&](World& world) { held = world.FindPlayer(player)->coins; });
+        return held;
+    };
+    const int64_t otherCoins = coins(otherId);
+
+    const HttpResponse first = spin(owner, id, "a");
+    ASSERT_EQ(first.status, 200);
+    EXPECT_EQ(ParseJson(first.body)["data"]["coins"], 9000);
+    now = now.AddSeconds(30);
+    EXPECT_EQ(spin(owner, id, "a").body, first.body) << "signed afresh, and still the same request";
+    EXPECT_EQ(coins(id), 9000);
+    EXPECT_TRUE(backend.Sent("POST slots/").back().replayed);
+
+    // Another key, or none, is another call; and a key is the caller's own.
+    EXPECT_EQ(ParseJson(spin(owner, id, "b").body)["data"]["coins"], 8000);
+    EXPECT_EQ(ParseJson(spin(owner, id, "").body)["data"]["coins"], 7000);
+    EXPECT_EQ(ParseJson(spin(other, otherId, "a").body)["data"]["coins"], otherCoins - 1000);
+    EXPECT_EQ(ParseJson(spin(owner, id, "a", "2000").body)["errorCode"], "IDEMPOTENCY_KEY_REUSED");
+    EXPECT_EQ(coins(id), 7000);
+
+    // A refusal changed nothing, so it is not kept: the same request may yet succeed.
+    Stage(R"({"player": {"coins": 500}})");
+    EXPECT_EQ(ParseJson(spin(owner, id, "c").body)["data"]["errorCode"], "SLOTS_PLAYER_NO_COINS");
+    Stage(R"({"player": {"coins": 5000}})");
+    EXPECT_EQ(ParseJson(spin(owner, id, "c").body)["data"]["coins"], 4000);
+
+    // Long after any resend, the reply is forgotten.
+    now = now.AddHours(25);
+    Wait(1);
+    const SigningClient later = NewClient();
+    ASSERT_EQ(SignIn(later, "phone"), id);
+    EXPECT_EQ(ParseJson(spin(later, id, "b").body)["data"]["coins"], 3000);
+}
+
 TEST(SandboxFaults, AManglingSpoilsEveryLevelOfTheRealReplyButItsStatus) {
     const Json real = {{"status", true}, {"data", {{"a", 1}, {"b", {{"c", "x"}, {"d", Json::array({2})}}}}}};
     const std::pair<const char*, Json> cases[] = {

@@ -6,9 +6,6 @@ namespace {
 
 constexpr std::array<int64_t, 12> thousands{25, 150, 50, 500, 75, 200, 30, 1000, 60, 250, 40, 100};
 constexpr std::array chances{14, 7, 13, 2, 11, 5, 14, 1, 12, 4, 13, 9};
-constexpr auto claimKey = "dailyWheel";
-/// A later request is no retry, and the old reply's balance would be out of date.
-constexpr int retryMinutes = 3;
 
 std::vector<int64_t> Segments(const Player& player) {
     std::vector<int64_t> amounts;
@@ -46,12 +43,9 @@ Json Spin(Player& player) {
 Json Claim(Request& request) {
     Player& player = request.Caller();
     const DailyStreak& streak = player.State<DailyStreak>();
-    const DateTime now = request.world.Now();
-    const bool isDue = !streak.paused && streak.lastSpin.Date() < now.Date();
-    const bool isRetry = HasClaimed(player, claimKey) && now < streak.lastSpin.AddMinutes(retryMinutes);
-    if (!isDue && !isRetry) return {{"data", {{"status", false}}}};
-    if (isDue) ForgetClaim(player, claimKey);
-    return Once(player, claimKey, [&] { return Spin(player); });
+    const bool isDue = !streak.paused && streak.lastSpin.Date() < request.world.Now().Date();
+    if (!isDue) return {{"data", {{"status", false}}}};
+    return Spin(player);
 }
 
 } // namespace
@@ -60,7 +54,6 @@ SANDBOX_AREA(DailyWheel) {
     area.Post("rewards/{player}/DAILY_BONUS", Claim);
     // The first day is the tutorials'.
     area.OnNewPlayer([](Player& player) { player.State<DailyStreak>().lastSpin = player.world->Now(); });
-    area.OnLogin([](Player& player) { ForgetClaim(player, claimKey); });
     area.Fill(Composite::PlayerData, [](Player& player, Json& data) {
         const DailyStreak& streak = player.State<DailyStreak>();
         data["freeSpinTimer"] = (streak.paused ? player.world->Now() : streak.lastSpin).ToIso8601();

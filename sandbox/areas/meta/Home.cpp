@@ -11,7 +11,6 @@ constexpr int64_t coinsPerMatchingPiece = 15'000;
 constexpr int64_t coinsForASet = 1'000'000;
 constexpr int piecesPerGift = 4;
 constexpr size_t roomsKept = 50;
-constexpr auto claimKey = "room";
 
 /// The tutorial credits these in the app alone.
 const FurnitureDesign starterPieces{{FurnitureClass::Carpet, FurnitureType::Designer},
@@ -70,16 +69,13 @@ Json Furnish(Player& player, const FurnitureDesign& design) {
               {"furnitureHistory", home.History()}}}};
 }
 
-/// The request names no claim, so the last room again, when its pieces are used up, is taken for a retry.
 Json Submit(Request& request) {
     Player& player = request.Caller();
     const auto design = FromJson<FurnitureDesign>(Member(request.body, "furnitureHistory"));
     const auto isKnown = [](const auto& piece) { return IsFurniture(piece.second, piece.first); };
     if (std::ssize(design) < fewestPiecesInADesign || !std::ranges::all_of(design, isKnown))
         throw Refusal("INVALID_DESIGN");
-    Home& home = player.State<Home>();
-    if (home.rooms.empty() || home.rooms.back() != design || home.CanFurnish(design)) ForgetClaim(player, claimKey);
-    return Once(player, claimKey, [&] { return Furnish(player, design); });
+    return Furnish(player, design);
 }
 
 Json Inventory(Player& player) {

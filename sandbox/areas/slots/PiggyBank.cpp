@@ -8,23 +8,17 @@ namespace {
 constexpr int percentPerSpin = 2;
 constexpr int savedPercentOfBet = 1;
 constexpr int64_t startingCoins = 10'000;
-constexpr auto claimKey = "piggyBank";
 
 Json Claim(Request& request) {
     Player& player = request.Caller();
     PiggyBank& bank = player.State<PiggyBank>();
-    // A claim of a bank that is still empty is the retry of the claim that emptied it.
-    if (bank.percent > 0) ForgetClaim(player, claimKey);
-    return Once(player, claimKey, [&]() -> Json {
-        if (!bank.IsFull()) throw Refusal("PIGGYBANK_NOT_FULL");
-        const int64_t saved = startingCoins + std::exchange(bank, {}).coins;
-        const Prize prize{.cur3 = saved * player.VipMultiplier()};
-        Grant(player, prize, "Piggy bank");
-        OfferVideoReward(player, "PIGGYBANK_DOUBLE", prize);
-        return {
-            {"data",
+    if (!bank.IsFull()) throw Refusal("PIGGYBANK_NOT_FULL");
+    const int64_t saved = startingCoins + std::exchange(bank, {}).coins;
+    const Prize prize{.cur3 = saved * player.VipMultiplier()};
+    Grant(player, prize, "Piggy bank");
+    OfferVideoReward(player, "PIGGYBANK_DOUBLE", prize);
+    return {{"data",
              {{"prizeType", "cur3"}, {"prizeValue", saved}, {"totalPrize", prize.cur3}, {"vip", player.VipReward()}}}};
-    });
 }
 
 } // namespace

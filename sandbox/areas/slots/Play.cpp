@@ -170,14 +170,6 @@ Json Pay(const Table& table, const SpinResult& result, int64_t bet) {
     return data;
 }
 
-/// The reply to a player's latest spin, for its id.
-struct LatestSpin {
-    static constexpr auto storedAs = "latestSpin";
-    std::string spinId;
-    Json reply;
-    JSON_FIELDS(spinId, reply)
-};
-
 Json Play(Request& request) {
     Table table = TableFor(request);
     Player& player = table.player;
@@ -208,16 +200,6 @@ Json Play(Request& request) {
     return reply;
 }
 
-/// A spin whose reply was lost comes again with the same id, and gets the same reply rather than another bet.
-Json Spin(Request& request) {
-    const auto spinId = FromJson<std::string>(Member(request.body, "spinId"));
-    LatestSpin& latest = request.Caller().State<LatestSpin>();
-    if (!spinId.empty() && latest.spinId == spinId) return latest.reply;
-    Json reply = Play(request);
-    if (!spinId.empty()) std::tie(latest.spinId, latest.reply) = std::tie(spinId, reply);
-    return reply;
-}
-
 /// They join a run that is waiting, at its bet.
 void GrantFreeSpins(Player& player, const Prize& prize, Granted& /*granted*/) {
     for (const Item& item : prize.cur10) {
@@ -236,7 +218,7 @@ void GrantFreeSpins(Player& player, const Prize& prize, Granted& /*granted*/) {
 
 SANDBOX_AREA(Slots) {
     area.Get("slots?theme={theme}&playerid={player}", Load);
-    area.Post("slots/{player}/{bet}/{machine}/{table}", Spin);
+    area.Post("slots/{player}/{bet}/{machine}/{table}", Play);
     area.OnGrant(GrantFreeSpins);
 }
 

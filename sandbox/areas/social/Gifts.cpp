@@ -5,8 +5,6 @@ namespace {
 
 constexpr auto giftType = "4f3b9e9f-8656-4ded-8c5a-4ba448b5afa6";
 constexpr int daysKept = 30;
-/// Longer than the app goes on retrying a request.
-constexpr int minutesToRepeatClaimAll = 4;
 const Prize giftPrize{.cur3 = 25'000, .cur4 = 1};
 
 constexpr std::array greetings{"Here's a little luck for your next spin!", "A gift for you. Go hit that jackpot!",
@@ -38,9 +36,7 @@ struct GiftBox {
     std::vector<SentGift> sent;
     /// When the simulated friends last sent theirs.
     DateTime lastDelivery;
-    DateTime lastClaimAll;
-    std::vector<std::string> lastClaimAllSenders;
-    JSON_FIELDS(received, sent, lastDelivery, lastClaimAll, lastClaimAllSenders)
+    JSON_FIELDS(received, sent, lastDelivery)
 };
 
 GiftBox& BoxOf(const Player& player) {
@@ -95,13 +91,8 @@ Json ClaimAll(Request& request) {
     for (ReceivedGift& gift : box.received)
         if (Claim(player, gift)) senders.push_back(gift.from);
 
-    const bool isRepeat = senders.empty() && request.world.Now() < box.lastClaimAll.AddMinutes(minutesToRepeatClaimAll);
-    if (!isRepeat) {
-        box.lastClaimAll = request.world.Now();
-        box.lastClaimAllSenders = senders;
-    }
     Json gifts = Json::array();
-    for (const std::string& sender : box.lastClaimAllSenders)
+    for (const std::string& sender : senders)
         gifts.push_back({{"playerId", sender}, {"cur3", giftPrize.cur3}, {"cur4", giftPrize.cur4}});
     return {{"giftData", gifts}};
 }

@@ -5,6 +5,7 @@
 #include "backend/gateway/RetrySpinner.h"
 #include "backend/models/BaseModels.h"
 #include "core/Format.h"
+#include "engine/world/Random.h"
 #include "services/events/EventManager.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/support/Tarvel.h"
@@ -21,6 +22,9 @@ struct AWSController::Request {
     /// The query of a GET, and otherwise the body.
     std::string extra;
     int timeout;
+    /// The same across resends, so that the backend can tell a resend from another call. Empty for a GET, which
+    /// changes nothing.
+    std::string idempotencyKey;
 
     // Of the latest send.
     std::string url;
@@ -51,11 +55,11 @@ Routine AWSController::SignedGetAsync(std::string endpoint, std::string queryStr
 }
 
 Routine AWSController::SignedPostAsync(std::string endpoint, std::string data, Callback callback, int timeout) {
-    return SignedRequest({Method::POST, endpoint, data, timeout}, std::move(callback));
+    return SignedRequest({Method::POST, endpoint, data, timeout, Random::NewUniqueKey()}, std::move(callback));
 }
 
 Routine AWSController::SignedQueryAsync(std::string endpoint, std::string data, Callback callback, int timeout) {
-    return SignedRequest({Method::QUERY, endpoint, data, timeout}, std::move(callback));
+    return SignedRequest({Method::QUERY, endpoint, data, timeout, Random::NewUniqueKey()}, std::move(callback));
 }
 
 RoutineHandle AWSController::SignedGet(std::string endpoint, std::string queryStringParameters, Callback callback,
@@ -111,6 +115,8 @@ Routine AWSController::Send(Request& request) {
                      static_cast<double>(request.timeout)};
     request.isSigned = RemoteSettings::AuthEnabled(AUTH_ENABLED_DEFAULT);
     if (request.isSigned) co_await AddCredentialHeaders(request.method, request.url, request.extra, http.headers);
+    // After signing, so that what is signed is the request alone.
+    if (!request.idempotencyKey.empty()) http.headers.emplace_back(IDEMPOTENCY_HEADER, request.idempotencyKey);
     co_await Exchange(std::move(http), request.response);
 
     const auto read = [response = request.response, isQuery] {

@@ -30,6 +30,10 @@ std::string Random::NewGuid() {
                        0x8000 | words[2] >> 18, words[2] & 0xFFFF, words[3]);
 }
 
+std::string Random::NewUniqueKey() {
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
+}
+
 void Random::Seed(uint64_t seed) {
     generator.seed(seed);
     seeded = true;

@@ -14,6 +14,9 @@ float Range(float min, float max);
 uint32_t Secure();
 /// "xxxxxxxx-xxxx-4xxx-xxxx-xxxxxxxxxxxx", in lower case.
 std::string NewGuid();
+/// 32 hexadecimal digits that never repeat, seed or not: a seeded run that restarts over the same data must not
+/// give a request the key of one from before.
+std::string NewUniqueKey();
 
 template <class T>
 void Shuffle(std::vector<T>& items) {

@@ -1,5 +1,6 @@
 #include "player/collections/CollectionItemHandler.h"
 
+#include "bingo/BingoDataManager.h"
 #include "core/Format.h"
 #include "engine/Localization.h"
 #include "player/collections/CollectiblesManager.h"
@@ -16,11 +17,11 @@ int CountItems(const PrizeDataModel& prize, std::string_view type) {
     return static_cast<int>(std::ranges::count(prize.Items(), type, &Cur10DataModel::type));
 }
 
-void PresentReward(CollectiblesType collection, const CollectiblesManager::Reward& reward) {
+void PresentReward(CollectiblesType collection, const CollectiblesManager::Reward& reward, int ticketsHeld) {
     // The entries that count are those that were submitted, multiplier and all.
     const int entries = reward.submittedEntriesList.empty() ? 0 : reward.submittedEntriesList.front().submittedCount;
     const PrizeDataModel prize{.cur2 = entries, .cur3 = reward.cur3, .cur4 = reward.cur4, .cur10 = reward.cur10};
-    RewardOverlay::Instance()->Open(prize, "CLAIM", "YOUR REWARD:", {});
+    RewardOverlay::Instance()->Open(prize, "CLAIM", "YOUR REWARD:", {}, ticketsHeld);
     CollectiblesManager::Instance()->AddCollectionCompleted(collection, 1);
     EventManager::Instance()->Record_Collection_Track(EnumName(collection), prize.cur3, prize.cur4, entries,
                                                       CountItems(prize, "BINGO_S_CARD"),
@@ -55,9 +56,11 @@ void CollectionItemHandler::UIUpdate() {
 void CollectionItemHandler::ExchangeCollectibles() {
     AudioManager::PlayDefaultTapSound();
     m_claimButton.SetInteractable(false);
-    const auto onComplete = [row = Weak(this), collection = m_collectibleType](bool success, const auto& reward) {
+    const int ticketsHeld = BingoDataManager::Instance()->NumberOfPrizeRoundCards();
+    const auto onComplete = [row = Weak(this), collection = m_collectibleType, ticketsHeld](bool success,
+                                                                                            const auto& reward) {
         if (success)
-            PresentReward(collection, reward);
+            PresentReward(collection, reward, ticketsHeld);
         else
             PromptOverlay::Instance()->Open("Collection Claim",
                                             "Sorry there was a problem claiming, please try again.");

@@ -2,6 +2,7 @@
 
 #include "backend/AWSController.h"
 #include "backend/models/BaseModels.h"
+#include "bingo/BingoDataManager.h"
 #include "core/Encoding.h"
 #include "core/Format.h"
 #include "player/PlayerDataManager.h"
@@ -78,15 +79,16 @@ void CashClaim::CompleteWebForm() {
 void CashClaim::Convert(Option option, Action onReplied) {
     const std::string path = "cashwins/convert/" + Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId()) +
                              "/" + Encoding::EscapeUrl(offer.prizeId);
-    const auto onReply = [claim = shared_from_this(), option, onReplied](const Json& reply) {
-        claim->OnConverted(option, reply);
+    const int ticketsHeld = BingoDataManager::Instance()->NumberOfPrizeRoundCards();
+    const auto onReply = [claim = shared_from_this(), option, onReplied, ticketsHeld](const Json& reply) {
+        claim->OnConverted(option, reply, ticketsHeld);
         Call(onReplied);
     };
     LoadingIndicatorOverlay::Instance()->OpenWithAction(
         AWSController::Instance()->SignedPostAsync(path, TextsOf(option).requestBody, onReply));
 }
 
-void CashClaim::OnConverted(Option option, const Json& json) {
+void CashClaim::OnConverted(Option option, const Json& json, int ticketsHeld) {
     const auto reply = FromJson<CashPrizeConvertResponseModel>(json);
     if (!reply.status || !reply.convertedData || (option == Option::VIP && !reply.convertedData->vip))
         PromptOverlay::Instance()->Open("Claim Cash Prize",
@@ -95,7 +97,7 @@ void CashClaim::OnConverted(Option option, const Json& json) {
     else if (option == Option::VIP)
         PayVIP(reply);
     else if (option == Option::GoldenTickets)
-        PayGoldenTickets(reply);
+        PayGoldenTickets(reply, ticketsHeld);
     else
         PayCoins(reply);
 }
@@ -111,13 +113,13 @@ void CashClaim::PayVIP(const CashPrizeConvertResponseModel& reply) {
     EventManager::Instance()->Record_Player_ClaimCashAsVIP(converted->cur1, pass.metal, pass.days, pass.hours);
 }
 
-void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply) {
+void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply, int ticketsHeld) {
     if (!reply.convertedData) return Refuse(Option::GoldenTickets);
     const auto& converted = *reply.convertedData;
     PrizeDataModel tickets;
     for (int ticket = 0; ticket < converted.cur7; ++ticket)
         tickets.AddCur10({.type = "BINGO_P_CARD"});
-    RewardOverlay::Instance()->Open(tickets, "CLAIM", "YOUR REWARD:", Settle(ResultState::GTClaimed));
+    RewardOverlay::Instance()->Open(tickets, "CLAIM", "YOUR REWARD:", Settle(ResultState::GTClaimed), ticketsHeld);
     EventManager::Instance()->Record_Player_ClaimCashAsGoldenTickets(converted.cur1, converted.cur7);
 }
 

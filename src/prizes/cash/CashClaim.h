@@ -49,9 +49,10 @@ public:
 private:
     struct CashPrizeConvertResponseModel;
 
-    void OnConverted(Option option, const Json& reply);
+    /// `ticketsHeld`: the golden tickets held when the conversion was asked for.
+    void OnConverted(Option option, const Json& reply, int ticketsHeld);
     void PayVIP(const CashPrizeConvertResponseModel& reply);
-    void PayGoldenTickets(const CashPrizeConvertResponseModel& reply);
+    void PayGoldenTickets(const CashPrizeConvertResponseModel& reply, int ticketsHeld);
     void PayCoins(const CashPrizeConvertResponseModel& reply);
     /// Gives the action that tells the caller.
     Action Settle(ResultState state);

@@ -12,7 +12,8 @@
 
 namespace {
 
-void Credit(const PrizeDataModel& reward, Vector2 from) {
+/// Gives the golden tickets of the reward.
+int Credit(const PrizeDataModel& reward, int ticketsHeldBefore, Vector2 from) {
     const auto player = PlayerDataManager::Instance();
     const auto topBar = TopBarHUD::Instance();
     if (reward.cur2 > 0) {
@@ -28,10 +29,12 @@ void Credit(const PrizeDataModel& reward, Vector2 from) {
         topBar->SpawnDiamondFromPosition(from, reward.cur4);
     }
     if (reward.cur5 > 0) player->AddTournamentPoints(reward.cur5, false);
-    if (const auto tickets = std::ranges::count(reward.Items(), "BINGO_P_CARD", &Cur10DataModel::type)) {
-        BingoDataManager::Instance()->AddCards(static_cast<int>(tickets));
+    const auto tickets = static_cast<int>(std::ranges::count(reward.Items(), "BINGO_P_CARD", &Cur10DataModel::type));
+    if (tickets > 0) {
+        BingoDataManager::Instance()->CreditCards(tickets, ticketsHeldBefore);
         topBar->SpawnGoldenTicketFromPosition(from, 1);
     }
+    return tickets;
 }
 
 void GoToFreeSpins(const PrizeDataModel& reward) {
@@ -49,9 +52,11 @@ void GoToFreeSpins(const PrizeDataModel& reward) {
 RewardOverlay::RewardOverlay() = default;
 
 RewardOverlay::RewardId RewardOverlay::Open(const PrizeDataModel& _reward, const std::string& _claimText,
-                                            const std::string& _rewardText, Action _onOkay) {
+                                            const std::string& _rewardText, Action _onOkay,
+                                            std::optional<int> ticketsHeldBefore) {
     static RewardId lastId = 0;
-    m_unclaimed.push_back({++lastId, _reward, _claimText, _rewardText, std::move(_onOkay)});
+    const int held = ticketsHeldBefore.value_or(BingoDataManager::Instance()->NumberOfPrizeRoundCards());
+    m_unclaimed.push_back({++lastId, _reward, _claimText, _rewardText, std::move(_onOkay), held});
     if (!IsActive()) ShowFirst();
     return lastId;
 }
@@ -76,7 +81,10 @@ void RewardOverlay::ShowFirst() {
 RewardOverlay::Unclaimed RewardOverlay::CreditFirst() {
     Unclaimed first = std::move(m_unclaimed.front());
     m_unclaimed.pop_front();
-    Credit(first.reward, GetConfirmButtonPosition());
+    const int tickets = Credit(first.reward, first.ticketsHeldBefore, GetConfirmButtonPosition());
+    // Those that wait were asked for while these were not yet held.
+    for (Unclaimed& waiting : m_unclaimed)
+        waiting.ticketsHeldBefore += tickets;
     return first;
 }
 

@@ -15,8 +15,9 @@ public:
 
     RewardOverlay();
 
+    /// `ticketsHeldBefore`: the golden tickets held when the reward was asked for, when that was before now.
     RewardId Open(const PrizeDataModel& _reward, const std::string& _claimText, const std::string& _rewardText,
-                  Action _onOkay = {});
+                  Action _onOkay = {}, std::optional<int> ticketsHeldBefore = {});
     /// Swaps the prize of a reward that is still unclaimed. False when it is too late.
     bool Replace(RewardId id, const PrizeDataModel& reward);
     /// What is unclaimed is credited all the same, since the backend has already paid it.
@@ -32,6 +33,8 @@ private:
         std::string claimText;
         std::string rewardText;
         Action onOkay;
+        /// A refresh of the bingo lists may bring the reward's golden tickets before the player claims them.
+        int ticketsHeldBefore = 0;
     };
 
     void OnClose() override;

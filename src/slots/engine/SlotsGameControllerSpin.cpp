@@ -5,7 +5,6 @@
 #include "backend/AWSController.h"
 #include "core/Format.h"
 #include "core/Json.h"
-#include "engine/world/Clock.h"
 #include "engine/world/Time.h"
 #include "player/PlayerDataManager.h"
 #include "shell/audio/AudioManager.h"
@@ -65,12 +64,11 @@ Routine SlotsGameController::SpinWheelSequence() {
     StartReels(isFreeSpin);
     const double earliestStop = Time::Elapsed() + shortestSpin;
 
-    // The gateway sends a lost request again: the id lets the server answer that with the spin already played, rather
-    // than charge another bet.
-    const std::string spinId = Format("{0}.{1}", Clock::UtcNow().ToUnixMilliseconds(), Time::FrameCount());
+    // A resend of a spin whose reply was lost carries the gateway's key, so the server answers it with the spin
+    // already played rather than charge another bet.
     Json reply;
     co_await AWSController::Instance()->SignedPostAsync(
-        SpinPath(), JsonText({{"spinId", spinId}}), [&reply](const Json& json) { reply = json; }, spinTimeout);
+        SpinPath(), "", [&reply](const Json& json) { reply = json; }, spinTimeout);
     // A quick reply would show in the window before the reels have left it.
     co_await Until([this] { return std::ranges::none_of(m_spinWheels, &SlotsWheelSpin::IsWindingUp); });
     const Outcome outcome = HandleSpinReply(reply, isFreeSpin);

@@ -24,6 +24,7 @@ void Refuse(const std::string& message) {
 
 Routine BuyTicket(IAPDataModel ticket, Action onDone) {
     const auto player = PlayerDataManager::Instance();
+    const int ticketsHeld = BingoDataManager::Instance()->NumberOfPrizeRoundCards();
     bool isBought = false;
     co_await AWSController::Instance()->SignedPostAsync(
         "purchase/" + player->PlayerId() + "/" + ticket.id, "",
@@ -31,7 +32,8 @@ Routine BuyTicket(IAPDataModel ticket, Action onDone) {
 
     if (isBought) {
         player->MinusDiamonds(static_cast<int>(ticket.Cost()));
-        RewardOverlay::Instance()->Open(PrizeDataModel().AddCur10({.type = "BINGO_P_CARD"}), "CLAIM", "YOUR REWARD:");
+        RewardOverlay::Instance()->Open(PrizeDataModel().AddCur10({.type = "BINGO_P_CARD"}), "CLAIM",
+                                        "YOUR REWARD:", {}, ticketsHeld);
     } else {
         Refuse("Something went wrong, please try again.");
     }
