@@ -1,3 +1,4 @@
+#include "bingo/BingoDataManager.h"
 #include "shell/loading/LoadingIndicatorOverlay.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/loading/ProgressLoadingOverlay.h"
@@ -5,6 +6,7 @@
 #include "shell/popups/NoInternetOverlay.h"
 #include "shell/popups/PromptOverlay.h"
 #include "shell/popups/PromptQuestionOverlay.h"
+#include "shell/popups/RewardOverlay.h"
 #include "shell/startup/GameLoader.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/PilotProcess.h"
@@ -69,6 +71,30 @@ TEST_F(PopupsTest, AnInputStaysUntilItsTextIsValidAndLeavesNothingBehind) {
     pilot.Tap("Close");
     pilot.Tap("YES");
     EXPECT_THAT(calls, ElementsAre("LUCKY", "no"));
+}
+
+// Two rewards of golden tickets wait to be claimed, and a refresh of the bingo lists may already have brought some.
+TEST_F(PopupsTest, ARewardsGoldenTicketsAreCountedOnceWhateverARefreshBrought) {
+    pilot.LaunchAndLoad();
+    const auto bingo = BingoDataManager::Instance();
+    const auto tickets = [](int count) {
+        PrizeDataModel reward;
+        for (int ticket = 0; ticket < count; ++ticket)
+            reward.AddCur10({.type = "BINGO_P_CARD"});
+        return reward;
+    };
+    // Held before, then brought by the refresh: nothing, the first reward's, or both.
+    for (const int refreshed : {13, 15, 16}) {
+        bingo->SetPrizeCards({{BingoDataManager::PRIZEROUND_CARD, 13}});
+        RewardOverlay::Instance()->Open(tickets(2), "CLAIM", "YOUR REWARD:");
+        RewardOverlay::Instance()->Open(tickets(1), "CLAIM", "YOUR REWARD:");
+        bingo->SetPrizeCards({{BingoDataManager::PRIZEROUND_CARD, refreshed}});
+        pilot.Tap("CLAIM");
+        pilot.Wait(1);
+        pilot.Tap("CLAIM");
+        pilot.UntilGone("RewardOverlay");
+        EXPECT_EQ(bingo->NumberOfPrizeRoundCards(), 16) << refreshed;
+    }
 }
 
 TEST_F(PopupsTest, ASecondTapDuringTheFadeCallsNothing) {
