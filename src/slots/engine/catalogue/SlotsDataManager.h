@@ -55,8 +55,6 @@ public:
         std::vector<int> maxCashAmounts;
         int designHomeUnlock = 0;
         JSON_FIELDS(unlockConfig, minMaxBetValues, featuredSlotMachines, maxCashAmounts, designHomeUnlock)
-
-        bool NamesEveryFeaturedMachine() const;
     };
 
     struct SlotsResponseModel {
