@@ -1,3 +1,4 @@
+#include "lobby/main/MainLobbyOverlay.h"
 #include "player/PlayerDataManager.h"
 #include "sandbox/Sandbox.h"
 #include "slots/engine/catalogue/SlotsDataManager.h"
@@ -86,6 +87,14 @@ TEST_F(SlotCatalogue, AFeaturedEntryWithoutAMachineIsTakenWithTheRestAndKeepsThe
     EXPECT_EQ(Catalogue()->FeaturedSlots()[1].tier, 1);
     EXPECT_EQ(Catalogue()->FeaturedSlots()[1].theme, "");
     EXPECT_FALSE(Catalogue()->SlotsNeedsRefresh());
+
+    // The nameless one gets no card, which could open nothing.
+    pilot.Tap("MainLobbyOverlay.slotsButton");
+    pilot.Wait(1);
+    std::vector<bool> shown;
+    for (const Node& card : MainLobbyOverlay::Exist()->GetNode().Get<std::vector<Node>>("instantWinItems"))
+        shown.push_back(card.ActiveSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(SlotCatalogue, ALoginWithAFeaturedEntryWithoutAMachineLeavesNothingStale) {

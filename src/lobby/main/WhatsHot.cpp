@@ -56,7 +56,7 @@ std::vector<Card> GameCards(const Offer& offer) {
     const auto addMachine = [&](int tier) {
         const bool isOwn = tier == offer.playerTier;
         if (RemoteSettings::ShouldDisplayInstantWin() && tier < std::ssize(offer.featuredSlots) &&
-            (isOwn || RemoteSettings::ShouldDisplayLowerInstantWinTiers()))
+            offer.featuredSlots[tier].NamesMachine() && (isOwn || RemoteSettings::ShouldDisplayLowerInstantWinTiers()))
             cards.push_back({offer.featuredSlots[tier], isOwn});
     };
     const auto addSpecialRounds = [&](bool open) {

@@ -53,7 +53,9 @@ class WhatsHotTest : public LobbyTest {
 protected:
     void SetUp() override { EngagementManager::Instance(); }
 
-    Offer offer{.featuredSlots = {{.tier = 0}, {.tier = 1}, {.tier = 2}},
+    Offer offer{.featuredSlots = {{.tier = 0, .theme = "SushiRoll"},
+                                  {.tier = 1, .theme = "Fairy"},
+                                  {.tier = 2, .theme = "Zeus"}},
                 .liveRound = Round("live"),
                 .running = {Race("running")},
                 .comingSoon = {Race("soon")}};
@@ -70,6 +72,9 @@ TEST_F(WhatsHotTest, WhatCanBePlayedNowComesFirst) {
     EXPECT_EQ(Names(GameCards(offer)), "F2* prize* running* live+golden* live+free* F1 showdown soon F0");
     offer.featuredSlots.resize(1);
     EXPECT_EQ(Names(GameCards(offer)), "prize* running* live+golden* live+free* showdown soon F0");
+    offer.featuredSlots[0].theme = "";
+    EXPECT_EQ(Names(GameCards(offer)), "prize* running* live+golden* live+free* showdown soon")
+        << "no machine, no card";
 }
 
 TEST_F(WhatsHotTest, EachSettingTakesItsCardsAway) {

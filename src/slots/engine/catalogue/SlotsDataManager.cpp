@@ -28,7 +28,7 @@ void SlotsDataManager::InitSlots(const SlotsResponseDataModel& data) {
     LoadMinMaxBetValues(GetLocalMinMaxBetValues());
     LoadMinMaxBetValues(data.minMaxBetValues);
 
-    // An entry without a machine is kept in its place, since positions are tiers; its card opens nothing.
+    // An entry without a machine is kept in its place, since positions are tiers.
     featuredSlots = data.featuredSlotMachines;
     for (FeaturedSlotMachineDataModel& featured : featuredSlots)
         if (const size_t dash = featured.theme.find('-'); dash != std::string::npos) featured.theme.erase(0, dash + 1);
