@@ -26,18 +26,18 @@ Headline CashHeadline(const ActiveTournamentDataModel& tournament) {
     const bool showsPool = RemoteSettings::TournamentShouldDisplayPrizePool();
     const std::string caption = showsPool ? RemoteSettings::TournamentPrizePoolText() : "GUARANTEED";
     if (tournament.isProgressive && tournament.perMinuteIntervalIncreaseValue > 0)
-        return {.title = caption, .largestSize = 65, .isMoney = true, .grows = true};
+        return {.title = caption, .value = "", .largestSize = 65, .isMoney = true, .grows = true};
 
     const Prizes& prizes = tournament.tier1Prize;
     const float dollars = showsPool ? CashPool(prizes) : Largest(prizes, &PrizeDataModel::cur1);
     return {caption, Format("${0:0.##}", dollars), 100, true};
 }
 
-std::string VipText(const Prizes& prizes) {
+std::optional<std::string> VipText(const Prizes& prizes) {
     for (const char* metal : {"Base", "Bronze", "Silver", "Gold"})
         if (HasItem(prizes, &Cur10DataModel::metal, Text::ToUpper(metal)))
             return Tools::EmojifyText(Format("VIP {0}", metal));
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -97,7 +97,7 @@ std::vector<std::string> BuyTypes(const TournamentCostDataModel& cost) {
     return types;
 }
 
-Headline HeadlineOf(const ActiveTournamentDataModel& tournament) {
+std::optional<Headline> HeadlineOf(const ActiveTournamentDataModel& tournament) {
     const Prizes& prizes = tournament.tier1Prize;
     const auto holds = [&](const char* type) { return HasItem(prizes, &Cur10DataModel::type, type); };
     const auto amount = [](const char* pattern, int64_t value) {
@@ -105,15 +105,16 @@ Headline HeadlineOf(const ActiveTournamentDataModel& tournament) {
     };
 
     if (PaysCash(prizes)) return CashHeadline(tournament);
-    if (holds("VIP")) return {"PLAY FOR", VipText(prizes), 50};
-    if (holds("BINGO_P_CARD")) return {"PLAY FOR", Tools::EmojifyText("P Card"), 50, true};
-    if (holds("BINGO_S_CARD")) return {"PLAY FOR", Tools::EmojifyText("S Card"), 50, true};
+    if (holds("VIP")) return Headline{"PLAY FOR", VipText(prizes), 50};
+    if (holds("BINGO_P_CARD")) return Headline{"PLAY FOR", Tools::EmojifyText("P Card"), 50, true};
+    if (holds("BINGO_S_CARD")) return Headline{"PLAY FOR", Tools::EmojifyText("S Card"), 50, true};
     if (const int entries = Largest(prizes, &PrizeDataModel::cur2))
-        return {"PLAY FOR", amount("<size=65>Entries</size> {0}", entries)};
-    if (const int64_t coins = Largest(prizes, &PrizeDataModel::cur3)) return {"WIN UP TO", amount(" Coins {0}", coins)};
+        return Headline{"PLAY FOR", amount("<size=65>Entries</size> {0}", entries)};
+    if (const int64_t coins = Largest(prizes, &PrizeDataModel::cur3))
+        return Headline{"WIN UP TO", amount(" Coins {0}", coins)};
     if (const int diamonds = Largest(prizes, &PrizeDataModel::cur4))
-        return {"PLAY FOR", amount("Diamond {0}", diamonds)};
-    return {};
+        return Headline{"PLAY FOR", amount("Diamond {0}", diamonds)};
+    return std::nullopt;
 }
 
 } // namespace TournamentRules

@@ -38,13 +38,15 @@ std::vector<std::string> BuyTypes(const TournamentCostDataModel& cost);
 /// The prize on the front of a card.
 struct Headline {
     std::string title;
-    std::string value;
+    /// None leaves the value that the card shows.
+    std::optional<std::string> value;
     float largestSize = 80;
     /// Cash and bingo cards have a lettering of their own.
     bool isMoney = false;
     /// The value is the growing pool, and so left empty here.
     bool grows = false;
 };
-Headline HeadlineOf(const ActiveTournamentDataModel& tournament);
+/// None when no first-tier prize is of a kind that a headline names: the card keeps the one it shows.
+std::optional<Headline> HeadlineOf(const ActiveTournamentDataModel& tournament);
 
 } // namespace TournamentRules

@@ -119,10 +119,10 @@ const std::vector<std::string> BingoTutorialOverlay::Default_Screen_Texts_Cashle
     Default_Screen_Texts[11],
 };
 
-int BingoTutorialOverlay::CardLimit(const std::string& reportingShortCode, int goldenTickets) {
-    // Showtime and Grand Prize rounds are both entered with golden tickets, as the join counts them.
-    if (reportingShortCode == BingoDataManager::SHOWTIME_SHORTCODE ||
-        reportingShortCode == BingoDataManager::PRIZEROUND_SHORTCODE)
+int BingoTutorialOverlay::CardLimit(const std::string& reportingShortCode, int showtimeCards, int goldenTickets) {
+    if (reportingShortCode == BingoDataManager::SHOWTIME_SHORTCODE)
+        return std::clamp(showtimeCards, 0, BingoDataManager::mostCards);
+    if (reportingShortCode == BingoDataManager::PRIZEROUND_SHORTCODE)
         return std::clamp(goldenTickets, 0, BingoDataManager::mostCards);
     return BingoDataManager::mostCards;
 }
@@ -283,7 +283,9 @@ void BingoTutorialOverlay::OnUpdate() {
 void BingoTutorialOverlay::OfferRealRound() {
     const auto hud = BingoHUD::Exist();
     if (!hud || !hud->data) return;
-    const int limit = CardLimit(hud->data->reportingShortCode, BingoDataManager::Instance()->NumberOfPrizeRoundCards());
+    const auto bingo = BingoDataManager::Instance();
+    const int limit =
+        CardLimit(hud->data->reportingShortCode, bingo->NumberOfShowtimeCards(), bingo->NumberOfPrizeRoundCards());
     hud->controller->endGame = true;
     BingoMenuOverlay::Instance()->OpenWithGame(hud->data, hud->tournament, limit);
     // The choice is the real control, tapped in place; choosing ends the tutorial.

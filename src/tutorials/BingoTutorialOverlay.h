@@ -15,7 +15,7 @@ public:
     static bool HasCompletedPartOne() { return IsFlagSet(partOneFlag); }
     static bool HasCompletedPartTwo() { return IsFlagSet(partTwoFlag); }
     /// The cards that the real round after the demonstration may be played with.
-    static int CardLimit(const std::string& reportingShortCode, int goldenTickets);
+    static int CardLimit(const std::string& reportingShortCode, int showtimeCards, int goldenTickets);
 
     void Open() override;
     void EndTutorial();

@@ -22,6 +22,24 @@ TEST(BingoRules, PlacesFollowTheRunningCountAndPointsMayOutlastPrizes) {
     }
 }
 
+TEST(BingoRules, TheNextPrizeKeepsTheLastPointsPastThePointsTableAndTheListDoesNot) {
+    const auto round = FromJsonText<BingoItemDataModel>(
+        R"({"tier1Prize": [{"numWinners": 1, "cur3": 900}, {"numWinners": 3, "cur3": 50}]})");
+    const auto tournament = FromJsonText<BingoTournamentPtr>(
+        R"({"pointAllocation": [{"numWinners": 1, "cur5": 10}, {"numWinners": 1, "cur5": 4}]})");
+    const auto unallotted = FromJsonText<BingoTournamentPtr>("{}");
+    EXPECT_EQ(BingoPlaces::Count(round, tournament), 4);
+    // place, coins, points listed, points of the next prize
+    for (const auto& [place, coins, listed, next] :
+         {std::tuple{1, 900, 10, 10}, {2, 50, 4, 4}, {3, 50, 0, 4}, {4, 50, 0, 4}}) {
+        const PrizeDataModel prize = BingoPlaces::NextPrizeFor(round, tournament, place);
+        EXPECT_THAT(std::pair(prize.cur3, prize.cur5), Pair(coins, next)) << place;
+        EXPECT_EQ(BingoPlaces::PrizeFor(round, tournament, place).cur5, listed) << place;
+        EXPECT_EQ(BingoPlaces::NextPrizeFor(round, unallotted, place).cur5, 0) << place;
+        EXPECT_EQ(BingoPlaces::NextPrizeFor(round, nullptr, place).cur3, coins) << place;
+    }
+}
+
 TEST(BingoRules, NotesClimbAsTheLastPrizesGo) {
     const std::tuple<int, int, int, std::vector<WinnerNote>> cases[] = {
         {40, 39, 1, {{1, 1, true}}},

@@ -51,12 +51,17 @@ protected:
     static Weak<BingoController> Game() { return BingoHUD::Exist()->controller; }
 };
 
-TEST(BingoTutorialCards, TheRealRoundIsOfferedTheCardsThatItsEntryAccepts) {
-    for (const auto& [round, tickets, cards] : {std::tuple{BingoDataManager::SHOWTIME_SHORTCODE, 7, 4},
-                                                {BingoDataManager::SHOWTIME_SHORTCODE, 0, 0},
-                                                {BingoDataManager::PRIZEROUND_SHORTCODE, 2, 2},
-                                                {"BINGO_LIVE", 0, 4}})
-        EXPECT_EQ(BingoTutorialOverlay::CardLimit(round, tickets), cards) << round << " " << tickets;
+TEST(BingoTutorialCards, AShowtimeRoundCountsShowtimeCardsAndAPrizeRoundGoldenTickets) {
+    constexpr auto showtime = BingoDataManager::SHOWTIME_SHORTCODE;
+    constexpr auto prizeRound = BingoDataManager::PRIZEROUND_SHORTCODE;
+    const std::tuple<const char*, int, int, int> cases[] = {
+        // round, Showtime cards, golden tickets, cards offered
+        {showtime, 7, 0, 4},   {showtime, 0, 5, 0},   {showtime, 2, 9, 2},    {showtime, -2, 3, 0},
+        {prizeRound, 6, 2, 2}, {prizeRound, 0, 9, 4}, {prizeRound, 3, -1, 0}, {"BINGO_LIVE", 0, 0, 4},
+    };
+    for (const auto& [round, showtimeCards, tickets, cards] : cases)
+        EXPECT_EQ(BingoTutorialOverlay::CardLimit(round, showtimeCards, tickets), cards)
+            << round << " " << showtimeCards << " " << tickets;
 }
 
 TEST_F(BingoTutorialJourney, TheLobbyTheDemonstrationAndTheCardChoiceLeadIntoARealRound) {

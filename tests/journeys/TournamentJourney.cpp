@@ -146,6 +146,43 @@ TEST_F(TournamentJourney, ACardGoesLiveInFullColourAndTurnsToItsLeaderboard) {
         pilot.Until(page);
 }
 
+TEST_F(TournamentJourney, APrizeThatNoHeadlineNamesKeepsTheHeadlineButNeverAnotherTournaments) {
+    OpenLobby();
+    const auto card = CardNode(Free).GetComponent<TournamentItem>();
+    const auto headline = [&] {
+        const Label title(CardNode(Free).Get<Node>("instantCashTitle"));
+        const Label value(CardNode(Free).Get<Node>("instantCashText"));
+        return std::tuple(title.Text(), value.Text(), value.FontSize());
+    };
+    const auto show = [&](std::vector<PrizeDataModel> prizes, const std::string& id) {
+        auto tournament = std::make_shared<ActiveTournamentDataModel>(*card->Shown());
+        tournament->tournamentId = id;
+        tournament->tier1Prize = std::move(prizes);
+        card->Init(tournament, false);
+        return headline();
+    };
+    const std::vector<PrizeDataModel> coinPrize = {{.numWinners = 1, .cur3 = 5000}};
+    const auto coins = show(coinPrize, "coins");
+    ASSERT_EQ(std::get<0>(coins), "WIN UP TO");
+    ASSERT_THAT(std::get<1>(coins), testing::HasSubstr("5K"));
+
+    const std::vector<PrizeDataModel> points = {{.numWinners = 3, .cur5 = 40}};
+    const std::vector<PrizeDataModel> unknownVip = {
+        {.numWinners = 1, .cur10 = {{{.type = "VIP", .metal = "PLATINUM"}}}}};
+    const std::tuple<std::vector<PrizeDataModel>, const char*, decltype(coins)> cases[] = {
+        {points, "coins", coins},
+        {{}, "coins", coins},
+        // A VIP prize of no metal that the headline knows gives its title and size, and keeps the value.
+        {unknownVip, "coins", {"PLAY FOR", std::get<1>(coins), 50}},
+        {points, "another", {"", "", 80}},
+        {unknownVip, "another", {"PLAY FOR", "", 50}},
+    };
+    for (const auto& [prizes, id, shown] : cases) {
+        show(coinPrize, "coins");
+        EXPECT_EQ(show(prizes, id), shown) << prizes.size() << " " << id;
+    }
+}
+
 TEST_F(TournamentJourney, ACostIsWordedAndAGrowingPoolRaisesItsLastDigit) {
     const std::pair<TournamentCostDataModel, const char*> cases[] = {
         {{5000, 10}, "5,000 coins and 10 diamonds"},

@@ -5,6 +5,8 @@
 #include "prizes/sweepstakes/SweepstakesDataManager.h"
 #include "tests/lobby/main/LobbyTest.h"
 
+#include <set>
+
 namespace {
 
 SweepstakesDataModel EndingIn(double days, const std::string& code) {
@@ -116,8 +118,14 @@ TEST_F(Sweepstakes, ACardCountsTheTimeItWasHiddenAndHidesWithoutPrizes) {
 TEST_F(Sweepstakes, TheBannerStartsAtTheGiantAndRotatesUnlessItIsTurnedOver) {
     Load();
     Set(R"({"SweepstakesLobbyRotatingInterval": 1})");
+    const auto store = SweepstakesDataManager::Instance();
     const auto banner = Instantiate<RotatingSweepstakesItem>({});
-    banner->Init({EndingIn(2, "DAILY"), EndingIn(9, "GIANT"), {.shortCode = "NO_PRIZES"}, EndingIn(5, "WEEKLY")});
+    store->InitSweepstakes({EndingIn(2, "DAILY"),
+                            EndingIn(9, "GIANT"),
+                            {.shortCode = "NO_PRIZES"},
+                            EndingIn(5, "WEEKLY"),
+                            {.gameId = "apart", .prizeList = {{.cur1 = 5}}}});
+    banner->Init("apart");
     const auto card = banner->GetNode().Get<Node>("infoCard").GetComponent<SweepstakesItem>();
     for (const char* title : {"GIANT", "WEEKLY", "DAILY"}) {
         EXPECT_EQ(TextOf(*card, "titleText"), title);
@@ -134,7 +142,34 @@ TEST_F(Sweepstakes, TheBannerStartsAtTheGiantAndRotatesUnlessItIsTurnedOver) {
     pilot.Wait(1.6);
     EXPECT_EQ(TextOf(*card, "titleText"), "WEEKLY");
 
-    banner->Init({});
+    store->InitSweepstakes({});
+    banner->Init();
+    EXPECT_FALSE(banner->IsActive());
+}
+
+TEST_F(Sweepstakes, TheLobbysBannerFollowsTheStoresRefills) {
+    Set(R"({"SweepstakesLobbyRotatingInterval": 1})");
+    Load();
+    const Weak<RotatingSweepstakesItem> banner =
+        Part("hotListParent").GetComponentInChildren<RotatingSweepstakesItem>();
+    ASSERT_TRUE(banner);
+    const auto card = banner->GetNode().Get<Node>("infoCard").GetComponent<SweepstakesItem>();
+    const Node pages = banner->GetNode().Get<Node>("pageItemParent");
+
+    SweepstakesDataManager::Instance()->InitSweepstakes(
+        {EndingIn(2, "DAILY"), EndingIn(5, "FLASH"), {.shortCode = "NO_PRIZES"}, EndingIn(9, "WEEKLY")});
+    // A turn takes a second's wait and half a second's fade; the one under way may still show the old list.
+    pilot.Wait(2.1);
+    std::set<std::string> titles;
+    for (int turn = 0; turn < 3; ++turn) {
+        titles.insert(TextOf(*card, "titleText"));
+        pilot.Wait(1.5);
+    }
+    EXPECT_THAT(titles, testing::UnorderedElementsAre("DAILY", "FLASH", "WEEKLY"));
+    EXPECT_EQ(pages.ChildCount(), 3);
+
+    SweepstakesDataManager::Instance()->InitSweepstakes({});
+    pilot.Wait(2.1);
     EXPECT_FALSE(banner->IsActive());
 }
 

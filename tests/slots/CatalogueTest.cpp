@@ -1,3 +1,4 @@
+#include "lobby/main/MainLobbyOverlay.h"
 #include "player/PlayerDataManager.h"
 #include "sandbox/Sandbox.h"
 #include "slots/engine/catalogue/SlotsDataManager.h"
@@ -67,12 +68,40 @@ TEST_F(SlotCatalogue, StaysStaleAndWholeUntilAUsableReplyComes) {
     EXPECT_FALSE(Catalogue()->SlotsNeedsRefresh());
     pilot.Stage(R"({"clock": {"skipMinutes": 15}})");
 
-    for (const char* body : {R"({"status": true})", R"({"status": true, "data": {"featuredSlotMachines": [{}]}})"}) {
-        pilot.Stage({{"sandbox", {{"fault", {{"route", "settings?category=slots"}, {"body", Json::parse(body)}}}}}});
-        EXPECT_FALSE(Refresh());
-        EXPECT_EQ(Catalogue()->FeaturedSlots().size(), 3);
-        EXPECT_TRUE(Catalogue()->SlotsNeedsRefresh());
-    }
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "settings?category=slots", "body": {"status": true}}}})");
+    EXPECT_FALSE(Refresh());
+    EXPECT_EQ(Catalogue()->FeaturedSlots().size(), 3);
+    EXPECT_TRUE(Catalogue()->SlotsNeedsRefresh());
     EXPECT_TRUE(Refresh());
+    EXPECT_FALSE(Catalogue()->SlotsNeedsRefresh());
+}
+
+TEST_F(SlotCatalogue, AFeaturedEntryWithoutAMachineIsTakenWithTheRestAndKeepsTheListFresh) {
+    pilot.LaunchAndLoad();
+    pilot.Stage(R"({"clock": {"skipMinutes": 15}})");
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "settings?category=slots", "body": {"status": true, "data":
+        {"featuredSlotMachines": [{"tier": 0, "theme": "stickywild-SushiRoll"}, {"tier": 1}]}}}}})");
+    EXPECT_TRUE(Refresh());
+    ASSERT_EQ(Catalogue()->FeaturedSlots().size(), 2);
+    EXPECT_EQ(Catalogue()->FeaturedSlots()[0].theme, "SushiRoll");
+    EXPECT_EQ(Catalogue()->FeaturedSlots()[1].tier, 1);
+    EXPECT_EQ(Catalogue()->FeaturedSlots()[1].theme, "");
+    EXPECT_FALSE(Catalogue()->SlotsNeedsRefresh());
+
+    // The nameless one gets no card, which could open nothing.
+    pilot.Tap("MainLobbyOverlay.slotsButton");
+    pilot.Wait(1);
+    std::vector<bool> shown;
+    for (const Node& card : MainLobbyOverlay::Exist()->GetNode().Get<std::vector<Node>>("instantWinItems"))
+        shown.push_back(card.ActiveSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(SlotCatalogue, ALoginWithAFeaturedEntryWithoutAMachineLeavesNothingStale) {
+    SlotsDataManager::Create();
+    Catalogue()->InitSlots(FromJsonText<SlotsDataManager::SlotsResponseDataModel>(
+        R"({"featuredSlotMachines": [{"tier": 0}, {"tier": 2, "theme": "normal-Fairy"}]})"));
+    ASSERT_EQ(Catalogue()->FeaturedSlots().size(), 2);
+    EXPECT_EQ(Catalogue()->FeaturedSlots()[1].theme, "Fairy");
     EXPECT_FALSE(Catalogue()->SlotsNeedsRefresh());
 }

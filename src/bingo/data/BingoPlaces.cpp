@@ -9,13 +9,28 @@ int Count(const Table& table) {
     return static_cast<int>(std::clamp<int64_t>(places, 0, std::numeric_limits<int>::max()));
 }
 
-PrizeDataModel PrizeFor(const Table& table, int place) {
+namespace {
+
+/// Null past the last place.
+const PrizeDataModel* RowFor(const Table& table, int place) {
     int64_t covered = 0;
     for (const PrizeDataModel& row : table) {
         covered += row.numWinners;
-        if (covered >= place) return row;
+        if (covered >= place) return &row;
     }
-    return {};
+    return nullptr;
+}
+
+PrizeDataModel PrizeOrLastFor(const Table& table, int place) {
+    if (const auto* row = RowFor(table, place)) return *row;
+    return table.empty() ? PrizeDataModel() : table.back();
+}
+
+} // namespace
+
+PrizeDataModel PrizeFor(const Table& table, int place) {
+    const auto* row = RowFor(table, place);
+    return row ? *row : PrizeDataModel();
 }
 
 int Count(const BingoItemDataModel& round, const BingoTournamentPtr& tournament) {
@@ -26,6 +41,13 @@ PrizeDataModel PrizeFor(const BingoItemDataModel& round, const BingoTournamentPt
     PrizeDataModel sum;
     sum.AddToPrize(PrizeFor(round.tier1Prize, place));
     if (tournament) sum.AddToPrize(PrizeFor(tournament->pointAllocation, place));
+    return sum;
+}
+
+PrizeDataModel NextPrizeFor(const BingoItemDataModel& round, const BingoTournamentPtr& tournament, int place) {
+    PrizeDataModel sum;
+    sum.AddToPrize(PrizeFor(round.tier1Prize, place));
+    if (tournament) sum.AddToPrize(PrizeOrLastFor(tournament->pointAllocation, place));
     return sum;
 }
 

@@ -14,5 +14,8 @@ PrizeDataModel PrizeFor(const Table& table, int place);
 // A tournament, which may be null, adds its points to a round's prizes and can reward more places than the round.
 int Count(const BingoItemDataModel& round, const BingoTournamentPtr& tournament);
 PrizeDataModel PrizeFor(const BingoItemDataModel& round, const BingoTournamentPtr& tournament, int place);
+/// What the next bingo of a round wins: as `PrizeFor`, but a place past the last of the points table still wins the
+/// points of its last row.
+PrizeDataModel NextPrizeFor(const BingoItemDataModel& round, const BingoTournamentPtr& tournament, int place);
 
 } // namespace BingoPlaces

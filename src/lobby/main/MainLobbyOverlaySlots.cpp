@@ -127,7 +127,7 @@ void MainLobbyOverlay::UpdateInstantWinStrip() {
     const int lowestTier =
         RemoteSettings::ShouldDisplayLowerInstantWinTiers() ? 0 : PlayerDataManager::Instance()->GetTierIndex();
     for (int tier = 0; tier < std::ssize(instantWinItems); ++tier) {
-        const bool isShown = tier >= lowestTier && tier < std::ssize(featured);
+        const bool isShown = tier >= lowestTier && tier < std::ssize(featured) && featured[tier].NamesMachine();
         instantWinItems[tier]->SetActive(isShown);
         if (isShown) instantWinItems[tier]->Init(featured[tier], false);
     }

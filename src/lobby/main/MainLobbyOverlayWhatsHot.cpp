@@ -42,7 +42,9 @@ struct CardMaker {
     }
     Made operator()(const WhatsHot::Tournament& game) const { return Make<TournamentItem>(game, fromWhatsHot); }
     Made operator()(const SweepstakesDataModel& sweepstakes) const { return Make<SweepstakesItem>(sweepstakes); }
-    Made operator()(const WhatsHot::Rotation& rotation) const { return Make<RotatingSweepstakesItem>(rotation); }
+    Made operator()(const WhatsHot::Rotation& rotation) const {
+        return Make<RotatingSweepstakesItem>(rotation.shownApart);
+    }
     Made operator()(const BroadcastsDataModel& broadcast) const { return Make<BroadcastItem>(broadcast); }
     Made operator()(const FeaturedDataModel& banner) const { return Make<CarouselItem>(banner); }
 

@@ -56,7 +56,7 @@ std::vector<Card> GameCards(const Offer& offer) {
     const auto addMachine = [&](int tier) {
         const bool isOwn = tier == offer.playerTier;
         if (RemoteSettings::ShouldDisplayInstantWin() && tier < std::ssize(offer.featuredSlots) &&
-            (isOwn || RemoteSettings::ShouldDisplayLowerInstantWinTiers()))
+            offer.featuredSlots[tier].NamesMachine() && (isOwn || RemoteSettings::ShouldDisplayLowerInstantWinTiers()))
             cards.push_back({offer.featuredSlots[tier], isOwn});
     };
     const auto addSpecialRounds = [&](bool open) {
@@ -85,12 +85,14 @@ std::vector<Card> PlacedCards(const Offer& offer) {
     std::vector<Card> cards;
     if (RemoteSettings::ShouldDisplaySweepstakes()) {
         int position = std::min(RemoteSettings::GiantSweepstakesOrderIndex(0), std::numeric_limits<int>::max() - 1);
-        Rotation others = offer.sweepstakes;
+        Rotation others;
         if (offer.giant) {
             cards.push_back({.content = *offer.giant, .position = position++});
-            std::erase_if(others, [&](const auto& other) { return other.gameId == offer.giant->gameId; });
+            others.shownApart = offer.giant->gameId;
         }
-        if (!others.empty()) cards.push_back({.content = others, .position = position});
+        if (std::ranges::any_of(offer.sweepstakes,
+                                [&](const auto& other) { return other.gameId != others.shownApart; }))
+            cards.push_back({.content = others, .position = position});
     }
     if (offer.broadcast) cards.push_back({.content = *offer.broadcast, .position = 0});
     for (const FeaturedDataModel& banner : offer.carousel)

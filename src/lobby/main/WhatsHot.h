@@ -14,7 +14,11 @@ namespace WhatsHot {
 
 using Machine = SlotsDataManager::FeaturedSlotMachineDataModel;
 using Tournament = std::shared_ptr<ActiveTournamentDataModel>;
-using Rotation = std::vector<SweepstakesDataModel>;
+/// The banner over the store's sweepstakes, which reads them itself so as to follow refills.
+struct Rotation {
+    /// The `gameId` of the one with a card of its own.
+    std::optional<std::string> shownApart;
+};
 
 /// Either part may be missing.
 struct Bingo {

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "engine/Tween.h"
+#include "prizes/sweepstakes/SweepstakesDataManager.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/support/Extension.h"
 
@@ -20,17 +21,31 @@ void RotatingSweepstakesItem::OnCreate() {
     };
 }
 
-void RotatingSweepstakesItem::Init(std::vector<SweepstakesDataModel> list) {
-    std::erase_if(list, [](const SweepstakesDataModel& item) { return item.prizeList.empty(); });
-    data = std::move(list);
-    SetActive(!data.empty());
-    if (data.empty()) return;
+void RotatingSweepstakesItem::Init(std::optional<std::string> apart) {
+    shownApart = std::move(apart);
+    if (!ReadList()) return;
+    SetActive(true);
 
     const auto giant = std::ranges::find_if(data, [](const auto& item) { return item.IsOfKind("GIANT"); });
     currentPage = giant == data.end() ? 0 : static_cast<int>(giant - data.begin());
     ShowCurrentPageOn(*infoCard);
-    MakePageButtons();
     RestartRotation();
+}
+
+bool RotatingSweepstakesItem::ReadList() {
+    const auto store = SweepstakesDataManager::Instance();
+    auto list = store ? store->sweepstakes : std::vector<SweepstakesDataModel>();
+    std::erase_if(
+        list, [this](const SweepstakesDataModel& item) { return item.prizeList.empty() || item.gameId == shownApart; });
+    const bool isRecounted = list.size() != data.size();
+    data = std::move(list);
+    if (data.empty()) {
+        SetActive(false);
+        return false;
+    }
+    if (currentPage >= std::ssize(data)) currentPage = 0;
+    if (isRecounted) MakePageButtons();
+    return true;
 }
 
 void RotatingSweepstakesItem::MakePageButtons() {
@@ -54,7 +69,11 @@ void RotatingSweepstakesItem::RestartRotation() {
 
 Routine RotatingSweepstakesItem::FadeInterval() {
     co_await Seconds(RemoteSettings::SweepstakesLobbyRotatingInterval(defaultIntervalSeconds));
-    OnPage((currentPage + 1) % static_cast<int>(data.size()));
+    if (!ReadList()) co_return;
+    if (data.size() > 1)
+        OnPage((currentPage + 1) % static_cast<int>(data.size()));
+    else // A refill left one, with nothing to turn to.
+        ShowCurrentPageOn(*infoCard);
 }
 
 void RotatingSweepstakesItem::OnPage(int page) {

@@ -66,6 +66,7 @@ std::string BuyInLimitText(int rebuyCount) {
 TournamentItem::TournamentItem() = default;
 
 void TournamentItem::Init(std::shared_ptr<ActiveTournamentDataModel> _data, bool _fromWhatsHot) {
+    const bool isSameTournament = data && data->tournamentId == _data->tournamentId;
     data = std::move(_data);
     fromWhatsHot = _fromWhatsHot;
     isPreview = !TournamentRules::HasStarted(*data);
@@ -75,7 +76,7 @@ void TournamentItem::Init(std::shared_ptr<ActiveTournamentDataModel> _data, bool
     if (data->playersRank <= 0) bannerState = BannerState::countdown;
     pauseTime = Clock::UtcNow();
 
-    ShowHeadline();
+    ShowHeadline(isSameTournament);
     ShowBack();
     ShowEntry();
     ShowBanner();
@@ -85,18 +86,23 @@ void TournamentItem::Init(std::shared_ptr<ActiveTournamentDataModel> _data, bool
     if (IsActive()) StartRoutines();
 }
 
-void TournamentItem::ShowHeadline() {
+void TournamentItem::ShowHeadline(bool isSameTournament) {
     const Theme theme = Theme::FromString(data->slotTheme);
     icon.SetSprite(theme.ToThemeSprite());
     GetNode().Set("machineName", theme == Theme::None ? std::string() : theme.DisplayName());
 
     const auto headline = TournamentRules::HeadlineOf(*data);
-    poolGrows = headline.grows;
-    instantCashTitle.SetText(headline.title);
-    instantCashText.SetText(headline.value);
-    instantCashText.SetFontSize(headline.largestSize);
+    poolGrows = headline && headline->grows;
+    // What no prize names stays as it was, but only for the same tournament: a card that the lobby reuses must not
+    // show another tournament's prize.
+    if (!isSameTournament && (!headline || !headline->value)) instantCashText.SetText({});
+    if (!isSameTournament && !headline) instantCashTitle.SetText({});
+    if (!headline) return;
+    instantCashTitle.SetText(headline->title);
+    if (headline->value) instantCashText.SetText(*headline->value);
+    instantCashText.SetFontSize(headline->largestSize);
     for (const Label& label : {instantCashTitle, instantCashText})
-        label.SetMaterial(howToWinFonts.at(headline.isMoney ? 0 : 1));
+        label.SetMaterial(howToWinFonts.at(headline->isMoney ? 0 : 1));
 }
 
 void TournamentItem::ShowBack() {

@@ -12,7 +12,7 @@ class TournamentItem : public Component {
 public:
     TournamentItem();
 
-    /// Leaves nothing of the tournament that it showed before.
+    /// Leaves nothing of another tournament that it showed before.
     void Init(std::shared_ptr<ActiveTournamentDataModel> _data, bool _fromWhatsHot);
     void OnJoin();
     void OnInfo() { flip.Start(); }
@@ -28,7 +28,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void ShowHeadline();
+    void ShowHeadline(bool isSameTournament);
     void ShowBack();
     void ShowEntry();
     void ShowTypeBanner();

@@ -32,7 +32,9 @@ struct Namer {
     }
     std::string operator()(const Tournament& game) const { return game->title; }
     std::string operator()(const SweepstakesDataModel& sweepstakes) const { return sweepstakes.gameId; }
-    std::string operator()(const Rotation& rotation) const { return "rotating" + std::to_string(rotation.size()); }
+    std::string operator()(const Rotation& rotation) const {
+        return "rotating" + (rotation.shownApart ? "-without-" + *rotation.shownApart : "");
+    }
     std::string operator()(const BroadcastsDataModel&) const { return "broadcast"; }
     std::string operator()(const FeaturedDataModel&) const { return "banner"; }
 };
@@ -51,7 +53,9 @@ class WhatsHotTest : public LobbyTest {
 protected:
     void SetUp() override { EngagementManager::Instance(); }
 
-    Offer offer{.featuredSlots = {{.tier = 0}, {.tier = 1}, {.tier = 2}},
+    Offer offer{.featuredSlots = {{.tier = 0, .theme = "SushiRoll"},
+                                  {.tier = 1, .theme = "Fairy"},
+                                  {.tier = 2, .theme = "Zeus"}},
                 .liveRound = Round("live"),
                 .running = {Race("running")},
                 .comingSoon = {Race("soon")}};
@@ -68,6 +72,9 @@ TEST_F(WhatsHotTest, WhatCanBePlayedNowComesFirst) {
     EXPECT_EQ(Names(GameCards(offer)), "F2* prize* running* live+golden* live+free* F1 showdown soon F0");
     offer.featuredSlots.resize(1);
     EXPECT_EQ(Names(GameCards(offer)), "prize* running* live+golden* live+free* showdown soon F0");
+    offer.featuredSlots[0].theme = "";
+    EXPECT_EQ(Names(GameCards(offer)), "prize* running* live+golden* live+free* showdown soon")
+        << "no machine, no card";
 }
 
 TEST_F(WhatsHotTest, EachSettingTakesItsCardsAway) {
@@ -101,13 +108,15 @@ TEST_F(WhatsHotTest, SortedTournamentsGoByStartThenCashThenEnd) {
 
 TEST_F(WhatsHotTest, SweepstakesTheBroadcastAndBannersTakeTheirPositions) {
     offer.sweepstakes = {{.gameId = "daily"}, {.gameId = "giant"}};
-    EXPECT_EQ(Names(PlacedCards(offer)), "rotating2@0");
+    EXPECT_EQ(Names(PlacedCards(offer)), "rotating@0");
     offer.giant = offer.sweepstakes.back();
     offer.broadcast.emplace();
     offer.carousel = {{.priority = -1}, {.priority = 4}};
-    EXPECT_EQ(Names(PlacedCards(offer)), "giant@0 rotating1@1 broadcast@0 banner banner@4");
+    EXPECT_EQ(Names(PlacedCards(offer)), "giant@0 rotating-without-giant@1 broadcast@0 banner banner@4");
     Set(R"({"GiantSweepstakesOrderIndex": -1})");
-    EXPECT_EQ(Names(PlacedCards(offer)), "giant rotating1@0 broadcast@0 banner banner@4");
+    EXPECT_EQ(Names(PlacedCards(offer)), "giant rotating-without-giant@0 broadcast@0 banner banner@4");
+    offer.sweepstakes.erase(offer.sweepstakes.begin());
+    EXPECT_EQ(Names(PlacedCards(offer)), "giant broadcast@0 banner banner@4") << "no banner for the giant alone";
     Set(R"({"ShouldDisplaySweepstakes": false})");
     EXPECT_EQ(Names(PlacedCards(offer)), "broadcast@0 banner banner@4");
 }

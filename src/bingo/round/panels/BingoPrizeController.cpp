@@ -72,7 +72,7 @@ void BingoPrizeController::UpdateCurrentPrize(const BingoProgressDataModel& reco
     const int index = std::max(0, std::min(static_cast<int>(record.winnersList.size()), totalPrizes - 1));
     prizeTitle.SetText(index == 0 ? "TOP PRIZE" : "NEXT PRIZE");
 
-    PrizeDataModel prize = BingoPlaces::PrizeFor(*data, tournament, index + 1);
+    PrizeDataModel prize = BingoPlaces::NextPrizeFor(*data, tournament, index + 1);
     const auto* moneyball = record.MoneyballAt(index);
     const bool hasMoneyball = moneyball && std::ranges::count(record.ballDropOrder, moneyball->ball) > 0;
     if (hasMoneyball && moneyball->prize) prize.AddToPrize(*moneyball->prize);

@@ -21,10 +21,6 @@ bool SlotsDataManager::SlotsDataModel::OpensAt(int level, int category) const {
     return category >= 0 && category < std::ssize(unlockLevels) && unlockLevels[category] == level;
 }
 
-bool SlotsDataManager::SlotsResponseDataModel::NamesEveryFeaturedMachine() const {
-    return std::ranges::count(featuredSlotMachines, "", &FeaturedSlotMachineDataModel::theme) == 0;
-}
-
 void SlotsDataManager::InitSlots(const SlotsResponseDataModel& data) {
     LoadUnlockConfig(GetLocalUnlockConfigs());
     LoadUnlockConfig(data.unlockConfig);
@@ -32,8 +28,8 @@ void SlotsDataManager::InitSlots(const SlotsResponseDataModel& data) {
     LoadMinMaxBetValues(GetLocalMinMaxBetValues());
     LoadMinMaxBetValues(data.minMaxBetValues);
 
-    // Positions are tiers, so an entry without a machine spoils the whole list.
-    if (data.NamesEveryFeaturedMachine()) featuredSlots = data.featuredSlotMachines;
+    // An entry without a machine is kept in its place, since positions are tiers.
+    featuredSlots = data.featuredSlotMachines;
     for (FeaturedSlotMachineDataModel& featured : featuredSlots)
         if (const size_t dash = featured.theme.find('-'); dash != std::string::npos) featured.theme.erase(0, dash + 1);
 

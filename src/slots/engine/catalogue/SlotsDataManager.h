@@ -46,6 +46,9 @@ public:
         int64_t startEpoch = 0;
         int maxCashAmount = 0;
         JSON_FIELDS(tier, slotId, theme, endEpoch, startEpoch, maxCashAmount)
+
+        /// One that names none gets no card: it would open nothing.
+        bool NamesMachine() const { return Theme::FromString(theme) != Theme::None; }
     };
 
     struct SlotsResponseDataModel {
@@ -55,8 +58,6 @@ public:
         std::vector<int> maxCashAmounts;
         int designHomeUnlock = 0;
         JSON_FIELDS(unlockConfig, minMaxBetValues, featuredSlotMachines, maxCashAmounts, designHomeUnlock)
-
-        bool NamesEveryFeaturedMachine() const;
     };
 
     struct SlotsResponseModel {

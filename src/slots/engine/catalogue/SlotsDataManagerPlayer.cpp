@@ -26,7 +26,7 @@ Routine SlotsDataManager::UpdateSlotSettingsAsync(std::function<void(bool)> call
     co_await AWSController::Instance()->SignedGetAsync("settings",
                                                        Format("category=slots&playerid={0}", EscapedPlayerId()),
                                                        [&response](const Json& reply) { ReadJson(reply, response); });
-    const bool usable = response.status && response.data && response.data->NamesEveryFeaturedMachine();
+    const bool usable = response.status && response.data;
     if (usable) InitSlots(*response.data);
     Call(callback, usable);
 }
