@@ -1,4 +1,5 @@
 #include "sandbox/areas/bingo/Round.h"
+#include "sandbox/areas/bingo/Tournaments.h"
 #include "tests/support/SandboxTest.h"
 
 namespace sandbox {
@@ -25,6 +26,12 @@ protected:
             Wait(1);
     }
 };
+
+// The app shows a winner past the table's last place its last row, so that is what they are paid.
+TEST(BingoTournamentPoints, PastTheLastPlaceComeTheLastPlacesPoints) {
+    for (const auto& [place, points] : {std::pair(1, 100), {4, 20}, {5, 20}, {12, 20}})
+        EXPECT_EQ(bingo::PointsForPlace(place), points) << place;
+}
 
 TEST_F(BingoScheduleTest, AGrandPrizeRoundIsAnnouncedOpensEndsSoonAndPaysItsGuaranteedMinimum) {
     SignIn("phone");

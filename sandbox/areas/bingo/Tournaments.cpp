@@ -175,7 +175,8 @@ std::vector<std::string> TournamentsEntered(const World& world, bool withGoldenT
 }
 
 int PointsForPlace(int place) {
-    return PrizeForPlace(pointAllocation, place).cur5;
+    // Past the table's last place, its last row, as the round's next prize says.
+    return PrizeForPlace(pointAllocation, std::min(place, PlaceCount(pointAllocation))).cur5;
 }
 
 int PointsHeld(World& world, const std::string& tournamentId, const std::string& playerId) {

@@ -22,8 +22,8 @@ struct AWSController::Request {
     /// The query of a GET, and otherwise the body.
     std::string extra;
     int timeout;
-    /// The same across resends, so that the backend can tell a resend from another call. Empty for a GET, which
-    /// changes nothing.
+    /// The same across resends, so that the backend can tell a resend from another call. Empty for a GET or a query,
+    /// which change nothing.
     std::string idempotencyKey;
 
     // Of the latest send.
@@ -59,7 +59,7 @@ Routine AWSController::SignedPostAsync(std::string endpoint, std::string data, C
 }
 
 Routine AWSController::SignedQueryAsync(std::string endpoint, std::string data, Callback callback, int timeout) {
-    return SignedRequest({Method::QUERY, endpoint, data, timeout, Random::NewUniqueKey()}, std::move(callback));
+    return SignedRequest({Method::QUERY, endpoint, data, timeout}, std::move(callback));
 }
 
 RoutineHandle AWSController::SignedGet(std::string endpoint, std::string queryStringParameters, Callback callback,
