@@ -1,4 +1,5 @@
 #include "bingo/round/balls/BingoBallController.h"
+#include "bingo/round/panels/BingoPrizeController.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "lobby/topbar/rewards/ToastNotification.h"
 #include "tests/support/BingoRoundTest.h"
@@ -7,6 +8,19 @@ namespace {
 
 bool Overlap(const Rect& one, const Rect& other) {
     return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && inner.max.x <= outer.max.x && outer.min.y <= inner.min.y &&
+           inner.max.y <= outer.max.y;
+}
+
+/// As drawn: its own opacity times its parents'.
+float ShownAlpha(Node node) {
+    float alpha = 1;
+    for (; node; node = node.Parent())
+        alpha *= node.Alpha();
+    return alpha;
 }
 
 /// At 4:3, 16:9 and 21:9.
@@ -26,6 +40,34 @@ TEST_P(BingoToastTest, AHotSquaresToastLeavesTheBallTrayInView) {
     pilot.Wait(0.6);
     const Node toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("toastGroup");
     EXPECT_FALSE(Overlap(toast.WorldBounds(), Round()->m_ballController->GetNode().WorldBounds()));
+}
+
+TEST_P(BingoToastTest, ThePrizePanelsWordsNeverShowThroughAToast) {
+    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 2, "rivalCalls": [],
+                                  "hotSquares": [{"type": "cur5", "value": 20, "location": "B3"}]})",
+                    true);
+    BingoPlay::UntilBall(pilot, 3);
+    BingoPlay::Daub(pilot, 0);
+    const Node toast = TopBarHUD::Instance()->m_toast->GetNode();
+    const Node letters = toast.Get<Node>("toastGroup");
+    pilot.Until("the toast", [&] { return letters.Alpha() > 0; });
+    EXPECT_TRUE(pilot.Sees("TOURNAMENT POINTS EARNED"));
+
+    const Node panel = Round()->m_prizeController->GetNode();
+    const std::vector<Node> words = {panel.Get<Node>("roundIcon"), panel.Get<Node>("numParticipantsText")};
+    const Node board = toast.Get<Node>("board");
+    while (letters.Alpha() > 0) {
+        const float fade = letters.Alpha();
+        for (const char* field : {"title", "message"}) {
+            const Rect text = toast.Get<Node>(field).WorldBounds();
+            for (const Node& word : words) {
+                if (!Overlap(text, word.WorldBounds())) continue;
+                EXPECT_EQ(ShownAlpha(board), 1) << field << " over " << word.Name() << " at a fade of " << fade;
+                EXPECT_TRUE(Contains(board.WorldBounds(), text)) << field << " past its board at a fade of " << fade;
+            }
+        }
+        pilot.Frames(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BingoToastTest, testing::Values(1440, 1920, 2520));

@@ -38,7 +38,7 @@ TEST_F(BingoMenusJourney, WithCashOffNoBingoScreenShowsCash) {
     ExpectNoCash("the round");
 }
 
-TEST_F(BingoMenusJourney, TheTierStepsCycleThroughTheUnlockedTiersOnly) {
+TEST_F(BingoMenusJourney, TheTierArrowsCycleThroughTheUnlockedTiersOnly) {
     StageBackend(R"({"player": {"level": 30, "coins": 100000000}})");
     OpenLobby();
     Tile(0)->OnJoin();
@@ -48,13 +48,13 @@ TEST_F(BingoMenusJourney, TheTierStepsCycleThroughTheUnlockedTiersOnly) {
     // The standard tier bets thousands, the high limit millions.
     const auto selected = [&] { return Label(menu.Get(), "tierBetText").Text().ends_with('K') ? 0 : 1; };
     EXPECT_EQ(selected(), 1);
-    menu->AdjustTier(1);
+    pilot.Tap("Next tier");
     EXPECT_EQ(selected(), 0);
-    menu->AdjustTier(-1);
+    pilot.Tap("Previous tier");
     EXPECT_EQ(selected(), 1);
-    menu->AdjustTier(-1);
+    pilot.Tap("Previous tier");
     EXPECT_EQ(selected(), 0);
-    menu->AdjustTier(-1);
+    pilot.Tap("Previous tier");
     pilot.Tap("2 CARDS");
     pilot.Tap("Yes");
     pilot.Until("the join", [&] { return !pilot.Backend().Sent("bingoTier=HIGH_LIMIT").empty(); });

@@ -65,6 +65,8 @@ private:
     Label topVipIncentiveText{this, "topVipIncentive"};
     const std::vector<Button> tierButtons = Field("tierButtons");
     const std::vector<Label> tierAmounts = Field("tierButtons");
+    Button tierDownButton{this, "tierDownButton", [this] { AdjustTier(-1); }};
+    Button tierUpButton{this, "tierUpButton", [this] { AdjustTier(1); }};
     Label tierBetText{this, "tierBetText"};
     Button betDownButton{this, "betDownButton", [this] { AdjustBet(-1); }};
     Button betUpButton{this, "betUpButton", [this] { AdjustBet(1); }};

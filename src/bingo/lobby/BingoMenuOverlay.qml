@@ -10,6 +10,8 @@ Overlay {
     property alias topVipIncentive: vip
     property alias betTierPanel: bets
     property alias tierButtons: bets.tiers
+    property alias tierDownButton: bets.tierDown
+    property alias tierUpButton: bets.tierUp
     property alias tierBetText: bets.betText
     property alias betDownButton: bets.less
     property alias betUpButton: bets.more
@@ -25,10 +27,18 @@ Overlay {
 
     Backdrop { source: "bingolobby/hall" }
     Item {
+        // The top bar's featured tiles stand at the left edge.
+        readonly property real side: Style.featuredWidth * Style.featuredCompactScale + 20
+
         width: 1920
         height: 1060
-        scale: Math.min(1, (root.height - Style.headerHeight - Style.footerHeight - 30) / height)
-        anchors { centerIn: parent; verticalCenterOffset: (Style.headerHeight - Style.footerHeight) / 2 }
+        scale: Math.min(1, (root.height - Style.headerHeight - Style.footerHeight - 30) / height,
+                        (root.width - side - 30) / width)
+        anchors {
+            centerIn: parent
+            verticalCenterOffset: (Style.headerHeight - Style.footerHeight) / 2
+            horizontalCenterOffset: Math.max(0, side - (root.width - width * scale) / 2)
+        }
 
         Item {
             id: cardPanel

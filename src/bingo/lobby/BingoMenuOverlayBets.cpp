@@ -76,6 +76,9 @@ void BingoMenuOverlay::ShowTiers() {
         tierButtons[tier].Set("selected", tier == currentTier);
         tierAmounts[tier].SetText(allHaveMoneyball ? Format("${0}", tiers[tier].maxMoneyballValue) : "");
     }
+    // With one tier reached there is nothing to step to.
+    tierDownButton.SetInteractable(HighestTier() > 0);
+    tierUpButton.SetInteractable(HighestTier() > 0);
 }
 
 void BingoMenuOverlay::ShowSideBet() {

@@ -20,7 +20,8 @@ Scroller {
         property real arrival: 1
 
         parent: root.contentItem
-        x: inset * root.fit
+        // In the middle when it is short, so that a few cards on a wide screen leave no side empty.
+        x: Math.max(inset * root.fit, (root.width - width * root.fit) / 2)
         y: (root.height - height * root.fit) / 2 - 6 + 70 * (1 - arrival)
         height: Style.cardHeight
         spacing: Style.gap

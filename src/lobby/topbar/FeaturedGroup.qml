@@ -12,7 +12,7 @@ Item {
     readonly property real tileHeight: Math.min(360, (height - 2 * column.y - 2 * column.spacing) / 3)
 
     width: Style.featuredWidth
-    scale: compact ? 0.6 : 1
+    scale: compact ? Style.featuredCompactScale : 1
     transformOrigin: Item.TopLeft
     clip: true
 

@@ -27,6 +27,8 @@ QtObject {
     readonly property real tabsWidth: 380
     // Beside the tabs, while the top bar shows featured tiles.
     readonly property real featuredWidth: 250
+    // The same tiles at the screen's edge, over a game or its menu.
+    readonly property real featuredCompactScale: 0.6
     // A card of What's Hot or of a sub-lobby.
     readonly property real cardWidth: 620
     readonly property real cardHeight: 940
