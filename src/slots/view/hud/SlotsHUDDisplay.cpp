@@ -19,7 +19,7 @@ void SlotsHUD::UpdateMessageIcons(const std::string& p_message, SlotSymbol p_sym
     m_slotsMessageText.SetText(p_message);
     for (int index = 0; const Image& icon : m_slotsMessageIcons) {
         icon.SetActive(index++ < p_count);
-        if (icon.ActiveSelf()) icon.SetSprite(SlotsCell::SpriteOf(p_symbol));
+        if (const auto sprite = SlotsCell::SpriteOf(p_symbol); sprite && icon.ActiveSelf()) icon.SetSprite(*sprite);
     }
 }
 
