@@ -48,6 +48,7 @@ void SlotsHUD::InitLineCountBtn() {
 
 void SlotsHUD::UpdateTotalLinesLabel() {
     m_totalLinesLabel.SetText(std::to_string(m_lineValue));
+    UpdatePaylineButtons();
 }
 
 void SlotsHUD::RefreshBetValuesAndCurrentBet() {
