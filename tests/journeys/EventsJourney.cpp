@@ -152,6 +152,31 @@ TEST_F(EventsJourney, AMachineVisitIsReportedFromItsTableStartThroughItsSpinsToI
     EXPECT_EQ(Last("player.track_diamonds"), (Json{{"endBalance", "40"}, {"netBalance", "0"}}));
 }
 
+TEST_F(EventsJourney, LeavingAMachineReportsTheLobbyOnceWithOrWithoutAnInterstitial) {
+    pilot.Stage(R"({"sandbox": {"interstitials": {"firstAdSeconds": 0, "newMachineAdSeconds": 0}}})");
+    pilot.LaunchAndLoad();
+    const auto screens = [&] {
+        std::vector<std::string> canvases;
+        for (const Sent& sent : Marketing())
+            if (sent.name == "player.track") canvases.push_back(sent.parameters.value("canvas", ""));
+        return canvases;
+    };
+    // The second leaving falls within the first one's cooldown.
+    for (const bool withInterstitial : {true, false}) {
+        SlotsPlay::Enter(pilot, Theme::Fairy);
+        Mark();
+        pilot.Tap("TopBarHUD.m_backButton");
+        if (withInterstitial) {
+            pilot.Until("CLOSE AD");
+            pilot.Tap("CLOSE AD");
+        }
+        pilot.Until("MainLobbyOverlay");
+        pilot.UntilGone("LoadingOverlay");
+        pilot.Wait(2);
+        EXPECT_THAT(screens(), ElementsAre("SlotsMenu")) << withInterstitial;
+    }
+}
+
 TEST_F(EventsJourney, ALevelUpIsReportedWhenItsPopupOpensAndItsRewardWhenCollected) {
     pilot.LaunchAndLoad();
     Mark();

@@ -192,6 +192,28 @@ TEST_F(LobbyJourney, TheGridShowsEveryMachineWithItsLock) {
     pilot.Until("MachineSelectionOverlay");
 }
 
+TEST_F(LobbyJourney, AMachineWhoseRecordListsNoLevelsIsStillPlayedOrLocked) {
+    Load();
+    const auto catalogue = SlotsDataManager::Instance();
+    SlotsDataManager::SlotsResponseDataModel settings{.featuredSlotMachines = catalogue->FeaturedSlots(),
+                                                      .maxCashAmounts = catalogue->InstantWinAmounts(),
+                                                      .designHomeUnlock = catalogue->DesignHomeUnlock()};
+    for (const Theme theme : {Theme::SushiRoll, Theme::NeonCity}) {
+        settings.unlockConfig.push_back(*catalogue->GetSlotFromTheme(theme));
+        settings.unlockConfig.back().unlockLevels.clear();
+    }
+    catalogue->InitSlots(settings);
+    pilot.Tap("SLOTS");
+
+    for (const auto& [theme, isUnlocked] : {std::pair(Theme::SushiRoll, true), std::pair(Theme::NeonCity, false)}) {
+        const Node button = ButtonOf(theme)->GetNode();
+        EXPECT_FALSE(button.Get<Node>("comingSoonTag").ActiveSelf()) << theme.Name();
+        EXPECT_EQ(ButtonOf(theme)->Lock(), !isUnlocked) << theme.Name();
+        EXPECT_EQ(Label(button.Get<Node>("m_reqLevel")).Text(), "");
+    }
+    OpenSelection(Theme::SushiRoll);
+}
+
 TEST_F(LobbyJourney, AMachineIsDownloadedOnOneTapAndOpenedOnTheNext) {
     const Theme theme = Theme::Golf;
     Load();

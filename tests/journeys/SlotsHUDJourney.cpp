@@ -1,6 +1,8 @@
 #include "core/Format.h"
 #include "shell/support/Profile.h"
 #include "shell/support/Tools.h"
+#include "slots/view/lines/SlotsBox.h"
+#include "slots/view/lines/SlotsLine.h"
 #include "tests/support/SlotMachineTest.h"
 
 using testing::Contains;
@@ -47,6 +49,45 @@ TEST_F(SlotsHUDJourney, TheBetIsChangedAndAWinIsShownLineByLine) {
     Profile::SetLineCount(0);
     Hud()->RefreshBetValuesAndCurrentBet();
     EXPECT_EQ(Hud()->BetValue(), Ladder().back());
+}
+
+TEST_F(SlotsHUDJourney, APaylineButtonShowsItsShareOfTheLinesInPlaceOfTheLastWin) {
+    Enter(Theme::SushiRoll);
+    Play("lines");
+    const auto lines = Machine()->GetNode().GetComponentsInChildren<SlotsLine>();
+    ASSERT_EQ(lines.size(), 25u);
+    const auto shown = [&] {
+        return std::ranges::count_if(lines, [](const auto& line) { return line->GetNode().Alpha() == 1; });
+    };
+    for (const auto& [button, count] :
+         {std::pair("Show 10 lines", 10), std::pair("Show 25 lines", 25), std::pair("Show 5 lines", 5)}) {
+        pilot.Tap("Paylines");
+        pilot.Tap(button);
+        // Long enough for the last win's lines to have moved on, had they gone on.
+        pilot.Wait(1.5);
+        EXPECT_EQ(shown(), count) << button;
+        for (int line = 0; line < count; ++line)
+            EXPECT_EQ(lines[line]->GetNode().Alpha(), 1) << line;
+        EXPECT_EQ(Shown<SlotsBox>(), 0);
+        EXPECT_FALSE(pilot.Sees("Show 5 lines")) << "the tray gives way to the lines";
+    }
+    Play("lose");
+    EXPECT_EQ(shown(), 0);
+    pilot.Tap("SPIN");
+    EXPECT_FALSE(pilot.TryTap("Paylines")) << "not while the reels turn";
+    SlotsPlay::Finish(pilot);
+
+    // A machine of three lines offers one button for each.
+    Json reply = pilot.Backend().Sent("GET slots").back().reply;
+    for (Json& reel : reply["data"]["m_paylines"])
+        reel.erase(reel.begin() + 3, reel.end());
+    Stage(Json{{"fault", {{"route", "GET slots"}, {"body", reply}}}}.dump());
+    Enter(Theme::SushiRoll);
+    const auto buttons = Hud()->GetNode().Get<std::vector<Node>>("m_paylineButtons");
+    std::vector<std::string> offered;
+    for (const Node& button : buttons)
+        if (button.ActiveSelf()) offered.push_back(Label(button).Text());
+    EXPECT_THAT(offered, testing::ElementsAre("1", "2", "3"));
 }
 
 TEST_F(SlotsHUDJourney, AutoSpinUntilBrokeEndsInTheShop) {

@@ -65,3 +65,19 @@ TEST_F(TournamentSpinRefusal, EachRefusalSaysItsOwnWordsAndGivesTheCreditsBack) 
     EXPECT_EQ(Credits(), credits);
     EXPECT_EQ(PlayerDataManager::Instance()->Coins(), coins) << "a round stakes its credits, never the coins";
 }
+
+TEST_F(TournamentSpinRefusal, AStoredCategoryOutOfRangeBetsFromTheNearestLadder) {
+    EnterFreeRound();
+    Profile::SetBetCategory(9);
+    const auto hud = SlotsHUD::Instance();
+    hud->RefreshBetValuesAndCurrentBet();
+    const auto& ladder = SlotsConstants::SLOTS_BET_VALUES.at(SlotsConstants::tournamentCategory);
+    pilot.Tap("Raise bet");
+    EXPECT_EQ(hud->TotalBet(), ladder.at(1));
+
+    // Short of the bet but not of the smallest one, so the round goes on.
+    SlotsSession::TournamentPanel()->MinusCoins(Credits() - ladder.front());
+    pilot.Tap("SPIN");
+    pilot.Until("Please try lowering your bet amount to continue spinning!");
+    EXPECT_EQ(Credits(), ladder.front());
+}

@@ -46,17 +46,23 @@ void CelebrateUnlockOnce(ThemeButton& button) {
 
 void ShowAvailability(ThemeButton& button) {
     const Theme theme = Theme::FromChapter(button.Chapter);
-    const std::optional<int> level = UnlockLevel(theme);
-    if (!level) return button.DisplayComingSoon();
+    if (button.Chapter >= firstComingSoonChapter || theme == Theme::None) return button.DisplayComingSoon();
 
-    const bool isUnlocked = SlotsDataManager::Instance()->IsMachineUnlocked(theme.Value());
-    if (isUnlocked && !SpriteStorage::IsCached(button.Chapter))
-        button.DisplayDownloadable();
-    else
-        button.DisplayNormalButton();
-    button.SetLevelLocked(!isUnlocked);
-    button.SetReqLevel(isUnlocked ? "" : std::to_string(*level));
-    if (isUnlocked) CelebrateUnlockOnce(button);
+    // What the player has unlocked is played, whatever the catalogue's record says about levels.
+    if (SlotsDataManager::Instance()->IsMachineUnlocked(theme.Value())) {
+        if (SpriteStorage::IsCached(button.Chapter))
+            button.DisplayNormalButton();
+        else
+            button.DisplayDownloadable();
+        button.SetLevelLocked(false);
+        button.SetReqLevel("");
+        return CelebrateUnlockOnce(button);
+    }
+    const auto* machine = SlotsDataManager::Instance()->GetSlotFromTheme(theme);
+    if (!machine) return button.DisplayComingSoon();
+    button.DisplayNormalButton();
+    button.SetLevelLocked(true);
+    button.SetReqLevel(machine->unlockLevels.empty() ? "" : std::to_string(machine->unlockLevels.front()));
 }
 
 void SelectMachine(Theme theme) {

@@ -1,11 +1,8 @@
 #include "shell/loading/LoadingOverlay.h"
 
-#include "core/Enum.h"
 #include "services/engagement/EngagementManager.h"
-#include "services/events/EventManager.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/loading/ProgressLoadingOverlay.h"
-#include "shell/support/Profile.h"
 
 namespace {
 
@@ -37,10 +34,11 @@ void LoadingOverlay::Play(bool loop, GameMode /*p_mode*/) {
     if (!loop) StartRoutine(CloseSoon());
 }
 
+// The screen that it uncovers is not recorded here: every switch behind it lays the top bar out for its mode, which
+// records that screen already.
 Routine LoadingOverlay::CloseSoon() {
     co_await Seconds(selfCloseSeconds);
     Close();
-    EventManager::Instance()->Record_Player_Track(EnumName(Profile::GetGameMode()));
 }
 
 void LoadingOverlay::Close() {

@@ -1,5 +1,7 @@
 #include "slots/engine/SlotsConstants.h"
 
+#include <algorithm>
+
 namespace SlotsConstants {
 
 std::vector<BetLadder> SLOTS_BET_VALUES = {
@@ -11,6 +13,12 @@ std::vector<BetLadder> SLOTS_BET_VALUES = {
     {50'000, 75'000, 100'000, 150'000, 200'000, 250'000, 300'000, 400'000, 500'000, 600'000, 700'000, 800'000, 900'000,
      1'000'000},
 };
+
+const BetLadder& BetLadderOf(int category) {
+    static const BetLadder none;
+    if (SLOTS_BET_VALUES.empty()) return none;
+    return SLOTS_BET_VALUES[std::clamp(category, 0, static_cast<int>(SLOTS_BET_VALUES.size()) - 1)];
+}
 
 std::vector<Payline> LinePatterns = {
     {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2}, {1, 0, 0, 0, 1},

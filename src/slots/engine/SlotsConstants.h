@@ -21,6 +21,9 @@ using Payline = std::array<int, reelCount>;
 /// By bet category. Each machine replaces these two with its own as it loads.
 extern std::vector<BetLadder> SLOTS_BET_VALUES;
 extern std::vector<Payline> LinePatterns;
+/// The ladder of a stored bet category, which may lie outside the ladders there are: then the nearest. Empty when the
+/// machine has none.
+const BetLadder& BetLadderOf(int category);
 
 /// The left edge, the middle of each reel, and the right edge.
 inline constexpr std::array<float, reelCount + 2> LINE_X_POSITION = {-7.88f, -3.5f, -1.75f, 0, 1.75f, 3.5f, 7.88f};

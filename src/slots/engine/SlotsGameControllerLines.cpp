@@ -142,6 +142,12 @@ void SlotsGameController::StopCellAnimations() {
 }
 
 void SlotsGameController::ShowLine(int p_index) {
+    // The last spin's winning lines give way, as they would to the next spin.
+    if (!m_isSpinning) {
+        StopAllRoutines();
+        StopCellAnimations();
+        HideBoxes();
+    }
     for (int line = 0; line < m_totalLines; ++line)
         line <= p_index ? m_lineController->ActivateLine(line) : m_lineController->DeactivateLine(line);
 }

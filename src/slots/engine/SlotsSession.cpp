@@ -54,7 +54,8 @@ void SlotsSession::ReportBetTooHigh(uint64_t bet) {
     if (!InTournament()) {
         ShopOverlay::Instance()->OpenTab("coins", "Slots Auto-Spin - Not Enough Coins");
         EventManager::Instance()->Record_Player_TrackOutOfCoins(PlayerDataManager::Instance()->Coins(), bet);
-    } else if (TournamentPanel()->Coins() >= SlotsConstants::SLOTS_BET_VALUES.at(Profile::GetBetCategory()).at(0)) {
+    } else if (const auto& ladder = SlotsConstants::BetLadderOf(Profile::GetBetCategory());
+               ladder.empty() || TournamentPanel()->Coins() >= ladder.front()) {
         PromptOverlay::Instance()->Open("Not Enough Coins",
                                         "Please try lowering your bet amount to continue spinning!");
     } else {

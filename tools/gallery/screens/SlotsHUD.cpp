@@ -22,3 +22,13 @@ GALLERY_SCREEN(SlotsHUD_FreeSpins) {
     pilot.Until("AdditionalSpinOverlay");
     pilot.UntilGone("AdditionalSpinOverlay");
 }
+
+GALLERY_SCREEN(SlotsHUD_Paylines) {
+    SlotsPlay::Enter(pilot, Theme::SushiRoll);
+    SlotsPlay::Spin(pilot, "lose");
+    SlotsPlay::Finish(pilot);
+    pilot.Tap("Paylines");
+    pilot.Tap("Show 10 lines");
+    pilot.Tap("Paylines");
+    pilot.Wait(0.5);
+}

@@ -52,3 +52,9 @@ GALLERY_SCREEN(SlotsGameController_StickyWild) {
 GALLERY_SCREEN(SlotsMessageOverlay) {
     SlotsPlay::Enter(pilot, Theme::TreasuresEgypt);
 }
+
+GALLERY_SCREEN(SlotsGameController_WildWestJackpots) {
+    Play(pilot, Theme::WildWest, R"({"window": [["A", "Minor", "J"], ["Q", "K", "Major"], ["Mega", "Ten", "K"],
+                                               ["Star", "Q", "A"], ["J", "Q", "Star"]], "jackpot": "CASH"})",
+         4);
+}

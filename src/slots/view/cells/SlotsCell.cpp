@@ -2,6 +2,7 @@
 
 #include "services/settings/RemoteSettings.h"
 #include "shell/assets/SpriteStorage.h"
+#include "shell/support/Profile.h"
 #include "slots/engine/SlotsGameController.h"
 #include "slots/view/cells/SlotsCellAnimation.h"
 
@@ -10,19 +11,38 @@ JackpotPrize SlotsCell::CurrentPrize() {
     return {machine->jackpotShowType, machine->jackpotShowValue};
 }
 
-Sprite SlotsCell::SpriteOf(SlotSymbol symbol) {
-    const SpriteStorage& art = *SpriteStorage::Instance();
-    if (IsJackpotSymbol(symbol)) {
-        const std::string type = CurrentPrize().type;
-        const int rank = JackpotRank(symbol);
-        if (type == JackpotPrize::cash)
-            return std::array{art.m_megaJackpotSprite, art.m_majorJackpotSprite, art.m_minorJackpotSprite}[rank];
-        if (type == JackpotPrize::vip)
-            return std::array{art.m_megaVIPSprite, art.m_majorVIPSprite, art.m_minorVIPSprite}[rank];
-        if (type == JackpotPrize::goldenTickets) return art.m_goldenTicketSprite;
-    }
+namespace {
+
+/// In world units, over the picture's place in the template.
+constexpr float raisedJackpotLift = 1.243f;
+
+bool RaisesJackpots() {
+    return Profile::CurrentTheme == Theme::WitchForest || Profile::CurrentTheme == Theme::WildWest;
+}
+
+} // namespace
+
+Sprite SlotsCell::ThemeSprite(SlotSymbol symbol) {
+    const auto& pictures = SpriteStorage::Instance()->m_themeCell;
     const auto index = static_cast<size_t>(symbol);
-    return index < art.m_themeCell.size() ? art.m_themeCell[index] : Sprite();
+    return index < pictures.size() ? pictures[index] : Sprite();
+}
+
+std::optional<Sprite> SlotsCell::SpriteOf(SlotSymbol symbol) {
+    if (!IsJackpotSymbol(symbol)) return ThemeSprite(symbol);
+    const SpriteStorage& art = *SpriteStorage::Instance();
+    const std::string type = CurrentPrize().type;
+    const int rank = JackpotRank(symbol);
+    if (type == JackpotPrize::cash)
+        return std::array{art.m_megaJackpotSprite, art.m_majorJackpotSprite, art.m_minorJackpotSprite}[rank];
+    if (type == JackpotPrize::vip)
+        return std::array{art.m_megaVIPSprite, art.m_majorVIPSprite, art.m_minorVIPSprite}[rank];
+    if (type == JackpotPrize::goldenTickets) return art.m_goldenTicketSprite;
+    return std::nullopt;
+}
+
+float SlotsCell::JackpotLift() {
+    return RaisesJackpots() ? raisedJackpotLift : 0;
 }
 
 bool SlotsCell::ShowsCashAmounts() {
@@ -36,7 +56,10 @@ void SlotsCell::SetSymbol(SlotSymbol symbol, bool p_issetSprite, bool p_isNullSp
     instantWinAmountText.SetActive(false);
     if (p_issetSprite) {
         SetInstantWinVisibility(true);
-        spriteRenderer.SetSprite(SpriteOf(symbol));
+        // Above where the template puts it, with the prize text that is drawn on it.
+        GetNode().Set("lift", IsJackpotSymbol(symbol) ? JackpotLift() : 0.0f);
+        if (const auto sprite = SpriteOf(symbol)) baseSprite = *sprite;
+        spriteRenderer.SetSprite(baseSprite);
     } else if (p_isNullSprite) {
         RemoveSprite();
     }
@@ -61,7 +84,7 @@ void SlotsCell::PlayWinAnimation() {
     else if (IsJackpotSymbol(m_symbol))
         CellAnimation()->PlayJackpot(m_symbol);
     else if (!spriteRenderer.GetSprite())
-        spriteRenderer.SetSprite(SpriteOf(m_symbol)); // It was collected, and would leave a hole in its line.
+        spriteRenderer.SetSprite(baseSprite); // It was collected, and would leave a hole in its line.
 
     m_isWinning = true;
     GetNode().Set("winning", true);

@@ -5,6 +5,8 @@
 #include "slots/engine/SlotSymbol.h"
 #include "slots/engine/rules/JackpotPrize.h"
 
+#include <optional>
+
 class SlotsCellAnimation;
 
 /// One symbol of a reel, in the art of the loaded machine.
@@ -12,8 +14,13 @@ class SlotsCell : public Component {
 public:
     /// The prize that the jackpot symbols offer now.
     static JackpotPrize CurrentPrize();
-    /// A jackpot symbol looks like the prize that it offers.
-    static Sprite SpriteOf(SlotSymbol symbol);
+    /// The machine's own picture of a symbol.
+    static Sprite ThemeSprite(SlotSymbol symbol);
+    /// A jackpot symbol looks like the prize that it offers, and while no known prize is on offer it has no picture to
+    /// change to.
+    static std::optional<Sprite> SpriteOf(SlotSymbol symbol);
+    /// How much higher than the other symbols the loaded machine draws its jackpot symbols, in world units.
+    static float JackpotLift();
     /// Whether remote settings allow amounts of cash on the reels.
     static bool ShowsCashAmounts();
 
@@ -45,6 +52,8 @@ private:
     int m_winningOrder = Field("m_winningOrder");
 
     SlotSymbol m_symbol = SlotSymbol::Diamond;
+    /// The picture that `SetSymbol` chose last.
+    Sprite baseSprite;
     int m_multiplier = 1;
     bool m_isWinning = false;
 };

@@ -30,6 +30,7 @@ void SlotsHUD::OnCreate() {
     m_spinButton.OnPress(Guard(&SlotsHUD::OnHoldAutoSpin));
     m_spinButton.OnRelease(Guard(&SlotsHUD::ClearHold));
     m_spinButton.OnExit(Guard(&SlotsHUD::ClearHold));
+    InitPaylineButtons();
 }
 
 void SlotsHUD::OnEnable() {

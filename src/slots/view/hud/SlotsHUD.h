@@ -62,6 +62,7 @@ public:
     void ShowBonus(bool p_bool);
     void InitPaytable();
     void OnClickPaytable();
+    /// Shows the paylines up to this one on the machine.
     void OnShowLine(int p_index);
 
     // The piggy bank.
@@ -129,6 +130,11 @@ private:
     int m_lineValue = 1;
     int m_betTableIndex = 0;
     int m_betCategory = 0;
+
+    void InitPaylineButtons();
+    void UpdatePaylineButtons();
+    /// Each shows a like share of the machine's lines, the last all of them.
+    std::vector<Button> m_paylineButtons = Field("m_paylineButtons");
 
     Label m_totalWinLabel{this, "m_totalWinLabel"};
     Label m_freeSpinLabel{this, "m_freeSpinLabel"};

@@ -8,13 +8,14 @@ Overlay {
     readonly property Item tournamentHUD: tournament
     readonly property Item m_payTable: paytable
     readonly property Item paytableButton: info
+    readonly property var m_paylineButtons: Array.from(paylines.row.children).filter(it => it instanceof PushButton)
 
     readonly property Item m_spinButton: spin.spinButton
     readonly property Item m_stopButton: spin.stopButton
     readonly property Item m_autoSpinAnimations: spin.charge
     readonly property Item spinshine: spin.shine
     readonly property Item spinParticle: spin.sparkles
-    readonly property list<Item> m_buttonToDisable: [more, less, maximum, info]
+    readonly property list<Item> m_buttonToDisable: [more, less, maximum, info, linesToggle]
 
     readonly property Item m_betParent: bet
     readonly property Item addBetButton: more
@@ -63,6 +64,7 @@ Overlay {
     }
 
     RowLayout {
+        id: controls
         width: Math.min(root.width - 56, 2640)
         height: 136
         spacing: root.width > 2300 ? 34 : 18
@@ -105,11 +107,29 @@ Overlay {
                 implicitHeight: 124
             }
         }
-        Well {
-            visible: root.width > 2300
-            implicitWidth: 150
-            implicitHeight: 136
+        Touchable {
+            id: linesToggle
+            property bool open: false
 
+            caption: "Paylines"
+            implicitWidth: root.width > 2300 ? 150 : 124
+            implicitHeight: 136
+            onClicked: open = !open
+            // A spin hides the lines.
+            onInteractableChanged: if (!interactable) {
+                open = false
+                paylines.selected = -1
+            }
+
+            Slab {
+                anchors.fill: parent
+                radius: 30
+                tint: linesToggle.interactable ? "#5a26b8" : Style.grey
+                rim: linesToggle.open ? Style.gold : "#9a6cf0"
+                rimWidth: linesToggle.open ? 6 : 3
+                gloss: 0.35
+                lip: 8
+            }
             Caption { text: "LINES"; size: 32; y: 10; width: parent.width }
             Title { id: lines; size: 66; anchors { fill: parent; margins: 14; topMargin: 46 } }
         }
@@ -163,6 +183,14 @@ Overlay {
         Picture { source: "icons/free_spin"; size: 110; x: -16; anchors.verticalCenter: parent.verticalCenter }
         Title { text: "FREE SPINS"; size: 52; x: 100; width: 310; height: parent.height }
         Title { id: freeSpinCount; size: 72; material: "gold"; x: 410; width: 120; height: parent.height }
+    }
+
+    SlotsPaylineTray {
+        id: paylines
+        visible: linesToggle.open
+        x: Math.max(28, Math.min(root.width - width - 28, controls.x + linesToggle.x + (linesToggle.width - width) / 2))
+        anchors { bottom: band.top; bottomMargin: 50 }
+        onChosen: linesToggle.open = false
     }
 
     SlotsPaytable { id: paytable }

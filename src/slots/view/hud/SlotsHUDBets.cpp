@@ -23,9 +23,8 @@ uint64_t BetThreshold() {
 
 const SlotsConstants::BetLadder& SlotsHUD::Ladder() const {
     static const SlotsConstants::BetLadder none = {0};
-    const auto& ladders = SlotsConstants::SLOTS_BET_VALUES;
-    const auto category = static_cast<size_t>(m_betCategory);
-    return category < ladders.size() && !ladders[category].empty() ? ladders[category] : none;
+    const auto& ladder = SlotsConstants::BetLadderOf(m_betCategory);
+    return ladder.empty() ? none : ladder;
 }
 
 uint64_t SlotsHUD::CurrentCurrency() const {
@@ -49,6 +48,7 @@ void SlotsHUD::InitLineCountBtn() {
 
 void SlotsHUD::UpdateTotalLinesLabel() {
     m_totalLinesLabel.SetText(std::to_string(m_lineValue));
+    UpdatePaylineButtons();
 }
 
 void SlotsHUD::RefreshBetValuesAndCurrentBet() {

@@ -10,6 +10,15 @@
 #include "slots/view/paytable/SlotsPaytable.h"
 #include "slots/view/popups/MinigameOverlay.h"
 
+namespace {
+
+/// Of `buttons` payline buttons, the one at `index` shows the lines up to this one.
+int LastLineShownBy(int index, int buttons, int lines) {
+    return ((index + 1) * lines + buttons - 1) / buttons - 1;
+}
+
+} // namespace
+
 void SlotsHUD::UpdateMessage(const std::string& p_message) {
     UpdateMessageIcons(p_message, SlotSymbol::Diamond, 0);
 }
@@ -19,7 +28,7 @@ void SlotsHUD::UpdateMessageIcons(const std::string& p_message, SlotSymbol p_sym
     m_slotsMessageText.SetText(p_message);
     for (int index = 0; const Image& icon : m_slotsMessageIcons) {
         icon.SetActive(index++ < p_count);
-        if (icon.ActiveSelf()) icon.SetSprite(SlotsCell::SpriteOf(p_symbol));
+        if (const auto sprite = SlotsCell::SpriteOf(p_symbol); sprite && icon.ActiveSelf()) icon.SetSprite(*sprite);
     }
 }
 
@@ -70,4 +79,23 @@ void SlotsHUD::OnClickPaytable() {
 
 void SlotsHUD::OnShowLine(int p_index) {
     SlotsGameController::Instance()->ShowLine(p_index);
+}
+
+void SlotsHUD::InitPaylineButtons() {
+    const auto buttons = static_cast<int>(m_paylineButtons.size());
+    for (int index = 0; index < buttons; ++index)
+        m_paylineButtons[index].OnClick(Guard([this, index, buttons] {
+            AudioManager::PlayDefaultTapSound();
+            OnShowLine(LastLineShownBy(index, buttons, m_lineValue));
+        }));
+}
+
+void SlotsHUD::UpdatePaylineButtons() {
+    const auto buttons = static_cast<int>(m_paylineButtons.size());
+    // A machine of fewer lines than buttons has no use for some.
+    for (int index = 0, shownBefore = 0; index < buttons; ++index) {
+        const int shown = LastLineShownBy(index, buttons, m_lineValue) + 1;
+        Label(m_paylineButtons[index]).SetText(std::to_string(shown));
+        m_paylineButtons[index].SetActive(shown > std::exchange(shownBefore, shown));
+    }
 }

@@ -56,7 +56,7 @@ void SlotsPaytable::SetPayoutDescription() {
     for (size_t index = 0; index < m_cells.size(); ++index) {
         const auto symbol = static_cast<SlotSymbol>(index);
         m_cells[index].SetActive(symbol != SlotSymbol::Lemon || machine->CurrentThemeType() != ThemeType::Cumulative);
-        m_cells[index].Set("picture", SlotsCell::SpriteOf(symbol));
+        m_cells[index].Set("picture", SlotsCell::ThemeSprite(symbol));
         m_cells[index].Set("pays", PayTexts(machine->m_dataHolder.m_payoutTable.GetPayout(symbol)));
     }
 }
@@ -64,10 +64,10 @@ void SlotsPaytable::SetPayoutDescription() {
 void SlotsPaytable::SetBonusDescription() {
     const auto machine = SlotsGameController::Instance();
     features.Set("mechanic", EnumName(machine->CurrentThemeType()));
-    features.Set("bonusIcon", SlotsCell::SpriteOf(SlotSymbol::Bonus));
-    features.Set("wildIcon", SlotsCell::SpriteOf(SlotSymbol::Wild));
-    features.Set("scatterIcon", SlotsCell::SpriteOf(SlotSymbol::Scatter));
-    features.Set("cumulativeIcon", SlotsCell::SpriteOf(SlotSymbol::K));
+    features.Set("bonusIcon", SlotsCell::ThemeSprite(SlotSymbol::Bonus));
+    features.Set("wildIcon", SlotsCell::ThemeSprite(SlotSymbol::Wild));
+    features.Set("scatterIcon", SlotsCell::ThemeSprite(SlotSymbol::Scatter));
+    features.Set("cumulativeIcon", SlotsCell::ThemeSprite(SlotSymbol::K));
     features.Set("jackpotIcon", JackpotSprites());
     features.Set("bonusText",
                  "Get 3 or more bonus symbols to play " + BonusGameName(Profile::GetCurrentChapter()) + "!");
