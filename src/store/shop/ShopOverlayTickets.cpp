@@ -26,7 +26,7 @@ Routine BuyTicket(IAPDataModel ticket, Action onDone) {
     const auto player = PlayerDataManager::Instance();
     bool isBought = false;
     co_await AWSController::Instance()->SignedPostAsync(
-        "purchase/" + player->PlayerId() + "/" + ticket.id, "",
+        FormatPath("purchase/{0}/{1}", player->PlayerId(), ticket.id), "",
         [&](const Json& reply) { isBought = AWSResponseModels::Succeeded(reply); });
 
     if (isBought) {
