@@ -32,7 +32,8 @@ Ports PortsFrom(const CommandLine& commandLine) {
     return {*first, *second};
 }
 
-void WriteConfiguration(const fs::path& file, const fs::path& assets, const Ports& ports, const fs::path& certificate) {
+void WriteConfiguration(const fs::path& file, const fs::path& assets, const Ports& ports, const fs::path& certificate,
+                        bool development) {
     std::string text = Files::Read(assets / "sandbox/configuration.json").value_or("");
     // By way of a mark, in case one of the ports is the other's usual one.
     text =
@@ -40,6 +41,7 @@ void WriteConfiguration(const fs::path& file, const fs::path& assets, const Port
     Json configuration = ParseJson(Text::Replace(text, "<second host>", Host(ports[1])));
     if (!configuration.is_object()) throw std::runtime_error("The assets are missing. Run ./run build.");
     configuration["backend"]["trustedCertificate"] = certificate.string();
+    if (development) configuration["development"] = true;
     if (!Files::Replace(file, JsonText(configuration, 2) + "\n"))
         throw std::runtime_error(file.string() + " cannot be written.");
 }
@@ -48,15 +50,18 @@ void WriteConfiguration(const fs::path& file, const fs::path& assets, const Port
 
 int main(int argc, char** argv) try {
     const CommandLine commandLine(argc, argv,
-                                  "brivana-sandbox --data DIR [--player new|veteran] [--seed N] [--ports A,B]\n"
+                                  "brivana-sandbox --data DIR [--player new|veteran] [--seed N] [--ports A,B] "
+                                  "[--build release|development]\n"
                                   "Prints the path of a configuration file for the app once it is listening.",
-                                  {"data", "player", "seed", "ports"});
+                                  {"data", "player", "seed", "ports", "build"});
     const std::optional<std::string> folder = commandLine.Option("data");
     if (!folder) commandLine.Refuse("A data folder is needed.");
     const fs::path data = fs::absolute(*folder);
     const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
     const std::string player = commandLine.Option("player").value_or("new");
     if (player != "new" && player != "veteran") commandLine.Refuse("The player is new or veteran.");
+    const std::string build = commandLine.Option("build").value_or("release");
+    if (build != "release" && build != "development") commandLine.Refuse("The build is release or development.");
     const auto seed =
         Text::Parse<uint64_t>(commandLine.Option("seed").value_or(std::to_string(std::random_device()())));
     if (!seed) commandLine.Refuse("The seed is a whole number.");
@@ -75,7 +80,7 @@ int main(int argc, char** argv) try {
                               .veterans = player == "veteran",
                               .onFault = [](const std::string& fault) { fmt::print(stderr, "{}\n", fault); }});
     const fs::path configuration = data / "configuration.json";
-    WriteConfiguration(configuration, assets, ports, certificate.file);
+    WriteConfiguration(configuration, assets, ports, certificate.file, build == "development");
     fmt::print("{}\n", configuration.string());
     std::fflush(stdout);
     server.Serve(backend);

@@ -1,5 +1,6 @@
 #include "core/Format.h"
 
+#include "core/Encoding.h"
 #include "core/Text.h"
 
 #include <algorithm>
@@ -117,7 +118,10 @@ std::string FormatArgument::ToString(std::string_view style) const {
         m_value);
 }
 
-std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+namespace {
+
+std::string Fill(std::string_view pattern, std::initializer_list<FormatArgument> arguments,
+                 std::string (*finish)(std::string_view value)) {
     std::string text;
     while (!pattern.empty()) {
         if (pattern.starts_with("{{") || pattern.starts_with("}}")) {
@@ -126,7 +130,7 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
             const std::string_view inside = pattern.substr(1, end - 1);
             const size_t colon = std::min(inside.find(':'), inside.size());
             if (const auto index = Text::Parse<size_t>(inside.substr(0, colon)); index && *index < arguments.size()) {
-                text += arguments.begin()[*index].ToString(inside.substr(std::min(colon + 1, inside.size())));
+                text += finish(arguments.begin()[*index].ToString(inside.substr(std::min(colon + 1, inside.size()))));
                 pattern.remove_prefix(end + 1);
                 continue;
             }
@@ -135,4 +139,14 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
         pattern.remove_prefix(1);
     }
     return text;
+}
+
+} // namespace
+
+std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+    return Fill(pattern, arguments, [](std::string_view value) { return std::string(value); });
+}
+
+std::string FormatPathList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+    return Fill(pattern, arguments, Encoding::EscapeUrl);
 }

@@ -41,10 +41,18 @@ inline std::string Grouped(const FormatArgument& number) {
 }
 
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
+std::string FormatPathList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
 
 /// Fills "{0}" and "{1:N0}"; "{{" and "}}" are braces. Patterns also come from remote settings, so this never
 /// fails: a placeholder that is malformed or has no argument stays as it is.
 template <class... Arguments>
 std::string Format(std::string_view pattern, const Arguments&... arguments) {
     return FormatList(pattern, {FormatArgument(arguments)...});
+}
+
+/// A request's path, or its query: `Format` with every value percent-escaped once styled, so that a value can neither
+/// change the route nor add a parameter; only the pattern's own "/", "?", "&" and "=" shape it.
+template <class... Arguments>
+std::string FormatPath(std::string_view pattern, const Arguments&... arguments) {
+    return FormatPathList(pattern, {FormatArgument(arguments)...});
 }

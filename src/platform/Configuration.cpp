@@ -6,7 +6,7 @@
 
 namespace {
 
-enum class Kind { Text, OptionalText, Number, HttpsAddress, HostAndPath };
+enum class Kind { Text, OptionalText, Number, OptionalFlag, HttpsAddress, HostAndPath };
 
 struct Setting {
     std::string_view key;
@@ -18,6 +18,8 @@ constexpr Setting settings[] = {
     // "android" unless given; "ios", or any other word for neither.
     {"platform", Kind::OptionalText},
     {"appId", Kind::Text},
+    // A build for the developers, which shows their tools to whoever plays it. Left out, it is not one.
+    {"development", Kind::OptionalFlag},
 
     // The backend.
     {"backend.apiGatewayEndpoint", Kind::HostAndPath},
@@ -106,6 +108,7 @@ std::optional<std::string_view> WhatItMustBe(const Json& value, Kind kind) {
     if (kind == Kind::Text && text.empty()) return "a text";
     if (kind == Kind::OptionalText && !value.is_null() && !value.is_string()) return "a text, or left out";
     if (kind == Kind::Number && !value.is_number_integer()) return "a whole number";
+    if (kind == Kind::OptionalFlag && !value.is_null() && !value.is_boolean()) return "true, false, or left out";
     if (kind == Kind::HttpsAddress && !text.starts_with("https://")) return "an address that starts with https://";
     if (kind == Kind::HostAndPath && (text.empty() || Text::Contains(text, "://")))
         return "a host and a path, without a scheme";
@@ -135,4 +138,8 @@ std::string Configuration::GetText(std::string_view key) {
 
 int64_t Configuration::GetNumber(std::string_view key) {
     return FromJson<int64_t>(Listed(key));
+}
+
+bool Configuration::GetFlag(std::string_view key) {
+    return Listed(key).is_boolean() && Listed(key).get<bool>();
 }

@@ -12,8 +12,9 @@ namespace Configuration {
 /// Returns what is wrong with it, naming the value.
 [[nodiscard]] std::optional<std::string> Load(const Json& configuration);
 
-/// An optional value that was left out is empty, or 0.
+/// An optional value that was left out is empty, 0 or false.
 std::string GetText(std::string_view key);
 int64_t GetNumber(std::string_view key);
+bool GetFlag(std::string_view key);
 
 } // namespace Configuration

@@ -20,7 +20,7 @@ Routine InboxDataManager::GetFriendsAndSuggestedFriends() {
         InitFriends(lists.friends1);
         InitSuggestedFriends(lists.friends2);
     };
-    return AWSController::Instance()->SignedGetAsync(Format("player/friends/{0}", Social::OwnId()), "type=all",
+    return AWSController::Instance()->SignedGetAsync(FormatPath("player/friends/{0}", Social::OwnId()), "type=all",
                                                      Guard(store));
 }
 

@@ -111,7 +111,7 @@ Routine IAPManager::ValidateDeliveries() {
 Routine IAPManager::Validate(Delivery delivery, std::optional<IAPDataModel> record) {
     if (!record) co_return ReportFailedValidation(delivery.product.id);
 
-    const std::string path = Format("iap/{0}/{1}", PlayerDataManager::Instance()->PlayerId(), record->id);
+    const std::string path = FormatPath("iap/{0}/{1}", PlayerDataManager::Instance()->PlayerId(), record->id);
     const std::string body = PurchaseRules::ValidationBody(delivery.product.receipt, delivery.offerId);
     EventManager::Instance()->Record_Player_Validate_Purchase_Post(path, body, delivery.isUserCancelled);
     Json reply;

@@ -1,7 +1,6 @@
 #include "tournaments/TournamentDataManager.h"
 
 #include "backend/AWSController.h"
-#include "core/Encoding.h"
 #include "core/Format.h"
 #include "engine/world/Clock.h"
 #include "player/PlayerDataManager.h"
@@ -48,8 +47,8 @@ bool HasAged(DateTime stored, std::string_view name, float& threshold) {
 /// Hands a successful reply to `store`, and then tells `callback` whether it was one.
 template <class Reply>
 Routine FetchList(const char* query, std::function<void(Reply)> store, TournamentDataManager::Callback callback) {
-    const std::string playerId = Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId());
-    co_await AWSController::Instance()->SignedGetAsync("tournaments/list/", Format(query, playerId),
+    const std::string playerId = PlayerDataManager::Instance()->PlayerId();
+    co_await AWSController::Instance()->SignedGetAsync("tournaments/list/", FormatPath(query, playerId),
                                                        [&](const Json& reply) {
                                                            if (Succeeded(reply)) store(FromJson<Reply>(reply));
                                                            Call(callback, Succeeded(reply));

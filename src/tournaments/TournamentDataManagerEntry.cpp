@@ -1,7 +1,6 @@
 // Joining, from the player's consent to the open machine.
 #include "backend/AWSController.h"
 #include "bingo/BingoDataManager.h"
-#include "core/Encoding.h"
 #include "core/Format.h"
 #include "core/Text.h"
 #include "lobby/main/MainLobbyOverlay.h"
@@ -32,9 +31,8 @@ constexpr float secondsAfterLoading = 0.45f;
 
 /// `path` takes the tournament, the player and then the machine.
 std::string EntryPath(const char* path, const ActiveTournamentDataModel& tournament) {
-    return Format(path, Encoding::EscapeUrl(tournament.tournamentId),
-                  Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId()),
-                  Encoding::EscapeUrl(tournament.slotMachineId));
+    return FormatPath(path, tournament.tournamentId, PlayerDataManager::Instance()->PlayerId(),
+                      tournament.slotMachineId);
 }
 
 template <class Screen>

@@ -66,6 +66,19 @@ TEST(Text, CutsByUtf16UnitsWithoutSplittingACharacter) {
     EXPECT_EQ(Text::TruncateUtf16("é🎰x", 3), "é🎰");
 }
 
+TEST(Format, APathsValuesCannotChangeItsRouteOrQuery) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"../p1", "..%2Fp1"},     {"p1?admin=1", "p1%3Fadmin%3D1"}, {"p1#x", "p1%23x"},
+        {"p1%2Fx", "p1%252Fx"},   {"Lucky Lou", "Lucky%20Lou"},     {"a&b=c", "a%26b%3Dc"},
+        {"p-1_2.3~", "p-1_2.3~"},
+    };
+    for (const auto& [value, escaped] : cases) {
+        EXPECT_EQ(FormatPath("gifts/claim/{0}/{1}", value, "g1"), std::string("gifts/claim/") + escaped + "/g1");
+        EXPECT_EQ(FormatPath("type=active&playerid={0}", value), std::string("type=active&playerid=") + escaped);
+    }
+    EXPECT_EQ(FormatPath("cashwins/{0}/{1:F2}/{2}", "p 1", 12.5, true), "cashwins/p%201/12.50/True");
+}
+
 TEST(Encoding, MatchesKnownValues) {
     EXPECT_EQ(Encoding::EscapeUrl("a/b c?é~"), "a%2Fb%20c%3F%C3%A9~");
     EXPECT_EQ(Encoding::UnescapeUrl("a%2Fb+%zz%4"), "a/b+%zz%4");

@@ -3,7 +3,11 @@
 #include "engine/world/Application.h"
 #include "tests/support/AppTest.h"
 
-class GalleryTest : public AppTest, public testing::WithParamInterface<Gallery::Entry> {};
+// The parameter's base comes first, so that the pilot can be made for it.
+class GalleryTest : public testing::WithParamInterface<Gallery::Entry>, public AppTest {
+protected:
+    GalleryTest() : AppTest({.development = GetParam().development}) {}
+};
 
 TEST_P(GalleryTest, OpensAndDrawsWithoutAFault) {
     Gallery::Show(pilot, GetParam());

@@ -10,11 +10,13 @@
 ///
 /// An entry runs in a loaded app, as the veteran player, and may use `pilot`. It is named after its class; a second
 /// state of a screen adds a suffix (`ShopOverlay_Vip`). A test opens every entry and fails on any fault.
+/// `GALLERY_DEVELOPMENT_SCREEN` runs its entry in a development build.
 namespace Gallery {
 
 struct Entry {
     std::string name;
     void (*open)(Pilot& pilot);
+    bool development = false;
 };
 
 /// By name.
@@ -29,7 +31,10 @@ bool Add(Entry entry);
 
 } // namespace Gallery
 
-#define GALLERY_SCREEN(Name)                                                                                           \
+#define GALLERY_ENTRY(Name, development)                                                                               \
     static void Open##Name(Pilot& pilot);                                                                              \
-    [[maybe_unused]] static const bool added##Name = Gallery::Add({#Name, Open##Name});                                \
+    [[maybe_unused]] static const bool added##Name = Gallery::Add({#Name, Open##Name, development});                   \
     static void Open##Name([[maybe_unused]] Pilot& pilot)
+
+#define GALLERY_SCREEN(Name) GALLERY_ENTRY(Name, false)
+#define GALLERY_DEVELOPMENT_SCREEN(Name) GALLERY_ENTRY(Name, true)

@@ -83,9 +83,11 @@ bool ShootAll(const std::vector<std::string>& names, const std::vector<std::stri
 }
 
 void ShowOne(Pilot::Options options, const std::string& name, const std::optional<std::string>& shots) {
+    const Gallery::Entry& entry = Gallery::Find(name);
     options.shown = !shots;
+    options.development = options.development || entry.development;
     Pilot pilot(options);
-    Gallery::Show(pilot, Gallery::Find(name));
+    Gallery::Show(pilot, entry);
     if (shots)
         pilot.Shot(std::filesystem::path(*shots) / (name + ".png"));
     else

@@ -53,6 +53,10 @@ Pilot::Options Pilot::Options::From(const CommandLine& commandLine, std::string 
         options.tutorialsSeen = *tutorials == "seen";
     }
 
+    const std::string build = commandLine.Option("build").value_or("release");
+    if (build != "release" && build != "development") commandLine.Refuse("The build is release or development.");
+    options.development = build == "development";
+
     const auto seed = Text::Parse<uint64_t>(commandLine.Option("seed").value_or("1"));
     if (!seed) commandLine.Refuse("The seed is a whole number.");
     options.seed = *seed;
@@ -66,9 +70,10 @@ Pilot::Options Pilot::Options::From(const CommandLine& commandLine, std::string 
 
 Pilot::Pilot(Options options) : m_options(std::move(options)), m_ownsDataDirectory(m_options.dataDirectory.empty()) {
     if (m_ownsDataDirectory) m_options.dataDirectory = Files::MakeTemporaryDirectory();
-    const Json configuration = ParseJson(
+    Json configuration = ParseJson(
         Files::Read(m_options.configuration.value_or(Application::AssetDirectory() / "sandbox/configuration.json"))
             .value_or(""));
+    if (m_options.development && configuration.is_object()) configuration["development"] = true;
     m_app = std::make_unique<App>(HostOptions(m_options), configuration, PlatformKind::Isolated);
     if (Clock::IsVirtual()) Clock::SetLocalZone(Clock::easternZone);
     if (m_options.tutorialsSeen.value_or(m_options.player == "veteran")) Tutorials::MarkAllDone();

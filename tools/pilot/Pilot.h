@@ -26,10 +26,12 @@ public:
         int height = 720;
         /// Real sockets and real time, in place of the in-process sandbox and the virtual clock.
         std::optional<std::filesystem::path> configuration;
+        /// The configuration is a development build's.
+        bool development = false;
         /// A window on the display, in real time.
         bool shown = false;
 
-        /// From --data, --player, --tutorials, --seed, --size and --config.
+        /// From --data, --player, --tutorials, --seed, --size, --config and --build.
         static Options From(const CommandLine& commandLine, std::string defaultPlayer);
     };
 

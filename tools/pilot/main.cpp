@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     const CommandLine commandLine(
         argc, argv,
         "brivana-pilot [--data DIR] [--player new|veteran] [--tutorials seen|unseen] [--seed N] [--size WxH] "
-        "[--config FILE] < SCRIPT",
-        {"data", "player", "tutorials", "seed", "size", "config"});
+        "[--config FILE] [--build release|development] < SCRIPT",
+        {"data", "player", "tutorials", "seed", "size", "config", "build"});
 
     std::string line;
     try {

@@ -97,7 +97,7 @@ void CasinoServer::OnPlayerReply(const Json& reply) {
     AnnounceConnectRewards(login);
 
     ProgressLoadingOverlay::Instance()->SetProgress(0.6f, "Getting Profile Information...");
-    StartRoutine(AWSController::Instance()->SignedGetAsync(Format("batch/login/{0}", login.playerId), "",
+    StartRoutine(AWSController::Instance()->SignedGetAsync(FormatPath("batch/login/{0}", login.playerId), "",
                                                            Guard(&CasinoServer::OnBatchReply)));
 }
 

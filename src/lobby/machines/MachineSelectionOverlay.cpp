@@ -1,7 +1,6 @@
 #include "lobby/machines/MachineSelectionOverlay.h"
 
 #include "backend/AWSController.h"
-#include "core/Encoding.h"
 #include "core/Format.h"
 #include "lobby/machines/CategoryButton.h"
 #include "lobby/main/MainLobbyOverlay.h"
@@ -86,8 +85,8 @@ void MachineSelectionOverlay::RequestUnlock(int category) {
     const auto record = SlotsDataManager::Instance()->GetSlotFromTheme(m_theme);
     if (!record) return;
     const std::string machine = Text::ToLower(record->theme);
-    const std::string path = Format("slots/unlock/{0}/{1}/{2}", PlayerDataManager::Instance()->PlayerId(),
-                                    Encoding::EscapeUrl(machine), category);
+    const std::string path =
+        FormatPath("slots/unlock/{0}/{1}/{2}", PlayerDataManager::Instance()->PlayerId(), machine, category);
     const auto onReply = [screen = Weak(this), machine, theme = m_theme, category,
                           price = m_diamonds.at(category)](const Json& reply) {
         if (screen) screen->ChangeInteractable(true);

@@ -54,7 +54,7 @@ Routine RefreshStaleSlots() {
 }
 
 Routine RefreshInOneBatch() {
-    const std::string path = Format("batch/active/{0}", PlayerDataManager::Instance()->PlayerId());
+    const std::string path = FormatPath("batch/active/{0}", PlayerDataManager::Instance()->PlayerId());
     co_await AWSController::Instance()->SignedGetAsync(path, "", OnBatchReply);
     co_await RefreshStaleSlots();
 }

@@ -1,6 +1,7 @@
 #include "lobby/news/News.h"
 
 #include "backend/AWSController.h"
+#include "core/Format.h"
 #include "player/PlayerDataManager.h"
 #include "services/settings/RemoteSettings.h"
 
@@ -10,7 +11,8 @@ bool News::IsOffered() {
 }
 
 Routine News::FetchClaimedPromoCodes(NewsFeedItems::PromoCodesResponseModel& claimed) {
-    const std::string query = "player-id=" + PlayerDataManager::Instance()->PlayerId() + "&type=claimed&days=7";
+    const std::string query =
+        FormatPath("player-id={0}&type=claimed&days=7", PlayerDataManager::Instance()->PlayerId());
     return AWSController::Instance()->SignedGetAsync("promocodes", query, [&claimed](const Json& reply) {
         if (AWSResponseModels::Succeeded(reply)) ReadJson(reply, claimed);
     });

@@ -43,7 +43,7 @@ Routine RefreshCoinsIfUnanswered(Pending<bool> answer) {
 } // namespace
 
 void FreeCoinsButton::OnTapClaimBonus() {
-    const std::string path = "rewards/" + PlayerDataManager::Instance()->PlayerId() + "/FREE_COINS_LOBBY";
+    const std::string path = FormatPath("rewards/{0}/FREE_COINS_LOBBY", PlayerDataManager::Instance()->PlayerId());
     LoadingIndicatorOverlay::Instance()->OpenWithAction(
         AWSController::Instance()->SignedPostAsync(path, "", Guard(&FreeCoinsButton::OnClaimReply)));
 }

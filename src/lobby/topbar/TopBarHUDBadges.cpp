@@ -52,7 +52,7 @@ void TopBarHUD::InitUnreadIndicatorsAndFriends() {
 Routine TopBarHUD::RefreshBadges() {
     AWSResponseModels::BatchBadgeResponseModel batch;
     co_await AWSController::Instance()->SignedGetAsync(
-        Format("batch/badges/{0}", PlayerDataManager::Instance()->PlayerId()), "",
+        FormatPath("batch/badges/{0}", PlayerDataManager::Instance()->PlayerId()), "",
         [&batch](const Json& reply) { ReadJson(reply, batch); });
     if (!batch.status || !batch.data) co_return;
 
@@ -78,8 +78,8 @@ Routine TopBarHUD::GetUnreadInidcatorSocial() {
     const std::string playerId = PlayerDataManager::Instance()->PlayerId();
     Pending<Json> gifts;
     Pending<Json> inbox;
-    AWSController::Instance()->SignedGet("gifts/list/" + playerId, "type=received&days=30", gifts);
-    AWSController::Instance()->SignedGet("inbox/" + playerId, "days=30", inbox);
+    AWSController::Instance()->SignedGet(FormatPath("gifts/list/{0}", playerId), "type=received&days=30", gifts);
+    AWSController::Instance()->SignedGet(FormatPath("inbox/{0}", playerId), "days=30", inbox);
 
     const Json giftsReply = co_await gifts;
     const Json inboxReply = co_await inbox;

@@ -44,7 +44,7 @@ void GachaOverlay::OpenBriefcase(int metal, bool isGift, Action _onComplete) {
     // On the player, since the back key can close this screen while the backend charges.
     const auto player = PlayerDataManager::Instance();
     player->StartRoutine(
-        AWSController::Instance()->SignedPostAsync(Format("purchase/{0}/{1}", player->PlayerId(), order.id), "",
+        AWSController::Instance()->SignedPostAsync(FormatPath("purchase/{0}/{1}", player->PlayerId(), order.id), "",
                                                    [order](const Json& reply) { OnPurchased(order, reply); }));
 }
 

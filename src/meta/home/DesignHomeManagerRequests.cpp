@@ -1,4 +1,5 @@
 #include "backend/AWSController.h"
+#include "core/Format.h"
 #include "meta/home/DesignHomeManager.h"
 #include "meta/home/DesignHomeOverlay.h"
 #include "meta/home/FurnitureRules.h"
@@ -21,7 +22,8 @@ Routine Refresh(std::string query, std::string Response::* text, void (PlayerDat
         if (!response.status) return NoInternetOverlay::Instance()->Open("VEROVA VORE ERROR");
         (player->Player().*rebuild)(response.*text);
     });
-    return AWSController::Instance()->SignedGetAsync("player/" + player->PlayerId(), std::move(query), onReply);
+    return AWSController::Instance()->SignedGetAsync(FormatPath("player/{0}", player->PlayerId()), std::move(query),
+                                                     onReply);
 }
 
 } // namespace
@@ -47,7 +49,7 @@ void DesignHomeManager::SubmitFurnitureHistory(const FurnitureDesign& setting, S
     });
     const std::string body = R"({ "furnitureHistory": )" + JsonText(DesignToJson(setting)) + "}";
     LoadingIndicatorOverlay::Instance()->OpenWithAction(
-        AWSController::Instance()->SignedPostAsync("player/update/" + player->PlayerId(), body, onReply));
+        AWSController::Instance()->SignedPostAsync(FormatPath("player/update/{0}", player->PlayerId()), body, onReply));
 }
 
 void DesignHomeManager::SubmitSetting(const FurnitureDesign& p_setting) {

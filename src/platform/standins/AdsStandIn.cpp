@@ -53,6 +53,7 @@ void AdsStandIn::Send(AdFormat format, Kind kind, const AdEvent& event) const {
 
 void AdsStandIn::Load(AdFormat format, const std::string& adUnitId) {
     Record("load", {{"format", EnumName(format)}, {"unit", adUnitId}});
+    m_units.insert({format, adUnitId});
     const Behaviour behaviour = m_behaviours[format];
     if (behaviour == Behaviour::Stall) return;
 
@@ -107,10 +108,11 @@ void AdsStandIn::Present(AdFormat format, const AdEvent& event) {
 
 void AdsStandIn::ShowMediationDebugger() {
     Record("debugger");
-    SimulatedSheet::Show({.service = "Ad",
-                          .title = "Mediation debugger",
-                          .text = "Ads loaded: " + std::to_string(m_loaded.size()),
-                          .choices = {{"DONE"}}});
+    std::string text = m_isInitialized ? "Initialised, with the simulated network." : "Not initialised yet.";
+    for (const auto& [format, unit] : m_units)
+        text += "\n" + EnumName(format) + " " + unit + ": " + (IsReady(format, unit) ? "ready" : "not loaded");
+    SimulatedSheet::Show(
+        {.service = "Ad", .title = "Mediation debugger", .text = text, .picture = "icons/ad", .choices = {{"DONE"}}});
 }
 
 void AdsStandIn::Stage(const Json& orders) {

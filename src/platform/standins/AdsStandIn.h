@@ -7,7 +7,8 @@
 #include <map>
 #include <set>
 
-/// Shows a sheet in place of each ad: tap "FINISH VIDEO" or "CLOSE EARLY", and on an interstitial "CLOSE AD".
+/// Shows a sheet in place of each ad: tap "FINISH VIDEO" or "CLOSE EARLY", and on an interstitial "CLOSE AD". The
+/// mediation debugger's sheet tells which units are ready.
 /// Stage {"ads": {"rewarded": "NoFill", "interstitial": "Fill"}}; an order holds until the next, and an ad that is
 /// already loaded stays. {"ads": {"drop": true}} throws those away.
 class AdsStandIn : public AdSdk, public StandIn, Tracked {
@@ -33,5 +34,7 @@ private:
     bool m_isInitialized = false;
     std::map<AdFormat, Behaviour> m_behaviours;
     std::set<std::pair<AdFormat, std::string>> m_loaded;
+    /// Every unit asked for, for the debugger.
+    std::set<std::pair<AdFormat, std::string>> m_units;
     std::map<std::pair<AdFormat, AdEvent::Kind>, std::vector<Handler>> m_handlers;
 };

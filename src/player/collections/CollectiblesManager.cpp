@@ -19,8 +19,9 @@ Map::mapped_type ValueOrEmpty(const Map& map, const typename Map::key_type& key)
 } // namespace
 
 Routine CollectiblesManager::UpdateCollectiblesRoutine() {
-    return AWSController::Instance()->SignedGetAsync("player/" + PlayerDataManager::Instance()->PlayerId(),
-                                                     "category=collections", Guard(&CollectiblesManager::OnRefreshed));
+    return AWSController::Instance()->SignedGetAsync(
+        FormatPath("player/{0}", PlayerDataManager::Instance()->PlayerId()), "category=collections",
+        Guard(&CollectiblesManager::OnRefreshed));
 }
 
 void CollectiblesManager::OnRefreshed(const Json& reply) {
@@ -36,7 +37,7 @@ void CollectiblesManager::OnRefreshed(const Json& reply) {
 }
 
 void CollectiblesManager::ClaimCompletedCollection(CollectiblesType collection, ClaimCallback onComplete) {
-    const std::string path = Format("collectibles/{0}/{1}", PlayerDataManager::Instance()->PlayerId(), collection);
+    const std::string path = FormatPath("collectibles/{0}/{1}", PlayerDataManager::Instance()->PlayerId(), collection);
     const auto onReply = Guard([this, onComplete](const Json& reply) { OnExchanged(reply, onComplete); });
     LoadingIndicatorOverlay::Instance()->OpenWithAction(AWSController::Instance()->SignedPostAsync(path, "", onReply));
 }

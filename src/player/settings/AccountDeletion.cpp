@@ -2,6 +2,7 @@
 
 #include "backend/login/CasinoServer.h"
 #include "backend/models/BaseModels.h"
+#include "core/Format.h"
 #include "engine/world/Application.h"
 #include "engine/world/Scenes.h"
 #include "lobby/main/MainLobbyOverlay.h"
@@ -43,7 +44,7 @@ Routine Delete() {
     MainLobbyOverlay::Instance()->Close();
     co_await RealSeconds(pauseSeconds);
     LoadingIndicatorOverlay::Instance()->OpenWithAction(AWSController::Instance()->SignedPostAsync(
-        "v2/player/delete/" + PlayerDataManager::Instance()->PlayerId(), "", OnReply));
+        FormatPath("v2/player/delete/{0}", PlayerDataManager::Instance()->PlayerId()), "", OnReply));
 }
 
 Routine AskToType() {

@@ -6,6 +6,7 @@
 #include "engine/world/Scenes.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "platform/AdSdk.h"
+#include "platform/Configuration.h"
 #include "platform/Preferences.h"
 #include "platform/Service.h"
 #include "player/PlayerDataManager.h"
@@ -31,6 +32,9 @@ void SettingsOverlay::Open() {
     ShowSignIn();
     HelpCenterButton.SetActive(RemoteSettings::ShouldDisplayHelpCenter());
     TermsConditionsButton.SetActive(!RemoteSettings::ShouldDisplayHelpCenter());
+    const bool isDevelopment = Configuration::GetFlag("development");
+    m_checkAdsButton.SetActive(isDevelopment);
+    m_reloadButton.SetActive(isDevelopment);
     BaseGameBundleOverlay::Open();
 }
 

@@ -24,7 +24,7 @@ public:
     void OnLoginLogout(const std::string& method);
     void OnClickDeleteAccount();
 
-    // For developers: no control of the screen calls these.
+    // For developers: shown only in a development build.
     void OnCheckAds();
     void OnReload();
 
@@ -58,6 +58,8 @@ private:
     Button avatarButton{this, "avatarButton", &SettingsOverlay::OnClickAvatar};
     Button editNameButton{this, "editNameButton", &SettingsOverlay::EditNameButton};
     Button closeButton{this, "closeButton", &SettingsOverlay::OnClickClose};
+    Button m_checkAdsButton{this, "m_checkAdsButton", &SettingsOverlay::OnCheckAds};
+    Button m_reloadButton{this, "m_reloadButton", &SettingsOverlay::OnReload};
 
     Label CopyrightText{this, "CopyrightText"};
     Label userId{this, "userId"};

@@ -27,6 +27,8 @@ Popup {
     property alias avatarRing: ring
     property alias playerTier: tier
     property alias m_inputField: nameInput
+    property alias m_checkAdsButton: checkAds
+    property alias m_reloadButton: reload
     property string defaultAvatar: "topbar/avatar"
 
     component Entry: PushButton {
@@ -35,6 +37,14 @@ Popup {
         size: 46
         tint: Style.blue
         Layout.fillWidth: true
+    }
+    // The developers' tools: small, and out of the way of the player's buttons.
+    component Tool: PushButton {
+        visible: false
+        implicitWidth: 290
+        implicitHeight: 80
+        size: 32
+        tint: Style.violet
     }
 
     title: "SETTINGS"
@@ -99,7 +109,11 @@ Popup {
         Entry { id: deleteAccount; text: "DELETE ACCOUNT"; tint: Style.red }
     }
     RowLayout {
+        spacing: 24
+
         Caption { id: copyright; size: 32; horizontalAlignment: Text.AlignLeft; Layout.fillWidth: true }
+        Tool { id: checkAds; text: "CHECK ADS"; picture: "icons/ad" }
+        Tool { id: reload; text: "RELOAD"; picture: "profile/reload" }
         Caption { id: version; size: 32 }
     }
 

@@ -3,7 +3,6 @@
 #include "backend/AWSController.h"
 #include "backend/models/BaseModels.h"
 #include "bingo/BingoDataManager.h"
-#include "core/Encoding.h"
 #include "core/Format.h"
 #include "player/PlayerDataManager.h"
 #include "services/events/EventManager.h"
@@ -51,8 +50,9 @@ const OptionTexts& TextsOf(CashClaim::Option option) {
 } // namespace
 
 std::string CashClaim::WebFormAddress(bool reclaim) const {
-    return Format("{0}?prizeid={1}&cur1={2}&cur3={3}{4}", AWSController::webUIEndpoint(),
-                  Encoding::EscapeUrl(offer.prizeId), offer.cur1, offer.cur3, reclaim ? "&reclaim=true" : "");
+    return AWSController::webUIEndpoint() +
+           FormatPath("?prizeid={0}&cur1={1}&cur3={2}", offer.prizeId, offer.cur1, offer.cur3) +
+           (reclaim ? "&reclaim=true" : "");
 }
 
 Action CashClaim::Settle(ResultState state) {
@@ -77,8 +77,8 @@ void CashClaim::CompleteWebForm() {
 }
 
 void CashClaim::Convert(Option option, Action onReplied) {
-    const std::string path = "cashwins/convert/" + Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId()) +
-                             "/" + Encoding::EscapeUrl(offer.prizeId);
+    const std::string path =
+        FormatPath("cashwins/convert/{0}/{1}", PlayerDataManager::Instance()->PlayerId(), offer.prizeId);
     const int ticketsHeld = BingoDataManager::Instance()->NumberOfPrizeRoundCards();
     const auto onReply = [claim = shared_from_this(), option, onReplied, ticketsHeld](const Json& reply) {
         claim->OnConverted(option, reply, ticketsHeld);

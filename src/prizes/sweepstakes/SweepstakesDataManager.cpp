@@ -71,7 +71,7 @@ void SweepstakesDataManager::InitSweepstakesWinners(const std::vector<Sweepstake
 
 Routine SweepstakesDataManager::UpdateSweepstakesAsync(Callback callback) {
     return AWSController::Instance()->SignedGetAsync(
-        Format("player/{0}", PlayerDataManager::Instance()->PlayerId()), "category=list-active-sweeps",
+        FormatPath("player/{0}", PlayerDataManager::Instance()->PlayerId()), "category=list-active-sweeps",
         Guard([this, callback](const Json& json) {
             const auto reply = FromJson<CurrentSweepstakesResponseModel>(json);
             if (reply.status) InitSweepstakes(reply.activeSweeps);

@@ -47,7 +47,7 @@ private:
 };
 
 Routine GetBatch(const char* path, AWSController::Callback onReply) {
-    return AWSController::Instance()->SignedGetAsync(Format(path, PlayerDataManager::Instance()->PlayerId()), "",
+    return AWSController::Instance()->SignedGetAsync(FormatPath(path, PlayerDataManager::Instance()->PlayerId()), "",
                                                      std::move(onReply));
 }
 

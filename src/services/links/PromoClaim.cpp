@@ -2,7 +2,7 @@
 
 #include "backend/AWSController.h"
 #include "backend/models/BaseModels.h"
-#include "core/Encoding.h"
+#include "core/Format.h"
 #include "player/PlayerDataManager.h"
 #include "services/events/EventManager.h"
 #include "shell/loading/LoadingIndicatorOverlay.h"
@@ -36,7 +36,7 @@ const char* FailureMessage(std::string_view errorCode) {
 
 void PromoClaim::Send(DeepLinkManager::PromoCallback callback) {
     Routine request = AWSController::Instance()->SignedPostAsync(
-        "promocodes/" + PlayerDataManager::Instance()->PlayerId(), JsonText({{"promoCode", m_promo}}),
+        FormatPath("promocodes/{0}", PlayerDataManager::Instance()->PlayerId()), JsonText({{"promoCode", m_promo}}),
         [claim = shared_from_this(), callback](const Json& reply) { claim->OnReply(reply, callback); });
     if (m_silent)
         DeepLinkManager::Instance()->StartRoutine(std::move(request));
@@ -77,8 +77,8 @@ Routine PromoClaim::DoublePromoRewardPrompt(std::shared_ptr<PromoClaim> claim) {
 void PromoClaim::OnAdEnded(bool success) {
     if (!success)
         return PromptOverlay::Instance()->Open("Advertisement", "You failed to finish the ads to claim the reward.");
-    // The code may come from a link, and the placement becomes part of a signed path.
-    AdsManager::Instance()->ValidateRewardedAdWatch("PROMO_CODE_DOUBLE_" + Encoding::EscapeUrl(m_promo),
+    // The code may come from a link; the placement is escaped where it becomes part of the path.
+    AdsManager::Instance()->ValidateRewardedAdWatch("PROMO_CODE_DOUBLE_" + m_promo,
                                                     std::bind_front(&PromoClaim::OnValidated, shared_from_this()));
 }
 

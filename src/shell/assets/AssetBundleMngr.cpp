@@ -65,6 +65,11 @@ std::string AssetBundleMngr::GetAssetbundleURL(const std::string& bundle, const 
 
 Routine AssetBundleMngr::DownloadAssetBundleAsync(std::string bundle, ProgressCallback OnProgress,
                                                   BundleCallback OnComplete, std::string urlOverride) {
+    return Download(std::move(bundle), std::move(OnProgress), std::move(OnComplete), std::move(urlOverride), 0);
+}
+
+Routine AssetBundleMngr::Download(std::string bundle, ProgressCallback OnProgress, BundleCallback OnComplete,
+                                  std::string urlOverride, int retries) {
     const Attempt attempt("DownloadAssetBundleAsync", bundle, urlOverride);
     std::optional<BundleCache::Result> result = cache.LoadLocally(bundle, attempt.url);
     if (!result) {
@@ -78,7 +83,8 @@ Routine AssetBundleMngr::DownloadAssetBundleAsync(std::string bundle, ProgressCa
     }
 
     if (!result->bundle) attempt.LogError(result->error);
-    if (result->bundle || networkErrorRetryCount >= std::ssize(AWSController::RETRY_WAIT_ERROR)) {
+    const auto mostRetries = std::ssize(AWSController::RETRY_WAIT_ERROR);
+    if (result->bundle || networkErrorRetryCount >= mostRetries || retries >= mostRetries) {
         attempt.RecordOutcome(*result);
         networkErrorRetryCount = 0;
         Call(OnComplete, result->bundle);
@@ -87,7 +93,7 @@ Routine AssetBundleMngr::DownloadAssetBundleAsync(std::string bundle, ProgressCa
 
     EventManager::Instance()->Record_App_DownloadAssetBundleFailedRetry(bundle, attempt.loadType, result->error,
                                                                         networkErrorRetryCount);
-    Routine retry = NetworkErrorRetry(bundle, OnProgress, OnComplete, urlOverride);
+    Routine retry = NetworkErrorRetry(bundle, OnProgress, OnComplete, urlOverride, retries + 1);
     // The first retry is silent; later ones block the screen.
     const auto spinner = LoadingIndicatorOverlay::Exist();
     if (networkErrorRetryCount == 0 || (spinner && spinner->IsActive()))
@@ -97,10 +103,10 @@ Routine AssetBundleMngr::DownloadAssetBundleAsync(std::string bundle, ProgressCa
 }
 
 Routine AssetBundleMngr::NetworkErrorRetry(std::string bundle, ProgressCallback OnProgress, BundleCallback OnComplete,
-                                           std::string urlOverride) {
+                                           std::string urlOverride, int retries) {
     co_await Seconds(AWSController::RETRY_WAIT_ERROR[networkErrorRetryCount]);
     ++networkErrorRetryCount;
-    co_await DownloadAssetBundleAsync(bundle, OnProgress, OnComplete, urlOverride);
+    co_await Download(bundle, OnProgress, OnComplete, urlOverride, retries);
 }
 
 AssetBundle AssetBundleMngr::DownloadAssetBundle(const std::string& bundle, const std::string& urlOverride) {

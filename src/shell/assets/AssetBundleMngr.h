@@ -43,9 +43,13 @@ public:
                                             ProgressCallback OnProgress, std::function<void(Node)> OnComplete);
 
 private:
+    /// `retries` are those that this download has made, which bound it whatever the shared count says.
+    Routine Download(std::string bundle, ProgressCallback OnProgress, BundleCallback OnComplete,
+                     std::string urlOverride, int retries);
     Routine NetworkErrorRetry(std::string bundle, ProgressCallback OnProgress, BundleCallback OnComplete,
-                              std::string urlOverride);
+                              std::string urlOverride, int retries);
 
-    /// Shared by all downloads: the retries made in this run of failures.
+    /// Shared by all downloads: the retries made in this run of failures, which choose each wait. Any download's end
+    /// starts it again.
     int networkErrorRetryCount = 0;
 };

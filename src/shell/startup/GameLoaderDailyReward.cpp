@@ -19,7 +19,7 @@ Routine GameLoader::GetDailyLoginReward(bool fromLogin) {
     // One claim at a time, and the loader's own, so that its reward is shown whatever becomes of the caller.
     if (isDue && !m_dailyRewardClaim) {
         m_dailyRewardClaim = StartRoutine(AWSController::Instance()->SignedPostAsync(
-            Format("rewards/{0}/DAILY_BONUS", player->PlayerId()), "",
+            FormatPath("rewards/{0}/DAILY_BONUS", player->PlayerId()), "",
             [this, fromLogin](const Json& reply) { OnDailyLoginReward(reply, fromLogin); }));
     }
     co_await m_dailyRewardClaim;

@@ -2,7 +2,6 @@
 
 #include "backend/AWSController.h"
 #include "backend/models/BaseModels.h"
-#include "core/Encoding.h"
 #include "core/Format.h"
 #include "platform/Device.h"
 #include "player/PlayerDataManager.h"
@@ -77,11 +76,10 @@ void SlotsGameController::Init(std::shared_ptr<ActiveTournamentDataModel> tourna
     if (!record) return ReportLoadFailure();
     m_themeType = record->type;
 
-    std::string query = Format("type={0}&theme={1}&playerid={2}&category={3}", Text::ToLower(EnumName(m_themeType)),
-                               Text::ToLower(Profile::CurrentTheme.Name()),
-                               Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId()), BetCategory());
-    if (m_tournamentDetails)
-        query = Format("{0}&tidvr={1}", query, Encoding::EscapeUrl(m_tournamentDetails->tournamentId));
+    std::string query = FormatPath("type={0}&theme={1}&playerid={2}&category={3}", Text::ToLower(EnumName(m_themeType)),
+                                   Text::ToLower(Profile::CurrentTheme.Name()),
+                                   PlayerDataManager::Instance()->PlayerId(), BetCategory());
+    if (m_tournamentDetails) query += FormatPath("&tidvr={0}", m_tournamentDetails->tournamentId);
     AWSController::Instance()->SignedGet("slots", query, Guard([this, visit = m_visit](const Json& reply) {
                                              if (visit == m_visit) OnMachineData(reply);
                                          }));

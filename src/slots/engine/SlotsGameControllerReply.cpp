@@ -2,7 +2,6 @@
 
 #include "slots/engine/SlotsGameController.h"
 
-#include "core/Encoding.h"
 #include "core/Format.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "player/PlayerDataManager.h"
@@ -42,8 +41,8 @@ std::string SlotsGameController::SpinPath() const {
     const std::string table = m_tournamentDetails             ? m_tournamentDetails->tournamentId
                               : category < categoryIds.size() ? categoryIds[category]
                                                               : "";
-    return Format("slots/{0}/{1}/{2}/{3}", Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId()),
-                  SlotsHUD::Instance()->TotalBet(), Encoding::EscapeUrl(m_dataHolder.pk), Encoding::EscapeUrl(table));
+    return FormatPath("slots/{0}/{1}/{2}/{3}", PlayerDataManager::Instance()->PlayerId(),
+                      SlotsHUD::Instance()->TotalBet(), m_dataHolder.pk, table);
 }
 
 SlotsGameController::Outcome SlotsGameController::HandleSpinReply(const Json& reply, bool isFreeSpin) {

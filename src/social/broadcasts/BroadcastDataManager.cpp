@@ -71,7 +71,7 @@ Routine BroadcastDataManager::UpdateBroadcastsAsync(StatusCallback callback) {
         Call(callback, reply.status);
     };
     co_await AWSController::Instance()->SignedGetAsync(
-        "broadcasts/list/", Format("type=active&playerid={0}", Social::OwnId()), Guard(store));
+        "broadcasts/list/", FormatPath("type=active&playerid={0}", Social::OwnId()), Guard(store));
     co_await EndOfFrame();
 }
 

@@ -47,7 +47,7 @@ Routine InviteFriendsItem::OpenSendInviteDialog() {
     // The answer may come after this row is gone, but must not come after a reload.
     Service<ShareSheet>().Share({.subject = RemoteSettings::InviteDefaultEmailSubject(),
                                  .text = RemoteSettings::InviteDefaultMessage(),
-                                 .url = Format(RemoteSettings::FriendInviteURL(), Social::OwnId()),
+                                 .url = FormatPath(RemoteSettings::FriendInviteURL(), Social::OwnId()),
                                  .title = RemoteSettings::InviteDefaultEmailSubject(),
                                  .picture = m_image_invite,
                                  .fileName = "invite.jpg"},

@@ -54,7 +54,7 @@ Routine SendGifts::Load() {
     }
 
     SentGiftsResponseModel sent;
-    co_await AWSController::Instance()->SignedGetAsync("gifts/list/" + Social::OwnId(), "type=sent",
+    co_await AWSController::Instance()->SignedGetAsync(FormatPath("gifts/list/{0}", Social::OwnId()), "type=sent",
                                                        [&sent](const Json& reply) { ReadJson(reply, sent); });
     if (!sent.status) PromptOverlay::Instance()->Open("Error", "There was an error getting your sent gifts.");
 

@@ -38,15 +38,16 @@ void BatchReceiveGifts::SetReceivedState(bool sent) {
 
 void BatchReceiveGifts::ReceiveAllGifts() {
     const auto list = GetNode().GetComponentInParent<InboxItems>();
-    Social::Post("gifts/claim/all/" + Social::OwnId(), "", [list, rows = list->UnclaimedGifts()](const Json& json) {
-        const auto reply = FromJson<AWSResponseModels::BatchGiftClaimResponseModel>(json);
-        if (!reply.status)
-            return PromptOverlay::Instance()->Open("Claim Gift",
-                                                   "Sorry, there was an error claiming these gifts, please try again.");
-        Reward(reply.giftData);
-        for (const auto& row : rows) {
-            TopBarHUD::Instance()->DecrementAllUnreadIndicators(std::nullopt, true, std::nullopt);
-            if (list) list->GiftAccepted(row);
-        }
-    });
+    Social::Post(FormatPath("gifts/claim/all/{0}", Social::OwnId()), "",
+                 [list, rows = list->UnclaimedGifts()](const Json& json) {
+                     const auto reply = FromJson<AWSResponseModels::BatchGiftClaimResponseModel>(json);
+                     if (!reply.status)
+                         return PromptOverlay::Instance()->Open(
+                             "Claim Gift", "Sorry, there was an error claiming these gifts, please try again.");
+                     Reward(reply.giftData);
+                     for (const auto& row : rows) {
+                         TopBarHUD::Instance()->DecrementAllUnreadIndicators(std::nullopt, true, std::nullopt);
+                         if (list) list->GiftAccepted(row);
+                     }
+                 });
 }

@@ -127,7 +127,8 @@ void InboxItem::MarkAsRead() {
         LowerBadge();
         EventManager::Instance()->Record_Player_MarkInboxItemAsRead(message.inboxItemId);
     };
-    Social::Post("inbox/" + Social::OwnId(), JsonText({{"read", true}, {"inboxItemId", message.inboxItemId}}), onReply);
+    Social::Post(FormatPath("inbox/{0}", Social::OwnId()),
+                 JsonText({{"read", true}, {"inboxItemId", message.inboxItemId}}), onReply);
     if (!message.action.empty())
         DeepLinkManager::Instance()->ProcessAction(message.action, message.arg1, message.arg2, message.returnToHome);
 }

@@ -1,6 +1,7 @@
 #include "social/inbox/InboxItems.h"
 
 #include "backend/AWSController.h"
+#include "core/Format.h"
 #include "engine/world/Clock.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/assets/SpriteStorage.h"
@@ -30,10 +31,10 @@ Routine InboxItems::Load() {
     const bool showsCash = RemoteSettings::ShouldDisplayCash();
     Pending<AWSResponseModels::ReceivedGiftsResponseModel> giftsReply;
     Pending<AWSResponseModels::InboxResponseModel> inboxReply;
-    StartRoutine(FetchList("gifts/list/" + Social::OwnId(), "type=received&days=30",
+    StartRoutine(FetchList(FormatPath("gifts/list/{0}", Social::OwnId()), "type=received&days=30",
                            "There was an error retrieving your gifts.", giftsReply));
-    StartRoutine(
-        FetchList("inbox/" + Social::OwnId(), "days=30", "There was an error retrieving your inbox.", inboxReply));
+    StartRoutine(FetchList(FormatPath("inbox/{0}", Social::OwnId()), "days=30",
+                           "There was an error retrieving your inbox.", inboxReply));
     const auto gifts = co_await giftsReply;
     const auto records = co_await inboxReply;
 

@@ -62,7 +62,7 @@ void AdsManager::ValidateRewardedAdWatch(const std::string& placement, ReplyCall
 Routine AdsManager::Validate(std::string placement, ReplyCallback callback) {
     // An ad can outlast a reload, and then there is nobody to credit until the login is through.
     co_await Until([] { return PlayerDataManager::Instance() && PlayerDataManager::Instance()->HasPlayer(); });
-    const std::string path = "rewardedvideo/" + PlayerDataManager::Instance()->PlayerId() + "/" + placement;
+    const std::string path = FormatPath("rewardedvideo/{0}/{1}", PlayerDataManager::Instance()->PlayerId(), placement);
     co_await AWSController::Instance()->SignedPostAsync(path, "", [&](const Json& reply) { Call(callback, reply); });
 }
 

@@ -1,6 +1,6 @@
 #include "store/legacy/CouponOverlay.h"
 
-#include "core/Encoding.h"
+#include "core/Format.h"
 #include "platform/Configuration.h"
 #include "platform/Device.h"
 
@@ -24,6 +24,6 @@ void CouponOverlay::Redeem() {
     m_loading.SetActive(true);
     m_redeemPanel.SetActive(false);
     Service<Device>().OpenUrl(Configuration::GetText("stores.webUrl") +
-                              "redeem?code=" + Encoding::EscapeUrl(m_inputCode.Text()));
+                              FormatPath("redeem?code={0}", m_inputCode.Text()));
     Close();
 }

@@ -27,7 +27,7 @@ Routine BuyTicket(IAPDataModel ticket, Action onDone) {
     const int ticketsHeld = BingoDataManager::Instance()->NumberOfPrizeRoundCards();
     bool isBought = false;
     co_await AWSController::Instance()->SignedPostAsync(
-        "purchase/" + player->PlayerId() + "/" + ticket.id, "",
+        FormatPath("purchase/{0}/{1}", player->PlayerId(), ticket.id), "",
         [&](const Json& reply) { isBought = AWSResponseModels::Succeeded(reply); });
 
     if (isBought) {

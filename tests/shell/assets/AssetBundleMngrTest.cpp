@@ -62,6 +62,20 @@ TEST_F(AssetBundleMngrTest, AnotherDownloadsSuccessDoesNotEndTheWait) {
     EXPECT_THAT(outcomes, ElementsAre("level2", "level1"));
 }
 
+TEST_F(AssetBundleMngrTest, OthersSuccessesDoNotLetAFailingDownloadRetryForEver) {
+    Spoil("level1", -1);
+    const RoutineHandle failing = Download("level1");
+    // Each success starts the shared count again; the cached one succeeds at once.
+    for (int round = 0; failing && round < 30; ++round) {
+        pilot.Wait(2);
+        Finish(Download("level2"));
+    }
+    EXPECT_FALSE(failing);
+    EXPECT_EQ(pilot.Backend().Sent("android/level1").size(), 7u);
+    EXPECT_EQ(std::ranges::count(outcomes, "nothing"), 1);
+    pilot.UntilGone("LoadingIndicatorOverlay");
+}
+
 TEST_F(AssetBundleMngrTest, RefusesDamagedAndHostileBundles) {
     const auto serving = [](const std::string& archive) { return Json{{"bodyBase64", Encoding::ToBase64(archive)}}; };
     const Json faults[] = {

@@ -15,6 +15,15 @@ GALLERY_SCREEN(SettingsOverlay_Everything) {
     SettingsOverlay::Instance()->Open();
 }
 
+GALLERY_DEVELOPMENT_SCREEN(SettingsOverlay_Development) {
+    SettingsOverlay::Instance()->Open();
+}
+
+GALLERY_DEVELOPMENT_SCREEN(SimulatedSheet_MediationDebugger) {
+    SettingsOverlay::Instance()->Open();
+    pilot.Tap("CHECK ADS");
+}
+
 GALLERY_SCREEN(AvatarOverlay) {
     AvatarOverlay::Instance()->Open();
     pilot.Tap("Cleo");

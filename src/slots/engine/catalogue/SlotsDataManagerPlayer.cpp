@@ -3,7 +3,6 @@
 #include "slots/engine/catalogue/SlotsDataManager.h"
 
 #include "backend/AWSController.h"
-#include "core/Encoding.h"
 #include "core/Format.h"
 #include "lobby/machines/MachineSelectionOverlay.h"
 #include "lobby/main/MainLobbyOverlay.h"
@@ -11,8 +10,8 @@
 
 namespace {
 
-std::string EscapedPlayerId() {
-    return Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId());
+const std::string& PlayerId() {
+    return PlayerDataManager::Instance()->PlayerId();
 }
 
 std::vector<SlotsUnlockedDataModel>& UnlockedMachines() {
@@ -24,7 +23,7 @@ std::vector<SlotsUnlockedDataModel>& UnlockedMachines() {
 Routine SlotsDataManager::UpdateSlotSettingsAsync(std::function<void(bool)> callback) {
     SlotsResponseModel response;
     co_await AWSController::Instance()->SignedGetAsync("settings",
-                                                       Format("category=slots&playerid={0}", EscapedPlayerId()),
+                                                       FormatPath("category=slots&playerid={0}", PlayerId()),
                                                        [&response](const Json& reply) { ReadJson(reply, response); });
     const bool usable = response.status && response.data;
     if (usable) InitSlots(*response.data);
@@ -32,7 +31,7 @@ Routine SlotsDataManager::UpdateSlotSettingsAsync(std::function<void(bool)> call
 }
 
 void SlotsDataManager::UpdateUnlockedMachines() {
-    StartRoutine(AWSController::Instance()->SignedGetAsync(Format("player/{0}", EscapedPlayerId()),
+    StartRoutine(AWSController::Instance()->SignedGetAsync(FormatPath("player/{0}", PlayerId()),
                                                            "category=player-unlocked-machines",
                                                            Guard(&SlotsDataManager::OnUnlockedMachines)));
 }

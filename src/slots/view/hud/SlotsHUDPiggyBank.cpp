@@ -3,7 +3,6 @@
 #include "backend/AWSController.h"
 #include "backend/models/RewardModels.h"
 #include "backend/models/SpinModels.h"
-#include "core/Encoding.h"
 #include "core/Format.h"
 #include "engine/Tween.h"
 #include "lobby/topbar/TopBarHUD.h"
@@ -149,8 +148,8 @@ void SlotsHUD::OnPiggyBankAd(bool watched, const std::string& status) {
 }
 
 void SlotsHUD::ClaimPiggyBank() {
-    const std::string player = Encoding::EscapeUrl(PlayerDataManager::Instance()->PlayerId());
-    AWSController::Instance()->SignedPost(Format("rewards/{0}/PIGGYBANK", player), "", OnPiggyBankClaimed);
+    AWSController::Instance()->SignedPost(
+        FormatPath("rewards/{0}/PIGGYBANK", PlayerDataManager::Instance()->PlayerId()), "", OnPiggyBankClaimed);
 }
 
 void SlotsHUD::OnPiggyBankClaimed(const Json& reply) {
