@@ -37,8 +37,11 @@ Overlay {
         // The grid runs on to the screen's edge, below the close button.
         readonly property real closeRoom: close.anchors.topMargin - Style.headerHeight + close.height - 30
 
-        Item { id: closed; anchors { fill: parent; leftMargin: 110; topMargin: area.closeRoom } }
-        Item { id: opened; anchors { fill: parent; leftMargin: drawer.width + Style.gap; topMargin: area.closeRoom } }
+        // Clear of the drawer's handle, whether the drawer is in or out.
+        readonly property real handleRoom: 110
+
+        Item { id: closed; anchors { fill: parent; leftMargin: area.handleRoom; topMargin: area.closeRoom } }
+        Item { id: opened; anchors { fill: parent; leftMargin: drawer.width + area.handleRoom; topMargin: area.closeRoom } }
         Item {
             id: panel
             x: closed.x
