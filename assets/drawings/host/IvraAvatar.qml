@@ -6,6 +6,7 @@ import ".."
 Item {
     id: root
     property color tone: Style.pink
+    property real shadow: 0
 
     Item {
         width: 400
@@ -13,7 +14,7 @@ Item {
         scale: root.width / width
         transformOrigin: Item.TopLeft
 
-        Slab { x: 10; y: 10; width: 380; height: 380; radius: 190; tint: root.tone; rim: Style.gold; rimWidth: 14; gloss: 0; shadow: 0 }
+        Slab { x: 10; y: 10; width: 380; height: 380; radius: 190; tint: root.tone; rim: Style.gold; rimWidth: 14; gloss: 0; shadow: root.shadow }
         Light { x: 40; y: 30; width: 320; height: 320; tint: "#b0ffffff" }
         Item {
             x: 24

@@ -34,8 +34,14 @@ Overlay {
         clip: true
         Behavior on anchors.leftMargin { NumberAnimation { duration: 500; easing.type: Easing.InOutCubic } }
 
-        Item { id: closed; anchors { fill: parent; leftMargin: 110; rightMargin: 150 } }
-        Item { id: opened; anchors { fill: parent; leftMargin: drawer.width + Style.gap; rightMargin: 150 } }
+        // The grid runs on to the screen's edge, below the close button.
+        readonly property real closeRoom: close.anchors.topMargin - Style.headerHeight + close.height - 30
+
+        // Clear of the drawer's handle, whether the drawer is in or out.
+        readonly property real handleRoom: 110
+
+        Item { id: closed; anchors { fill: parent; leftMargin: area.handleRoom; topMargin: area.closeRoom } }
+        Item { id: opened; anchors { fill: parent; leftMargin: drawer.width + area.handleRoom; topMargin: area.closeRoom } }
         Item {
             id: panel
             x: closed.x

@@ -13,11 +13,11 @@ Item {
         property int page
 
         caption: "Page " + (page + 1)
-        width: 64
-        height: 64
+        width: 52
+        height: 52
 
         Slab {
-            width: 36
+            width: 32
             height: width
             radius: width / 2
             tint: dot.page === root.currentPage ? Style.gold : Style.violet
@@ -29,13 +29,13 @@ Item {
     width: Style.cardWidth
     height: Style.cardHeight
 
-    SweepstakesItem { id: shown }
+    SweepstakesItem { id: shown; paged: pages.visible }
     Item {
         id: fade
         visible: false
         anchors.fill: parent
 
-        SweepstakesItem { id: coming }
+        SweepstakesItem { id: coming; paged: pages.visible }
     }
     Well {
         visible: pages.visible
@@ -43,5 +43,6 @@ Item {
         rim: Style.gold
         anchors { fill: pages; topMargin: 6; bottomMargin: 6 }
     }
-    Row { id: pages; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom } }
+    // Inside the card, below its closing date.
+    Row { id: pages; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 } }
 }

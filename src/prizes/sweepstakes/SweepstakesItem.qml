@@ -4,6 +4,8 @@ import Brivana
 FlipCard {
     id: root
     property bool small: false
+    // Kept free at the foot of the front, for the page dots of a rotating card.
+    property bool paged: false
     property string shortCode
     // One of the seasons below, or 0 to go by the short code.
     property int special: 0
@@ -69,9 +71,9 @@ FlipCard {
         },
         Title {
             id: ends
-            size: root.small ? 32 : 52
+            size: root.small ? 32 : root.paged ? 46 : 52
             x: 24
-            y: root.height - height - (root.small ? 24 : 38)
+            y: root.height - height - (root.small ? 24 : root.paged ? 60 : 38)
             width: root.width - 2 * x
         }
     ]

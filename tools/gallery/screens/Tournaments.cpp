@@ -44,6 +44,23 @@ GALLERY_SCREEN(TournamentLobby_Locked) {
         cards[index]->Init(std::make_shared<ActiveTournamentDataModel>(samples[index]), false);
 }
 
+GALLERY_SCREEN(TournamentLobby_LongPrizes) {
+    OpenLobby(pilot);
+    const auto& cards = TournamentLobby::Exist()->activeTournaments;
+    const int64_t later = Clock::UtcNow().AddDays(2).ToUnixMilliseconds();
+    const ActiveTournamentDataModel samples[] = {
+        {.endEpoch = later,
+         .slotTheme = "PirateQuest",
+         .tier1Prize = {{.numWinners = 1, .cur1 = 98'765.432f}},
+         .isProgressive = true,
+         .perMinuteIntervalIncreaseValue = 0.05f},
+        {.endEpoch = later, .slotTheme = "Zeus", .tier1Prize = {{.numWinners = 3, .cur1 = 416'666.67f}}},
+        {.endEpoch = later, .slotTheme = "Viking", .tier1Prize = {{.cur3 = 987'654'321'000}}},
+    };
+    for (size_t index = 0; index < std::size(samples); ++index)
+        cards[index]->Init(std::make_shared<ActiveTournamentDataModel>(samples[index]), false);
+}
+
 GALLERY_SCREEN(TournamentItem_Back) {
     OpenLobby(pilot);
     for (const auto& card : TournamentLobby::Exist()->activeTournaments | std::views::take(3)) {

@@ -40,10 +40,21 @@ Overlay {
         width: closed.width
         height: closed.height
 
+        Item { id: window; anchors { fill: parent; margins: 46; topMargin: 110 } }
         Scroller {
             id: scroller
+            // The window holds whole columns only, a little smaller where a part of one more would show.
+            readonly property real room: window.width - 2 * holder.x
+            readonly property real column: add.width + holder.spacing
+            readonly property int columns: Math.max(1, Math.round((room + holder.spacing) / column))
+            readonly property real fit: Math.min(
+                1, room / (columns * column - holder.spacing), window.height / (2 * add.height + holder.spacing))
+
+            width: (columns * column - holder.spacing) * fit + 2 * holder.x
             horizontal: true
-            anchors { fill: parent; margins: 46; topMargin: 110 }
+            // The holder's width, set by the overlay, counts a gap after every column.
+            contentWidth: (holder.width - holder.spacing) * fit + 2 * holder.x
+            anchors { horizontalCenter: window.horizontalCenter; top: window.top; bottom: window.bottom }
 
             Grid {
                 id: holder
@@ -51,7 +62,9 @@ Overlay {
                 flow: Grid.TopToBottom
                 spacing: Style.gap
                 x: 18
-                y: (scroller.height - height) / 2
+                y: (scroller.height - height * scroller.fit) / 2
+                scale: scroller.fit
+                transformOrigin: Item.TopLeft
 
                 Touchable {
                     id: add
@@ -79,7 +92,7 @@ Overlay {
             width: Math.min(scroller.width - 760, 1100)
             picture: "icons/slots"
             text: "No favorites yet. Hold any machine on the slots screen for two seconds to add it here."
-            anchors { left: scroller.left; leftMargin: 720; verticalCenter: scroller.verticalCenter }
+            anchors { left: scroller.left; leftMargin: holder.x + scroller.column * scroller.fit + 70; verticalCenter: scroller.verticalCenter }
         }
         Rectangle {
             id: fade

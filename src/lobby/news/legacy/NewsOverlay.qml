@@ -18,6 +18,11 @@ Overlay {
     readonly property real pageWidth: 520
     readonly property real pageHeight: 790
     readonly property real spacing: pageWidth + 50
+    // Beside the pages, for an arrow each.
+    readonly property real arrowRoom: 164
+    // Whole pages only: the one in the middle and as many pairs of neighbours as fit between the arrows.
+    readonly property int shownPages:
+        Math.max(1, 2 * Math.floor(((width - 60 - 2 * arrowRoom + 50 + 1) / spacing - 1) / 2) + 1)
 
     component Page: Item {
         property alias picture: picture
@@ -50,7 +55,7 @@ Overlay {
 
     Item {
         id: board
-        width: Math.min(root.width - 60, 2400)
+        width: root.shownPages * root.spacing - 50 + 2 * root.arrowRoom
         height: 1180
         anchors.centerIn: parent
         scale: Math.min(1, (root.height - 60) / height)
@@ -61,8 +66,9 @@ Overlay {
         Item {
             id: stage
             clip: true
+            width: root.shownPages * root.spacing - 50 + 40
             height: root.pageHeight + 40
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 0 }
+            anchors.centerIn: parent
 
             Item { id: point0; width: root.pageWidth; height: root.pageHeight; x: point2.x - 2 * root.spacing; y: 20 }
             Item { id: point1; width: root.pageWidth; height: root.pageHeight; x: point2.x - root.spacing; y: 20 }

@@ -35,7 +35,15 @@ Touchable {
         text: "0"
         size: 48
         material: root.rising ? "gold" : "plain"
-        anchors { fill: parent; leftMargin: 104; rightMargin: plus.visible ? 76 : 22 }
+        // Clear of the plus sign, so that a long balance shrinks before it reaches it.
+        anchors {
+            left: parent.left
+            leftMargin: 104
+            right: plus.visible ? plus.left : parent.right
+            rightMargin: plus.visible ? 18 : 22
+            top: parent.top
+            bottom: parent.bottom
+        }
     }
     Slab {
         id: plus
