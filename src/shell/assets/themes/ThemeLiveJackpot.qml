@@ -3,11 +3,6 @@ import Brivana
 
 ThemeLiveSymbol {
     property alias amount: amount
-    // World units, as its cell's picture, and drawn hanging back down as that is.
-    property real lift: 0
-
-    anchors { topMargin: -lift * SlotsGrid.unit; bottomMargin: lift * SlotsGrid.unit }
-    transform: Translate { y: lift * SlotsGrid.unit }
 
     Title {
         id: amount

@@ -6,10 +6,6 @@ Item {
     // Where it rests: 0 is the top row of the window.
     property int row
     property bool winning: false
-    // World units over its place, for a machine whose jackpot symbols stand higher.
-    property real lift: 0
-    // That machine's jackpot art was drawn from an anchor below its middle; ours is centred, so it hangs back down.
-    readonly property real hang: lift * SlotsGrid.unit
     // An expanding wild hangs down over the next two cells.
     readonly property bool tall: symbol.implicitHeight > 2 * symbol.implicitWidth
 
@@ -30,8 +26,6 @@ Item {
         Picture {
             id: symbol
             property real beat: 1
-            y: -root.hang
-            transform: Translate { y: root.hang }
             width: root.width
             height: root.height * (root.tall ? 3 : 1)
             blur: root.parent.blur
