@@ -87,8 +87,9 @@ private:
     void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason, const std::string& message);
     Routine ValidateDeliveries();
     static Routine Validate(Delivery delivery, std::optional<IAPDataModel> record);
+    /// `ticketsHeld`: the golden tickets held when the purchase was sent to be validated.
     static void Award(const Delivery& delivery, const IAPDataModel& record, const IAPFulfillmentDataModel& goods,
-                      const IAPValuesDataModel& values);
+                      const IAPValuesDataModel& values, int ticketsHeld);
 
     Products allProducts;
     AppStore* m_controller = nullptr;

@@ -1,4 +1,5 @@
 #include "backend/AWSController.h"
+#include "bingo/BingoDataManager.h"
 #include "core/Format.h"
 #include "platform/Service.h"
 #include "player/PlayerDataManager.h"
@@ -114,6 +115,7 @@ Routine IAPManager::Validate(Delivery delivery, std::optional<IAPDataModel> reco
     const std::string path = FormatPath("iap/{0}/{1}", PlayerDataManager::Instance()->PlayerId(), record->id);
     const std::string body = PurchaseRules::ValidationBody(delivery.product.receipt, delivery.offerId);
     EventManager::Instance()->Record_Player_Validate_Purchase_Post(path, body, delivery.isUserCancelled);
+    const int ticketsHeld = BingoDataManager::Instance()->NumberOfPrizeRoundCards();
     Json reply;
     co_await AWSController::Instance()->SignedPostAsync(path, body, [&](const Json& answer) { reply = answer; });
 
@@ -123,17 +125,18 @@ Routine IAPManager::Validate(Delivery delivery, std::optional<IAPDataModel> reco
     if (!response.status)
         ReportFailedValidation(delivery.product.id);
     else if (response.fulfillmentData)
-        Award(delivery, *record, *response.fulfillmentData, response.valuesAfterPurchase);
+        Award(delivery, *record, *response.fulfillmentData, response.valuesAfterPurchase, ticketsHeld);
 }
 
 void IAPManager::Award(const Delivery& delivery, const IAPDataModel& record, const IAPFulfillmentDataModel& goods,
-                       const IAPValuesDataModel& values) {
-    RewardOverlay::Instance()->Open(PurchaseRules::RewardOf(goods), "AWESOME", "YOUR PURCHASE:", [=] {
+                       const IAPValuesDataModel& values, int ticketsHeld) {
+    const auto fulfil = [=] {
         if (values.playerVip)
             VIPFulfillment(values, PassOf(record, goods), "Purchase Complete");
         else if (!goods.boostType.empty())
             BoosterFulfillment(values);
-    });
+    };
+    RewardOverlay::Instance()->Open(PurchaseRules::RewardOf(goods), "AWESOME", "YOUR PURCHASE:", fulfil, ticketsHeld);
 
     const auto player = PlayerDataManager::Instance();
     const auto events = EventManager::Instance();

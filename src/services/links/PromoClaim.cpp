@@ -2,6 +2,7 @@
 
 #include "backend/AWSController.h"
 #include "backend/models/BaseModels.h"
+#include "bingo/BingoDataManager.h"
 #include "core/Format.h"
 #include "player/PlayerDataManager.h"
 #include "services/events/EventManager.h"
@@ -35,6 +36,7 @@ const char* FailureMessage(std::string_view errorCode) {
 } // namespace
 
 void PromoClaim::Send(DeepLinkManager::PromoCallback callback) {
+    m_ticketsHeld = BingoDataManager::Instance()->NumberOfPrizeRoundCards();
     Routine request = AWSController::Instance()->SignedPostAsync(
         FormatPath("promocodes/{0}", PlayerDataManager::Instance()->PlayerId()), JsonText({{"promoCode", m_promo}}),
         [claim = shared_from_this(), callback](const Json& reply) { claim->OnReply(reply, callback); });
@@ -60,7 +62,7 @@ void PromoClaim::OnReply(const Json& json, const DeepLinkManager::PromoCallback&
 
 void PromoClaim::GivePromoCodeReward(const PrizeDataModel& reward) {
     if (m_silent) return;
-    m_rewardId = RewardOverlay::Instance()->Open(reward, "CLAIM", "YOUR REWARD:");
+    m_rewardId = RewardOverlay::Instance()->Open(reward, "CLAIM", "YOUR REWARD:", {}, m_ticketsHeld);
 }
 
 Routine PromoClaim::DoublePromoRewardPrompt(std::shared_ptr<PromoClaim> claim) {

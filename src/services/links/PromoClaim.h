@@ -21,6 +21,8 @@ private:
     std::string m_promo;
     bool m_doubleable;
     bool m_silent;
+    /// The golden tickets held when the claim was sent.
+    int m_ticketsHeld = 0;
     PrizeDataModel m_reward;
     int m_rewardId = 0;
 };
