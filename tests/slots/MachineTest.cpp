@@ -255,6 +255,23 @@ TEST_F(SlotMachine, EachKindOfJackpotIsRevealedAndPlayGoesOn) {
     EXPECT_TRUE(pilot.Backend().CurrentPlayer().vip.endEpoch > 0 && pilot.Backend().CurrentPlayer().tickets > 0);
 }
 
+TEST_F(SlotMachine, TwoMachinesStandTheirJackpotSymbolsAndAnimationsHigher) {
+    const auto heightOf = [](const Node& node) { return node.Position().y; };
+    for (const auto& [theme, lift] :
+         {std::pair(Theme::WildWest, 1.243f), std::pair(Theme::WitchForest, 1.243f), std::pair(Theme::Fairy, 0.0f)}) {
+        Enter(theme);
+        Cell(0, 0)->SetSymbol(SlotSymbol::Minor, true, true);
+        Cell(1, 0)->SetSymbol(SlotSymbol::Ten, true, true);
+        const Node minor = Cell(0, 0)->BaseSpriteRenderer();
+        const Node ten = Cell(1, 0)->BaseSpriteRenderer();
+        EXPECT_NEAR(minor.LocalPosition().y - ten.LocalPosition().y, lift, 0.001) << theme.Name();
+        // Each jackpot animation comes to life where the picture stands.
+        const std::vector<Node> holders = Cell(0, 0)->CellAnimation()->GetNode().Get<Node>("m_holderParent").Children();
+        for (size_t holder = 3; holder < holders.size(); ++holder)
+            EXPECT_NEAR(heightOf(holders[holder].Child(0)), heightOf(minor), 0.001) << theme.Name() << holder;
+    }
+}
+
 TEST_F(SlotMachine, AJackpotSymbolWithoutAKnownPrizeKeepsItsPicture) {
     Enter(Theme::Fairy);
     const auto cell = Cell(0, 0);

@@ -2,6 +2,7 @@
 
 #include "services/settings/RemoteSettings.h"
 #include "shell/assets/SpriteStorage.h"
+#include "shell/support/Profile.h"
 #include "slots/engine/SlotsGameController.h"
 #include "slots/view/cells/SlotsCellAnimation.h"
 
@@ -9,6 +10,17 @@ JackpotPrize SlotsCell::CurrentPrize() {
     const auto machine = SlotsGameController::Instance();
     return {machine->jackpotShowType, machine->jackpotShowValue};
 }
+
+namespace {
+
+/// In world units, over the picture's place in the template.
+constexpr float raisedJackpotLift = 1.243f;
+
+bool RaisesJackpots() {
+    return Profile::CurrentTheme == Theme::WitchForest || Profile::CurrentTheme == Theme::WildWest;
+}
+
+} // namespace
 
 Sprite SlotsCell::ThemeSprite(SlotSymbol symbol) {
     const auto& pictures = SpriteStorage::Instance()->m_themeCell;
@@ -29,6 +41,10 @@ std::optional<Sprite> SlotsCell::SpriteOf(SlotSymbol symbol) {
     return std::nullopt;
 }
 
+float SlotsCell::JackpotLift() {
+    return RaisesJackpots() ? raisedJackpotLift : 0;
+}
+
 bool SlotsCell::ShowsCashAmounts() {
     return RemoteSettings::ShouldDisplayCash() && RemoteSettings::ShouldDisplayInstantWinDollarSign();
 }
@@ -40,6 +56,8 @@ void SlotsCell::SetSymbol(SlotSymbol symbol, bool p_issetSprite, bool p_isNullSp
     instantWinAmountText.SetActive(false);
     if (p_issetSprite) {
         SetInstantWinVisibility(true);
+        // Above where the template puts it, with the prize text that is drawn on it.
+        GetNode().Set("lift", IsJackpotSymbol(symbol) ? JackpotLift() : 0.0f);
         if (const auto sprite = SpriteOf(symbol)) baseSprite = *sprite;
         spriteRenderer.SetSprite(baseSprite);
     } else if (p_isNullSprite) {

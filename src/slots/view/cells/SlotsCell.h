@@ -19,6 +19,8 @@ public:
     /// A jackpot symbol looks like the prize that it offers, and while no known prize is on offer it has no picture to
     /// change to.
     static std::optional<Sprite> SpriteOf(SlotSymbol symbol);
+    /// How much higher than the other symbols the loaded machine draws its jackpot symbols, in world units.
+    static float JackpotLift();
     /// Whether remote settings allow amounts of cash on the reels.
     static bool ShowsCashAmounts();
 

@@ -6,6 +6,10 @@ Item {
     // Where it rests: 0 is the top row of the window.
     property int row
     property bool winning: false
+    // World units over its place, for a machine that stands its jackpot symbols higher.
+    property real lift: 0
+    // Such a machine's jackpot art hangs from a point above its middle, so the raised picture is seen where the others are.
+    readonly property real hang: lift * SlotsGrid.unit
     // An expanding wild hangs down over the next two cells.
     readonly property bool tall: symbol.implicitHeight > 2 * symbol.implicitWidth
 
@@ -26,6 +30,8 @@ Item {
         Picture {
             id: symbol
             property real beat: 1
+            y: -root.hang
+            transform: Translate { y: root.hang }
             width: root.width
             height: root.height * (root.tall ? 3 : 1)
             blur: root.parent.blur

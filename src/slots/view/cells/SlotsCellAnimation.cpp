@@ -53,6 +53,9 @@ void SlotsCellAnimation::InstantiateAnimations() {
     const std::array<Template, holderCount> animations = Animations();
     for (int holder = 0; holder < holderCount; ++holder)
         animations[holder].Instantiate(m_holders[holder]);
+    // They rise with the cell's picture, so that a winning jackpot symbol comes to life where it stood.
+    for (int holder = megaCash; holder <= goldenTicket; ++holder)
+        if (const Node animation = m_holders[holder].Child(0)) animation.Set("lift", SlotsCell::JackpotLift());
     for (const int holder : {megaCash, majorCash, minorCash})
         AmountIn(holder).SetActive(SlotsCell::ShowsCashAmounts());
 }

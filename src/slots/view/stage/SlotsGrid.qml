@@ -3,6 +3,7 @@ import QtQuick
 
 // The measures of the reels, in the stage's units of 144 to a world unit. The paylines are drawn to the same grid.
 QtObject {
+    readonly property real unit: 144
     readonly property real reelWidth: 1.75 * 144
     readonly property real rowHeight: 1.7 * 144
     readonly property real cellWidth: reelWidth - 12
