@@ -272,6 +272,29 @@ TEST_F(SlotMachine, TwoMachinesStandTheirJackpotSymbolsAndAnimationsHigher) {
     }
 }
 
+TEST_F(SlotMachine, OnlyTwoMachinesShowTheirWildsMultiplier) {
+    const struct {
+        Theme theme;
+        int multiplier;
+        int shown;
+    } cases[] = {{Theme::Easter, 2, 2}, {Theme::Easter, 4, 1}, {Theme::SugarLand, 3, 3}, {Theme::SugarLand, 5, 5},
+                 {Theme::Easter, 1, 1}, {Theme::Fairy, 2, 1},  {Theme::Fairy, 5, 1}};
+    for (const auto& [theme, multiplier, shown] : cases) {
+        Enter(theme);
+        const auto cell = Cell(0, 0);
+        cell->SetSymbol(SlotSymbol::Wild, true, true);
+        const Node wild = cell->CellAnimation()->GetNode().Get<Node>("m_holderParent").Children()[2].Child(0);
+        // The last wild here was multiplied, which must not carry over.
+        wild.Set("multiplier", 3);
+        cell->SetMultiplier(multiplier);
+        cell->PlayWinAnimation();
+        pilot.Wait(1);
+        EXPECT_TRUE(wild.ActiveInHierarchy()) << theme.Name() << multiplier;
+        EXPECT_EQ(wild.Get<int>("multiplier"), shown) << theme.Name() << multiplier;
+        cell->CellAnimation()->StopWild();
+    }
+}
+
 TEST_F(SlotMachine, AJackpotSymbolWithoutAKnownPrizeKeepsItsPicture) {
     Enter(Theme::Fairy);
     const auto cell = Cell(0, 0);

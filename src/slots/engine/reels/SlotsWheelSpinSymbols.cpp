@@ -106,8 +106,11 @@ void SlotsWheelSpin::StopWilds() {
 }
 
 void SlotsWheelSpin::StopJackpots() {
-    for (const auto& cell : VisibleCells())
-        cell->CellAnimation()->StopJackpots();
+    for (const auto& cell : VisibleCells()) {
+        cell->CellAnimation()->StopMegaJackpot();
+        cell->CellAnimation()->StopMajorJackpot();
+        cell->CellAnimation()->StopMinorJackpot();
+    }
 }
 
 void SlotsWheelSpin::StopAnimations() {

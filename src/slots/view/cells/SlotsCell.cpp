@@ -81,8 +81,12 @@ void SlotsCell::CopySprite(const SlotsCell& p_cell) {
 void SlotsCell::PlayWinAnimation() {
     if (m_symbol == SlotSymbol::Wild)
         CellAnimation()->PlayWild(m_multiplier);
-    else if (IsJackpotSymbol(m_symbol))
-        CellAnimation()->PlayJackpot(m_symbol);
+    else if (m_symbol == SlotSymbol::Mega)
+        CellAnimation()->PlayMegaJackpot();
+    else if (m_symbol == SlotSymbol::Major)
+        CellAnimation()->PlayMajorJackpot();
+    else if (m_symbol == SlotSymbol::Minor)
+        CellAnimation()->PlayMinorJackpot();
     else if (!spriteRenderer.GetSprite())
         spriteRenderer.SetSprite(baseSprite); // It was collected, and would leave a hole in its line.
 

@@ -1,14 +1,21 @@
 #include "slots/view/cells/SlotsCellAnimation.h"
 
+#include "engine/widgets/Animator.h"
 #include "shell/assets/SpriteStorage.h"
 #include "shell/support/Extension.h"
 #include "shell/support/Profile.h"
 
 namespace {
 
-bool ShowsMultiplier(int multiplier) {
-    const bool hasMultipliers = Profile::CurrentTheme == Theme::Easter || Profile::CurrentTheme == Theme::SugarLand;
-    return hasMultipliers && (multiplier == 2 || multiplier == 3 || multiplier == 5);
+/// Only two machines' wilds multiply, and only by these.
+std::optional<std::string> MultiplierState(int multiplier) {
+    if (Profile::CurrentTheme != Theme::Easter && Profile::CurrentTheme != Theme::SugarLand) return std::nullopt;
+    switch (multiplier) {
+    case 2: return "Multiplier_Two";
+    case 3: return "Multiplier_Three";
+    case 5: return "Multiplier_Five";
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
@@ -63,13 +70,16 @@ void SlotsCellAnimation::InstantiateAnimations() {
 void SlotsCellAnimation::PlayWild(int p_multiplier) {
     // The lower cells of a tall wild leave it to the top one.
     if (!m_slotCell->BaseSpriteRenderer().GetSprite()) return;
-    m_holders[wild].Child(0).Set("multiplier", ShowsMultiplier(p_multiplier) ? p_multiplier : 1);
+    const Node animation = m_holders[wild].Child(0);
+    if (!animation) return;
+    animation.Set("multiplier", 1); // What the last wild in this cell was multiplied by.
     Play(wild);
+    if (const auto state = MultiplierState(p_multiplier))
+        Animator(animation.Get<Node>("multiplierMotion")).Play(*state);
 }
 
-void SlotsCellAnimation::PlayJackpot(SlotSymbol symbol) {
+void SlotsCellAnimation::PlayJackpot(int rank) {
     const JackpotPrize prize = SlotsCell::CurrentPrize();
-    const int rank = JackpotRank(symbol);
     if (prize.type == JackpotPrize::cash) {
         AmountIn(megaCash + rank).SetText(prize.CashText());
         Play(megaCash + rank);
@@ -81,8 +91,8 @@ void SlotsCellAnimation::PlayJackpot(SlotSymbol symbol) {
     }
 }
 
-void SlotsCellAnimation::StopJackpots() {
-    for (int holder = megaCash; holder <= goldenTicket; ++holder)
+void SlotsCellAnimation::StopJackpot(int rank) {
+    for (const int holder : {megaCash + rank, megaVIP + rank, +goldenTicket})
         Stop(holder);
 }
 

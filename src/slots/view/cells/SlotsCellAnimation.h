@@ -16,13 +16,18 @@ public:
     void PlayScatter() { Play(scatter); }
     void PlayBonus() { Play(bonus); }
     void PlayWild(int p_multiplier);
-    /// For Mega, Major or Minor, in the form of the prize on offer. With no such prize the picture stays.
-    void PlayJackpot(SlotSymbol symbol);
+    /// In the form of the prize on offer. With no such prize the picture stays.
+    void PlayMegaJackpot() { PlayJackpot(JackpotRank(SlotSymbol::Mega)); }
+    void PlayMajorJackpot() { PlayJackpot(JackpotRank(SlotSymbol::Major)); }
+    void PlayMinorJackpot() { PlayJackpot(JackpotRank(SlotSymbol::Minor)); }
 
     void StopScatter() { Stop(scatter); }
     void StopBonus() { Stop(bonus); }
     void StopWild() { Stop(wild); }
-    void StopJackpots();
+    /// Each also stops the golden ticket, which the three share.
+    void StopMegaJackpot() { StopJackpot(JackpotRank(SlotSymbol::Mega)); }
+    void StopMajorJackpot() { StopJackpot(JackpotRank(SlotSymbol::Major)); }
+    void StopMinorJackpot() { StopJackpot(JackpotRank(SlotSymbol::Minor)); }
 
 private:
     enum Holder { scatter, bonus, wild, megaCash, majorCash, minorCash, megaVIP, majorVIP, minorVIP, goldenTicket };
@@ -32,6 +37,8 @@ private:
     void Reset();
     void InstantiateAnimations();
     static std::array<Template, holderCount> Animations();
+    void PlayJackpot(int rank);
+    void StopJackpot(int rank);
     void Play(int holder);
     void Stop(int holder);
     Label AmountIn(int holder) const;
