@@ -1,12 +1,10 @@
 #include "lobby/machines/MachineSelectionOverlay.h"
 #include "lobby/machines/ThemePopupOverlay.h"
 #include "lobby/machines/legacy/DownloadThemePrompt.h"
-#include "lobby/machines/legacy/ThemeDrawerOverlay.h"
 #include "lobby/main/MainLobbyOverlay.h"
 #include "lobby/news/InAppContentDataManager.h"
 #include "lobby/news/NewsFeedOverlay.h"
 #include "player/PlayerDataManager.h"
-#include "shell/loading/BGOverlay.h"
 #include "slots/engine/catalogue/SlotsDataManager.h"
 #include "tools/gallery/Gallery.h"
 
@@ -46,11 +44,6 @@ GALLERY_SCREEN(ThemePopupOverlay) {
     KeepMachinesBelow(level);
     PlayerDataManager::Instance()->SetExperience(0, 100, level);
     ThemePopupOverlay::Instance()->Open();
-}
-
-GALLERY_SCREEN(ThemeDrawerOverlay) {
-    MainLobbyOverlay::Instance()->Close();
-    Instantiate<ThemeDrawerOverlay>(BGOverlay::Instance()->GetNode())->OpenPanel();
 }
 
 GALLERY_SCREEN(DownloadThemePrompt) {

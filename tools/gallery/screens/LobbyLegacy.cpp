@@ -34,6 +34,14 @@ GALLERY_SCREEN(ThemesOverlay) {
     OpenThemes();
 }
 
+// Out, in its place on the themes screen, which makes room for it.
+GALLERY_SCREEN(ThemeDrawerOverlay) {
+    OpenThemes();
+    pilot.Wait(0.5);
+    pilot.Tap("Drawer");
+    pilot.Wait(1);
+}
+
 GALLERY_SCREEN(ThemesOverlay_AddFavorite) {
     OpenThemes();
     pilot.Wait(0.5);

@@ -16,8 +16,12 @@ constexpr auto sheetSource = R"(Overlay {
     Picture { id: backdrop; anchors.fill: parent; mode: Picture.Cover }
     Row { id: cells; x: 60; y: 80; spacing: 40; Repeater { model: 8; Item { width: 250; height: 245 } } }
     Row { id: reels; x: 350; y: 560; spacing: 40; Repeater { model: 2; Item { width: 250; height: 735 } } }
-    Item { id: window; x: 1100; y: 560; width: 1250; height: 735 }
-    Item { id: strip; x: 1100; y: 400; width: 1250; height: 100 }
+    // A narrow screen shows the reels' window and the message strip smaller, rather than past its edge.
+    Item {
+        id: window; x: 940; y: 560; width: 1250; height: 735
+        transformOrigin: Item.TopLeft; scale: Math.min(1, (parent.width - x - 40) / width)
+    }
+    Item { id: strip; x: 940; y: 400; width: 1250; height: 100; transformOrigin: Item.TopLeft; scale: window.scale }
 })";
 
 void ShowEffects(Pilot& pilot, Theme theme) {

@@ -28,7 +28,8 @@ Overlay {
     Item {
         id: opened
         width: Math.min(root.width - 160, 2160)
-        height: Math.min(root.height - Style.headerHeight - 90, 1130)
+        // Leaves the title's ribbon, which stands above the panel, clear of the top bar.
+        height: Math.min(root.height - Style.headerHeight - 120, 1130)
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
     }
     Item { id: closed; width: opened.width; height: opened.height; x: opened.x; y: root.height + 60 }

@@ -14,6 +14,8 @@ Overlay {
     property alias againButton: again
     property alias closeButton: close
     property alias doneButton: done
+    // A small field may grow up to this much, so as not to stand lost on the stage.
+    property real fieldGrowth: 1
 
     Backdrop { id: backdrop; source: "shell/stage" }
     Heading { id: heading; width: parent.width; y: 40 }
@@ -30,7 +32,7 @@ Overlay {
     Item {
         id: field
         anchors { fill: parent; topMargin: 330; bottomMargin: 60 }
-        scale: Math.min(1, width / Math.max(1, childrenRect.width), height / Math.max(1, childrenRect.height))
+        scale: Math.min(root.fieldGrowth, width / Math.max(1, childrenRect.width), height / Math.max(1, childrenRect.height))
     }
     CloseButton { id: close; anchors { right: parent.right; top: parent.top; margins: 40 } }
 

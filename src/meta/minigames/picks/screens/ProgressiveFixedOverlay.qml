@@ -5,5 +5,6 @@ PickGameStage {
     property alias board: board
 
     title: "LUCKY DOORS"
+    fieldGrowth: 1.6
     ProgressiveFixedController { id: board; anchors.centerIn: parent }
 }
