@@ -1,8 +1,10 @@
 #include "lobby/main/MainLobbyOverlay.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "platform/Preferences.h"
+#include "slots/engine/SlotsSession.h"
 #include "slots/view/hud/SlotsHUD.h"
 #include "tests/support/AppTest.h"
+#include "tournaments/TournamentHUD.h"
 #include "tournaments/TournamentLobby.h"
 #include "tutorials/MainLobbyTutorialOverlay.h"
 #include "tutorials/TournamentTutorialOverlay.h"
@@ -79,5 +81,35 @@ TEST_F(LobbyTutorialsTest, BackInTheLobbyTheTournamentScreensPassOverTheMachineT
     EXPECT_FALSE(TopBarHUD::Instance()->coinContainerObject.IsLifted());
     EXPECT_TRUE(TournamentTutorialOverlay::HasCompletedPartTwo());
 }
+
+/// At 4:3, 16:9 and 21:9.
+class TutorialLayoutTest : public AppTest, public testing::WithParamInterface<int> {
+protected:
+    TutorialLayoutTest() : AppTest({.width = GetParam(), .height = 1080}) {}
+};
+
+TEST_P(TutorialLayoutTest, TheBoxThatPointsAtTheStandingsLeavesThemInView) {
+    pilot.LaunchAndLoad();
+    pilot.Tap("TOURNAMENTS");
+    pilot.Tap("ENTER NOW");
+    pilot.Until("TournamentHUD");
+    pilot.UntilGone("LoadingOverlay");
+    TournamentTutorialOverlay::Instance()->Open();
+    // Its second screen speaks of the standings beside the reels.
+    pilot.Wait(0.5);
+    pilot.Tap("TutorialDialogDisplay.dialogButton");
+    pilot.Wait(1);
+    const Rect box = TournamentTutorialOverlay::Instance()
+                         ->GetNode()
+                         .Get<Node>("dialogDisplay")
+                         .Get<Node>("dialogRect")
+                         .WorldBounds();
+    const Rect standings = SlotsSession::TournamentPanel()->GetNode().Get<Node>("leftPanel").WorldBounds();
+    const bool apart = box.min.x >= standings.max.x || standings.min.x >= box.max.x || box.min.y >= standings.max.y ||
+                       standings.min.y >= box.max.y;
+    EXPECT_TRUE(apart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialLayoutTest, testing::Values(1440, 1920, 2520));
 
 } // namespace

@@ -30,7 +30,8 @@ Overlay {
             id: content
             spacing: 40
             anchors.centerIn: parent
-            scale: Math.min(1, (area.width - 80) / implicitWidth, (area.height - 40) / implicitHeight)
+            // The banner's arrows stand half outside it.
+            scale: Math.min(1, (area.width - 80 - banners.nextButton.width) / implicitWidth, (area.height - 40) / implicitHeight)
 
             Picture {
                 id: host

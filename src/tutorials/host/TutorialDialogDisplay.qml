@@ -36,7 +36,8 @@ Item {
             // Bottom 0, Center 1, Top 2.
             property int alignment: 0
 
-            width: Math.min(1640, root.width - 560)
+            // On a narrow screen it keeps clear of the side panels that a step may point at.
+            width: Math.min(1640, root.width - 840)
             height: 360
             x: (root.width - width) / 2
             y: alignment === 0 ? root.height - 100 - height : alignment === 1 ? (root.height - height) / 2 : 125

@@ -104,4 +104,28 @@ TEST_F(MainMenu, TournamentsWaitForLevelSix) {
     EXPECT_EQ(Profile::GetGameMode(), GameMode::TournamentLobby);
 }
 
+/// At 4:3, 16:9 and 21:9.
+class MainMenuLayout : public AppTest, public testing::WithParamInterface<int> {
+protected:
+    MainMenuLayout() : AppTest({.width = GetParam(), .height = 1080}) {}
+};
+
+TEST_P(MainMenuLayout, TheBannerArrowsStayOnTheScreen) {
+    pilot.LaunchAndLoad();
+    MainLobbyOverlay::Exist()->Close();
+    const auto menu = MainMenuOverlay::Instance();
+    menu->Open();
+    pilot.Until("the banners", [&] { return !menu->news.empty() && menu->news.front()->image; });
+    pilot.Wait(1);
+    const Rect screen = menu->GetNode().WorldBounds();
+    const Node banners = menu->GetNode().Get<Node>("sideBannerScroll");
+    for (const char* arrow : {"previousButton", "nextButton"}) {
+        const Rect bounds = banners.Get<Node>(arrow).WorldBounds();
+        EXPECT_GE(bounds.min.x, screen.min.x) << arrow;
+        EXPECT_LE(bounds.max.x, screen.max.x) << arrow;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MainMenuLayout, testing::Values(1440, 1920, 2520));
+
 } // namespace

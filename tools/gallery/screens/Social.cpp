@@ -1,6 +1,7 @@
 #include "engine/world/Clock.h"
 #include "lobby/main/MainLobbyOverlay.h"
 #include "shell/loading/BGOverlay.h"
+#include "shell/startup/GameLoader.h"
 #include "social/InboxDataManager.h"
 #include "social/broadcasts/BroadcastItem.h"
 #include "social/broadcasts/BroadcastOverlay.h"
@@ -58,11 +59,17 @@ GALLERY_SCREEN(InboxOverlay_Suggested) {
     pilot.Tap("FIND FRIENDS");
 }
 
+// A row of a list, so in one, as wide as the list.
 GALLERY_SCREEN(GiftResultItem) {
-    MainLobbyOverlay::Instance()->Close();
-    const auto row = Instantiate<GiftResultItem>(BGOverlay::Instance()->GetNode());
-    row->GetNode().SetLocalPosition({});
-    row->BindData("Your gift is on its way to Marisol.");
+    const Node list = Template::FromSource(R"(
+        Popup {
+            property alias rows: rows
+            title: "GIFTS"
+            panelWidth: 1500
+            Column { id: rows; spacing: 20; Layout.fillWidth: true }
+        })")
+                          .Instantiate(GameLoader::Instance()->GetNode());
+    Instantiate<GiftResultItem>(list.Get<Node>("rows"))->BindData("Your gift is on its way to Marisol.");
 }
 
 GALLERY_SCREEN(BroadcastItem) {

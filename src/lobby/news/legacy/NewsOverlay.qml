@@ -110,7 +110,8 @@ Overlay {
         RoundButton { id: next; caption: "Next page"; text: ">"; anchors { right: parent.right; rightMargin: 40; verticalCenter: stage.verticalCenter } }
         Row {
             spacing: 24
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+            // Close under the pages, so that they clear the footer on a wide screen.
+            anchors { horizontalCenter: parent.horizontalCenter; top: stage.bottom; topMargin: 10 }
 
             Dot { id: dot0 }
             Dot { id: dot1 }
