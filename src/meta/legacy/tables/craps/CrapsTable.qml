@@ -19,6 +19,7 @@ Overlay {
     Title { text: "CRAPS"; size: 90; anchors { right: parent.right; bottom: parent.bottom; margins: 110 } }
     // Under the puck's spots, which lie in the world's units: 1.12 apart, 3.41 above the middle.
     Row {
+        id: points
         anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -0.222 * root.height }
         y: root.height * 0.159 - 70
         spacing: root.height * 0.112 - 140
@@ -30,12 +31,20 @@ Overlay {
             }
         }
     }
-    Repeater {
-        model: [{text: "COME", y: 0.36}, {text: "FIELD  2 · 3 · 4 · 9 · 10 · 11 · 12", y: 0.52}, {text: "PASS LINE", y: 0.7}]
-        Slab {
-            x: 180; y: root.height * modelData.y
-            width: root.width - 1100; height: 150; radius: 30; tint: "#0c5a30"; rim: "white"; rimWidth: 5; lip: 0
-            Title { anchors.fill: parent; text: modelData.text; size: 64 }
+    // Between the point boxes and the hint, closing up on a short screen so that the hint stays clear.
+    Column {
+        readonly property real roomTop: points.y + points.height + 60
+        readonly property real roomBottom: hint.y - 40
+
+        x: 180
+        y: Math.max(roomTop, Math.min(root.height * 0.36, roomBottom - height))
+        spacing: Math.max(20, Math.min(root.height * 0.17 - 150, (roomBottom - roomTop - 3 * 150) / 2))
+        Repeater {
+            model: ["COME", "FIELD  2 · 3 · 4 · 9 · 10 · 11 · 12", "PASS LINE"]
+            Slab {
+                width: root.width - 1100; height: 150; radius: 30; tint: "#0c5a30"; rim: "white"; rimWidth: 5; lip: 0
+                Title { anchors.fill: parent; text: modelData; size: 64 }
+            }
         }
     }
     CrapsPointChipController { id: chip }
