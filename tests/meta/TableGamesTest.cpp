@@ -130,4 +130,23 @@ TEST_F(TableGamesTest, DiceLandOnTheirValueAndThePuckOnlyOnItsSpots) {
     EXPECT_NEAR(puck.Position().x, -5.02, 0.01);
 }
 
+/// At 4:3, 16:9 and 21:9.
+class CrapsLayoutTest : public AppTest, public testing::WithParamInterface<int> {
+protected:
+    CrapsLayoutTest() : AppTest({.width = GetParam(), .height = 1080}) {}
+};
+
+TEST_P(CrapsLayoutTest, TheBetsStandBetweenThePointBoxesAndTheRollHint) {
+    Gallery::Show(pilot, Gallery::Find("CrapsTable"));
+    const Node table = GameLoader::Instance()->GetNode().Find("CrapsTable");
+    const Rect bets = table.Get<Node>("betBoxes").WorldBounds();
+    const Rect hint = table.Get<Node>("swipeHint").WorldBounds();
+    const Rect puck = table.Get<Node>("pointChip").Get<Node>("m_pointObject").WorldBounds();
+    // The world's y grows upwards.
+    EXPECT_GT(bets.min.y, hint.max.y);
+    EXPECT_LT(bets.max.y, puck.min.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CrapsLayoutTest, testing::Values(1440, 1920, 2520));
+
 } // namespace

@@ -8,6 +8,7 @@ Overlay {
     property alias secondDie: second
     property alias pointChip: chip
     property alias swipeHint: hint
+    property alias betBoxes: bets
     property alias rollButton: roll
     property alias closeButton: close
 
@@ -33,6 +34,7 @@ Overlay {
     }
     // Between the point boxes and the hint, closing up on a short screen so that the hint stays clear.
     Column {
+        id: bets
         readonly property real roomTop: points.y + points.height + 60
         readonly property real roomBottom: hint.y - 40
 
