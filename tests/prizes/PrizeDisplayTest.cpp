@@ -113,6 +113,22 @@ TEST_F(PrizeDisplay, RowsAreKeptBetweenCallsAndStayInStep) {
     EXPECT_EQ(Words(table->GetNode()), "$9 x1 $7 TOP 5%");
 }
 
+TEST_F(PrizeDisplay, AShortLastLineStandsUnderTheMiddleOfTheFullOnes) {
+    for (const int columns : {2, 3, 4}) {
+        const auto grid = RequireTemplate("PrizingDisplay").With("columns", columns).Instantiate<PrizingDisplay>({});
+        grid->InitPrizeReward({{.cur1 = 1, .cur3 = 2, .cur4 = 3, .cur5 = 4, .xp = 5}}, true);
+        pilot.Wait(0.1);
+        const auto& items = grid->CurrentPrizes();
+        ASSERT_EQ(items.size(), 5u);
+        const auto middle = [&](size_t first, size_t last) {
+            return (items[first]->GetNode().WorldBounds().min.x + items[last]->GetNode().WorldBounds().max.x) / 2;
+        };
+        const size_t lastLine = 5 - 5 % columns;
+        EXPECT_NEAR(middle(lastLine, 4), middle(0, columns - 1), 0.01) << columns << " columns";
+        EXPECT_LT(items[lastLine]->GetNode().WorldBounds().max.y, items[0]->GetNode().WorldBounds().min.y);
+    }
+}
+
 TEST_F(PrizeDisplay, RewardsTakeTurnsAndNoneIsLostOrPaidTwice) {
     const auto player = PlayerDataManager::Instance();
     const uint64_t coins = player->Coins();

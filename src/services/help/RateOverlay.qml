@@ -12,6 +12,8 @@ Popup {
 
     Row {
         Layout.alignment: Qt.AlignHCenter
+        // The arc drops the outer stars, which would otherwise stand on the message.
+        Layout.preferredHeight: implicitHeight + 2 * 22
         Repeater {
             model: 5
             Picture { source: "icons/star"; size: 200; y: Math.abs(index - 2) * 22; rotation: (index - 2) * 9; Pulse on scale {} }

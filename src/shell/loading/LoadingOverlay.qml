@@ -32,6 +32,8 @@ Overlay {
         width: Math.min(parent.width - 80, 2300)
         height: 1080
         anchors { centerIn: parent; verticalCenterOffset: -120 }
+        // On the widest screens the features' names would sit on the progress bar's caption, 330 above the foot.
+        scale: Math.min(1, (parent.height / 2 + 120 - 330) / (stack.height / 2))
 
         Picture {
             id: host
@@ -41,6 +43,7 @@ Overlay {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 60 - lift }
         }
         Column {
+            id: stack
             width: parent.width * 0.66
             anchors.verticalCenter: parent.verticalCenter
 

@@ -19,7 +19,8 @@ Well {
 
     Caption {
         id: hint
-        visible: input.text === ""
+        // Centred, the caret would blink in the middle of it.
+        visible: input.text === "" && !input.activeFocus
         anchors.fill: input
         size: input.font.pixelSize
         horizontalAlignment: input.horizontalAlignment
