@@ -10,6 +10,7 @@
 #include "sandbox/Sandbox.h"
 #include "tests/tutorials/NewDeviceTest.h"
 #include "tools/pilot/BingoPlay.h"
+#include "tools/pilot/Eyes.h"
 #include "tutorials/BingoTutorialOverlay.h"
 
 namespace {
@@ -92,6 +93,13 @@ TEST_F(BingoTutorialJourney, TheLobbyTheDemonstrationAndTheCardChoiceLeadIntoARe
     EXPECT_EQ(BoxAlignment(), 0) << "the hopper is at the top";
     Continue();
     EXPECT_TRUE(Game()->m_card[0]->holder.IsLifted());
+    pilot.Wait(1);
+    for (const size_t square : {0, 12, 24}) {
+        // Beside its number a square is light, and the dimmed hall behind the card dark.
+        const Rect bounds = Game()->m_card[0]->cells[square]->GetNode().WorldBounds();
+        const Color drawn = Eyes::ColorAt({bounds.min.x * 0.85f + bounds.max.x * 0.15f, bounds.Center().y});
+        EXPECT_GT(drawn.r + drawn.g + drawn.b, 1.5) << "The lifted card does not show its square " << square;
+    }
     Continue();
     EXPECT_FALSE(Game()->m_card[0]->holder.IsLifted());
     EXPECT_TRUE(pilot.Sees("74")) << "the demonstration moneyball leaves 74 balls";

@@ -1,5 +1,7 @@
 #include "engine/quick/items/Baked.h"
 
+#include "engine/quick/items/LiftedItem.h"
+
 #include <QQmlComponent>
 #include <QSGImageNode>
 #include <QSGRendererInterface>
@@ -99,6 +101,10 @@ void Baked::componentComplete() {
 }
 
 void Baked::Tick(float) {
+    // A lift draws its item into a texture of its own, and a layer within it would draw nothing there.
+    const bool layered = !LiftedItem::IsWithinLift(this);
+    if (Layer()->property("enabled").toBool() != layered) Layer()->setProperty("enabled", layered);
+    if (!layered) return;
     // One texture pixel to a pixel of the window: drawn unfiltered, that is as sharp as it gets and costs least to
     // draw. Only a turned layer needs filtering.
     const QRectF onScreen = mapRectToScene(boundingRect());

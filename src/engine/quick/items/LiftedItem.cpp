@@ -100,6 +100,13 @@ void LiftedItem::Follow() {
     m_copy->setTextureSize((area.size() * Surface::RasterScale()).toSize());
 }
 
+bool LiftedItem::IsWithinLift(const QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (std::ranges::any_of(lifted, [item](const LiftedItem* lift) { return lift->m_original == item; }))
+            return true;
+    return false;
+}
+
 Pressable* LiftedItem::ControlAt(QPointF scenePosition) const {
     return m_original ? qobject_cast<Pressable*>(Pressable::ReceiverAt(m_original, scenePosition)) : nullptr;
 }

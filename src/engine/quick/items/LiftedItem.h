@@ -21,6 +21,8 @@ public:
 
     /// Once a frame, after everything has moved.
     static void FollowAll();
+    /// Whether the item is drawn as part of a lifted one.
+    static bool IsWithinLift(const QQuickItem* item);
 
 private:
     void Follow();
