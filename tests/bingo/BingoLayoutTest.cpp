@@ -2,8 +2,14 @@
 #include "bingo/lobby/BingoItem.h"
 #include "bingo/lobby/BingoLobby.h"
 #include "bingo/lobby/BingoMenuOverlay.h"
+#include "bingo/results/BingoResultsController.h"
+#include "bingo/round/BingoController.h"
+#include "bingo/round/BingoHUD.h"
+#include "bingo/round/cards/BingoCard.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "player/PlayerDataManager.h"
 #include "tests/support/AppTest.h"
+#include "tools/pilot/BingoPlay.h"
 
 namespace {
 
@@ -66,6 +72,27 @@ TEST_P(BingoLayoutTest, AFewRoomsStandInTheMiddleOfTheLobby) {
     const Rect row = Around(tiles);
     const Rect shelf = BingoLobby::Exist()->GetNode().Get<Node>("m_mainPanel").WorldBounds();
     EXPECT_NEAR(row.min.x - shelf.min.x, shelf.max.x - row.max.x, 0.01f * (shelf.max.x - shelf.min.x));
+}
+
+TEST_P(BingoLayoutTest, TheResultsShowTheWholeOfThePlayersRowInTheLastPlace) {
+    pilot.LaunchAndLoad();
+    PlayerDataManager::Instance()->EnableAutoDaub(false);
+    // Seven rivals before the player, who takes the last of eight places: more rows than the list shows.
+    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 2, "rivalCalls": [1, 1, 2, 2, 3, 3, 4]})");
+    BingoPlay::UntilBall(pilot, 5);
+    BingoPlay::Daub(pilot, 0);
+    pilot.Tap("BINGO!");
+    pilot.Until("Next Round Starting Soon");
+    const Node panel = BingoHUD::Exist()->controller->m_resultsController->GetNode();
+    std::vector<Node> own;
+    for (const Node& row : panel.Get<Node>("bingoWinnerParent").Children())
+        if (row.Get<bool>("own")) own.push_back(row);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(panel.Get<Node>("bingoWinnerParent").ChildCount(), 8);
+    const Rect list = panel.Get<Node>("bingoWinnersScroll").WorldBounds();
+    const Rect row = own[0].WorldBounds();
+    EXPECT_GE(row.min.y, list.min.y);
+    EXPECT_LE(row.max.y, list.max.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BingoLayoutTest, testing::Values(1440, 1920, 2520));

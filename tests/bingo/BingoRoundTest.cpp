@@ -60,6 +60,28 @@ TEST_F(BingoRecordsTest, CatchesUpSilentlyAndSkipsBadBallsAndStaleRecords) {
     EXPECT_THAT(pilot.Backend().Sent("POST bingo/test-1").at(0).call, EndsWith("/2"));
 }
 
+TEST_F(BingoRecordsTest, TheCardsTakeDaubsWhileAMoneyballIsRevealed) {
+    Resume(Format("[{0}]", card));
+    const struct {
+        const char* balls;
+        const char* moneyballs;
+        int cell;
+    } reveals[] = {
+        {"[1, 3]", R"([{"ball": 3, "prize": {"cur1": 5}}])", 0},
+        {"[1, 3, 2, 4]", R"([{"ball": 3, "prize": {"cur1": 5}},
+                             {"ball": 4, "prize": {"cur10": [{"type": "VIP", "metal": "GOLD", "days": 1}]}}])",
+         1},
+    };
+    for (const auto& reveal : reveals) {
+        Push(Format(R"({{"ballDropOrder": {0}}})", reveal.balls), "[]", reveal.moneyballs);
+        pilot.Until("CashPrizeRevealOverlay");
+        pilot.Wait(0.5);
+        pilot.Tap(Format("BingoCell[{0}]", reveal.cell));
+        EXPECT_TRUE(Round()->m_card[0]->cells[reveal.cell]->IsDaubed()) << reveal.moneyballs;
+        pilot.UntilGone("CashPrizeRevealOverlay");
+    }
+}
+
 TEST_F(BingoRecordsTest, AHandDaubInsideTheAutoDaubWaitClaimsOnce) {
     Player()->SetBingoAutoDaubBoosterExpirationDate(Clock::UtcNow().AddHours(5.5));
     Resume(Format("[{0}]", card), R"([[{"type": "cur3", "value": 40, "location": "B1"}]])");

@@ -65,6 +65,8 @@ void BingoResultsController::OpenEndResults(const BingoProgressDataModel& finalP
     const bool listsAll = BingoPlaces::Count(hud->data->tier1Prize) < RowLimit();
     bingoWinnerTitle.SetText(listsAll ? "WINNERS!" : Format("TOP {0} WINNERS", RowLimit()));
     UpdateResultsInProgress(finalProgress);
+    // Wherever the player placed, the player's row is what the player looks for.
+    if (const auto own = bingoWinners.FirstOwn()) bingoWinnersScroll.Reveal(own->GetNode());
     if (localOnly) return;
 
     smallCountdownText.SetText("Next Round Starting Soon");

@@ -10,6 +10,11 @@ BingoWinnerItem& BingoRowList::Add(const Template& look) {
     return *m_rows.back().item;
 }
 
+Weak<BingoWinnerItem> BingoRowList::FirstOwn() const {
+    const auto own = std::ranges::find_if(m_rows, [](const Row& row) { return row.item && row.item->IsOwn(); });
+    return own == m_rows.end() ? Weak<BingoWinnerItem>() : own->item;
+}
+
 void BingoRowList::ShowWinners(const Template& look, const BingoProgressDataModel& record, int limit,
                                bool withMoneyballs) {
     for (int index = 0; index < limit && index < std::ssize(record.winnersList); ++index) {

@@ -10,6 +10,8 @@ public:
     int Count() const { return static_cast<int>(m_rows.size()); }
     void Clear();
     BingoWinnerItem& Add(const Template& look);
+    /// The player's first row, if the list has one.
+    Weak<BingoWinnerItem> FirstOwn() const;
     /// Adds rows for new winners and refills those that changed. Rows beyond the record's winners stay.
     void ShowWinners(const Template& look, const BingoProgressDataModel& record, int limit, bool withMoneyballs);
 

@@ -35,7 +35,7 @@ int PointsInShownTournament(const BingoProgressWinnerDataModel& winner) {
 void BingoWinnerItem::Init(const BingoProgressWinnerDataModel& winner,
                            const BingoProgressMoneyBallDataModel* moneyball) {
     const auto player = PlayerDataManager::Instance();
-    const bool isOwn = IsOwnRow(winner.playerId, winner.playerName);
+    const bool isOwn = m_isOwn = IsOwnRow(winner.playerId, winner.playerName);
     GetNode().Set("own", isOwn);
     SetupName(isOwn ? player->PlayerName() : winner.playerName, winner.rank);
     SetupRankRibbon(winner.rank);
@@ -50,6 +50,7 @@ void BingoWinnerItem::Init(const BingoProgressWinnerDataModel& winner,
 }
 
 void BingoWinnerItem::Init(const PrizeDataModel& prize, int rank) {
+    m_isOwn = false;
     SetupName(Format("{0} Place", SpriteStorage::GetRankString(rank).text), rank);
     SetupRankRibbon(rank);
     playerPrize->InitTopPrize(prize, true);
@@ -57,7 +58,7 @@ void BingoWinnerItem::Init(const PrizeDataModel& prize, int rank) {
 
 void BingoWinnerItem::Init(const BingoTournamentRankingItemDataModel& row, int rank) {
     const auto player = PlayerDataManager::Instance();
-    const bool isOwn = IsOwnRow(row.playerId, row.name);
+    const bool isOwn = m_isOwn = IsOwnRow(row.playerId, row.name);
     const int place = row.place >= 0 ? row.place : rank;
     GetNode().Set("own", isOwn);
     SetupName(isOwn ? player->PlayerName() : row.name, place);

@@ -13,6 +13,7 @@ public:
     void Init(const PrizeDataModel& prize, int rank);
     /// `rank` stands in for a row without a place.
     void Init(const BingoTournamentRankingItemDataModel& row, int rank);
+    bool IsOwn() const { return m_isOwn; }
 
 private:
     void OnEnable() override;
@@ -30,6 +31,7 @@ private:
     const std::vector<Sprite> ribbonSprites = Field("ribbonSprites");
     const std::vector<std::string> topThreeMaterials = Field("topThreeMaterials");
 
+    bool m_isOwn = false;
     std::string m_avatarAddress;
     RoutineHandle m_download;
 };

@@ -19,6 +19,22 @@ public:
         RebuildLayout();
         Set("contentY", Get<float>("originY") + (1 - position) * VerticalRange());
     }
+    /// Scrolls the least that shows the whole of `child`, or as much of it as the view can hold, top first.
+    void Reveal(const Node& child) const {
+        RebuildLayout();
+        const Rect view = WorldBounds();
+        const Rect shown = child.WorldBounds();
+        if (view.Size().y <= 0) return;
+        // World units have y up; the content's offset grows downwards, in the view's own units.
+        const float unitsPerWorld = Size().y / view.Size().y;
+        float offset = 0;
+        if (shown.max.y > view.max.y || shown.Size().y > view.Size().y)
+            offset = (view.max.y - shown.max.y) * unitsPerWorld;
+        else if (shown.min.y < view.min.y)
+            offset = (view.min.y - shown.min.y) * unitsPerWorld;
+        const float origin = Get<float>("originY");
+        Set("contentY", std::clamp(Get<float>("contentY") + offset, origin, origin + VerticalRange()));
+    }
     void SetScrollable(bool scrollable) const { Set("interactive", scrollable); }
     void StopMovement() const { CallFunction("cancelFlick"); }
 

@@ -14,6 +14,8 @@ Overlay {
     readonly property bool isWon: kind.startsWith("Jackpot")
     readonly property bool isCash: kind === "Jackpot" || kind === "Minigame"
     readonly property bool hasReels: kind !== "Moneyball"
+    // A bingo round plays on beneath a moneyball's reveal: its cards show through and take their daubs.
+    readonly property bool isOverPlay: kind === "Moneyball" || kind === "VIPMoneyball"
     // From 0 in the middle of the screen to 1 in its corner.
     property real tucked: 0
     property bool hasLanded: false
@@ -25,7 +27,8 @@ Overlay {
         anchors.fill: parent
         opacity: 1 - root.tucked
 
-        Scrim { strength: 0.88 }
+        Scrim { visible: !root.isOverPlay; strength: 0.88 }
+        Rectangle { visible: root.isOverPlay; anchors.fill: parent; color: "#08021a"; opacity: 0.6 }
         Glow { size: 2400; tint: Style.violet; anchors.centerIn: parent }
         Rays { size: 2600; tint: "#90ffd23f"; anchors.centerIn: parent }
         CoinFountain {
