@@ -62,7 +62,8 @@ TEST_F(CollectionsJourney, AFifthItemWonInASpinIsExchangedForTheRewardOnScreen) 
     const uint64_t coins = PlayerDataManager::Instance()->Coins();
     pilot.Tap(ringsClaim);
     pilot.Until("YOUR REWARD:");
-    EXPECT_TRUE(pilot.Sees("750K") && pilot.Sees("Golden Tickets"));
+    EXPECT_TRUE(pilot.Sees("750K"));
+    EXPECT_THAT(pilot.Texts(), Contains("Golden Ticket")) << "the set pays one";
     pilot.Tap("RewardOverlay.claimBtn");
     pilot.UntilGone("RewardOverlay");
     EXPECT_EQ(PlayerDataManager::Instance()->Coins(), coins + 750'000);

@@ -16,7 +16,7 @@ using enum FurnitureType;
 
 class HomeJourney : public AppTest {
 protected:
-    HomeJourney() { pilot.LaunchAndLoad(); }
+    explicit HomeJourney(Pilot::Options options = {}) : AppTest(std::move(options)) { pilot.LaunchAndLoad(); }
 
     void GoHome() {
         pilot.Tap("TopBarHUD.designHomeButton");
@@ -143,6 +143,25 @@ TEST_F(HomeJourney, EveryPieceHasItsArtAndANameAndNoOtherDoes) {
     EXPECT_EQ(Manager()->GetFurnitureDescription(Christmas, Vase),
               "A limited edition Vase from the Christmas collection.");
     EXPECT_EQ(Manager()->GetFurnitureFullName(static_cast<FurnitureType>(25), Vase), "");
+}
+
+class WideHomeJourney : public HomeJourney {
+protected:
+    WideHomeJourney() : HomeJourney({.width = 2520, .height = 1080}) {}
+};
+
+TEST_F(WideHomeJourney, ATrayThatDoesNotFillItsBarStandsInItsMiddle) {
+    GoHome();
+    pilot.Tap("DECORATE");
+    pilot.Tap("Sofa");
+    pilot.Wait(1);
+    const Node footer = DesignHomeOverlay::Exist()->GetNode().Get<Node>("m_decorateFooter");
+    const Rect bar = footer.WorldBounds();
+    const Rect tray = footer.Get<Node>("tray").WorldBounds();
+    const Rect submit = footer.Get<Node>("submitButton").WorldBounds();
+    ASSERT_GT(tray.Size().x, 0) << "no sofas to show";
+    ASSERT_LT(tray.Size().x, (submit.min.x - bar.min.x) * 0.8) << "a tray that fills its bar shows nothing";
+    EXPECT_NEAR(tray.min.x - bar.min.x, submit.min.x - tray.max.x, 0.1);
 }
 
 TEST(HomeRules, MatchingPiecesCountBeforeAFullRoomAndATieGoesToTheLowerStyle) {

@@ -1,6 +1,7 @@
 #include "core/Files.h"
 #include "engine/world/Application.h"
 #include "meta/legacy/DailyChallengesManager.h"
+#include "meta/legacy/DailyChallengesOverlay.h"
 #include "player/legacy/PlayerRankingManager.h"
 #include "shell/startup/GameLoader.h"
 #include "slots/view/legacy/ClassicSlotsManager.h"
@@ -41,6 +42,13 @@ TEST_F(LegacyJourney, AFinishedChallengeIsClaimedOnce) {
     EXPECT_FALSE(pilot.TryTap("2/5") || pilot.TryTap("DailyChallengesOverlay.m_claimButtons[2]"));
     pilot.Tap("DailyChallengesOverlay.m_claimButtons[0]");
     EXPECT_TRUE(pilot.Sees("CLAIMED") && !pilot.TryTap("CLAIMED"));
+    const auto placeholders = [&] { return std::ranges::count(pilot.Texts(), "NEW CHALLENGE SOON"); };
+    EXPECT_EQ(placeholders(), 1) << "Only the empty row says so.";
+    DailyChallengesManager::Instance()->GetChallengeData(2) = ChallengeData(2, ChallengeGameMode::Roulette, 1, 3);
+    DailyChallengesOverlay::Exist()->UpdateData();
+    pilot.Frames(2);
+    EXPECT_EQ(placeholders(), 0);
+    EXPECT_TRUE(pilot.Sees("ROULETTE") && pilot.Sees("0/3"));
     EXPECT_EQ((ChallengeData{2, ChallengeGameMode::Slots, 3}).ToJson(),
               R"({"position":"2","mode":"Slots","id":"3","goal":"0","value":"0","collected":"False"})");
     for (int draw = 0; draw < 40; ++draw) {

@@ -153,6 +153,27 @@ TEST_F(PrizeDisplay, RewardsTakeTurnsAndNoneIsLostOrPaidTwice) {
     EXPECT_THAT(confirmed, ElementsAre(1, 20, 300));
 }
 
+TEST_F(PrizeDisplay, ARewardNamesOneOfAKindInTheSingular) {
+    const Cur10DataModel ticket{.type = "BINGO_P_CARD"};
+    const struct {
+        int amount;
+        std::vector<std::string> names;
+    } cases[] = {{1, {"Entry", "Coin", "Diamond", "Point", "Golden Ticket", "Free Spin"}},
+                 {2, {"Entries", "Coins", "Diamonds", "Points", "Golden Tickets", "Free Spins"}}};
+    for (const auto& [amount, names] : cases) {
+        PrizeDataModel prize{.cur2 = amount, .cur3 = amount, .cur4 = amount, .cur5 = amount};
+        for (int count = 0; count < amount; ++count)
+            prize.AddCur10(ticket);
+        prize.AddCur10({.type = "FREE_SPIN", .spins = amount});
+        RewardOverlay::Instance()->Open(prize, "CLAIM", "YOUR REWARD:");
+        pilot.Wait(1);
+        for (const std::string& name : names)
+            EXPECT_THAT(pilot.Texts(), testing::Contains(name)) << amount;
+        RewardOverlay::Exist()->Close();
+        pilot.UntilGone("RewardOverlay");
+    }
+}
+
 TEST_F(PrizeDisplay, FreeSpinsLeadToTheirMachineIfThereIsOne) {
     const auto claim = [&](int theme) {
         const Cur10DataModel spins{.type = "FREE_SPIN", .spins = 5, .theme = theme, .tier = 1};

@@ -8,6 +8,14 @@ namespace {
 
 constexpr size_t leadersListed = 10;
 
+/// A place below the leaders is told as the share of the field at or above it, rounded up, while that share is a
+/// half or less; further down it reads better as the place itself, and the last place is never a "top 100%".
+int TopPercent(int rank, int players) {
+    if (rank <= int{leadersListed} || players == 0) return 0;
+    const int percent = (rank * 100 + players - 1) / players;
+    return percent <= 50 ? percent : 0;
+}
+
 std::optional<Prize> PrizeWon(const Tournament& tournament, const Standings& standings) {
     if (!standings.own || standings.own->score == 0) return std::nullopt;
     auto prize = tournament.PrizeFor(standings.own->rank, standings.Players());
@@ -52,7 +60,7 @@ Json Describe(Player& player, const Tournament& tournament) {
             {"rebuyCount", series.mostEntries},
             {"currentRebuyCount", RoundsPlayed(player, tournament)},
             {"playersRank", rank},
-            {"playersRankPercent", rank > int{leadersListed} ? rank * 100 / standings.Players() : 0},
+            {"playersRankPercent", TopPercent(rank, standings.Players())},
             {"isExtender", false},
             {"isInvite", series.tier != Tier::standard},
             {"isProgressive", series.dollarsPerMinute > 0},

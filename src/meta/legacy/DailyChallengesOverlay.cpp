@@ -42,6 +42,7 @@ void DailyChallengesOverlay::UpdateData() {
     Tarvel::Log("DailyChallengesOverlay.UpdateData", "INFO", "blue");
     for (int slot = 0; slot < DailyChallengesManager::slotCount; ++slot) {
         const auto& challenge = DailyChallengesManager::Instance()->GetChallengeData(slot);
+        rows.at(slot).Set("vacant", !challenge);
         m_modeText.at(slot).SetText(challenge ? ModeText(challenge->Mode()) : "");
         m_rewardText.at(slot).SetText(challenge ? RewardText(DailyChallengesManager::GetReward(slot)) : "");
         m_progressText.at(slot).SetText(challenge ? ProgressText(*challenge) : "");

@@ -12,6 +12,7 @@ public:
 private:
     void OnCreate() override;
 
+    std::vector<Node> rows = Field("rows");
     std::vector<Label> m_modeText = Field("m_modeText");
     std::vector<Label> m_rewardText = Field("m_rewardText");
     std::vector<Label> m_progressText = Field("m_claimButtons");

@@ -29,6 +29,9 @@ Popup {
     property alias m_inputField: nameInput
     property alias m_checkAdsButton: checkAds
     property alias m_reloadButton: reload
+    property alias creditsPopup: credits
+    property alias creditsLogo: logo
+    property alias creditsOkay: okay
     property string defaultAvatar: "topbar/avatar"
 
     component Entry: PushButton {
@@ -126,9 +129,10 @@ Popup {
             visible: false
             title: "CREDITS"
 
-            Picture { source: "shell/logo"; implicitWidth: 700; implicitHeight: 380; Layout.alignment: Qt.AlignHCenter }
+            // A picture takes its own size once it has loaded, so the layout is told the size it gets.
+            Picture { id: logo; source: "shell/logo"; Layout.preferredWidth: 700; Layout.preferredHeight: 380; Layout.alignment: Qt.AlignHCenter }
             Body { size: 44; text: "Made by the Brivana team.\nPictures from Fluent Emoji.\nLettering in Lilita One and Nunito." }
-            PushButton { text: "OK"; onClicked: credits.visible = false }
+            PushButton { id: okay; text: "OK"; onClicked: credits.visible = false }
         }
     }
 }

@@ -41,12 +41,12 @@ void AddCash(Items& items, float dollars, std::string_view cashFormat) {
     if (dollars > 0) items.push_back({.id = "cur1", .sprite = Icon("cur1"), .text = Format(cashFormat, dollars)});
 }
 
-void AddSpecial(Items& items, std::string id, Sprite icon, std::string text) {
-    items.push_back({std::move(id), std::move(icon), std::move(text), 0, true, Bottom});
+void AddSpecial(Items& items, std::string id, Sprite icon, std::string text, int64_t count = 0) {
+    items.push_back({std::move(id), std::move(icon), std::move(text), 0, true, Bottom, count});
 }
 
-void AddTickets(Items& items, std::string text) {
-    AddSpecial(items, goldenTicket, Icon("cur10_BINGO_P_CARD"), std::move(text));
+void AddTickets(Items& items, std::string text, int count) {
+    AddSpecial(items, goldenTicket, Icon("cur10_BINGO_P_CARD"), std::move(text), count);
 }
 
 /// `held` says which metals are listed.
@@ -92,7 +92,8 @@ struct AmountStyle {
 
 void AddAmounts(Items& items, const PrizeDataModel& total, AmountStyle style) {
     const auto add = [&items](const char* code, int64_t amount, bool fit = false, bool singleDigit = false) {
-        if (amount > 0) items.push_back({code, Icon(code), Tools::ConvertChips(amount, singleDigit), 0, fit});
+        if (amount > 0)
+            items.push_back({code, Icon(code), Tools::ConvertChips(amount, singleDigit), 0, fit, Center, amount});
     };
     if (RemoteSettings::ShouldDisplaySweepstakes()) add("cur2", total.cur2);
     add("cur3", total.cur3, style.fitLargeAmounts);
@@ -108,7 +109,7 @@ Items TopPrize(const Prizes& prizes, std::string_view cashFormat) {
     Items items;
     AddCash(items, total.cur1, cashFormat);
     for (int position = 0; const Cur10DataModel& item : total.Items()) {
-        if (item.type == goldenTicket) AddTickets(items, "");
+        if (item.type == goldenTicket) AddTickets(items, "", 1);
         if (item.type == "VIP")
             AddSpecial(items, Format("{0}_{1}", item.type, item.metal), Icon("cur10_VIP", item.GetMetalInt()),
                        item.GetDaysOrHoursDisplayString());
@@ -123,7 +124,7 @@ Items Reward(const Prizes& prizes, std::string_view cashFormat) {
     Items items;
     AddCash(items, total.cur1, cashFormat);
     if (const int tickets = SumBingoCards(prizes, goldenTicket); tickets > 0)
-        AddTickets(items, tickets > 1 ? Format("x{0}", tickets) : "");
+        AddTickets(items, tickets > 1 ? Format("x{0}", tickets) : "", tickets);
     AddVipTotals(items, total, prizes);
     for (int position = 0; const Cur10DataModel& item : total.Items())
         AddKeepsake(items, item, position++);
@@ -135,13 +136,14 @@ Items List(const Prizes& prizes, std::string_view cashFormat) {
     const PrizeDataModel total = PrizeExtensions::AsOne(prizes);
     Items items;
     AddCash(items, total.cur1, cashFormat);
-    if (const int tickets = SumBingoCards(prizes, goldenTicket); tickets > 0) AddTickets(items, Grouped(tickets));
+    if (const int tickets = SumBingoCards(prizes, goldenTicket); tickets > 0)
+        AddTickets(items, Grouped(tickets), tickets);
     AddVipTotals(items, total, prizes);
     for (int kind = 0; kind < std::ssize(boosterNames); ++kind)
         AddBooster(items, total, kind);
     if (const Cur10DataModel* free = Find(total, "FREE_SPIN"))
         AddSpecial(items, "cur10_FREE_SPIN", Icon("cur10_FREE_SPIN"),
-                   Format("{0} {1}", free->spins, free->spins == 1 ? "Spin" : "Spins"));
+                   Format("{0} {1}", free->spins, free->spins == 1 ? "Spin" : "Spins"), free->spins);
     AddAmounts(items, total, {});
     for (PrizingDisplayData& item : items) {
         item.textBestFit = true;
@@ -160,8 +162,10 @@ Items Pool(const Prizes& prizes, std::string_view cashFormat, std::string_view c
     }
     Items items;
     if (wants("cur1")) AddCash(items, dollars, cashFormat);
-    if (wants("bingo") && Find(awarded, goldenTicket))
-        AddTickets(items, Format("x{0}", SumBingoCards(prizes, goldenTicket)));
+    if (wants("bingo") && Find(awarded, goldenTicket)) {
+        const int tickets = SumBingoCards(prizes, goldenTicket);
+        AddTickets(items, Format("x{0}", tickets), tickets);
+    }
     if (wants("vip")) AddVipTotals(items, awarded, prizes);
     return items;
 }

@@ -13,4 +13,6 @@ struct PrizingDisplayData {
     /// The text shrinks to the item's width, where otherwise the item widens.
     bool textBestFit = false;
     Alignment textAlignment = Alignment::Center;
+    /// How many, where the words for one differ.
+    int64_t count = 0;
 };

@@ -15,6 +15,7 @@ void PrizingDisplayItem::Init(const PrizingDisplayData& data) {
     amount.SetText(data.text);
     amount.SetFontSize(static_cast<float>(data.textSize));
     GetNode().Set("kind", data.id);
+    GetNode().Set("single", data.count == 1);
     GetNode().Set("bestFit", data.textBestFit);
     GetNode().Set("placement", EnumName(data.textAlignment));
 }

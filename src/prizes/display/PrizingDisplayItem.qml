@@ -12,6 +12,8 @@ Item {
     property string kind
     property bool bestFit: false
     property string placement: "Center"
+    // One of its kind, named in the singular.
+    property bool single: false
 
     readonly property bool isPlus: kind.startsWith("plus")
     readonly property bool isTile: look === "tile" && !isPlus
@@ -22,6 +24,10 @@ Item {
         cur10_VIP_BASE: "VIP", cur10_VIP_BRONZE: "Bronze VIP", cur10_VIP_SILVER: "Silver VIP",
         cur10_VIP_GOLD: "Gold VIP", cur10_BOOSTER_EXP: "Double XP", cur10_BOOSTER_DROP: "Double Drops",
         cur10_BOOSTER_DIAMOND: "Double Diamonds", cur10_BOOSTER_AUTODAUB: "Auto Daub"
+    })
+    readonly property var singularNames: ({
+        cur2: "Entry", cur3: "Coin", cur4: "Diamond", cur5: "Point", BINGO_P_CARD: "Golden Ticket",
+        cur10_FREE_SPIN: "Free Spin"
     })
 
     width: isPlus ? amount.size * 0.6
@@ -44,7 +50,7 @@ Item {
                 y: icon.y + (icon.height - size) / 2
             }
             Caption {
-                text: root.names[root.kind] ?? ""
+                text: (root.single ? root.singularNames[root.kind] : undefined) ?? root.names[root.kind] ?? ""
                 size: 38
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 18 }
             }

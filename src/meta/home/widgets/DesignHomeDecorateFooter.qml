@@ -6,6 +6,7 @@ DesignHomeBar {
     property alias m_item: first
     property alias m_openAnimator: motion
     property alias submitButton: submit
+    property alias tray: items
 
     Title { id: hint; text: "Tap a + to choose furniture for that spot"; size: 64; anchors.fill: shelf }
     Body {
@@ -20,7 +21,8 @@ DesignHomeBar {
         horizontal: true
         anchors { fill: parent; margins: 8; leftMargin: 30; rightMargin: submit.width + 80 }
 
-        Row { id: items; x: 10; y: 20; spacing: 24; DesignHomeDecorateItem { id: first } }
+        // A tray that does not fill the shelf stands in its middle, not at its left.
+        Row { id: items; x: Math.max(10, (shelf.width - width) / 2); y: 20; spacing: 24; DesignHomeDecorateItem { id: first } }
     }
     PushButton {
         id: submit

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Format.h"
 #include "core/Text.h"
+#include "engine/world/Clock.h"
 #include "platform/Configuration.h"
 #include "services/settings/RemoteSetting.h"
 
@@ -51,7 +53,8 @@ REMOTE_SETTING(std::string, LoadingDisclaimerTextApple,
                "Brivana Casino and its promotions are in no way affiliated with Apple. No purchase necessary.")
 REMOTE_SETTING(std::string, VIPBaseTierName, "Base")
 REMOTE_SETTING(bool, UseCur3Conversion, false)
-REMOTE_SETTING(std::string, CopyrightText, Configuration::GetText("legal.copyright"))
+// The configured line names the year as "{0:yyyy}", so that it follows the clock.
+REMOTE_SETTING(std::string, CopyrightText, Format(Configuration::GetText("legal.copyright"), Clock::Now()))
 
 /// Seconds after which the list named `threshold` is stale.
 inline float DataRefreshThresholds(std::string_view threshold, float defaultThreshold) {
