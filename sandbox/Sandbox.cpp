@@ -1,5 +1,6 @@
 #include "sandbox/Sandbox.h"
 
+#include "core/Encoding.h"
 #include "sandbox/world/Refusal.h"
 #include "sandbox/world/Registry.h"
 
@@ -20,10 +21,12 @@ struct UnknownRoute : std::runtime_error {
 /// What a request that may come again was answered, for the next time it comes.
 struct KeptReply {
     std::string call;
+    /// Of the request's body, so that a key reused with another body is told apart.
+    std::string digest;
     int status = 0;
     std::string contentType;
     std::string body;
-    JSON_FIELDS(call, status, contentType, body)
+    JSON_FIELDS(call, digest, status, contentType, body)
 };
 
 std::string CallOf(const HttpMessage& message) {
@@ -140,8 +143,6 @@ HttpReply Sandbox::AnswerRoute(const HttpMessage& message, bool trusted) {
     if (!trusted) request.identity = m_pool.Authenticate(message, "execute-api");
     request.caller = request.identity.empty() ? &m_world.CurrentPlayer()
                                               : m_world.FindPlayer(m_world.State<Identity>(request.identity).playerId);
-    if (request.values.contains("player") && request.Caller().id != request.Value("player"))
-        throw Refusal("NOT_THIS_PLAYER", 403);
     return AnswerOnce(request, *route);
 }
 
@@ -153,17 +154,21 @@ HttpReply Sandbox::AnswerOnce(Request& request, const Registry::Route& route) {
     const std::string scope = request.identity.empty() ? owner : request.identity;
     const std::string scopedKey = key.empty() || scope.empty() ? "" : scope + " " + key;
     const std::string call = CallOf(*request.message);
+    const std::string digest = Encoding::ToHex(Encoding::Sha256(request.message->body));
+    // Before the caller is checked: the first call may have changed that, as a deletion does.
     if (const auto kept = scopedKey.empty() ? std::nullopt : m_world.KeptReply(scopedKey)) {
         const auto first = FromJsonText<KeptReply>(*kept);
-        if (first.call != call) throw Refusal("IDEMPOTENCY_KEY_REUSED", 422);
+        if (first.call != call || first.digest != digest) throw Refusal("IDEMPOTENCY_KEY_REUSED", 422);
         m_replayed = true;
         return {.status = first.status, .contentType = first.contentType, .body = first.body};
     }
+    if (request.values.contains("player") && request.Caller().id != request.Value("player"))
+        throw Refusal("NOT_THIS_PLAYER", 403);
     HttpReply reply = route.handler(request);
     m_acted = true;
     if (!scopedKey.empty())
         m_world.KeepReply(scopedKey, owner, m_world.NowMilliseconds(),
-                          ToJsonText(KeptReply{call, reply.status, reply.contentType, reply.body}));
+                          ToJsonText(KeptReply{call, digest, reply.status, reply.contentType, reply.body}));
     return reply;
 }
 

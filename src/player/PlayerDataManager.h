@@ -61,17 +61,29 @@ public:
     const std::map<CollectiblesType, int>& CollectibleCompleted() const { return player.collectiblesCompletedDict; }
     void SetCollectibleCompleted(std::map<CollectiblesType, int> completed);
 
-    // The wallet. It never tests affordability. Spending refreshes the top bar; setting and adding leave that to the
-    // caller.
+    // The wallet. It never tests affordability. Spending and crediting refresh the top bar; setting and adding leave
+    // that to the caller.
+
+    struct Credits {
+        int64_t coins = 0;
+        int64_t diamonds = 0;
+    };
+    /// Whatever a reply pays, whichever screen asked and whether or not it is still open: shown at once, and kept by
+    /// a spin that ends later (see `Credited`).
+    void Credit(int64_t coins, int diamonds = 0);
+    /// Every credit so far, summed, so that a balance from an earlier reply can take on those that came since.
+    Credits Credited() const { return m_credited; }
 
     uint64_t Coins() const { return player.coins; }
     void SetCoins(uint64_t coins) { player.coins = coins; }
+    /// Only to show early what a reply will set the wallet to, as a spin shows its win. Anything else is a `Credit`.
     void AddCoins(uint64_t amount) { player.coins += amount; }
     /// Stops at 0.
     void MinusCoins(uint64_t amount);
 
     int Diamonds() const { return player.diamond; }
     void SetDiamonds(int diamonds) { player.diamond = diamonds; }
+    /// As `AddCoins`.
     void AddDiamonds(int amount) { player.diamond += amount; }
     /// May go below 0.
     void MinusDiamonds(int amount);
@@ -210,6 +222,7 @@ private:
 
     PlayerDataModel player;
     bool m_hasPlayer = false;
+    Credits m_credited;
 
     std::vector<std::pair<Weak<Tracked>, UpdateExperienceDelegate>> updateExperience;
     std::deque<QueuedLevelUpDataModel> LevelUpQueue;

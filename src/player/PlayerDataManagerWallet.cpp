@@ -17,6 +17,18 @@ void RefreshTournamentPoints() {
 
 } // namespace
 
+void PlayerDataManager::Credit(int64_t coins, int diamonds) {
+    const int64_t paid = std::max<int64_t>(coins, 0);
+    player.coins += static_cast<uint64_t>(paid);
+    player.diamond += diamonds;
+    m_credited.coins += paid;
+    m_credited.diamonds += diamonds;
+    const auto topBar = TopBarHUD::Exist();
+    if (!topBar) return;
+    if (paid > 0) topBar->UpdateCoins(true);
+    if (diamonds != 0) topBar->UpdateDiamonds(true);
+}
+
 void PlayerDataManager::MinusCoins(uint64_t amount) {
     player.coins -= std::min(amount, player.coins);
     if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateCoins(true);

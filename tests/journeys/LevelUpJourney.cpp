@@ -1,4 +1,6 @@
+#include "core/Format.h"
 #include "engine/world/Clock.h"
+#include "lobby/topbar/TopBarHUD.h"
 #include "player/PlayerDataManager.h"
 #include "player/levels/LevelUpOverlay.h"
 #include "player/levels/PromptVIPOverlay.h"
@@ -35,6 +37,26 @@ TEST_F(LevelUpJourney, QueuedLevelUpsShowOneAtATimeHoweverOftenTheQueueIsStarted
     pilot.UntilGone("LevelUpOverlay");
     EXPECT_EQ(player->Coins(), coins + 777);
     EXPECT_EQ(player->Diamonds(), diamonds + 7);
+}
+
+// The backend paid the level with the reply that brought it, so the back key must not drop the reward.
+TEST_F(LevelUpJourney, TheRewardIsPaidOnceAndShownHoweverThePopupCloses) {
+    for (const bool collected : {true, false}) {
+        const uint64_t coins = player->Coins();
+        const int diamonds = player->Diamonds();
+        LevelUpOverlay::Instance()->Open({.cur3 = 111, .cur4 = 2, .newLevel = 2}, {}, {});
+        pilot.Until("LevelUpOverlay");
+        if (collected)
+            pilot.Tap("COLLECT");
+        else
+            pilot.Back();
+        LevelUpOverlay::Instance()->Close();
+        pilot.UntilGone("LevelUpOverlay");
+        pilot.Wait(3);
+        EXPECT_EQ(player->Coins(), coins + 111) << collected;
+        EXPECT_EQ(player->Diamonds(), diamonds + 2) << collected;
+        EXPECT_EQ(TopBarHUD::Instance()->m_coinsText.Text(), Grouped(player->Coins())) << collected;
+    }
 }
 
 TEST_F(LevelUpJourney, ClosingAgainDoesNotRestartTheChainOrShowThePopup) {

@@ -175,6 +175,20 @@ TEST_F(ProfileJourney, AFailedDeletionKeepsTheAccount) {
     EXPECT_EQ(Player()->PlayerId(), id);
 }
 
+// The backend deleted the account and the reply was lost: the resends find no such player any more.
+TEST_F(ProfileJourney, ALostDeletionReplyStillEndsInTheAccountDeleted) {
+    pilot.LaunchAndLoad();
+    const std::string id = Player()->PlayerId();
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "player/delete", "drop": true, "applied": true, "times": 3}}})");
+    DeleteAccount();
+    pilot.Until("ACCOUNT DELETED");
+    EXPECT_FALSE(pilot.Sees("DELETION ERROR"));
+    EXPECT_EQ(pilot.Backend().Sent("player/delete").size(), 4U);
+    pilot.Tap("OKAY");
+    pilot.Until("MainLobbyOverlay");
+    EXPECT_NE(Player()->PlayerId(), id);
+}
+
 TEST_F(ProfileJourney, TheRatePromptShowsOnceAndItsFeedbackFilesATicket) {
     pilot.LaunchAndLoad();
     RateOverlay::Instance()->Open();

@@ -1,5 +1,8 @@
+#include "core/Format.h"
 #include "engine/world/Scenes.h"
+#include "lobby/topbar/TopBarHUD.h"
 #include "meta/home/DesignHomeManager.h"
+#include "sandbox/players/Levels.h"
 #include "shell/assets/SpriteStorage.h"
 #include "tests/journeys/ReplyFaults.h"
 #include "tools/pilot/BingoPlay.h"
@@ -313,5 +316,66 @@ TEST_P(LostReplyJourney, IsPaidOnceAndShownSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoute, LostReplyJourney, LostReplyCases(routes), CaseName);
+
+/// A paying call whose reply is lost, and the player who leaves its screen with the back key while it is sent again.
+struct LeftScreen {
+    const char* name;
+    const char* call;
+    std::function<void(Pilot&)> before;
+    std::function<void(Pilot&)> make;
+    /// What the back key closes.
+    const char* screen;
+};
+
+void LevelUpDoubled(Pilot& pilot) {
+    SlotsPlay::Spin(pilot, "lose");
+    WhenSeen(pilot, "Watch Ad");
+    Video(pilot);
+}
+
+const LeftScreen leftScreens[] = {
+    {"RoomSubmit", "player/update/", FurnishedRoom, [](Pilot& pilot) { pilot.Tap("SUBMIT"); }, "DesignHomeOverlay"},
+    {"LevelUpDoubled", "LEVEL_UP_DOUBLE",
+     Staged(fmt::format(R"({{"player": {{"level": 6, "exp": {}}}}})", sandbox::ExperienceToLeave(6) - 1), Machine()),
+     LevelUpDoubled, "LevelUpOverlay"},
+    {"BigWinDoubled", "BIG_WIN_DOUBLE", Machine(),
+     [](Pilot& pilot) {
+         SlotsPlay::Spin(pilot, "bigWin");
+         WhenSeen(pilot, "Watch Ad");
+         Video(pilot);
+     },
+     "SlotsHUD"},
+};
+
+class LeftScreenJourney : public AppTest, public testing::WithParamInterface<LeftScreen> {
+protected:
+    LeftScreenJourney() : AppTest({.player = "veteran"}) {}
+};
+
+TEST_P(LeftScreenJourney, WhatTheLateReplyPaysIsInTheWalletShown) {
+    const LeftScreen& route = GetParam();
+    route.before(pilot);
+    const std::string call = Addressed(route.call);
+    pilot.Stage({{"sandbox", {{"fault", {{"route", call}, {"drop", true}, {"applied", true}, {"times", 3}}}}}});
+    route.make(pilot);
+    pilot.Until("the first send", [&] { return !pilot.Backend().Sent(call).empty(); });
+    pilot.Until("the screen has closed", [&] {
+        pilot.Back();
+        pilot.Wait(0.5);
+        return !pilot.Sees(route.screen);
+    });
+    const auto answered = [&] {
+        return std::ranges::any_of(pilot.Backend().Sent(call),
+                                   [](const sandbox::Exchange& exchange) { return exchange.status == 200; });
+    };
+    pilot.Until("the reply", answered, 90);
+    // The counter takes two seconds.
+    pilot.Wait(3);
+    EXPECT_EQ(TopBarHUD::Instance()->m_coinsText.Text(), Grouped(pilot.Backend().CurrentPlayer().coins));
+    EXPECT_EQ(PlayerDataManager::Instance()->Coins(), pilot.Backend().CurrentPlayer().coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(PayingRoutes, LeftScreenJourney, testing::ValuesIn(leftScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

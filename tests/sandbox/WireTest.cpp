@@ -123,9 +123,9 @@ TEST_F(SandboxWire, APostThatComesAgainWithItsKeyGetsItsFirstReplyAndChangesNoth
     const std::string id = SignIn(owner, "phone");
     Stage(R"({"player": {"coins": 10000}, "spin": ["lose", "lose", "lose", "lose"]})");
     const auto spin = [&](const SigningClient& client, const std::string& player, const std::string& key,
-                          const std::string& bet = "1000") {
+                          const std::string& bet = "1000", const std::string& body = "") {
         HttpRequest request =
-            client.Signed("POST", "/prod/slots/" + player + "/" + bet + "/sushiroll/stickywild-sushiroll-0", "", now);
+            client.Signed("POST", "/prod/slots/" + player + "/" + bet + "/sushiroll/stickywild-sushiroll-0", body, now);
         if (!key.empty()) request.headers.emplace_back(Sandbox::idempotencyHeader, key);
         return Send(request);
     };
@@ -149,6 +149,7 @@ TEST_F(SandboxWire, APostThatComesAgainWithItsKeyGetsItsFirstReplyAndChangesNoth
     EXPECT_EQ(ParseJson(spin(owner, id, "").body)["data"]["coins"], 7000);
     EXPECT_EQ(ParseJson(spin(other, otherId, "a").body)["data"]["coins"], otherCoins - 1000);
     EXPECT_EQ(ParseJson(spin(owner, id, "a", "2000").body)["errorCode"], "IDEMPOTENCY_KEY_REUSED");
+    EXPECT_EQ(ParseJson(spin(owner, id, "a", "1000", "{}").body)["errorCode"], "IDEMPOTENCY_KEY_REUSED");
     EXPECT_EQ(coins(id), 7000);
 
     // A refusal changed nothing, so it is not kept: the same request may yet succeed.
@@ -163,6 +164,27 @@ TEST_F(SandboxWire, APostThatComesAgainWithItsKeyGetsItsFirstReplyAndChangesNoth
     const SigningClient later = NewClient();
     ASSERT_EQ(SignIn(later, "phone"), id);
     EXPECT_EQ(ParseJson(spin(later, id, "b").body)["data"]["coins"], 3000);
+}
+
+// The first call can change what the checks of its caller find: a deletion leaves no player behind.
+TEST_F(SandboxWire, AResendIsAnsweredAsTheFirstEvenWhenThatDeletedTheCallerButOnlyToThatCaller) {
+    const SigningClient owner = NewClient();
+    const std::string id = SignIn(owner, "phone");
+    const SigningClient other = NewClient();
+    SignIn(other, "tablet");
+    const auto remove = [&](const SigningClient& client, const std::string& key) {
+        HttpRequest request = client.Signed("POST", "/prod/v2/player/delete/" + id, "", now);
+        request.headers.emplace_back(Sandbox::idempotencyHeader, key);
+        return Send(request);
+    };
+    const HttpResponse first = remove(owner, "a");
+    ASSERT_EQ(first.status, 200);
+    const HttpResponse again = remove(owner, "a");
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(again.body, first.body);
+    EXPECT_TRUE(backend.Sent("player/delete/").back().replayed);
+    EXPECT_EQ(ParseJson(remove(owner, "b").body)["errorCode"], "NOT_SIGNED_IN");
+    EXPECT_EQ(ParseJson(remove(other, "a").body)["errorCode"], "NOT_THIS_PLAYER");
 }
 
 TEST(SandboxFaults, AManglingSpoilsEveryLevelOfTheRealReplyButItsStatus) {

@@ -97,6 +97,50 @@ TEST_F(PopupsTest, ARewardsGoldenTicketsAreCountedOnceWhateverARefreshBrought) {
     }
 }
 
+// Refreshes come between the rewards too, and between the claims: whatever each brought, none is counted twice.
+TEST_F(PopupsTest, GoldenTicketsAreCountedOnceWhateverTheRefreshesBetweenTheRewardsAndTheClaimsBrought) {
+    pilot.LaunchAndLoad();
+    const auto bingo = BingoDataManager::Instance();
+    const auto tickets = [](int count) {
+        PrizeDataModel reward;
+        for (int ticket = 0; ticket < count; ++ticket)
+            reward.AddCur10({.type = "BINGO_P_CARD"});
+        return reward;
+    };
+    const auto refresh = [&](int held) {
+        if (held > 0) bingo->SetPrizeCards({{BingoDataManager::PRIZEROUND_CARD, held}});
+    };
+    // 13 held, then 2 and 3 tickets granted: what each refresh brings, 0 for none. The second reward is asked for
+    // after the first refresh, so a count of 15 there already holds the first reward's.
+    struct Refreshes {
+        int betweenTheRewards;
+        int beforeTheClaims;
+        int betweenTheClaims;
+    };
+    for (const Refreshes refreshes : {Refreshes{15, 18, 0},
+                                      {15, 15, 18},
+                                      {15, 0, 18},
+                                      {13, 15, 18},
+                                      {13, 18, 0},
+                                      {15, 0, 0},
+                                      {0, 15, 18},
+                                      {0, 0, 15},
+                                      {15, 18, 18}}) {
+        bingo->SetPrizeCards({{BingoDataManager::PRIZEROUND_CARD, 13}});
+        RewardOverlay::Instance()->Open(tickets(2), "CLAIM", "YOUR REWARD:", {}, 13);
+        refresh(refreshes.betweenTheRewards);
+        RewardOverlay::Instance()->Open(tickets(3), "CLAIM", "YOUR REWARD:");
+        refresh(refreshes.beforeTheClaims);
+        pilot.Tap("CLAIM");
+        pilot.Wait(1);
+        refresh(refreshes.betweenTheClaims);
+        pilot.Tap("CLAIM");
+        pilot.UntilGone("RewardOverlay");
+        EXPECT_EQ(bingo->NumberOfPrizeRoundCards(), 18)
+            << refreshes.betweenTheRewards << " " << refreshes.beforeTheClaims << " " << refreshes.betweenTheClaims;
+    }
+}
+
 TEST_F(PopupsTest, ASecondTapDuringTheFadeCallsNothing) {
     ConfirmationOverlay::Instance()->Open("Leave?", "", Noting("yes"), Noting("no"));
     for (const char* answer : {"Yes", "Yes", "No"})

@@ -22,7 +22,7 @@ constexpr float resultSpeed = 0.65f;
 void Credit(int64_t coins, const std::string& placement) {
     const auto amount = static_cast<uint64_t>(std::max<int64_t>(coins, 0));
     EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", amount, placement);
-    PlayerDataManager::Instance()->AddCoins(amount);
+    PlayerDataManager::Instance()->Credit(coins);
 }
 
 void WatchAd(const std::string& placement, AWSController::Callback onValidation, Action onUnfinished) {
@@ -32,12 +32,6 @@ void WatchAd(const std::string& placement, AWSController::Callback onValidation,
         else
             onUnfinished();
     });
-}
-
-/// A question that is cancelled calls nobody back.
-Routine RefreshCoinsIfUnanswered(Pending<bool> answer) {
-    co_await Until([] { return !PromptQuestionOverlay::IsShown(); });
-    if (!answer.IsDone()) TopBarHUD::Instance()->UpdateCoins(true);
 }
 
 } // namespace
@@ -65,9 +59,7 @@ void FreeCoinsButton::OnClaimReply(const Json& reply) {
 }
 
 void FreeCoinsButton::OfferDouble(const Reward& coinsData) {
-    const Pending<bool> answer;
-    const auto reply = Guard([this, answer, coinsData](bool wantsDouble) {
-        answer(wantsDouble);
+    const auto reply = Guard([this, coinsData](bool wantsDouble) {
         if (wantsDouble)
             OnTapDouble(coinsData);
         else
@@ -75,7 +67,6 @@ void FreeCoinsButton::OfferDouble(const Reward& coinsData) {
     });
     PromptQuestionOverlay::Instance()->Open("Bonus Coins", "Would you like to double your bonus coins?", "Watch Ad",
                                             "No Thanks", std::bind(reply, true), std::bind(reply, false));
-    TopBarHUD::Instance()->StartRoutine(RefreshCoinsIfUnanswered(answer));
 }
 
 void FreeCoinsButton::OnTapDouble(const Reward& coinsData) {

@@ -1,14 +1,12 @@
 #include "meta/briefcases/BriefcaseRewards.h"
 
 #include "core/Format.h"
-#include "lobby/topbar/TopBarHUD.h"
 #include "meta/home/DesignHomeManager.h"
 #include "meta/home/FurnitureRules.h"
 #include "player/PlayerDataManager.h"
 #include "player/collections/CollectiblesManager.h"
 #include "services/events/EventManager.h"
 #include "shell/support/Tools.h"
-#include "slots/engine/SlotsGameController.h"
 
 namespace BriefcaseRewards {
 namespace {
@@ -32,34 +30,29 @@ std::optional<Reveal> CreditCollectible(CollectiblesType collection, int item) {
                   album->GetCollectionDescriptions(collection, item)};
 }
 
-Reveal CreditDiamonds(int amount, bool alsoAfterSpin, const Sprite& picture) {
-    PlayerDataManager::Instance()->AddDiamonds(amount);
-    if (alsoAfterSpin) SlotsGameController::Instance()->m_enforceCur4 += amount;
-    TopBarHUD::Instance()->UpdateDiamonds(false);
+Reveal CreditDiamonds(int amount, const Sprite& picture) {
+    PlayerDataManager::Instance()->Credit(0, amount);
     EventManager::Instance()->Record_Briefcase_AwardDiamonds(amount);
     return {picture, ToText(amount) + (amount > 1 ? " diamonds" : " diamond"),
             "Used to unlock new machines or purchase briefcases."};
 }
 
-Reveal CreditCoins(int64_t amount, bool alsoAfterSpin, const Sprite& picture) {
-    PlayerDataManager::Instance()->AddCoins(amount);
-    if (alsoAfterSpin) SlotsGameController::Instance()->m_enforceCur3 += amount;
-    TopBarHUD::Instance()->UpdateCoins(false);
+Reveal CreditCoins(int64_t amount, const Sprite& picture) {
+    PlayerDataManager::Instance()->Credit(amount);
     EventManager::Instance()->Record_Briefcase_AwardCoins(amount);
     return {picture, Tools::ConvertChips(amount) + " coins", "A stack of coins."};
 }
 
 } // namespace
 
-std::optional<Reveal> Credit(const AWSResponseModels::VirtualRewardDataModel& reward, bool isGift,
-                             const Sprite& coinPicture, const Sprite& diamondPicture) {
-    const bool alsoAfterSpin = isGift && SlotsGameController::IsLoaded();
+std::optional<Reveal> Credit(const AWSResponseModels::VirtualRewardDataModel& reward, const Sprite& coinPicture,
+                             const Sprite& diamondPicture) {
     if (reward.category == "furniture")
         return CreditFurniture(static_cast<FurnitureType>(reward.type), static_cast<FurnitureClass>(reward.index));
     if (reward.category == "collection")
         return CreditCollectible(static_cast<CollectiblesType>(reward.type), reward.index);
-    if (reward.category == "cur4") return CreditDiamonds(static_cast<int>(reward.value), alsoAfterSpin, diamondPicture);
-    if (reward.category == "cur3") return CreditCoins(reward.value, alsoAfterSpin, coinPicture);
+    if (reward.category == "cur4") return CreditDiamonds(static_cast<int>(reward.value), diamondPicture);
+    if (reward.category == "cur3") return CreditCoins(reward.value, coinPicture);
     return std::nullopt;
 }
 

@@ -12,8 +12,7 @@ struct Reveal {
 };
 
 /// Gives the player the reward and says how to show it. One that the app does not know gives nothing.
-/// A gift is not yet in the balances with which a running spin will end, so it is added to those too.
-std::optional<Reveal> Credit(const AWSResponseModels::VirtualRewardDataModel& reward, bool isGift,
-                             const Sprite& coinPicture, const Sprite& diamondPicture);
+std::optional<Reveal> Credit(const AWSResponseModels::VirtualRewardDataModel& reward, const Sprite& coinPicture,
+                             const Sprite& diamondPicture);
 
 } // namespace BriefcaseRewards

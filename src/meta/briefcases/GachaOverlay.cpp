@@ -50,7 +50,7 @@ void GachaOverlay::OpenBriefcase(int metal, bool isGift, Action _onComplete) {
 
 void GachaOverlay::OpenBriefcase(int metal, const Contents& briefcaseData, Action _onComplete) {
     Restart(metal, std::move(_onComplete));
-    StartBriefcaseAnimation(metal, briefcaseData, false);
+    StartBriefcaseAnimation(metal, briefcaseData);
 }
 
 GachaOverlay::Order GachaOverlay::OrderFor(int metal, bool isGift) {
@@ -72,7 +72,7 @@ void GachaOverlay::OnPurchased(const Order& order, const Json& reply) {
 
     const auto screen = Instance();
     if (!screen->IsActive() || screen->IsClosing()) screen->Restart(order.metal, {});
-    screen->StartBriefcaseAnimation(order.metal, response.data.value_or(Contents()), order.isGift);
+    screen->StartBriefcaseAnimation(order.metal, response.data.value_or(Contents()));
 }
 
 void GachaOverlay::Restart(int metal, Action _onComplete) {
@@ -93,12 +93,12 @@ void GachaOverlay::ResetObjects() {
     ::SetActive<Node>({m_box, m_textHandler, m_skipButton, m_nextButton}, false);
 }
 
-void GachaOverlay::StartBriefcaseAnimation(int metal, const Contents& briefcaseData, bool isGift) {
+void GachaOverlay::StartBriefcaseAnimation(int metal, const Contents& briefcaseData) {
     isIARCReview = RemoteSettings::IsIARCReview();
     m_title.clear();
     m_description.clear();
     for (const auto& reward : briefcaseData.items) {
-        const auto reveal = BriefcaseRewards::Credit(reward, isGift, m_coinSprite, m_diamondSprite);
+        const auto reveal = BriefcaseRewards::Credit(reward, m_coinSprite, m_diamondSprite);
         const int panel = static_cast<int>(m_title.size());
         if (!reveal || panel == std::ssize(m_prizesImage)) continue;
         m_prizesImage[panel].SetSprite(reveal->picture);

@@ -37,7 +37,7 @@ private:
     static void OnPurchased(const Order& order, const Json& reply);
     void Restart(int metal, Action _onComplete);
     void ResetObjects();
-    void StartBriefcaseAnimation(int metal, const Contents& briefcaseData, bool isGift);
+    void StartBriefcaseAnimation(int metal, const Contents& briefcaseData);
     void BindData(const std::string& p_name, const std::string& p_description, int p_index);
     bool CanShow(int index) const;
     void ShowSummary();

@@ -121,7 +121,7 @@ void FreeSpinOverlay::SetupDayOrbs(int dayIndex) {
 void FreeSpinOverlay::CollectButton() {
     if (std::exchange(m_collected, true)) return;
     const auto player = PlayerDataManager::Instance();
-    player->AddCoins(spinData.totalPrize);
+    player->Credit(spinData.totalPrize);
     TopBarHUD::Instance()->SpawnCoinFromPosition(m_claimBtn.Position(), spinData.totalPrize);
     // On the player, since this screen can be gone by then.
     player->Invoke("AfterCollectButtonCheck", balanceDelay,

@@ -73,7 +73,7 @@ void DesignHomeManager::OnSubmitted(const FurnitureDesign& design, const SubmitR
     const auto tutorial = DesignHomeTutorialOverlay::Exist();
     // The back key can close the screen during the request.
     if ((tutorial && tutorial->isOnTutorial) || !DesignHomeOverlay::IsShown())
-        PlayerDataManager::Instance()->AddCoins(result.prizeValue);
+        PlayerDataManager::Instance()->Credit(static_cast<int64_t>(result.prizeValue));
     else
         DesignHomeOverlay::Exist()->OpenRewardScreen(result.prizeValue, result.items, furnitureCount, highestSame,
                                                      style);

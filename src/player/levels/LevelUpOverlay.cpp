@@ -69,13 +69,11 @@ void LevelUpOverlay::OfferDouble() {
 void LevelUpOverlay::OnClaimLevelupReward() {
     m_collectBtn.SetInteractable(false);
     m_adBtn.SetInteractable(false);
-    PlayerDataManager::Instance()->AddCoins(m_coinPrize);
-    PlayerDataManager::Instance()->AddDiamonds(levelUpData.cur4);
+    Close();
     if (const auto topBar = TopBarHUD::Exist()) {
         topBar->SpawnCoinFromPosition(m_prizeText.Position(), levelUpData.cur3);
         topBar->SpawnDiamondFromPosition(m_diamondText.Position(), levelUpData.cur4);
     }
-    Close();
     EventManager::Instance()->Record_Player_CollectBonus("Level Up", "Coins", m_coinPrize, "Level Up", 1, "Diamonds",
                                                          levelUpData.cur4);
 }
@@ -106,12 +104,11 @@ void LevelUpOverlay::OnAdValidated(Weak<LevelUpOverlay> popup, const Json& reply
         return;
     }
     const int64_t extra = response.data->totalPrize;
+    PlayerDataManager::Instance()->Credit(extra);
     if (popup) {
         popup->m_coinPrize += extra;
         popup->m_prizeText.SetText(Tools::ConvertChips(popup->m_coinPrize));
     }
-    // The spin ends by setting the wallet to a balance from before the double.
-    if (SlotsGameController::IsLoaded()) SlotsGameController::Instance()->m_enforceCur3 += extra;
     EventManager::Instance()->Record_Player_CollectBonus("Level Up", "Coins", extra, "Level Up Double");
 }
 

@@ -14,7 +14,7 @@ public:
     /// While another level-up is being shown, this one waits its turn.
     void Open(Reward p_levelUpData, std::optional<Boosters> p_levelUpBoosterData,
               std::optional<MysteryGift> p_mysteryGiftData);
-    /// Starts the chain of popups, once.
+    /// Pays the level's reward and starts the chain of popups, once.
     void Close() override;
 
     void OnClaimLevelupReward();

@@ -43,7 +43,10 @@ void AnnounceMachine() {
 } // namespace
 
 void LevelUpOverlay::Close() {
-    if (IsActive() && !m_closeRoutine) m_closeRoutine = StartRoutine(CloseRoutine());
+    if (!IsActive() || m_closeRoutine) return;
+    // However it closes, since the backend has paid the level.
+    PlayerDataManager::Instance()->Credit(levelUpData.cur3, levelUpData.cur4);
+    m_closeRoutine = StartRoutine(CloseRoutine());
 }
 
 Routine LevelUpOverlay::CloseRoutine() {

@@ -9,7 +9,6 @@
 #include "shell/loading/LoadingIndicatorOverlay.h"
 #include "shell/popups/PromptOverlay.h"
 #include "shell/popups/RewardOverlay.h"
-#include "slots/engine/SlotsGameController.h"
 #include "store/IAPManager.h"
 
 struct CashClaim::CashPrizeConvertResponseModel : AWSResponseModels::BaseResponseModel {
@@ -128,8 +127,5 @@ void CashClaim::PayCoins(const CashPrizeConvertResponseModel& reply) {
     const auto& converted = *reply.convertedData;
     RewardOverlay::Instance()->Open({.cur3 = converted.cur3}, "CLAIM",
                                     "YOUR REWARD:", Settle(ResultState::CoinClaimed));
-    // The spin that won the prize ends by setting the wallet.
-    if (const auto machine = SlotsGameController::Instance())
-        machine->m_enforceCur3 = reply.playerData ? reply.playerData->cur3 : machine->m_enforceCur3 + converted.cur3;
     EventManager::Instance()->Record_Player_ClaimCashAsCoins(converted.cur1, converted.cur3);
 }

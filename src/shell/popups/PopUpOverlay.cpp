@@ -53,8 +53,7 @@ void PopUpOverlay::OpenCollection(CollectiblesType collectionTitle, uint64_t p_c
 void PopUpOverlay::AnimateCoins() {
     CancelInvoke("AnimateCoins");
     const auto player = PlayerDataManager::Instance();
-    if (withDiamonds) player->AddDiamonds(diamonds);
-    player->AddCoins(coins);
+    player->Credit(static_cast<int64_t>(coins), withDiamonds ? diamonds : 0);
     EventManager::Instance()->Record_Player_CollectBonus(titleTxt.Text(), "Coins", coins, titleTxt.Text(), 1,
                                                          withDiamonds ? "Diamonds" : "", withDiamonds ? diamonds : 0);
     TopBarHUD::Instance()->SpawnCoinFromPosition(coinTxt.Position(), flyingCoins);

@@ -12,26 +12,26 @@
 
 namespace {
 
-/// Gives the golden tickets of the reward.
-int Credit(const PrizeDataModel& reward, int ticketsHeldBefore, Vector2 from) {
+struct Tickets {
+    int granted = 0;
+    /// Less those that a refresh had already brought.
+    int credited = 0;
+};
+
+Tickets Credit(const PrizeDataModel& reward, int ticketsHeldBefore, Vector2 from) {
     const auto player = PlayerDataManager::Instance();
     const auto topBar = TopBarHUD::Instance();
     if (reward.cur2 > 0) {
         player->AddEntries(reward.cur2);
         topBar->SpawnEntryFromPosition(from, reward.cur2, reward.cur2, 1);
     }
-    if (reward.cur3 > 0) {
-        player->AddCoins(reward.cur3);
-        topBar->SpawnCoinFromPosition(from, reward.cur3);
-    }
-    if (reward.cur4 > 0) {
-        player->AddDiamonds(reward.cur4);
-        topBar->SpawnDiamondFromPosition(from, reward.cur4);
-    }
+    player->Credit(reward.cur3, std::max(reward.cur4, 0));
+    if (reward.cur3 > 0) topBar->SpawnCoinFromPosition(from, reward.cur3);
+    if (reward.cur4 > 0) topBar->SpawnDiamondFromPosition(from, reward.cur4);
     if (reward.cur5 > 0) player->AddTournamentPoints(reward.cur5, false);
-    const auto tickets = static_cast<int>(std::ranges::count(reward.Items(), "BINGO_P_CARD", &Cur10DataModel::type));
-    if (tickets > 0) {
-        BingoDataManager::Instance()->CreditCards(tickets, ticketsHeldBefore);
+    Tickets tickets{static_cast<int>(std::ranges::count(reward.Items(), "BINGO_P_CARD", &Cur10DataModel::type))};
+    if (tickets.granted > 0) {
+        tickets.credited = BingoDataManager::Instance()->CreditCards(tickets.granted, ticketsHeldBefore);
         topBar->SpawnGoldenTicketFromPosition(from, 1);
     }
     return tickets;
@@ -81,10 +81,15 @@ void RewardOverlay::ShowFirst() {
 RewardOverlay::Unclaimed RewardOverlay::CreditFirst() {
     Unclaimed first = std::move(m_unclaimed.front());
     m_unclaimed.pop_front();
-    const int tickets = Credit(first.reward, first.ticketsHeldBefore, GetConfirmButtonPosition());
-    // Those that wait were asked for while these were not yet held.
-    for (Unclaimed& waiting : m_unclaimed)
-        waiting.ticketsHeldBefore += tickets;
+    const Tickets tickets = Credit(first.reward, first.ticketsHeldBefore, GetConfirmButtonPosition());
+    // A waiting reward's mark must take in every ticket of this one that came after it was asked for: those credited
+    // now, and those that a refresh brought since. A refresh brings the older reward's first, so what the count rose
+    // by between the two asks already stands in its mark.
+    const int brought = tickets.granted - tickets.credited;
+    for (Unclaimed& waiting : m_unclaimed) {
+        const int broughtBefore = std::max(waiting.ticketsHeldBefore - first.ticketsHeldBefore, 0);
+        waiting.ticketsHeldBefore += tickets.credited + std::max(brought - broughtBefore, 0);
+    }
     return first;
 }
 

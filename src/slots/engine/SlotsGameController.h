@@ -87,10 +87,6 @@ public:
     std::string jackpotShowType;
     /// Dollars, VIP days or golden tickets.
     int jackpotShowValue = -1;
-    /// The coins and diamonds that the wallet is set to when this spin ends. Whatever the backend pays in the
-    /// meantime must be added here too.
-    int64_t m_enforceCur3 = 0;
-    int64_t m_enforceCur4 = 0;
 
 private:
     using Outcome = std::shared_ptr<const SpinOutcome>;
@@ -116,6 +112,8 @@ private:
     std::string SpinPath() const;
     Outcome HandleSpinReply(const Json& reply, bool isFreeSpin);
     void StoreOutcome(const SpinOutcome& outcome, bool isFreeSpin);
+    /// The level-up popup pays its reward as it closes, and the mystery gift after it pays what its briefcase holds.
+    void LeaveLevelUpToItsPopups(const SpinOutcome& outcome);
     void ReportRefusal(const Json& reply);
     void AbandonSpin();
     void ReturnBet();
@@ -189,6 +187,12 @@ private:
     /// What goes back to the player if the spin fails.
     uint64_t m_betTaken = 0;
     int64_t m_totalWin = 0;
+    /// The reply's coins and diamonds, which the wallet is set to when the spin ends, with whatever was credited
+    /// meanwhile: `PlayerDataManager::Credited` as the reply came.
+    int64_t m_enforceCur3 = 0;
+    int64_t m_enforceCur4 = 0;
+    int64_t m_creditedCur3 = 0;
+    int64_t m_creditedCur4 = 0;
     std::vector<WinningLine> m_winningLines;
     int m_bonusCounter = 0;
     int m_scatterCounter = 0;

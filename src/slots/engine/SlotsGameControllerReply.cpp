@@ -69,6 +69,9 @@ void SlotsGameController::StoreOutcome(const SpinOutcome& outcome, bool isFreeSp
     const SpinDataModel& data = outcome.data;
     m_enforceCur3 = data.coins;
     m_enforceCur4 = data.diamonds;
+    const auto credited = PlayerDataManager::Instance()->Credited();
+    m_creditedCur3 = credited.coins;
+    m_creditedCur4 = credited.diamonds;
     if (data.overrideBetAmount) ReplaceLadder(m_dataHolder, data.slotCategoryIndex, data.validBetValues);
     cumulativeReward = data.cumulativeData ? data.cumulativeData->cumulativeReward : 0;
     m_firstFreeSpin = !isFreeSpin && data.freeSpins > 0;

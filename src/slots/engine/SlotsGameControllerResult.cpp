@@ -67,7 +67,7 @@ Routine SlotsGameController::ShowResultSequence(Outcome outcome) {
     record.isBigWin = IsBigWin(m_totalWin, m_totalLines, SlotsHUD::Instance()->BetValue());
     if (record.isBigWin) co_await ShowBigWin(data.bigWinDoubleRV);
 
-    SpinRewards::ApplyExperience(*outcome);
+    if (SpinRewards::ApplyExperience(*outcome)) LeaveLevelUpToItsPopups(*outcome);
     RecordSpin(*outcome, record);
     m_totalWin = 0;
     co_await Hold();
@@ -167,13 +167,26 @@ void SlotsGameController::RecordSpin(const SpinOutcome& outcome, SpinRecord reco
     EventManager::Instance()->Record_Slots_Spin(record);
 }
 
+void SlotsGameController::LeaveLevelUpToItsPopups(const SpinOutcome& outcome) {
+    const auto& data = outcome.data;
+    m_enforceCur3 -= data.levelUpRewards->cur3;
+    m_enforceCur4 -= data.levelUpRewards->cur4;
+    const auto& gift = data.mysteryBoxData;
+    if (!gift || !gift->show || !gift->box) return;
+    for (const auto& item : gift->box->items) {
+        if (item.category == "cur3") m_enforceCur3 -= item.value;
+        if (item.category == "cur4") m_enforceCur4 -= item.value;
+    }
+}
+
 void SlotsGameController::EnforceBalances(const SpinOutcome& outcome) {
     const auto player = PlayerDataManager::Instance();
-    player->SetDiamonds(static_cast<int>(m_enforceCur4));
+    const auto credited = player->Credited();
+    player->SetDiamonds(static_cast<int>(m_enforceCur4 + credited.diamonds - m_creditedCur4));
     if (SlotsSession::InTournament())
         SlotsSession::TournamentPanel()->UpdateData(outcome.data);
     else
-        player->SetCoins(m_enforceCur3);
+        player->SetCoins(static_cast<uint64_t>(std::max<int64_t>(m_enforceCur3 + credited.coins - m_creditedCur3, 0)));
 
     if (const auto topBar = TopBarHUD::Exist()) {
         topBar->UpdateCoins(true);

@@ -7,7 +7,6 @@
 #include "shell/popups/PromptOverlay.h"
 #include "shell/support/Profile.h"
 #include "slots/engine/SlotsConstants.h"
-#include "slots/engine/SlotsGameController.h"
 #include "slots/view/hud/SlotsHUD.h"
 #include "store/shop/ShopOverlay.h"
 #include "tournaments/TournamentHUD.h"
@@ -43,11 +42,6 @@ void SlotsSession::ReturnBet(uint64_t bet) {
     if (InTournament()) return TournamentPanel()->AddCoins(bet);
     PlayerDataManager::Instance()->AddCoins(bet);
     if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateCoins(true);
-}
-
-void SlotsSession::AddBonusCoins(uint64_t coins) {
-    PlayerDataManager::Instance()->AddCoins(coins);
-    if (const auto machine = SlotsGameController::Instance()) machine->m_enforceCur3 += static_cast<int64_t>(coins);
 }
 
 void SlotsSession::ReportBetTooHigh(uint64_t bet) {

@@ -16,8 +16,6 @@ Weak<TournamentHUD> TournamentPanel();
 /// From, and back to, the tournament's credits or else the player's coins.
 void TakeBet(uint64_t bet);
 void ReturnBet(uint64_t bet);
-/// Coins that the backend paid apart from a spin, and that must outlast the balance with which that spin ends.
-void AddBonusCoins(uint64_t coins);
 /// For a bet that the player cannot pay: the shop, or in a tournament a lower bet or the end of the round.
 void ReportBetTooHigh(uint64_t bet);
 

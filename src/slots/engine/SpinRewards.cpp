@@ -88,10 +88,11 @@ void SpinRewards::ApplyDrops(const SpinOutcome& outcome, SpinRecord& record) {
         DropCollectible(*data.collection, record);
 }
 
-void SpinRewards::ApplyExperience(const SpinOutcome& outcome) {
+bool SpinRewards::ApplyExperience(const SpinOutcome& outcome) {
     const SpinDataModel& data = outcome.data;
     const auto player = PlayerDataManager::Instance();
-    if (data.playerLevel > player->Level() && data.levelUpRewards) {
+    const bool levelledUp = data.playerLevel > player->Level() && data.levelUpRewards;
+    if (levelledUp) {
         LevelUpRewardDataModel rewards = *data.levelUpRewards;
         rewards.doubleRewards = data.levelUpCoinsDoubleRV;
         rewards.newLevel = data.playerLevel;
@@ -99,6 +100,7 @@ void SpinRewards::ApplyExperience(const SpinOutcome& outcome) {
     }
     if (player->Experience() != data.playerExp || player->Level() != data.playerLevel)
         player->SetExperience(data.playerExp, data.playerExpNextLevel, data.playerLevel);
+    return levelledUp;
 }
 
 bool SpinRewards::CanRevealJackpot(const JackpotPrize& prize, const JackpotInstantWinDataModel& data) {

@@ -10,8 +10,8 @@ namespace SpinRewards {
 
 /// Diamonds, entries, and a piece of furniture or a collectible. Each is noted in the record.
 void ApplyDrops(const SpinOutcome& outcome, SpinRecord& record);
-/// With the level-up popup, when there is a new level.
-void ApplyExperience(const SpinOutcome& outcome);
+/// With the level-up popup, when there is a new level. Whether it opened one, which pays the level's reward.
+bool ApplyExperience(const SpinOutcome& outcome);
 
 /// Whether the reply holds all that the reveal of this prize needs.
 bool CanRevealJackpot(const JackpotPrize& prize, const AWSResponseModels::JackpotInstantWinDataModel& data);

@@ -23,7 +23,7 @@ void PayForVideo(const Json& reply) {
                                                "Your reward is pending, you'll receive your coins at a later time.");
 
     const int64_t coins = response.data->totalPrize;
-    PlayerDataManager::Instance()->AddCoins(coins);
+    PlayerDataManager::Instance()->Credit(coins);
     if (const auto topBar = TopBarHUD::Exist()) topBar->SpawnCoinFromPosition({}, coins);
     ResultOverlay::Instance()->Open(response.data->vip ? "VIP Free Coins" : "Free Coins",
                                     Format("You've been awarded {0} Coins!", Tools::ConvertChips(coins, false)),

@@ -54,8 +54,7 @@ int MysteryGiftOverlay::GetDiamondReward() const {
 void MysteryGiftOverlay::GiveRewards() {
     const auto player = PlayerDataManager::Instance();
     std::erase(player->MysteryGifts(), m_level);
-    player->AddDiamonds(GetDiamondReward());
-    player->AddCoins(GetCoinReward());
+    player->Credit(static_cast<int64_t>(GetCoinReward()), GetDiamondReward());
     if (m_level % levelsBetweenBriefcases == 0)
         GachaOverlay::Instance()->OpenBriefcase(static_cast<int>(MetalAt(m_level)), true,
                                                 Guard(&MysteryGiftOverlay::Close));

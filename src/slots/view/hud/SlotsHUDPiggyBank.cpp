@@ -56,9 +56,7 @@ bool CanDouble() {
 uint64_t Credit(const BaseInstantWinDataModel& reward, const std::string& placement) {
     const uint64_t coins = std::max<int64_t>(reward.totalPrize, 0);
     EventManager::Instance()->Record_Player_CollectBonus(piggyBankTitle, "Coins", coins, placement);
-    SlotsSession::AddBonusCoins(coins);
-    // With the HUD in view, the flying coins refresh the counter.
-    if (!SlotsHUD::IsShown() && TopBarHUD::Exist()) TopBarHUD::Exist()->UpdateCoins(true);
+    PlayerDataManager::Instance()->Credit(static_cast<int64_t>(coins));
     return coins;
 }
 

@@ -2,7 +2,6 @@
 
 #include "backend/models/RewardModels.h"
 #include "core/Format.h"
-#include "lobby/topbar/TopBarHUD.h"
 #include "player/PlayerDataManager.h"
 #include "services/events/EventManager.h"
 #include "services/settings/RemoteSettings.h"
@@ -19,8 +18,7 @@ constexpr int firstLevelToDouble = 3;
 constexpr const char* placement = "BIG_WIN_DOUBLE";
 
 void Credit(int64_t extra) {
-    SlotsSession::AddBonusCoins(extra);
-    if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateCoins(true);
+    PlayerDataManager::Instance()->Credit(extra);
     EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", extra, "Big Win Double");
 }
 
