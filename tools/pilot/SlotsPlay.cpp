@@ -72,6 +72,11 @@ void SlotsPlay::Spin(Pilot& pilot, const Json& order) {
     SlotsGameController::Instance()->CoroutineSpinWheel();
 }
 
+void SlotsPlay::TapSpin(Pilot& pilot, const Json& order) {
+    if (!order.is_null()) pilot.Stage({{"sandbox", {{"spin", order}}}});
+    pilot.Tap("SPIN");
+}
+
 void SlotsPlay::LevelUpToMysteryGift(Pilot& pilot) {
     Spin(pilot, "lose");
     pilot.Until("LevelUpOverlay");

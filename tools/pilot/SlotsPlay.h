@@ -17,6 +17,8 @@ void EnterFromLobby(Pilot& pilot, const Theme& theme);
 void EnterByTaps(Pilot& pilot, const Theme& theme, int betCategory = 0);
 /// Starts a spin. `order` is as for the sandbox's "spin", such as "bonus"; with none, chance decides.
 void Spin(Pilot& pilot, const Json& order = {});
+/// The same, by a tap on SPIN.
+void TapSpin(Pilot& pilot, const Json& order = {});
 /// A losing spin that reaches the next level, collected, and its mystery gift claimed and its reveal skipped.
 void LevelUpToMysteryGift(Pilot& pilot);
 /// Until the player has the controls back.
