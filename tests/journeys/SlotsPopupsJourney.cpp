@@ -142,6 +142,9 @@ TEST_F(SlotsPopupsJourney, ThePaytableButtonShowsEverySymbolAndWhatItPaysOnEvery
                              [&](const std::string& text) { return std::regex_match(text, payText); });
         EXPECT_GE(expected.size(), 27U) << theme.Name();
         EXPECT_EQ(shown, expected) << theme.Name();
+        // The jackpot symbols' windows are written in, as on the reels; a collecting machine has none.
+        pilot.Tap("Next");
+        EXPECT_EQ(pilot.Sees("$$$"), Machine()->CurrentThemeType() != ThemeType::Cumulative) << theme.Name();
         pilot.Tap("SlotsPaytable.closeButton");
     }
 }
