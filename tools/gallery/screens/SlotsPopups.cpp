@@ -16,6 +16,7 @@ void OpenPaytable(Pilot& pilot, int nextTaps) {
     pilot.Tap("SlotsHUD.paytableButton");
     for (int tap = 0; tap < nextTaps; ++tap)
         pilot.Tap("Next");
+    pilot.Wait(0.5);
 }
 
 } // namespace
