@@ -315,9 +315,13 @@ TEST_F(TemplateTest, APreparedCopyIsBuiltBetweenFramesAndTakenWholeByTheNextBuil
         property int rows
         property real bornWidth
         readonly property list<Item> made: Array.from(grid.children).filter(child => child instanceof Rectangle)
+        property var byIndex: Array.from({length: repeater.count}, (_, index) => repeater.itemAt(index))
         width: parent.width
         Component.onCompleted: bornWidth = parent.width
-        Grid { id: grid; Repeater { model: 2000; Rectangle { required property int index; objectName: index } } }
+        Grid {
+            id: grid
+            Repeater { id: repeater; model: 2000; Rectangle { required property int index; objectName: index } }
+        }
     })")
                               .With("rows", 2);
     rows.Prepare(parent);
@@ -335,9 +339,12 @@ TEST_F(TemplateTest, APreparedCopyIsBuiltBetweenFramesAndTakenWholeByTheNextBuil
     // Its rows are in order, for the layout and for what is bound to them.
     const std::vector<Node> made = taken.Get<std::vector<Node>>("made");
     ASSERT_EQ(made.size(), 2000U);
+    const std::vector<Node> byIndex = taken.Get<std::vector<Node>>("byIndex");
+    ASSERT_EQ(byIndex.size(), 2000U);
     for (size_t index = 0; index < made.size(); ++index) {
         ASSERT_EQ(made[index].Name(), std::to_string(index));
         ASSERT_EQ(made[index], taken.Children().at(0).Children().at(index));
+        ASSERT_EQ(byIndex[index], made[index]) << "A list of a repeater's rows by index misses those made later.";
     }
 
     // Wanted before it is done, it is finished at once; the same template with other values is not it.

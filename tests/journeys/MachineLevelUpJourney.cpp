@@ -16,13 +16,15 @@ protected:
     void ExpectAlone(const std::string& popup) {
         pilot.Until(popup);
         pilot.Wait(3);
-        for (const std::string other :
-             {"MysteryGiftUnlockPopupOverlay", "SpecialOfferOverlay", "PlayerTierUpPopupOverlay", "ThemePopupOverlay"})
+        for (const std::string other : {"MysteryGiftUnlockPopupOverlay", "SpecialOfferOverlay",
+                                        "PlayerTierUpPopupOverlay", "ThemePopupOverlay", "PostGameTutorialOverlay"})
             EXPECT_EQ(pilot.Sees(other), other == popup) << other << " at the turn of " << popup;
     }
 };
 
 TEST_F(MachineLevelUpJourney, TheRewardIsDoubledAndEachPopupTakesItsTurnOnTheWayToTheNewMachine) {
+    // A guest is asked to sign in once the chain has ended, and not over its last popup.
+    Preferences::DeleteKey("register_slots_tutorial");
     Enter(Theme::SushiRoll);
     Stage(R"({"spin": "lose"})");
     pilot.Hold("SPIN", 1.6);
@@ -53,6 +55,10 @@ TEST_F(MachineLevelUpJourney, TheRewardIsDoubledAndEachPopupTakesItsTurnOnTheWay
         pilot.TryTap("CLOSE AD");
         return Profile::CurrentTheme == Theme::Clash && pilot.Sees("Press SPIN to play") &&
                !pilot.Sees("LoadingOverlay");
+    });
+    pilot.Until("the chain has ended", [&] {
+        pilot.TryTap("TutorialDialogDisplay.dialogButton") || pilot.TryTap("PostGameTutorialOverlay.leaveButton");
+        return !pilot.Sees("PostGameTutorialOverlay");
     });
     Stage(R"({"spin": "lose"})");
     pilot.Tap("SPIN");

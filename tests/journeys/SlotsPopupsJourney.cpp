@@ -6,6 +6,9 @@
 #include "slots/view/popups/legacy/FreeSpinConfirmOverlay.h"
 #include "slots/view/popups/legacy/GameOverOverlay.h"
 #include "tests/support/SlotMachineTest.h"
+#include "tools/pilot/Eyes.h"
+
+#include <regex>
 
 namespace {
 
@@ -87,6 +90,63 @@ TEST_F(SlotsPopupsJourney, CollectedSymbolsFillTheBarUntilItPays) {
     }
     EXPECT_GT(Coins(), before - Spins().size() * SlotsHUD::Instance()->TotalBet());
     EXPECT_EQ(Coins(), BackendCoins());
+}
+
+/// The paytable's symbol wells, by `SlotSymbol`, shown or not.
+std::vector<Node> PaytableWells(const Node& from) {
+    std::vector<Node> wells;
+    for (const Node& child : from.Children()) {
+        if (child.Has("pays")) wells.push_back(child);
+        std::ranges::copy(PaytableWells(child), std::back_inserter(wells));
+    }
+    return wells;
+}
+
+/// How many of a grid of points over the well's picture differ from the well itself.
+int PaintedPoints(const Node& well) {
+    const Rect bounds = well.WorldBounds();
+    const auto at = [&](float x, float y) {
+        return Vector2{LerpUnclamped(bounds.min.x, bounds.max.x, x), LerpUnclamped(bounds.min.y, bounds.max.y, y)};
+    };
+    const Color empty = Eyes::ColorAt(at(0.96f, 0.5f));
+    int painted = 0;
+    for (int column = 0; column < 5; ++column)
+        for (int row = 0; row < 5; ++row) {
+            const Color drawn = Eyes::ColorAt(at(0.08f + 0.07f * column, 0.2f + 0.15f * row));
+            painted += std::abs(drawn.r - empty.r) + std::abs(drawn.g - empty.g) + std::abs(drawn.b - empty.b) > 0.2f;
+        }
+    return painted;
+}
+
+TEST_F(SlotsPopupsJourney, ThePaytableButtonShowsEverySymbolAndWhatItPaysOnEveryMachine) {
+    const std::regex payText("[2-5]x .*");
+    for (const Theme& theme :
+         {Theme::SushiRoll, Theme::Fairy, Theme::TreasuresEgypt, Theme::WildWest, Theme::PirateQuest}) {
+        SlotsPlay::EnterByTaps(pilot, theme);
+        pilot.Tap("SlotsHUD.paytableButton");
+        pilot.Wait(0.5);
+        const PayoutTable& table = Machine()->m_dataHolder.m_payoutTable;
+        std::vector<std::string> expected;
+        const std::vector<Node> wells = PaytableWells(SlotsHUD::Instance()->Paytable());
+        ASSERT_EQ(wells.size(), 10U) << theme.Name();
+        for (size_t index = 0; index < wells.size(); ++index) {
+            if (!wells[index].ActiveInHierarchy()) continue;
+            const SymbolPayout payout = table.GetPayout(static_cast<SlotSymbol>(index));
+            const int64_t pays[] = {payout.Payout5, payout.Payout4, payout.Payout3, payout.Payout2};
+            for (int count = 5; count >= 2; --count)
+                if (pays[5 - count] != 0) expected.push_back(fmt::format("{}x   {}", count, pays[5 - count]));
+            EXPECT_GE(PaintedPoints(wells[index]), 5) << theme.Name() << ": no picture of symbol " << index;
+        }
+        std::vector<std::string> shown;
+        std::ranges::copy_if(pilot.Texts(), std::back_inserter(shown),
+                             [&](const std::string& text) { return std::regex_match(text, payText); });
+        EXPECT_GE(expected.size(), 27U) << theme.Name();
+        EXPECT_EQ(shown, expected) << theme.Name();
+        // The jackpot symbols' windows are written in, as on the reels; a collecting machine has none.
+        pilot.Tap("Next");
+        EXPECT_EQ(pilot.Sees("$$$"), Machine()->CurrentThemeType() != ThemeType::Cumulative) << theme.Name();
+        pilot.Tap("SlotsPaytable.closeButton");
+    }
 }
 
 TEST_F(SlotsPopupsJourney, ThePaytableWordsItsRulesForTheMachineAndSkipsCashWhenThatIsOff) {

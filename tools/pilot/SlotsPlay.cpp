@@ -47,9 +47,34 @@ void SlotsPlay::EnterFromLobby(Pilot& pilot, const Theme& theme) {
     pilot.UntilGone("LoadingOverlay");
 }
 
+void SlotsPlay::EnterByTaps(Pilot& pilot, const Theme& theme, int betCategory) {
+    if (SlotsGameController::IsLoaded()) {
+        pilot.Tap("TopBarHUD.m_backButton");
+        pilot.Until("MainLobbyOverlay");
+        pilot.UntilGone("LoadingOverlay");
+    }
+    // The tab that is open cannot be tapped.
+    pilot.TryTap("MainLobbyOverlay.slotsButton");
+    // A machine whose art is missing downloads it on the first tap.
+    if (!SpriteStorage::IsCached(theme.Chapter())) {
+        pilot.Tap(theme.DisplayName());
+        pilot.Until("the machine's art", [&] { return SpriteStorage::IsCached(theme.Chapter()); });
+    }
+    pilot.Tap(theme.DisplayName());
+    pilot.Until("MachineSelectionOverlay");
+    pilot.Tap(fmt::format("MachineSelectionOverlay.m_catbutton[{}]", betCategory));
+    pilot.Until("the machine", [] { return SlotsGameController::IsLoaded(); });
+    pilot.UntilGone("LoadingOverlay");
+}
+
 void SlotsPlay::Spin(Pilot& pilot, const Json& order) {
     if (!order.is_null()) pilot.Stage({{"sandbox", {{"spin", order}}}});
     SlotsGameController::Instance()->CoroutineSpinWheel();
+}
+
+void SlotsPlay::TapSpin(Pilot& pilot, const Json& order) {
+    if (!order.is_null()) pilot.Stage({{"sandbox", {{"spin", order}}}});
+    pilot.Tap("SPIN");
 }
 
 void SlotsPlay::LevelUpToMysteryGift(Pilot& pilot) {

@@ -12,8 +12,13 @@ void Open(Pilot& pilot, const Theme& theme, int betCategory = 0);
 void Enter(Pilot& pilot, const Theme& theme, int betCategory = 0);
 /// As a player who has its art already: by the lobby's button and its loading screen, until it can be played.
 void EnterFromLobby(Pilot& pilot, const Theme& theme);
+/// As a player gets there: by taps on the slots tab, the machine and its category, until it can be played. Only this
+/// way builds the machine behind its loading screen, as the game does.
+void EnterByTaps(Pilot& pilot, const Theme& theme, int betCategory = 0);
 /// Starts a spin. `order` is as for the sandbox's "spin", such as "bonus"; with none, chance decides.
 void Spin(Pilot& pilot, const Json& order = {});
+/// The same, by a tap on SPIN.
+void TapSpin(Pilot& pilot, const Json& order = {});
 /// A losing spin that reaches the next level, collected, and its mystery gift claimed and its reveal skipped.
 void LevelUpToMysteryGift(Pilot& pilot);
 /// Until the player has the controls back.

@@ -24,18 +24,24 @@ QQuickItem& Nursery() {
 }
 
 /// Rows that a repeater made over several frames come in the order in which they were finished, and a binding over
-/// an item's children keeps the order that it saw last. Stacked in order and announced again, they are as built at
-/// once.
+/// an item's children keeps the order that it saw last. A binding over `itemAt` ran when the count was first known,
+/// before any row was made, and `itemAt` never tells it of them. Stacked in order and announced again, they are as
+/// built at once.
 void PutRowsInOrder(QQuickItem* root) {
-    ForEachItem(root, [](QQuickItem* item) {
+    std::vector<QQuickRepeater*> repeaters;
+    ForEachItem(root, [&](QQuickItem* item) {
         auto* rows = qobject_cast<QQuickRepeater*>(item);
-        for (int index = 1; rows && index < rows->count(); ++index)
+        if (!rows) return;
+        repeaters.push_back(rows);
+        for (int index = 1; index < rows->count(); ++index)
             if (QQuickItem* row = rows->itemAt(index); row && rows->itemAt(index - 1))
                 row->stackAfter(rows->itemAt(index - 1));
     });
     ForEachItem(root, [](QQuickItem* item) {
         if (!item->childItems().isEmpty()) emit item->childrenChanged();
     });
+    for (QQuickRepeater* rows : repeaters)
+        emit rows->countChanged();
 }
 
 /// A copy built a little in each frame, under a stand-in for its parent of the same size, so that its bindings find

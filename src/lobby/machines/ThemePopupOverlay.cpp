@@ -18,6 +18,8 @@ void ThemePopupOverlay::Open() {
     machineName.SetText(m_theme.DisplayName());
     // Leaving a tournament or a bingo round would cost the player their stake.
     m_Play.SetActive(Profile::GetOnTournament() != 1 && !BingoHUD::Exist());
+    // Held, so that the level-up chain waits for it; its close lets go.
+    SlotsGameController::HoldIfLoaded(true);
     BaseGameBundleOverlay::Open();
 }
 

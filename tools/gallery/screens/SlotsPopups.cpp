@@ -1,12 +1,5 @@
 #include "engine/world/Scenes.h"
-#include "meta/minigames/MinigameGameOverlay.h"
-#include "slots/engine/Theme.h"
-#include "slots/view/collect/CumulativeOverlay.h"
-#include "slots/view/hud/SlotsHUD.h"
 #include "slots/view/paytable/SlotsPaytable.h"
-#include "slots/view/popups/AdditionalSpinOverlay.h"
-#include "slots/view/popups/BigWinOverlay.h"
-#include "slots/view/popups/MinigameOverlay.h"
 #include "slots/view/popups/legacy/FreeSpinConfirmOverlay.h"
 #include "slots/view/popups/legacy/GameOverOverlay.h"
 #include "slots/view/popups/legacy/JackpotOverlays.h"
@@ -17,44 +10,57 @@
 
 namespace {
 
-void OpenPaytable(Pilot& pilot, SlotsPaytable::Page page) {
-    SlotsPlay::Enter(pilot, Theme::SushiRoll);
-    const auto paytable = Instantiate<SlotsPaytable>(SlotsHUD::Instance()->GetNode());
-    paytable->Init();
-    paytable->SetActive(true);
-    paytable->OnGoToPage(page);
+/// By the HUD's button, and the arrows to that page.
+void OpenPaytable(Pilot& pilot, int nextTaps) {
+    SlotsPlay::EnterByTaps(pilot, Theme::SushiRoll);
+    pilot.Tap("SlotsHUD.paytableButton");
+    for (int tap = 0; tap < nextTaps; ++tap)
+        pilot.Tap("Next");
+    pilot.Wait(0.5);
 }
 
 } // namespace
 
 GALLERY_SCREEN(BigWinOverlay) {
-    SlotsPlay::Enter(pilot, Theme::SushiRoll);
-    BigWinOverlay::Instance()->Open(2'500'000, 25'000, false);
+    SlotsPlay::EnterByTaps(pilot, Theme::SushiRoll);
+    SlotsPlay::TapSpin(pilot, "bigWin");
+    pilot.Until("BigWinOverlay");
     pilot.Wait(2);
 }
 
 GALLERY_SCREEN(AdditionalSpinOverlay) {
-    SlotsPlay::Enter(pilot, Theme::SushiRoll);
-    AdditionalSpinOverlay::Instance()->Open();
+    SlotsPlay::EnterByTaps(pilot, Theme::Fairy);
+    SlotsPlay::TapSpin(pilot, Json::parse(R"({"window": [["A", "Scatter", "J"], ["Ten", "Scatter", "K"],
+                                                         ["K", "Scatter", "Q"], ["A", "Q", "J"], ["Q", "A", "J"]]})"));
+    pilot.Until("AdditionalSpinOverlay");
+    pilot.Wait(1);
 }
 
 GALLERY_SCREEN(MinigameOverlay) {
-    MinigameOverlay::Instance()->Open();
+    SlotsPlay::EnterByTaps(pilot, Theme::SushiRoll);
+    SlotsPlay::TapSpin(pilot, "bonus");
+    pilot.Until("MinigameOverlay");
+    pilot.Wait(1);
 }
 
 GALLERY_SCREEN(MinigameGameOverlay) {
-    SlotsPlay::Enter(pilot, Theme::SushiRoll);
-    MinigameGameOverlay::Instance()->Open(FromJsonText<AWSResponseModels::MinigameInstantWinDataModel>(
-        R"({"showValue": 25, "prizeValue": 90000, "multiplier": "2", "prizeSequence": [{"cur3": 3}, {"cur1": 1}, {"cur3": 6}]})"));
+    SlotsPlay::EnterByTaps(pilot, Theme::SushiRoll);
+    SlotsPlay::TapSpin(pilot, "bonus");
+    pilot.Until("MinigameGameOverlay");
     pilot.Wait(8);
     pilot.Tap("MinigameItem[6]");
     pilot.Tap("MinigameItem[13]");
 }
 
 GALLERY_SCREEN(CumulativeOverlay) {
-    SlotsPlay::Enter(pilot, Theme::PirateQuest);
-    CumulativeOverlay::Instance()->AddReward(42'500);
-    CumulativeOverlay::Instance()->AddProgress(12);
+    SlotsPlay::EnterByTaps(pilot, Theme::PirateQuest);
+    // Each of these wins collects four of the machine's symbols.
+    const Json collecting = Json::parse(R"({"window": [["A", "Q", "J"], ["Ten", "Star", "Seven"], ["A", "Q", "J"],
+                                                       ["K", "K", "K"], ["K", "A", "J"]]})");
+    for (int spin = 0; spin < 3; ++spin) {
+        SlotsPlay::TapSpin(pilot, collecting);
+        SlotsPlay::Finish(pilot);
+    }
     pilot.Wait(2);
 }
 
@@ -70,10 +76,15 @@ GALLERY_SCREEN(SlotsPaytable_CashPrizes) {
     OpenPaytable(pilot, SlotsPaytable::CashPrizes);
 }
 
+GALLERY_SCREEN(SlotsPaytable_PiggyBank) {
+    OpenPaytable(pilot, SlotsPaytable::PiggyBank);
+}
+
 GALLERY_SCREEN(SlotsPaytable_Paylines) {
     OpenPaytable(pilot, SlotsPaytable::Paylines);
 }
 
+// The game never opens these any more; they are opened as their classes allow.
 GALLERY_SCREEN(FreeSpinConfirmOverlay) {
     FreeSpinConfirmOverlay::Instance()->Open({});
 }

@@ -4,15 +4,15 @@
 namespace {
 
 void Play(Pilot& pilot, const Theme& theme, const char* spins, double seconds) {
-    SlotsPlay::Enter(pilot, theme);
-    SlotsPlay::Spin(pilot, Json::parse(spins));
+    SlotsPlay::EnterByTaps(pilot, theme);
+    SlotsPlay::TapSpin(pilot, Json::parse(spins));
     pilot.Wait(seconds);
 }
 
 } // namespace
 
 GALLERY_SCREEN(SlotsGameController) {
-    SlotsPlay::Enter(pilot, Theme::SushiRoll);
+    SlotsPlay::EnterByTaps(pilot, Theme::SushiRoll);
 }
 
 GALLERY_SCREEN(SlotsGameController_Win) {
@@ -42,15 +42,16 @@ GALLERY_SCREEN(SlotsGameController_Jackpot) {
 }
 
 GALLERY_SCREEN(SlotsGameController_StickyWild) {
-    pilot.Stage(R"({"sandbox": {"grant": {"cur10": [{"type": "FREE_SPIN", "spins": 5, "theme": 19}]}}})");
-    Play(pilot, Theme::Halloween, R"({"window": [["A", "Q", "J"], ["Ten", "Ten", "K"], ["K", "Star", "Wild"],
-                                                 ["Wild", "Q", "A"], ["Q", "A", "J"]]})",
-         0);
+    // Granted free spins play on their own once the machine opens.
+    pilot.Stage(R"({"sandbox": {"grant": {"cur10": [{"type": "FREE_SPIN", "spins": 5, "theme": 17}]},
+                                "spin": {"window": [["A", "Q", "J"], ["Ten", "Ten", "K"], ["K", "Star", "Wild"],
+                                                    ["Wild", "Q", "A"], ["Q", "A", "J"]]}}})");
+    SlotsPlay::EnterByTaps(pilot, Theme::CincoMayo);
     pilot.Until("a wild is pinned", [&] { return pilot.Sees("StickyObject"); });
 }
 
 GALLERY_SCREEN(SlotsMessageOverlay) {
-    SlotsPlay::Enter(pilot, Theme::TreasuresEgypt);
+    SlotsPlay::EnterByTaps(pilot, Theme::TreasuresEgypt);
 }
 
 GALLERY_SCREEN(SlotsGameController_WildWestJackpots) {

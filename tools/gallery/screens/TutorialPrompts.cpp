@@ -1,8 +1,10 @@
 #include "meta/home/DesignHomeManager.h"
 #include "platform/Preferences.h"
 #include "player/PlayerDataManager.h"
+#include "sandbox/players/Levels.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/pilot/BingoPlay.h"
+#include "tools/pilot/SlotsPlay.h"
 #include "tutorials/DesignHomeTutorialOverlay.h"
 #include "tutorials/PostGameTutorialOverlay.h"
 
@@ -24,9 +26,20 @@ void Demonstrate(Pilot& pilot, int taps) {
     Continue(pilot, taps);
 }
 
+/// After a level-up on a machine, which ends by asking a guest to sign in.
 void Register(Pilot& pilot, int taps) {
     Preferences::DeleteKey("register_slots_tutorial");
-    PostGameTutorialOverlay::Instance()->OpenFromPlacement("slots");
+    const int level = PlayerDataManager::Instance()->Level();
+    pilot.Stage({{"sandbox", {{"player", {{"exp", sandbox::ExperienceToLeave(level) - 1}}}}},
+                 {"marketing", {{"settings", {{"LevelUpDoublePromptEnable", "false"}}}}}});
+    SlotsPlay::EnterByTaps(pilot, Theme::SushiRoll);
+    SlotsPlay::TapSpin(pilot, "lose");
+    pilot.Until("LevelUpOverlay");
+    pilot.Tap("COLLECT");
+    // The veteran's next level brings a machine, whose popup comes first.
+    pilot.Until("ThemePopupOverlay");
+    pilot.Tap("ThemePopupOverlay.closeButton");
+    pilot.Until("PostGameTutorialOverlay");
     Continue(pilot, taps);
 }
 
@@ -41,7 +54,8 @@ void OpenBingoLobby(Pilot& pilot, int taps) {
 void GoHome(Pilot& pilot, int taps) {
     PlayerDataManager::Instance()->SetMansionTutorialDone(false);
     Preferences::DeleteKey("designhome_tutorial");
-    DesignHomeTutorialOverlay::Instance()->Open();
+    pilot.Tap("TopBarHUD.designHomeButton");
+    pilot.Until("DesignHomeTutorialOverlay");
     Continue(pilot, 2);
     pilot.UntilGone("LoadingIndicatorOverlay");
     Continue(pilot, taps);

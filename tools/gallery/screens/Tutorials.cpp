@@ -1,4 +1,6 @@
-#include "lobby/main/MainLobbyOverlay.h"
+#include "platform/Preferences.h"
+#include "player/PlayerDataManager.h"
+#include "slots/engine/SlotsGameController.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/pilot/SlotsPlay.h"
 #include "tournaments/TournamentLobby.h"
@@ -16,45 +18,64 @@ void Next(Pilot& pilot, int times) {
     }
 }
 
+/// The veteran's device and record as a new player's: the game opens the tutorials on its own.
+void Unsee(Pilot& pilot, std::initializer_list<const char*> flags) {
+    for (const char* flag : flags)
+        Preferences::DeleteKey(flag);
+    pilot.Stage(R"({"sandbox": {"player": {"tutorialDone": false}}})");
+    PlayerDataManager::Instance()->SetTutorialDone(false);
+}
+
 } // namespace
 
 GALLERY_SCREEN(MainLobbyTutorialOverlay) {
-    MainLobbyOverlay::Instance()->Open();
+    Unsee(pilot, {"mainlobby_tutorial"});
+    pilot.Tap("PRIZES");
+    pilot.Tap("WHAT'S HOT");
+    pilot.Until("MainLobbyTutorialOverlay");
     pilot.Wait(1);
-    MainLobbyTutorialOverlay::Instance()->Open();
 }
 
 GALLERY_SCREEN(MainLobbyTutorialOverlay_Cards) {
-    MainLobbyOverlay::Instance()->Open();
-    pilot.Wait(1);
-    MainLobbyTutorialOverlay::Instance()->Open();
+    Unsee(pilot, {"mainlobby_tutorial"});
+    pilot.Tap("PRIZES");
+    pilot.Tap("WHAT'S HOT");
+    pilot.Until("MainLobbyTutorialOverlay");
     Next(pilot, 1);
 }
 
 GALLERY_SCREEN(SlotsTutorialOverlay) {
+    Unsee(pilot, {"slots_tutorial_p1", "slots_tutorial_p2"});
     pilot.Tap("SLOTS");
+    pilot.Until("SlotsTutorialOverlay");
     pilot.Wait(1);
-    SlotsTutorialOverlay::Instance()->Open();
 }
 
 GALLERY_SCREEN(SlotsTutorialOverlay_Machine) {
-    SlotsPlay::Enter(pilot, Theme::SushiRoll);
-    SlotsTutorialOverlay::Instance()->Open();
+    Unsee(pilot, {"slots_tutorial_p1", "slots_tutorial_p2"});
+    pilot.Tap("SLOTS");
+    pilot.Until("SlotsTutorialOverlay");
+    pilot.Wait(1);
+    pilot.Tap("ThemeButton");
+    pilot.Until("the machine", [] { return SlotsGameController::IsLoaded(); });
+    pilot.UntilGone("LoadingOverlay");
     Next(pilot, 3);
 }
 
 GALLERY_SCREEN(TournamentTutorialOverlay) {
+    Unsee(pilot, {"tournament_tutorial_p1", "tournament_tutorial_p2"});
     pilot.Tap("TOURNAMENTS");
     pilot.Until("the cards", [] { return !TournamentLobby::Exist()->activeTournaments.empty(); });
-    TournamentTutorialOverlay::Instance()->Open();
+    pilot.Until("TournamentTutorialOverlay");
 }
 
 GALLERY_SCREEN(TournamentTutorialOverlay_Panel) {
+    Unsee(pilot, {"tournament_tutorial_p2"});
     pilot.Tap("TOURNAMENTS");
     pilot.Tap("ENTER NOW");
     pilot.Until("TournamentHUD");
     pilot.UntilGone("LoadingOverlay");
-    TournamentTutorialOverlay::Instance()->Open();
+    pilot.Until("TournamentTutorialOverlay");
     Next(pilot, 1);
 }
 

@@ -11,6 +11,7 @@ GridLayout {
     property var scatterIcon: ""
     property var cumulativeIcon: ""
     property var jackpotIcon: []
+    property string jackpotMark
     property string bonusText
     property string cumulativeText
     readonly property var wildTwists: ({
@@ -22,6 +23,8 @@ GridLayout {
     component Rule: Well {
         id: rule
         property var pictures: []
+        // Over each picture, as the reels write a prize into a jackpot symbol's window.
+        property string mark
         property alias text: words.text
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -29,7 +32,14 @@ GridLayout {
         Row {
             y: 20
             anchors.horizontalCenter: parent.horizontalCenter
-            Repeater { model: rule.pictures.length; Picture { source: rule.pictures[index]; size: 200 } }
+            Repeater {
+                model: rule.pictures.length
+                Picture {
+                    source: rule.pictures[index]
+                    size: 200
+                    Title { visible: rule.mark !== ""; text: rule.mark; size: 56; material: "green"; anchors.centerIn: parent }
+                }
+            }
         }
         Body { id: words; size: 42; anchors { fill: parent; margins: 24; topMargin: 224 } }
     }
@@ -42,5 +52,5 @@ GridLayout {
     Rule { pictures: [root.bonusIcon]; text: root.bonusText }
     Rule { pictures: [root.scatterIcon]; text: "Get 3, 4 or 5 of these to win 5, 10 or 15 free spins!" }
     Rule { visible: root.mechanic === "Cumulative"; pictures: [root.cumulativeIcon]; text: root.cumulativeText }
-    Rule { visible: root.mechanic !== "Cumulative"; pictures: root.jackpotIcon; text: "Five jackpot symbols on a payline win the prize that they show!" }
+    Rule { visible: root.mechanic !== "Cumulative"; pictures: root.jackpotIcon; mark: root.jackpotMark; text: "Five jackpot symbols on a payline win the prize that they show!" }
 }

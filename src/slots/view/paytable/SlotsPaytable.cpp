@@ -69,6 +69,7 @@ void SlotsPaytable::SetBonusDescription() {
     features.Set("scatterIcon", SlotsCell::ThemeSprite(SlotSymbol::Scatter));
     features.Set("cumulativeIcon", SlotsCell::ThemeSprite(SlotSymbol::K));
     features.Set("jackpotIcon", JackpotSprites());
+    features.Set("jackpotMark", SlotsCell::ShowsCashAmounts() ? "$$$" : "");
     features.Set("bonusText",
                  "Get 3 or more bonus symbols to play " + BonusGameName(Profile::GetCurrentChapter()) + "!");
     features.Set("cumulativeText", Format("Collecting {0} of these symbols on wins gives you a bonus",
