@@ -25,15 +25,15 @@ GALLERY_STAGED_SCREEN(TopBarHUD_Boosted, boostedAndVip) {
     UntilContentHasArrived(pilot);
     pilot.Tap("Free coins");
     pilot.Tap("No Thanks");
-    pilot.Wait(1.5);
+    pilot.UntilGone("VIP Bonus Coins");
 }
 
 // Diamonds dropped by a spin, doubled by the booster.
 GALLERY_STAGED_SCREEN(ToastNotification, boostedAndVip) {
     SlotsPlay::EnterFromLobby(pilot, Theme::SushiRoll);
     SlotsPlay::Spin(pilot, {{"kind", "lose"}, {"drops", {{"cur4", 10}}}});
-    pilot.Until("ToastNotification");
-    pilot.Wait(0.8);
+    pilot.Until("DIAMONDS EARNED");
+    pilot.Wait(0.5);
 }
 
 GALLERY_SCREEN(BackMenu) {
