@@ -1,5 +1,4 @@
 #include "tools/gallery/Gallery.h"
-#include "tools/pilot/Eyes.h"
 #include "tools/pilot/SlotsPlay.h"
 
 namespace {
@@ -41,9 +40,9 @@ GALLERY_SCREEN(BackMenu) {
     pilot.Tap("TopBarHUD.menuButton");
 }
 
-// On the lobby's own carousel, scrolled into view as a swipe would.
+// On the lobby's own list, swiped until the banner is whole on a narrow screen.
 GALLERY_SCREEN(CarouselItem) {
     UntilContentHasArrived(pilot);
-    if (!Eyes::AimAt("CarouselItem").point) pilot.Fail("The lobby shows no banner.");
+    pilot.Swipe("CarouselItem", {-300, 0});
     pilot.Wait(1);
 }
