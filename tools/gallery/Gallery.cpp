@@ -23,8 +23,13 @@ const Gallery::Entry& Gallery::Find(const std::string& name) {
     return *entry;
 }
 
-void Gallery::Show(Pilot& pilot, const Entry& entry) {
+void Gallery::Launch(Pilot& pilot, const Entry& entry) {
+    if (*entry.stage != '\0') pilot.Stage(entry.stage);
     pilot.LaunchAndLoad();
+}
+
+void Gallery::Show(Pilot& pilot, const Entry& entry) {
+    Launch(pilot, entry);
     entry.open(pilot);
     pilot.Wait(settleSeconds);
     const std::string className = entry.name.substr(0, entry.name.find('_'));

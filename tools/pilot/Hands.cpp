@@ -10,7 +10,9 @@ namespace {
 
 void SendMouse(QEvent::Type type, Vector2 point, Qt::MouseButtons held) {
     const QPointF position(point.x, point.y);
-    QMouseEvent event(type, position, position, position, Qt::LeftButton, held, Qt::NoModifier);
+    // A move changes no button.
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, position, position, position, button, held, Qt::NoModifier);
     event.setTimestamp(static_cast<quint64>(Time::RealElapsed() * 1000));
     QCoreApplication::sendEvent(&Surface::Window(), &event);
 }
@@ -26,6 +28,10 @@ void SendKey(QObject* receiver, int key, const QString& text = {}) {
 
 void Hands::Press(Vector2 point) {
     SendMouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
+}
+
+void Hands::Move(Vector2 point) {
+    SendMouse(QEvent::MouseMove, point, Qt::LeftButton);
 }
 
 void Hands::Release(Vector2 point) {

@@ -8,6 +8,8 @@
 namespace Hands {
 
 void Press(Vector2 point);
+/// With the button held.
+void Move(Vector2 point);
 void Release(Vector2 point);
 void PressBack();
 /// False when no text field is in view.

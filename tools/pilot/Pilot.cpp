@@ -127,6 +127,21 @@ void Pilot::Hold(const std::string& target, double seconds) {
     Press(target, seconds);
 }
 
+void Pilot::Swipe(const std::string& target, Vector2 distance) {
+    constexpr int steps = 12;
+    const Eyes::Aim aim = Eyes::AimAt(target);
+    if (!aim.point) Fail("\"" + target + "\" " + aim.obstacle + ".");
+    Hands::Press(*aim.point);
+    for (int step = 1; step <= steps; ++step) {
+        Wait(0.2 / steps);
+        Hands::Move(*aim.point + distance * (static_cast<float>(step) / steps));
+    }
+    // Still before letting go, so that the list stays where it was dragged instead of flying on.
+    Wait(0.3);
+    Hands::Release(*aim.point + distance);
+    Frames(1);
+}
+
 void Pilot::Type(const std::string& text) {
     if (!Hands::Type(text)) Fail("There is no text field to type in.");
     Frames(1);

@@ -60,6 +60,8 @@ public:
     bool TryTap(const std::string& target);
     /// Presses, and lets go after that many seconds.
     void Hold(const std::string& target, double seconds);
+    /// Presses, drags by that many window pixels, right and down, over a fifth of a second, holds still, and lets go.
+    void Swipe(const std::string& target, Vector2 distance);
     /// Into the text field that has the keyboard, or else the first in view. "\n" is the Enter key.
     void Type(const std::string& text);
     void Back();

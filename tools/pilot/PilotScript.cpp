@@ -30,6 +30,15 @@ void Hold(Pilot& pilot, const std::string& argument) {
     pilot.Hold(Text::Trim(argument.substr(blank)), NumberIn<double>(pilot, argument.substr(0, blank)));
 }
 
+/// "swipe -400 0 CarouselItem"
+void Swipe(Pilot& pilot, const std::string& argument) {
+    const std::vector<std::string> words = Text::Split(argument, " ");
+    if (words.size() < 3) pilot.Fail("A swipe takes a distance across, one down, and a target.");
+    const size_t targetStart = words[0].size() + words[1].size() + 2;
+    pilot.Swipe(Text::Trim(argument.substr(targetStart)),
+                {NumberIn<float>(pilot, words[0]), NumberIn<float>(pilot, words[1])});
+}
+
 void Focus(Pilot& pilot, const std::string& state) {
     if (state != "on" && state != "off") pilot.Fail("The focus is on or off.");
     pilot.SetFocus(state == "on");
@@ -56,6 +65,7 @@ void Freeze(Pilot&, const std::string& name) {
 const std::map<std::string, Command> commands{
     {"tap", [](Pilot& pilot, const std::string& target) { pilot.Tap(target); }},
     {"hold", Hold},
+    {"swipe", Swipe},
     {"type", [](Pilot& pilot, const std::string& text) { pilot.Type(Text::Replace(text, "\\n", "\n")); }},
     {"back", [](Pilot& pilot, const std::string&) { pilot.Back(); }},
     {"link", [](Pilot& pilot, const std::string& url) { pilot.Link(url); }},

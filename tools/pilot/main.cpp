@@ -21,11 +21,11 @@ int main(int argc, char** argv) {
             line = Text::Trim(line);
             // What is staged at the top of a script holds from the very first frame.
             const bool preamble = line.empty() || line.starts_with('#') || line.starts_with("stage ");
-            const bool opensEntry = line.starts_with("open ");
+            const Gallery::Entry* entry = line.starts_with("open ") ? &Gallery::Find(line.substr(5)) : nullptr;
             // A gallery entry expects a loaded app, as the gallery gives it.
-            if (!preamble && !std::exchange(launched, true)) opensEntry ? pilot.LaunchAndLoad() : pilot.Launch();
-            if (opensEntry)
-                Gallery::Find(line.substr(5)).open(pilot);
+            if (!preamble && !std::exchange(launched, true)) entry ? Gallery::Launch(pilot, *entry) : pilot.Launch();
+            if (entry)
+                entry->open(pilot);
             else
                 pilot.Run(line);
         }

@@ -1,62 +1,42 @@
-#include "lobby/machines/MachineSelectionOverlay.h"
-#include "lobby/machines/ThemePopupOverlay.h"
 #include "lobby/machines/legacy/DownloadThemePrompt.h"
-#include "lobby/main/MainLobbyOverlay.h"
-#include "lobby/news/InAppContentDataManager.h"
-#include "lobby/news/NewsFeedOverlay.h"
-#include "player/PlayerDataManager.h"
-#include "slots/engine/catalogue/SlotsDataManager.h"
 #include "tools/gallery/Gallery.h"
-
-namespace {
-
-int UnlockLevel(Theme theme) {
-    return SlotsDataManager::Instance()->GetSlotFromTheme(theme)->unlockLevels.front();
-}
-
-/// Leaves the player only the lowest bet category of the machines below that level.
-void KeepMachinesBelow(int level) {
-    for (SlotsUnlockedDataModel& machine : PlayerDataManager::Instance()->UnlockedMachines())
-        machine.category = {UnlockLevel(Theme::FromValue(machine.chapter)) < level, 0, 0};
-}
-
-} // namespace
+#include "tools/gallery/LevelUp.h"
 
 GALLERY_SCREEN(MainLobbyOverlay) {
     pilot.Wait(2);
-    MainLobbyOverlay::Instance()->Open();
 }
 
-GALLERY_SCREEN(MainLobbyOverlay_Slots) {
-    KeepMachinesBelow(5);
-    MainLobbyOverlay::Instance()->OpenTab("slots", "");
+// Low enough that most machines are still locked.
+GALLERY_STAGED_SCREEN(MainLobbyOverlay_Slots, R"({"sandbox": {"player": {"level": 4}}})") {
+    pilot.Tap("SLOTS");
     pilot.Wait(2);
 }
 
-GALLERY_SCREEN(MachineSelectionOverlay) {
-    KeepMachinesBelow(99);
-    MachineSelectionOverlay::Instance()->Open(0);
-    MachineSelectionOverlay::Instance()->OnTapCategory(1);
+// Its higher bets are still locked at this level.
+GALLERY_STAGED_SCREEN(MachineSelectionOverlay, R"({"sandbox": {"player": {"level": 10}}})") {
+    pilot.Tap("SLOTS");
+    pilot.Tap("Sushi Roll");
+    pilot.Until("MachineSelectionOverlay");
+    pilot.Tap("CategoryButton[2]");
 }
 
-GALLERY_SCREEN(ThemePopupOverlay) {
-    const int level = UnlockLevel(Theme::Viking);
-    KeepMachinesBelow(level);
-    PlayerDataManager::Instance()->SetExperience(0, 100, level);
-    ThemePopupOverlay::Instance()->Open();
+// Level 14 unlocks Viking.
+GALLERY_STAGED_SCREEN(ThemePopupOverlay, R"({"sandbox": {"player": {"level": 13}},
+                                            "marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})") {
+    Gallery::SpinToNextLevel(pilot);
+    pilot.Tap("COLLECT");
+    pilot.Until("ThemePopupOverlay");
 }
 
+// The game no longer asks before a download.
 GALLERY_SCREEN(DownloadThemePrompt) {
     DownloadThemePrompt::Instance()->Open();
 }
 
 GALLERY_SCREEN(NewsFeedOverlay) {
-    pilot.Wait(1);
-    NewsFeedOverlay::Instance()->Open();
+    pilot.Tap("NEWS");
 }
 
-GALLERY_SCREEN(NewsFeedOverlay_Empty) {
-    pilot.Wait(1);
-    InAppContentDataManager::Instance()->InitInAppContent({});
-    NewsFeedOverlay::Instance()->Open();
+GALLERY_STAGED_SCREEN(NewsFeedOverlay_Empty, R"({"sandbox": {"content": []}})") {
+    pilot.Tap("NEWS");
 }

@@ -1,6 +1,6 @@
-#include "backend/login/CasinoServer.h"
 #include "tools/gallery/Gallery.h"
 
 GALLERY_SCREEN(SimulatedSheet_SignIn) {
-    CasinoServer::Instance()->Login("Google");
+    pilot.Tap("Settings");
+    pilot.Tap("Sign in With Google");
 }

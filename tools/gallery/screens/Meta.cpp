@@ -1,32 +1,33 @@
-#include "lobby/topbar/TopBarHUD.h"
-#include "meta/briefcases/GachaConfirmOverlay.h"
-#include "meta/briefcases/GachaOverlay.h"
-#include "meta/briefcases/MysteryGiftUnlockPopupOverlay.h"
 #include "meta/briefcases/legacy/MysteryGiftOverlay.h"
-#include "meta/daily/FreeSpinOverlay.h"
-#include "meta/home/DesignHomeOverlay.h"
-#include "player/PlayerDataManager.h"
+#include "meta/home/DesignHomeManager.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/LevelUp.h"
 
 namespace {
 
+/// The fourth day of a streak, so that the wheel multiplies.
+constexpr const char* wheelDue = R"({"sandbox": {"dailyWheel": {"due": true, "days": 4}}})";
+
 void SpinTheWheel(Pilot& pilot, double seconds) {
-    FreeSpinOverlay::Instance()->Init(FromJsonText<AWSResponseModels::DailyBonusDataModel>(R"({"rewardData": {
-        "prizeValue": 500000, "totalPrize": 1500000, "multiplier": "x3", "entriesMultiplier": "x3", "cur3": 251500000,
-        "prizeList": [25000, 150000, 50000, 500000, 75000, 200000, 30000, 1000000, 60000, 250000, 40000, 100000]}})"));
-    FreeSpinOverlay::Instance()->Open();
+    pilot.Until("FreeSpinOverlay");
     pilot.Wait(seconds);
 }
 
-void OpenBriefcase() {
-    const GachaOverlay::Contents contents{.items = {{.category = "furniture", .type = 2, .index = 6},
-                                                    {.category = "cur3", .value = 2'400'000},
-                                                    {.category = "collection", .type = 2, .index = 4}}};
-    GachaOverlay::Instance()->OpenBriefcase(3, contents, {});
+void OpenSilverBriefcase(Pilot& pilot) {
+    pilot.Tap("SHOP");
+    pilot.Tap("ShopOverlay.m_briefCaseToggle");
+    pilot.Tap("50 DIAMONDS");
+    pilot.Until("GachaConfirmOverlay");
+}
+
+void BuySilverBriefcase(Pilot& pilot) {
+    OpenSilverBriefcase(pilot);
+    pilot.Tap("GachaConfirmOverlay.buyButton");
+    pilot.Until("GachaOverlay");
 }
 
 void GoHome(Pilot& pilot, std::initializer_list<const char*> taps = {}) {
-    TopBarHUD::Instance()->OnClickDesignHome();
+    pilot.Tap("HOME");
     pilot.Until("DesignHomeOverlay");
     pilot.UntilGone("LoadingIndicatorOverlay");
     pilot.Wait(0.5);
@@ -36,40 +37,46 @@ void GoHome(Pilot& pilot, std::initializer_list<const char*> taps = {}) {
 
 } // namespace
 
-GALLERY_SCREEN(FreeSpinOverlay) {
+GALLERY_STAGED_SCREEN(FreeSpinOverlay, wheelDue) {
     SpinTheWheel(pilot, 3);
 }
 
-GALLERY_SCREEN(FreeSpinOverlay_Result) {
+GALLERY_STAGED_SCREEN(FreeSpinOverlay_Result, wheelDue) {
     SpinTheWheel(pilot, 9);
 }
 
-GALLERY_SCREEN(FreeSpinOverlay_Entries) {
+GALLERY_STAGED_SCREEN(FreeSpinOverlay_Entries, wheelDue) {
     SpinTheWheel(pilot, 9);
     pilot.Tap("FreeSpinOverlay.m_claimBtn");
     pilot.Wait(2);
 }
 
 GALLERY_SCREEN(GachaConfirmOverlay) {
-    GachaConfirmOverlay::Instance()->Open(GatchaType::SILVER, {});
+    OpenSilverBriefcase(pilot);
 }
 
 GALLERY_SCREEN(GachaOverlay) {
-    OpenBriefcase();
+    BuySilverBriefcase(pilot);
     pilot.Until("NEXT");
 }
 
 GALLERY_SCREEN(GachaOverlay_Summary) {
-    OpenBriefcase();
+    BuySilverBriefcase(pilot);
     pilot.Tap("SKIP");
 }
 
-GALLERY_SCREEN(MysteryGiftUnlockPopupOverlay) {
-    MysteryGiftUnlockPopupOverlay::Instance()->Open({.show = true});
+// Level 65 brings one.
+GALLERY_STAGED_SCREEN(MysteryGiftUnlockPopupOverlay,
+                      R"({"sandbox": {"player": {"level": 64}},
+                          "marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})") {
+    Gallery::SpinToNextLevel(pilot);
+    pilot.Tap("COLLECT");
+    pilot.Until("MysteryGiftUnlockPopupOverlay");
+    pilot.Wait(1);
 }
 
-GALLERY_SCREEN(MysteryGiftOverlay) {
-    PlayerDataManager::Instance()->SetExperience(0, 100, 7);
+// The level-up's own popup took its place.
+GALLERY_STAGED_SCREEN(MysteryGiftOverlay, R"({"sandbox": {"player": {"level": 7}}})") {
     MysteryGiftOverlay::Instance()->Open();
 }
 
@@ -97,11 +104,15 @@ GALLERY_SCREEN(DesignHomeInfo) {
     GoHome(pilot, {"DECORATE", "Fireplace", "About this piece"});
 }
 
+// A whole modern set, which the veteran has.
 GALLERY_SCREEN(DesignHomeReward) {
-    GoHome(pilot);
-    DesignHomeOverlay::Instance()->OpenRewardScreen(
-        1'455'000, {{.type = 24, .index = 5}, {.type = 3, .index = 1}, {.type = 4, .index = 9}}, 13, 13,
-        FurnitureType::English);
+    GoHome(pilot, {"DECORATE"});
+    for (const FurnitureClass kind : EnumValues<FurnitureClass>()) {
+        pilot.Tap(EnumName(kind));
+        pilot.Tap(DesignHomeManager::Instance()->GetFurnitureFullName(FurnitureType::Modern, kind));
+    }
+    pilot.Tap("SUBMIT");
+    pilot.Until("DesignHomeReward");
     pilot.Tap("Tap to continue");
 }
 

@@ -1,47 +1,60 @@
-#include "player/PlayerDataManager.h"
-#include "player/collections/CollectiblesManager.h"
-#include "player/collections/CollectionOverlay.h"
-#include "player/levels/LevelUpOverlay.h"
-#include "player/levels/PlayerTierUpPopupOverlay.h"
 #include "player/levels/PromptVIPOverlay.h"
-#include "player/levels/SpecialOfferOverlay.h"
 #include "player/levels/VIPTableOverlay.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/LevelUp.h"
 
-GALLERY_SCREEN(LevelUpOverlay) {
-    pilot.Stage(R"({"marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})");
-    LevelUpOverlay::Instance()->Open({.cur3 = 1'250'000, .cur4 = 18, .doubleRewards = true, .newLevel = 27}, {}, {});
+GALLERY_STAGED_SCREEN(LevelUpOverlay, R"({"sandbox": {"player": {"level": 26}},
+                                          "marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})") {
+    Gallery::SpinToNextLevel(pilot);
+    pilot.Wait(1);
 }
 
-GALLERY_SCREEN(PlayerTierUpPopupOverlay) {
-    PlayerDataManager::Instance()->SetPlayerTier("highLimit");
-    PlayerTierUpPopupOverlay::Instance()->Open();
+// Level 50 makes a high roller, and brings a mystery gift first.
+GALLERY_STAGED_SCREEN(PlayerTierUpPopupOverlay, R"({"sandbox": {"player": {"level": 49}},
+                                                    "marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})") {
+    Gallery::SpinToNextLevel(pilot);
+    pilot.Tap("COLLECT");
+    pilot.Until("TAP TO CLAIM");
+    pilot.Tap("TAP TO CLAIM");
+    pilot.TryTap("TAP TO CLAIM");
+    pilot.Tap("SKIP");
+    pilot.Tap("GachaOverlay.collectButton");
+    pilot.Until("PlayerTierUpPopupOverlay");
 }
 
-GALLERY_SCREEN(SpecialOfferOverlay) {
-    SpecialOfferOverlay::Instance()->OpenWithGift({.drop = {{.level = 8, .boostDurationHours = 2}}});
+// Every fourth level gives a booster.
+GALLERY_STAGED_SCREEN(SpecialOfferOverlay, R"({"sandbox": {"player": {"level": 7}},
+                                               "marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})") {
+    Gallery::SpinToNextLevel(pilot);
+    pilot.Tap("COLLECT");
+    pilot.Until("SpecialOfferOverlay");
     pilot.Wait(2);
 }
 
-GALLERY_SCREEN(PromptVIPOverlay) {
-    PromptVIPOverlay::Instance()->Open("WELCOME BACK!", VIPType::GOLD, 12, {});
+// A member's first login of the day.
+GALLERY_STAGED_SCREEN(PromptVIPOverlay, R"({"sandbox": {"dailyWheel": {"due": true},
+    "grant": {"cur10": [{"type": "VIP", "metal": "GOLD", "days": 12}]}}})") {
+    pilot.Until("PromptVIPOverlay");
 }
 
+// Nothing in the game tells a player that the membership has run out.
 GALLERY_SCREEN(PromptVIPOverlay_Expired) {
     PromptVIPOverlay::Instance()->OpenExpire(VIPType::SILVER, {});
 }
 
+// The shop's VIP tab took its place.
 GALLERY_SCREEN(VIPTableOverlay) {
     VIPTableOverlay::Instance()->Open();
 }
 
 GALLERY_SCREEN(CollectionOverlay) {
-    const auto collectibles = CollectiblesManager::Instance();
-    const RoutineHandle refresh = collectibles->StartRoutine(collectibles->UpdateCollectiblesRoutine());
-    pilot.Until("the collections have arrived", [&] { return !refresh; });
-    CollectionOverlay::Instance()->Open();
+    pilot.Tap("COLLECT");
+    pilot.Until("CollectionOverlay");
 }
 
+// The collections could not be fetched, so their rewards are not known.
 GALLERY_SCREEN(CollectionOverlay_WithoutRewards) {
-    CollectionOverlay::Instance()->Open();
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "category=collections", "status": 500, "times": 6}}})");
+    pilot.Tap("COLLECT");
+    pilot.Until("CollectionOverlay");
 }

@@ -1,63 +1,60 @@
-#include "engine/world/Clock.h"
-#include "player/PlayerDataManager.h"
 #include "store/legacy/CouponOverlay.h"
 #include "store/legacy/FreeCoinsOverlay.h"
-#include "store/shop/ShopOverlay.h"
 #include "tools/gallery/Gallery.h"
 
 namespace {
 
-void OpenShop(const char* tab) {
-    ShopOverlay::Instance()->OpenTab(tab, "");
-}
-
-void OpenAsMember(VIPType metal) {
-    PlayerDataManager::Instance()->SetVIPMetal(metal);
-    PlayerDataManager::Instance()->SetVIPExpirationDate(Clock::UtcNow().AddDays(12));
-    OpenShop("vip");
+/// By the top bar's button, and then the tab's, if any.
+void OpenShop(Pilot& pilot, const std::string& toggle = {}) {
+    pilot.Tap("SHOP");
+    if (!toggle.empty()) pilot.Tap("ShopOverlay." + toggle);
 }
 
 } // namespace
 
 GALLERY_SCREEN(ShopOverlay) {
-    OpenShop("coins");
+    OpenShop(pilot);
 }
 
 GALLERY_SCREEN(ShopOverlay_FreeCoins) {
-    OpenShop("freecoins");
+    OpenShop(pilot, "m_freeCoinsToggle");
 }
 
 GALLERY_SCREEN(ShopOverlay_Briefcases) {
-    OpenShop("briefcase");
+    OpenShop(pilot, "m_briefCaseToggle");
 }
 
-GALLERY_SCREEN(ShopOverlay_Boosters) {
-    PlayerDataManager::Instance()->SetXPBoosterExpirationDate(Clock::UtcNow().AddHours(51));
-    PlayerDataManager::Instance()->SetDropBoosterExpirationDate(Clock::UtcNow().AddMinutes(308));
-    OpenShop("booster");
+// Experience for 51 hours, drops for 5.
+GALLERY_STAGED_SCREEN(ShopOverlay_Boosters, R"({"sandbox": {"grant": {"cur10": [
+    {"type": "BOOSTER", "booster": 0, "hours": 51}, {"type": "BOOSTER", "booster": 1, "hours": 5}]}}})") {
+    OpenShop(pilot, "m_boosterToggle");
 }
 
 GALLERY_SCREEN(ShopOverlay_Tickets) {
-    OpenShop("credits");
+    OpenShop(pilot, "m_creditsToggle");
 }
 
 GALLERY_SCREEN(ShopOverlay_Vip) {
-    OpenShop("vip");
+    OpenShop(pilot, "m_vipToggle");
 }
 
-GALLERY_SCREEN(ShopOverlay_VipMember) {
-    OpenAsMember(VIPType::SILVER);
+GALLERY_STAGED_SCREEN(ShopOverlay_VipMember,
+                      R"({"sandbox": {"grant": {"cur10": [{"type": "VIP", "metal": "SILVER", "days": 12}]}}})") {
+    OpenShop(pilot, "m_vipToggle");
 }
 
-GALLERY_SCREEN(ShopOverlay_VipUpgrade) {
-    OpenAsMember(VIPType::BASE);
+GALLERY_STAGED_SCREEN(ShopOverlay_VipUpgrade,
+                      R"({"sandbox": {"grant": {"cur10": [{"type": "VIP", "metal": "BASE", "days": 12}]}}})") {
+    OpenShop(pilot, "m_vipToggle");
     pilot.Tap("UPGRADE");
 }
 
+// The game no longer offers coupons.
 GALLERY_SCREEN(CouponOverlay) {
     CouponOverlay::Instance()->Open();
 }
 
+// The shop's own tab took its place.
 GALLERY_SCREEN(FreeCoinsOverlay) {
     FreeCoinsOverlay::Instance()->Open();
 }

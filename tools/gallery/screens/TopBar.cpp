@@ -1,44 +1,14 @@
-#include "engine/Template.h"
-#include "engine/world/Clock.h"
-#include "engine/world/Scenes.h"
-#include "lobby/news/CarouselItem.h"
-#include "lobby/news/InAppContentDataManager.h"
-#include "lobby/topbar/FreeCoinsButton.h"
-#include "lobby/topbar/TopBarHUD.h"
-#include "player/PlayerDataManager.h"
-#include "shell/support/Profile.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/pilot/SlotsPlay.h"
 
 namespace {
 
-void EnterMode(GameMode mode) {
-    Profile::SetGameMode(mode);
-    TopBarHUD::Instance()->UpdateMode();
-}
-
-void WaitForFreeCoins(int64_t speedUpMilliseconds) {
-    PlayerDataManager::Instance()->SetFreeCoinLobbyTimeRemaining(754'000);
-    PlayerDataManager::Instance()->SetFreeCoinLobbySpeedUpTimeRemaining(speedUpMilliseconds);
-    TopBarHUD::Instance()->m_freeCoinsButton->UpdateFreeCoins();
-}
-
-void StartBoostersAndVip() {
-    const auto player = PlayerDataManager::Instance();
-    const auto bar = TopBarHUD::Instance();
-    const DateTime now = Clock::UtcNow();
-    player->SetXPBoosterExpirationDate(now.AddHours(5.5));
-    player->SetDropBoosterExpirationDate(now.AddMinutes(42));
-    player->SetDiamondBoosterExpirationDate(now.AddDays(2.5));
-    player->SetVIPMetal(VIPType::SILVER);
-    player->SetVIPExpirationDate(now.AddDays(27));
-    bar->UpdateXPBooster(now);
-    bar->UpdateDropBooster(now);
-    bar->UpdateDiamondBooster(now);
-    bar->UpdateVIP(now);
-}
+/// Boosters of each kind, and a silver membership.
+constexpr const char* boostedAndVip = R"({"sandbox": {"grant": {"cur10": [
+    {"type": "BOOSTER", "booster": 0, "hours": 5}, {"type": "BOOSTER", "booster": 1, "hours": 1},
+    {"type": "BOOSTER", "booster": 2, "hours": 60}, {"type": "VIP", "metal": "SILVER", "days": 27}]}}})";
 
 void UntilContentHasArrived(Pilot& pilot) {
-    EnterMode(GameMode::Standby);
     pilot.Until("FeaturedContentItem");
     pilot.Wait(1.5);
 }
@@ -49,33 +19,30 @@ GALLERY_SCREEN(TopBarHUD) {
     UntilContentHasArrived(pilot);
 }
 
-GALLERY_SCREEN(TopBarHUD_Boosted) {
+// With the free coins taken, so that the button counts down to the next.
+GALLERY_STAGED_SCREEN(TopBarHUD_Boosted, boostedAndVip) {
     UntilContentHasArrived(pilot);
-    StartBoostersAndVip();
-    WaitForFreeCoins(0);
-    TopBarHUD::Instance()->UpdateAllUnreadIndicators(true, 2, true, 150, true, 1);
+    pilot.Tap("Free coins");
+    pilot.Tap("No Thanks");
+    pilot.UntilGone("VIP Bonus Coins");
 }
 
-GALLERY_SCREEN(ToastNotification) {
-    WaitForFreeCoins(60'000);
-    PlayerDataManager::Instance()->AddDiamonds(10);
-    StartBoostersAndVip();
-    TopBarHUD::Instance()->SpawnDiamondWithToast(10);
-    pilot.Wait(0.8);
+// Diamonds dropped by a spin, doubled by the booster.
+GALLERY_STAGED_SCREEN(ToastNotification, boostedAndVip) {
+    SlotsPlay::EnterFromLobby(pilot, Theme::SushiRoll);
+    SlotsPlay::Spin(pilot, {{"kind", "lose"}, {"drops", {{"cur4", 10}}}});
+    pilot.Until("DIAMONDS EARNED");
+    pilot.Wait(0.5);
 }
 
 GALLERY_SCREEN(BackMenu) {
-    EnterMode(GameMode::Slots);
-    TopBarHUD::Instance()->OnClickBackMenu();
+    SlotsPlay::EnterFromLobby(pilot, Theme::SushiRoll);
+    pilot.Tap("TopBarHUD.menuButton");
 }
 
+// On the lobby's own list, swiped until the banner is whole on a narrow screen.
 GALLERY_SCREEN(CarouselItem) {
     UntilContentHasArrived(pilot);
-    float left = 700;
-    for (const FeaturedDataModel& record : InAppContentDataManager::Instance()->CarouselContent()) {
-        const auto banner = Instantiate<CarouselItem>(Scenes::Persistent());
-        banner->GetNode().Set("x", std::exchange(left, left + 680));
-        banner->GetNode().Set("y", 200);
-        banner->Init(record);
-    }
+    pilot.Swipe("CarouselItem", {-300, 0});
+    pilot.Wait(1);
 }
