@@ -2,7 +2,6 @@
 #include "platform/Preferences.h"
 #include "player/PlayerDataManager.h"
 #include "tools/gallery/Gallery.h"
-#include "tools/pilot/BingoPlay.h"
 #include "tutorials/DesignHomeTutorialOverlay.h"
 #include "tutorials/PostGameTutorialOverlay.h"
 
@@ -19,7 +18,11 @@ void Continue(Pilot& pilot, int times) {
 /// Into the demonstration round, on the screen after that many taps.
 void Demonstrate(Pilot& pilot, int taps) {
     Preferences::DeleteKey("bingo_tutorial_p2");
-    BingoPlay::Join(pilot, 1);
+    // A round's first tile leads straight into the demonstration.
+    pilot.Link("brivanacasino://?action=openbingo");
+    pilot.Until("BingoItem");
+    pilot.Wait(1);
+    pilot.Tap("BingoItem.joinButton");
     pilot.Until("Let's play Bingo!");
     Continue(pilot, taps);
 }
