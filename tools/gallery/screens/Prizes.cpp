@@ -6,8 +6,12 @@
 #include "tools/pilot/BingoPlay.h"
 #include "tools/pilot/SlotsPlay.h"
 
+// The day's gifts from friends, claimed in the inbox.
 GALLERY_SCREEN(RewardOverlay) {
-    RewardOverlay::Instance()->Open({.cur2 = 15, .cur3 = 2'500'000, .cur4 = 120}, "CLAIM", "YOUR REWARD:");
+    pilot.Tap("TopBarHUD.giftsButton");
+    pilot.Tap("CLAIM GIFTS");
+    pilot.Until("YOUR REWARD:");
+    pilot.Wait(1);
 }
 
 GALLERY_SCREEN(RewardOverlay_Everything) {
@@ -82,6 +86,7 @@ GALLERY_SCREEN(ClaimCashPromptOverlay) {
 GALLERY_SCREEN(HowToWinOverlay) {
     pilot.Tap("TopBarHUD.howToWinButton");
     pilot.Until("HowToWinOverlay");
+    pilot.Wait(1);
 }
 
 GALLERY_SCREEN(SweepstakesLobby) {
