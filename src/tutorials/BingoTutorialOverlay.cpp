@@ -66,6 +66,13 @@ Node BallController() {
 /// World units between the box and what it must leave whole.
 constexpr float roomGap = 0.2f;
 
+/// Right of a lobby tile, as tall as it: a box across the top would hide the tile's name.
+Rect RoomBesideTile(const Node& tile) {
+    const Rect bounds = tile.WorldBounds();
+    const float right = Camera::ViewportToWorld({1, 1}).x;
+    return {{bounds.max.x + roomGap, bounds.min.y}, {right - roomGap, bounds.max.y}};
+}
+
 /// Left of the first card, under the prize panel and the bingos left, and above the hopper where that lies low: a box
 /// across the screen would cut off the card's top or bottom rows, and on narrow screens hide the hopper too.
 Rect RoomBesideCard() {
@@ -221,11 +228,12 @@ Routine BingoTutorialOverlay::KeepPlayNowInReach() {
         if (reachable != wasReachable) {
             wasReachable = reachable;
             scrimNextButton.SetInteractable(!reachable);
-            if (reachable)
-                // At the bottom the box would hide the very button that it asks for; at the top only her avatar fits.
-                ShowDialog(playNowScreen, DialogAlignment::Top, HostAlignment::Right, HostVisualOption::Avatar,
+            if (reachable) {
+                // At the bottom the box would hide the very button that it asks for.
+                dialogDisplay->PlaceNextIn(RoomBesideTile(tile->GetNode()));
+                ShowDialog(playNowScreen, DialogAlignment::Center, HostAlignment::Left, HostVisualOption::Avatar,
                            HostAnimationOption::Hips, NextOption::None);
-            else
+            } else
                 Say(playNowScreen, DialogAlignment::Bottom, HostAlignment::Right, HostAnimationOption::Hips);
         }
         if (tile && !tile->GetNode().IsLifted()) HighlightObject(tile->GetNode(), true);

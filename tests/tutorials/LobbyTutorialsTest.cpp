@@ -1,3 +1,5 @@
+#include "bingo/lobby/BingoItem.h"
+#include "bingo/lobby/BingoLobby.h"
 #include "bingo/round/BingoController.h"
 #include "bingo/round/BingoHUD.h"
 #include "bingo/round/balls/BingoBallController.h"
@@ -173,6 +175,23 @@ TEST_P(TutorialLayoutTest, TheToastThatTheSweepstakesTutorialShowsLeavesThePageT
         EXPECT_TRUE(Apart(toast, page.Get<Node>(shown).WorldBounds())) << shown;
     for (const Rect& part : BoxParts(SweepstakesTutorialOverlay::Instance()->GetNode().Get<Node>("dialogDisplay")))
         EXPECT_TRUE(Apart(toast, part));
+}
+
+TEST_P(TutorialLayoutTest, TheBingoLobbyAsksForPlayNowBesideItsTile) {
+    pilot.LaunchAndLoad();
+    Preferences::DeleteKey("bingo_tutorial_p1");
+    Preferences::DeleteKey("bingo_tutorial_p2");
+    pilot.Link("brivanacasino://?action=openbingo");
+    pilot.Until("BingoTutorialOverlay");
+    for (int screen = 0; screen < 4; ++screen) {
+        pilot.Wait(0.5);
+        pilot.Tap("TutorialDialogDisplay.dialogButton");
+    }
+    pilot.Until("Tap on PLAY NOW to join!");
+    pilot.Wait(1);
+    const Rect tile = BingoLobby::Exist()->bingoItems.at(0)->GetNode().WorldBounds();
+    for (const Rect& part : BoxParts(BingoTutorialOverlay::Instance()->GetNode().Get<Node>("dialogDisplay")))
+        EXPECT_TRUE(Apart(part, tile));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialLayoutTest, testing::Values(1440, 1920, 2520));

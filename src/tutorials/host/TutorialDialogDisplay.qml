@@ -48,7 +48,8 @@ Item {
             readonly property real wordsHeight: text.implicitHeight + 80 + (disclaimer.visible ? 56 : 0)
 
             // On a narrow screen it keeps clear of the side panels that a step may point at.
-            width: placed ? roomRight - roomLeft - hostOverhang - arrowOverhang : Math.min(1640, root.width - 840)
+            width: placed ? Math.min(1200, roomRight - roomLeft - hostOverhang - arrowOverhang)
+                          : Math.min(1640, root.width - 840)
             // In a room of its own it is as tall as its words, which a narrow room wraps more.
             height: placed ? Math.min(roomBottom - roomTop - nameOverhang, Math.max(360, wordsHeight)) : 360
             x: placed ? (rightGroup.visible ? roomLeft + arrowOverhang : roomLeft + hostOverhang) : (root.width - width) / 2
