@@ -63,13 +63,29 @@ Node BallController() {
     return game ? game->m_ballController->GetNode() : Node();
 }
 
-/// How far up the canvas the host's box reaches at the bottom.
-constexpr float bottomBoxReach = 460;
+/// World units between the box and what it must leave whole.
+constexpr float roomGap = 0.2f;
 
-/// On narrow screens the game moves the hopper under the cards, where the box at the bottom would hide it.
-bool IsUnderBottomBox(const Node& target) {
-    const float reach = Camera::ViewportToWorld({0, bottomBoxReach / Camera::CanvasSize().y}).y;
-    return target && target.WorldBounds().min.y < reach;
+/// Right of a lobby tile, as tall as it: a box across the top would hide the tile's name.
+Rect RoomBesideTile(const Node& tile) {
+    const Rect bounds = tile.WorldBounds();
+    const float right = Camera::ViewportToWorld({1, 1}).x;
+    return {{bounds.max.x + roomGap, bounds.min.y}, {right - roomGap, bounds.max.y}};
+}
+
+/// Left of the first card, under the prize panel and the bingos left, and above the hopper where that lies low: a box
+/// across the screen would cut off the card's top or bottom rows, and on narrow screens hide the hopper too.
+Rect RoomBesideCard() {
+    const auto game = Game();
+    const Node card = FirstCardHolder();
+    if (!game || !card) return {};
+    const Rect screen{Camera::ViewportToWorld({0, 0}), Camera::ViewportToWorld({1, 1})};
+    const Node prizes = game->m_prizeController->GetNode();
+    const float top = std::min(Node(game->m_prizeController->prizePanelBG).WorldBounds().min.y,
+                               prizes.Get<Node>("remainingPrizesText").WorldBounds().min.y);
+    const Rect hopper = BallController().WorldBounds();
+    const float bottom = hopper.max.y < top ? hopper.max.y : screen.min.y;
+    return {{screen.min.x + roomGap, bottom + roomGap}, {card.WorldBounds().min.x - roomGap, top - roomGap}};
 }
 
 } // namespace
@@ -212,11 +228,12 @@ Routine BingoTutorialOverlay::KeepPlayNowInReach() {
         if (reachable != wasReachable) {
             wasReachable = reachable;
             scrimNextButton.SetInteractable(!reachable);
-            if (reachable)
-                // At the bottom the box would hide the very button that it asks for; at the top only her avatar fits.
-                ShowDialog(playNowScreen, DialogAlignment::Top, HostAlignment::Right, HostVisualOption::Avatar,
+            if (reachable) {
+                // At the bottom the box would hide the very button that it asks for.
+                dialogDisplay->PlaceNextIn(RoomBesideTile(tile->GetNode()));
+                ShowDialog(playNowScreen, DialogAlignment::Center, HostAlignment::Left, HostVisualOption::Avatar,
                            HostAnimationOption::Hips, NextOption::None);
-            else
+            } else
                 Say(playNowScreen, DialogAlignment::Bottom, HostAlignment::Right, HostAnimationOption::Hips);
         }
         if (tile && !tile->GetNode().IsLifted()) HighlightObject(tile->GetNode(), true);
@@ -243,17 +260,17 @@ void BingoTutorialOverlay::ShowGameScreen(int screen) {
         HighlightObject(background, false);
         break;
     case 8:
-        SayAbove(screen, BallController(), Left, Wave);
+        SayBesideCard(screen, Wave);
         ResetHighlightedObject(background);
         HighlightObject(BallController(), false);
         break;
     case 9:
-        Say(screen, Top, Right, Hips, HostVisualOption::Avatar);
+        SayBesideCard(screen, Hips);
         ResetHighlightedObject(BallController());
         HighlightObject(FirstCardHolder(), false);
         break;
     case moneyballScreen:
-        SayAbove(screen, BallController(), Left, Hips);
+        SayBesideCard(screen, Hips);
         ResetHighlightedObject(FirstCardHolder());
         HighlightObject(BallController(), false);
         if (game)
@@ -310,9 +327,9 @@ void BingoTutorialOverlay::EndTutorial() {
     Close();
 }
 
-void BingoTutorialOverlay::SayAbove(int screen, const Node& target, HostAlignment side, HostAnimationOption animation) {
-    if (IsUnderBottomBox(target)) return Say(screen, DialogAlignment::Top, side, animation, HostVisualOption::Avatar);
-    Say(screen, DialogAlignment::Bottom, side, animation);
+void BingoTutorialOverlay::SayBesideCard(int screen, HostAnimationOption animation) {
+    dialogDisplay->PlaceNextIn(RoomBesideCard());
+    Say(screen, DialogAlignment::Center, HostAlignment::Left, animation, HostVisualOption::Avatar);
 }
 
 void BingoTutorialOverlay::Say(int screen, DialogAlignment box, HostAlignment side, HostAnimationOption animation,

@@ -36,8 +36,8 @@ private:
     void ShowGameScreen(int screen);
     void Say(int screen, DialogAlignment box, HostAlignment side, HostAnimationOption animation,
              HostVisualOption visual = HostVisualOption::FullBody);
-    /// At the bottom unless that would hide the target; then at the top, where only her avatar fits.
-    void SayAbove(int screen, const Node& target, HostAlignment side, HostAnimationOption animation);
+    /// In the room left of the card, where only her avatar fits.
+    void SayBesideCard(int screen, HostAnimationOption animation);
     void WaitForPlayNow();
     Routine KeepPlayNowInReach();
     void OfferRealRound();

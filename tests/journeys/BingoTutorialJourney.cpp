@@ -46,9 +46,10 @@ protected:
     }
     static Weak<BingoTutorialOverlay> Tutorial() { return BingoTutorialOverlay::Exist(); }
     /// Bottom 0, centre 1, top 2.
-    static int BoxAlignment() {
-        return Tutorial()->GetNode().Get<Node>("dialogDisplay").Get<Node>("dialogRect").Get<int>("alignment");
-    }
+    static int BoxAlignment() { return Box().Get<int>("alignment"); }
+    /// In a room of its own, beside the card.
+    static bool IsBoxPlaced() { return Box().Get<bool>("placed"); }
+    static Node Box() { return Tutorial()->GetNode().Get<Node>("dialogDisplay").Get<Node>("dialogRect"); }
     static Weak<BingoController> Game() { return BingoHUD::Exist()->controller; }
 };
 
@@ -90,7 +91,7 @@ TEST_F(BingoTutorialJourney, TheLobbyTheDemonstrationAndTheCardChoiceLeadIntoARe
     Continue();
     EXPECT_TRUE(Game()->m_ballController->GetNode().IsLifted());
     pilot.Until("Called balls appear in the hopper");
-    EXPECT_EQ(BoxAlignment(), 0) << "the hopper is at the top";
+    EXPECT_TRUE(IsBoxPlaced());
     Continue();
     EXPECT_TRUE(Game()->m_card[0]->holder.IsLifted());
     pilot.Wait(1);
@@ -139,16 +140,19 @@ protected:
     NarrowBingoTutorialJourney() : BingoTutorialJourney({.player = "new", .width = 1024, .height = 768}) {}
 };
 
-TEST_F(NarrowBingoTutorialJourney, WhereTheHopperLiesUnderTheCardsTheHostSpeaksFromTheTop) {
+TEST_F(NarrowBingoTutorialJourney, WhereTheHopperLiesUnderTheCardsTheHostSpeaksOfItFromBesideThem) {
     MarkDoneBut({"bingo_tutorial_p2"});
     pilot.LaunchAndLoad();
     BingoPlay::Join(pilot, 1);
     pilot.Until("Let's play Bingo!");
     EXPECT_EQ(BoxAlignment(), 0);
+    EXPECT_FALSE(IsBoxPlaced());
     Continue();
     Continue();
     pilot.Until("Called balls appear in the hopper");
-    EXPECT_EQ(BoxAlignment(), 2);
+    pilot.Wait(1);
+    EXPECT_TRUE(IsBoxPlaced());
+    EXPECT_GT(Box().WorldBounds().min.y, Game()->m_ballController->GetNode().WorldBounds().max.y);
 }
 
 TEST_F(BingoTutorialJourney, WithTheGameSeenTheLobbyPartClosesWithoutWaitingAndASecondTapDoesNothing) {

@@ -7,7 +7,7 @@ using testing::HasSubstr;
 TEST(PilotScript, AGalleryEntryOpensAsTheFirstCommandOfAScript) {
     const PilotProcess app("--player veteran");
     EXPECT_THAT(app.Run("open ClaimCashPromptOverlay\nscreens\n"), HasSubstr("ClaimCashPromptOverlay"));
-    EXPECT_THAT(app.Run("open CashPrizeRevealOverlay_Vip\ntexts\n"), HasSubstr(R"(H\nO\nU\nR\nS)"));
+    EXPECT_THAT(app.Run("open CashPrizeRevealOverlay_Vip\ntexts\n"), HasSubstr(R"(D\nA\nY\nS)"));
 }
 
 // The entry's login must bring its staged level, or the lobby would show the veteran's.

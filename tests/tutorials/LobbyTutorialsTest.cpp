@@ -1,12 +1,24 @@
+#include "bingo/lobby/BingoItem.h"
+#include "bingo/lobby/BingoLobby.h"
+#include "bingo/round/BingoController.h"
+#include "bingo/round/BingoHUD.h"
+#include "bingo/round/balls/BingoBallController.h"
+#include "bingo/round/cards/BingoCard.h"
+#include "bingo/round/panels/BingoPrizeController.h"
 #include "lobby/main/MainLobbyOverlay.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "lobby/topbar/rewards/ToastNotification.h"
 #include "platform/Preferences.h"
+#include "prizes/sweepstakes/SweepstakesLobby.h"
 #include "slots/engine/SlotsSession.h"
 #include "slots/view/hud/SlotsHUD.h"
 #include "tests/support/AppTest.h"
+#include "tools/pilot/BingoPlay.h"
 #include "tournaments/TournamentHUD.h"
 #include "tournaments/TournamentLobby.h"
+#include "tutorials/BingoTutorialOverlay.h"
 #include "tutorials/MainLobbyTutorialOverlay.h"
+#include "tutorials/SweepstakesTutorialOverlay.h"
 #include "tutorials/TournamentTutorialOverlay.h"
 
 namespace {
@@ -88,6 +100,20 @@ protected:
     TutorialLayoutTest() : AppTest({.width = GetParam(), .height = 1080}) {}
 };
 
+/// What the host's box draws over the screen: the box, her name, the arrow, and her figure or avatar.
+std::vector<Rect> BoxParts(const Node& display) {
+    std::vector<Rect> parts{display.Get<Node>("dialogRect").WorldBounds(),
+                            display.Get<Node>("nameTextRect").WorldBounds()};
+    for (const char* host : {"hostObjects", "avatarObjects", "buttonObjects"})
+        for (const Node& figure : display.Get<std::vector<Node>>(host))
+            if (figure.ActiveInHierarchy()) parts.push_back(figure.WorldBounds());
+    return parts;
+}
+
+bool Apart(const Rect& one, const Rect& other) {
+    return one.min.x >= other.max.x || other.min.x >= one.max.x || one.min.y >= other.max.y || other.min.y >= one.max.y;
+}
+
 TEST_P(TutorialLayoutTest, TheBoxThatPointsAtTheStandingsLeavesThemInView) {
     pilot.LaunchAndLoad();
     pilot.Tap("TOURNAMENTS");
@@ -105,9 +131,67 @@ TEST_P(TutorialLayoutTest, TheBoxThatPointsAtTheStandingsLeavesThemInView) {
                          .Get<Node>("dialogRect")
                          .WorldBounds();
     const Rect standings = SlotsSession::TournamentPanel()->GetNode().Get<Node>("leftPanel").WorldBounds();
-    const bool apart = box.min.x >= standings.max.x || standings.min.x >= box.max.x || box.min.y >= standings.max.y ||
-                       standings.min.y >= box.max.y;
-    EXPECT_TRUE(apart);
+    EXPECT_TRUE(Apart(box, standings));
+}
+
+TEST_P(TutorialLayoutTest, TheBingoDemonstrationSpeaksBesideTheCardAndLeavesTheHopperAndThePrizeInView) {
+    pilot.LaunchAndLoad();
+    Preferences::DeleteKey("bingo_tutorial_p2");
+    BingoPlay::Join(pilot, 1);
+    pilot.Until("Let's play Bingo!");
+    const auto game = BingoHUD::Exist()->controller;
+    const std::pair<const char*, Node> shown[] = {
+        {"card", game->m_card.at(0)->holder},
+        {"hopper", game->m_ballController->GetNode()},
+        {"prize title", game->m_prizeController->GetNode().Get<Node>("prizeTitle")},
+    };
+    // The hopper, the card and the moneyball.
+    for (const int screen : {8, 9, 10}) {
+        while (BingoTutorialOverlay::Instance()->currentScreen < screen) {
+            pilot.Wait(0.5);
+            pilot.Tap("TutorialDialogDisplay.dialogButton");
+        }
+        pilot.Wait(1);
+        for (const Rect& part : BoxParts(BingoTutorialOverlay::Instance()->GetNode().Get<Node>("dialogDisplay")))
+            for (const auto& [name, node] : shown)
+                EXPECT_TRUE(Apart(part, node.WorldBounds())) << "screen " << screen << " covers the " << name;
+    }
+}
+
+TEST_P(TutorialLayoutTest, TheToastThatTheSweepstakesTutorialShowsLeavesThePageTitleAndTabsInView) {
+    pilot.LaunchAndLoad();
+    Preferences::DeleteKey("sweepstakes_tutorial");
+    pilot.Tap("PRIZES");
+    pilot.Until("SweepstakesTutorialOverlay");
+    for (int screen = 0; screen < 3; ++screen) {
+        pilot.Wait(0.5);
+        pilot.Tap("TutorialDialogDisplay.dialogButton");
+    }
+    pilot.Until("PLAY TO EARN");
+    pilot.Wait(1);
+    const Rect toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("board").WorldBounds();
+    const Node page = SweepstakesLobby::Exist()->GetNode();
+    for (const char* shown : {"m_headerText", "sweepstakesButton", "historyButton", "winnersButton"})
+        EXPECT_TRUE(Apart(toast, page.Get<Node>(shown).WorldBounds())) << shown;
+    for (const Rect& part : BoxParts(SweepstakesTutorialOverlay::Instance()->GetNode().Get<Node>("dialogDisplay")))
+        EXPECT_TRUE(Apart(toast, part));
+}
+
+TEST_P(TutorialLayoutTest, TheBingoLobbyAsksForPlayNowBesideItsTile) {
+    pilot.LaunchAndLoad();
+    Preferences::DeleteKey("bingo_tutorial_p1");
+    Preferences::DeleteKey("bingo_tutorial_p2");
+    pilot.Link("brivanacasino://?action=openbingo");
+    pilot.Until("BingoTutorialOverlay");
+    for (int screen = 0; screen < 4; ++screen) {
+        pilot.Wait(0.5);
+        pilot.Tap("TutorialDialogDisplay.dialogButton");
+    }
+    pilot.Until("Tap on PLAY NOW to join!");
+    pilot.Wait(1);
+    const Rect tile = BingoLobby::Exist()->bingoItems.at(0)->GetNode().WorldBounds();
+    for (const Rect& part : BoxParts(BingoTutorialOverlay::Instance()->GetNode().Get<Node>("dialogDisplay")))
+        EXPECT_TRUE(Apart(part, tile));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialLayoutTest, testing::Values(1440, 1920, 2520));

@@ -1,5 +1,7 @@
 #include "tools/gallery/Gallery.h"
 
+#include "shell/startup/GameLoader.h"
+
 #include <algorithm>
 
 namespace {
@@ -39,4 +41,16 @@ void Gallery::Show(Pilot& pilot, const Entry& entry) {
 bool Gallery::Add(Entry entry) {
     Registry().insert(std::ranges::upper_bound(Registry(), entry.name, {}, &Entry::name), entry);
     return true;
+}
+
+Node Gallery::ListOfRows(const std::string& title) {
+    const Node list = Template::FromSource(R"(
+        Popup {
+            property alias rows: rows
+            panelWidth: 1500
+            Column { id: rows; spacing: 20; Layout.fillWidth: true }
+        })")
+                          .Instantiate(GameLoader::Instance()->GetNode());
+    list.Set("title", title);
+    return list.Get<Node>("rows");
 }

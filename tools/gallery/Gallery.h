@@ -35,6 +35,9 @@ void Show(Pilot& pilot, const Entry& entry);
 
 bool Add(Entry entry);
 
+/// For a row that no screen of the game shows: a list of its own, as wide as a list, whose rows it returns.
+Node ListOfRows(const std::string& title);
+
 } // namespace Gallery
 
 #define GALLERY_ENTRY(Name, development, stage)                                                                        \

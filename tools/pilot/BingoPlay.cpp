@@ -8,6 +8,17 @@
 
 namespace BingoPlay {
 
+void Enter(Pilot& pilot, int cards, const std::string& staging) {
+    pilot.Stage({{"sandbox", {{"bingo", Json::parse(staging)}}}});
+    pilot.Link("brivanacasino://?action=openbingo");
+    pilot.Until("BingoItem");
+    pilot.Wait(1);
+    pilot.Tap("BingoItem.joinButton");
+    pilot.Tap("STANDARD");
+    pilot.Tap(cards == 1 ? "1 CARD" : Format("{0} CARDS", cards));
+    pilot.Tap("Yes");
+}
+
 void Join(Pilot& pilot, int cards, const std::string& staging, bool withTournament) {
     pilot.Stage({{"sandbox", {{"bingo", Json::parse(staging)}}}});
     const auto bingo = BingoDataManager::Instance();

@@ -18,6 +18,9 @@ tap 1 CARD
 tap Yes
 )";
 
+/// As a player does: by the lobby's first tile and the card selection, with that many standard cards. `staging` is the
+/// sandbox's order "bingo".
+void Enter(Pilot& pilot, int cards, const std::string& staging = "{}");
 /// Goes past the lobby and the card selection, into the live round. `staging` is the sandbox's order "bingo".
 void Join(Pilot& pilot, int cards, const std::string& staging = "{}", bool withTournament = false);
 /// Until that many balls have been called, and the cards are in view.

@@ -99,7 +99,7 @@ void Pilot::LaunchAndLoad() {
     UntilGone("SplashController");
 }
 
-void Pilot::Press(const std::string& target, double seconds) {
+Vector2 Pilot::Aim(const std::string& target) {
     const double deadline = Time::RealElapsed() + tapPatienceSeconds;
     Eyes::Aim aim = Eyes::AimAt(target);
     while (!aim.point && Time::RealElapsed() < deadline) {
@@ -107,9 +107,19 @@ void Pilot::Press(const std::string& target, double seconds) {
         aim = Eyes::AimAt(target);
     }
     if (!aim.point) Fail("\"" + target + "\" " + aim.obstacle + ".");
-    Hands::Press(*aim.point);
+    return *aim.point;
+}
+
+void Pilot::Press(const std::string& target, double seconds) {
+    const Vector2 point = Aim(target);
+    Hands::Press(point);
     Wait(seconds);
-    Hands::Release(*aim.point);
+    Hands::Release(point);
+    Frames(1);
+}
+
+void Pilot::Reveal(const std::string& target) {
+    Aim(target);
     Frames(1);
 }
 

@@ -56,6 +56,8 @@ public:
     /// The control with that caption or label, or "Class.field", "Class.field[2]", "Class" or "Class[2]".
     /// Scrolls it into view, and allows a second for it to become tappable.
     void Tap(const std::string& target);
+    /// Scrolls it into view, as a swipe would, and taps nothing; fails as `Tap` does.
+    void Reveal(const std::string& target);
     /// With no patience: false when it cannot be tapped in this very frame.
     bool TryTap(const std::string& target);
     /// Presses, and lets go after that many seconds.
@@ -102,6 +104,7 @@ public:
     [[noreturn]] void Fail(const std::string& reason) const;
 
 private:
+    Vector2 Aim(const std::string& target);
     void Press(const std::string& target, double seconds);
     void StartSandbox();
     void StageSandbox(const Json& orders);

@@ -66,6 +66,7 @@ const std::map<std::string, Command> commands{
     {"tap", [](Pilot& pilot, const std::string& target) { pilot.Tap(target); }},
     {"hold", Hold},
     {"swipe", Swipe},
+    {"reveal", [](Pilot& pilot, const std::string& target) { pilot.Reveal(target); }},
     {"type", [](Pilot& pilot, const std::string& text) { pilot.Type(Text::Replace(text, "\\n", "\n")); }},
     {"back", [](Pilot& pilot, const std::string&) { pilot.Back(); }},
     {"link", [](Pilot& pilot, const std::string& url) { pilot.Link(url); }},

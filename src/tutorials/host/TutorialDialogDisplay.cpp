@@ -1,6 +1,7 @@
 #include "tutorials/host/TutorialDialogDisplay.h"
 
 #include "engine/Tween.h"
+#include "engine/world/Camera.h"
 #include "services/events/EventManager.h"
 #include "services/help/HelpDeskManager.h"
 #include "shell/audio/AudioManager.h"
@@ -31,6 +32,7 @@ void TutorialDialogDisplay::UpdateDialog(std::string p_dialog, DialogAlignment p
     onNext = std::move(p_onNext);
     timer = p_timer;
     disclaimer = std::move(p_disclaimer);
+    room = std::exchange(nextRoom, {});
 
     if (dialogGroup.Alpha() != 0) return StartFade(FadeDirectionOption::Swap);
     SetDialog();
@@ -44,6 +46,7 @@ void TutorialDialogDisplay::HideDialog() {
 void TutorialDialogDisplay::SetDialog() {
     dialogText.SetText(dialog);
     dialogRect.Set("alignment", static_cast<int>(boxAlignment));
+    PlaceBox();
 
     const bool onLeft = hostAlignment == HostAlignment::Left;
     leftHostAlignmentGroup.SetActive(onLeft);
@@ -67,6 +70,21 @@ void TutorialDialogDisplay::SetDialog() {
 
     disclaimerText.SetText(disclaimer);
     disclaimerObject.SetActive(!disclaimer.empty());
+}
+
+void TutorialDialogDisplay::PlaceBox() {
+    const Vector2 canvas = Camera::CanvasSize();
+    const auto toCanvas = [&](Vector2 world) {
+        const Vector2 viewport = Camera::WorldToViewport(world);
+        return Vector2{viewport.x * canvas.x, (1 - viewport.y) * canvas.y};
+    };
+    const bool placed = room.max.x > room.min.x && room.max.y > room.min.y;
+    const Vector2 topLeft = placed ? toCanvas({room.min.x, room.max.y}) : Vector2{};
+    const Vector2 bottomRight = placed ? toCanvas({room.max.x, room.min.y}) : Vector2{};
+    dialogRect.Set("roomLeft", topLeft.x);
+    dialogRect.Set("roomTop", topLeft.y);
+    dialogRect.Set("roomRight", bottomRight.x);
+    dialogRect.Set("roomBottom", bottomRight.y);
 }
 
 void TutorialDialogDisplay::StartFade(FadeDirectionOption direction) {

@@ -19,6 +19,9 @@ public:
     void UpdateDialog(std::string dialog, DialogAlignment boxAlignment, HostAlignment hostAlignment,
                       HostVisualOption visual, HostAnimationOption anim, NextOption next, Action onNext,
                       float timer = defaultTimer, std::string disclaimer = {});
+    /// The next box stands in this part of the screen (world units), as tall as its text: beside what it must leave
+    /// whole. Without one it stands in its row across the screen.
+    void PlaceNextIn(Rect room) { nextRoom = room; }
     void HideDialog();
     /// Ignored while the box fades.
     void OnNext();
@@ -30,6 +33,7 @@ public:
 private:
     void OnCreate() override;
     void SetDialog();
+    void PlaceBox();
     void StartFade(FadeDirectionOption direction);
     void UpdateFade(float value);
     void FinishFade();
@@ -60,6 +64,8 @@ private:
     Action onNext;
     float timer = defaultTimer;
     std::string disclaimer;
+    Rect nextRoom;
+    Rect room;
     RoutineHandle currentTimer;
     FadeDirectionOption currentFadeDirection = FadeDirectionOption::In;
     bool isAnimating = false;

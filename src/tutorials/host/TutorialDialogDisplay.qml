@@ -35,12 +35,26 @@ Item {
 
             // Bottom 0, Center 1, Top 2.
             property int alignment: 0
+            // A part of the screen that the class gives it, beside what a step must leave whole.
+            property real roomLeft: 0
+            property real roomTop: 0
+            property real roomRight: 0
+            property real roomBottom: 0
+            readonly property bool placed: roomRight > roomLeft
+            // What stands out of the box: her avatar on her side, the arrow on the other, the name above.
+            readonly property real hostOverhang: 165
+            readonly property real arrowOverhang: 30
+            readonly property real nameOverhang: name.height / 2
+            readonly property real wordsHeight: text.implicitHeight + 80 + (disclaimer.visible ? 56 : 0)
 
             // On a narrow screen it keeps clear of the side panels that a step may point at.
-            width: Math.min(1640, root.width - 840)
-            height: 360
-            x: (root.width - width) / 2
-            y: alignment === 0 ? root.height - 100 - height : alignment === 1 ? (root.height - height) / 2 : 125
+            width: placed ? Math.min(1200, roomRight - roomLeft - hostOverhang - arrowOverhang)
+                          : Math.min(1640, root.width - 840)
+            // In a room of its own it is as tall as its words, which a narrow room wraps more.
+            height: placed ? Math.min(roomBottom - roomTop - nameOverhang, Math.max(360, wordsHeight)) : 360
+            x: placed ? (rightGroup.visible ? roomLeft + arrowOverhang : roomLeft + hostOverhang) : (root.width - width) / 2
+            y: placed ? (roomTop + nameOverhang + roomBottom - height) / 2
+                      : alignment === 0 ? root.height - 100 - height : alignment === 1 ? (root.height - height) / 2 : 125
 
             // The whole box, with the host, moves on when tapped.
             Touchable {
@@ -97,7 +111,7 @@ Item {
                     property real bob: 0
                     width: 90
                     height: 90
-                    x: rightGroup.visible ? -30 : parent.width - width + 30
+                    x: rightGroup.visible ? -box.arrowOverhang : parent.width - width + box.arrowOverhang
                     y: parent.height - height + 30 + bob
 
                     Slab { anchors.fill: parent; radius: 45; tint: Style.pink; rim: Style.gold; rimWidth: 5; gloss: 0.4 }

@@ -1,18 +1,11 @@
-#include "bingo/lobby/BingoLobby.h"
-
-#include "bingo/BingoDataManager.h"
-#include "bingo/lobby/BingoItem.h"
-#include "bingo/lobby/BingoMenuOverlay.h"
-#include "lobby/main/MainLobbyOverlay.h"
-#include "player/PlayerDataManager.h"
 #include "tools/gallery/Gallery.h"
 
 namespace {
 
 void OpenLobby(Pilot& pilot) {
-    pilot.Wait(2);
-    MainLobbyOverlay::Instance()->OpenTab("bingo", "");
+    pilot.Tap("BINGO");
     pilot.Until("PLAY NOW!");
+    pilot.Wait(1);
 }
 
 } // namespace
@@ -21,29 +14,31 @@ GALLERY_SCREEN(BingoLobby) {
     OpenLobby(pilot);
 }
 
+// Past the tournaments, as a swipe takes the player.
 GALLERY_SCREEN(BingoLobby_TicketRounds) {
     OpenLobby(pilot);
-    BingoDataManager::Instance()->BingoTournaments().clear();
-    BingoDataManager::Instance()->SetPrizeCards({});
-    BingoLobby::Instance()->SetupBingoLobby();
+    pilot.Reveal("BingoItem[4].joinButton");
+    pilot.Wait(1);
 }
 
 GALLERY_SCREEN(BingoLobby_Backs) {
     OpenLobby(pilot);
-    const auto& tiles = BingoLobby::Instance()->bingoItems;
-    tiles[1]->OnInfo();
+    pilot.Tap("BingoItem[1].infoButton");
     pilot.Wait(5);
-    tiles[0]->OnInfo();
+    pilot.Tap("BingoItem[0].infoButton");
     pilot.Wait(1);
 }
 
 GALLERY_SCREEN(BingoMenuOverlay) {
-    PlayerDataManager::Instance()->BingoCardWatchCost() = {{1, 0}, {2, 0}, {3, 1}, {4, 2}};
-    BingoMenuOverlay::Instance()->OpenWithGame(BingoDataManager::Instance()->GetLiveBingoRound(), nullptr, 4);
+    OpenLobby(pilot);
+    pilot.Tap("BingoItem.joinButton");
+    pilot.Tap("STANDARD");
+    pilot.Until("1 CARD");
 }
 
 GALLERY_SCREEN(BingoMenuOverlay_Showtime) {
-    const auto bingo = BingoDataManager::Instance();
-    bingo->SetPrizeCards({{"BINGO_P_CARD", 2}});
-    BingoMenuOverlay::Instance()->OpenWithGame(bingo->GetBingoRoundWithShortCode("BINGO_SHOWDOWN", ""), nullptr, 2);
+    OpenLobby(pilot);
+    pilot.Tap("BingoItem[3].joinButton");
+    pilot.Until("BingoMenuOverlay");
+    pilot.Wait(1.5);
 }

@@ -9,17 +9,16 @@ namespace {
 
 /// The first card ends with a line to call.
 void PlayTo(Pilot& pilot, int cards, int ball) {
-    BingoPlay::Join(pilot, cards,
-                    R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [5, 6], "moneyball": {"cur4": 50}})");
+    BingoPlay::Enter(pilot, cards,
+                     R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [5, 6], "moneyball": {"cur4": 50}})");
     BingoPlay::UntilBall(pilot, ball);
     BingoPlay::Daub(pilot, 0);
 }
 
+/// No screen of the game shows these.
 template <class Cell, class Record>
-void ShowCell(const char* record) {
-    const Weak<Cell> cell = Instantiate<Cell>(RequireTemplate("Overlay").Instantiate(Scenes::Persistent()));
-    cell->Init(FromJsonText<Record>(record));
-    cell->GetNode().SetLocalPosition({});
+void ShowRow(const char* record) {
+    Instantiate<Cell>(Gallery::ListOfRows("HISTORY"))->Init(FromJsonText<Record>(record));
 }
 
 } // namespace
@@ -41,28 +40,29 @@ GALLERY_SCREEN(BingoResultsController) {
 }
 
 GALLERY_SCREEN(BingoResultsController_NextRound) {
-    BingoPlay::Join(pilot, 4, "{}", true);
+    BingoPlay::Enter(pilot, 4);
     pilot.Until("COMING UP NEXT");
     pilot.Wait(2);
 }
 
 GALLERY_SCREEN(InfoTable) {
-    BingoPlay::Join(pilot, 1);
+    BingoPlay::Enter(pilot, 1);
     pilot.Until("COMING UP NEXT");
     pilot.Wait(1);
     pilot.Tap("How to play");
     pilot.Tap("NEXT");
 }
 
+// No screen of the game uses it.
 GALLERY_SCREEN(BingoBroadcaster) {
     Instantiate<BingoBroadcaster>(Scenes::Persistent())->BroadcastCountdown("EYES DOWN", 9, {});
 }
 
 GALLERY_SCREEN(BingoHistoryItem) {
-    ShowCell<BingoHistoryItem, BingoHistoryItemDataModel>(R"({"created": 1700000000000, "prize": {"cur3": 250000}})");
+    ShowRow<BingoHistoryItem, BingoHistoryItemDataModel>(R"({"created": 1700000000000, "prize": {"cur3": 250000}})");
 }
 
 GALLERY_SCREEN(BingoRecentWinnerItem) {
-    ShowCell<BingoRecentWinnerItem, BingoWinnerItemDataModel>(
+    ShowRow<BingoRecentWinnerItem, BingoWinnerItemDataModel>(
         R"({"dateWon": 1700000000000, "playerName": "Lucky Lou", "prize": [{"cur1": 5}]})");
 }

@@ -1,26 +1,26 @@
-#include "bingo/BingoDataManager.h"
 #include "bingo/lobby/BingoItem.h"
 #include "bingo/lobby/BingoLobby.h"
 #include "engine/world/Clock.h"
-#include "lobby/main/MainLobbyOverlay.h"
 #include "tools/gallery/Gallery.h"
 
 // The Grand Prize rounds of the sandbox: announced, open from twenty past, drawing from half past.
 
 namespace {
 
-/// Only the rounds for golden tickets, and two tickets to play them.
+constexpr auto grandPrizeTile = "BingoItem[4].joinButton";
+
+/// With two golden tickets, past the tournaments to the rounds for tickets, as a swipe takes the player.
 void OpenTicketRounds(Pilot& pilot) {
     pilot.Stage(R"({"sandbox": {"player": {"tickets": 2}}})");
-    pilot.Wait(2);
-    MainLobbyOverlay::Instance()->OpenTab("bingo", "");
+    pilot.Tap("BINGO");
     pilot.Until("PLAY NOW!");
-    BingoDataManager::Instance()->BingoTournaments().clear();
-    BingoLobby::Instance()->SetupBingoLobby();
+    pilot.Wait(1);
+    pilot.Reveal(grandPrizeTile);
 }
 
 void SkipTo(Pilot& pilot, int hour, int minute, const std::string& status) {
-    Clock::Skip(DateTime(2027, 3, 1, hour, minute) - Clock::UtcNow());
+    const double minutes = (DateTime(2027, 3, 1, hour, minute) - Clock::UtcNow()).TotalMinutes();
+    pilot.Stage({{"clock", {{"skipMinutes", minutes}}}});
     // Until the lobby has fetched and shown it.
     pilot.Until(status, [status] {
         return std::ranges::any_of(BingoLobby::Instance()->bingoItems, [&](const Weak<BingoItem>& tile) {
@@ -29,8 +29,7 @@ void SkipTo(Pilot& pilot, int hour, int minute, const std::string& status) {
         });
     });
     pilot.Wait(0.5);
-    BingoDataManager::Instance()->BingoTournaments().clear();
-    BingoLobby::Instance()->SetupBingoLobby();
+    pilot.Reveal(grandPrizeTile);
     pilot.Wait(0.5);
 }
 
@@ -49,9 +48,7 @@ GALLERY_SCREEN(BingoLobby_EndingSoon) {
 GALLERY_SCREEN(BingoResultsController_GuaranteedMinimum) {
     OpenTicketRounds(pilot);
     SkipTo(pilot, 17, 21, "PLAY");
-    const auto bingo = BingoDataManager::Instance();
-    bingo->JoinBingo(bingo->GetBingoRoundWithShortCode("BINGO_PRIZE_ROUND", ""), nullptr);
-    pilot.Wait(1);
+    pilot.Tap(grandPrizeTile);
     pilot.Tap("2 CARDS");
     pilot.Until("NEXT ROUND STARTS IN:");
     pilot.Wait(2);

@@ -1,15 +1,17 @@
-#include "prizes/HowToWinOverlay.h"
-#include "prizes/cash/CashPrizeRevealOverlay.h"
-#include "prizes/cash/ClaimCashPromptOverlay.h"
 #include "prizes/sweepstakes/SweepstakesLobby.h"
 #include "shell/popups/PopUpOverlay.h"
 #include "shell/popups/ResultOverlay.h"
 #include "shell/popups/RewardOverlay.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/pilot/BingoPlay.h"
 #include "tools/pilot/SlotsPlay.h"
 
+// The day's gifts from friends, claimed in the inbox.
 GALLERY_SCREEN(RewardOverlay) {
-    RewardOverlay::Instance()->Open({.cur2 = 15, .cur3 = 2'500'000, .cur4 = 120}, "CLAIM", "YOUR REWARD:");
+    pilot.Tap("TopBarHUD.giftsButton");
+    pilot.Tap("CLAIM GIFTS");
+    pilot.Until("YOUR REWARD:");
+    pilot.Wait(1);
 }
 
 GALLERY_SCREEN(RewardOverlay_Everything) {
@@ -36,35 +38,55 @@ GALLERY_SCREEN(PopUpOverlay_Collection) {
     PopUpOverlay::Instance()->OpenCollection(CollectiblesType::Stones, 500'000);
 }
 
+namespace {
+
+/// A machine's spin that wins the jackpot of that kind.
+void WinJackpot(Pilot& pilot, const char* kind) {
+    SlotsPlay::Enter(pilot, Theme::SushiRoll);
+    SlotsPlay::Spin(pilot, {{"kind", "jackpot"}, {"jackpot", kind}});
+    pilot.Until("CashPrizeRevealOverlay");
+}
+
+} // namespace
+
 GALLERY_SCREEN(CashPrizeRevealOverlay) {
-    CashPrizeRevealOverlay::Instance()->OpenJackpotReveal(250, {});
+    WinJackpot(pilot, "CASH");
     pilot.Wait(1.5);
 }
 
 GALLERY_SCREEN(CashPrizeRevealOverlay_Vip) {
-    CashPrizeRevealOverlay::Instance()->OpenJackpotVIPReveal({.hours = 12, .metal = "GOLD"}, {});
+    WinJackpot(pilot, "VIP");
     pilot.Wait(1.5);
 }
 
 GALLERY_SCREEN(CashPrizeRevealOverlay_Moneyball) {
-    CashPrizeRevealOverlay::Instance()->OpenBingoMoneyballReveal(5, {});
+    BingoPlay::Enter(pilot, 1, R"({"moneyball": {"cur1": 5}})");
+    pilot.Until("CashPrizeRevealOverlay");
     pilot.Wait(1.5);
 }
 
+// Over the pick game that a machine's bonus symbols open.
 GALLERY_SCREEN(CashPrizeRevealOverlay_Minigame) {
-    CashPrizeRevealOverlay::Instance()->OpenMinigameReveal(20);
+    SlotsPlay::Enter(pilot, Theme::SushiRoll);
+    SlotsPlay::Spin(pilot, "cashBonus");
+    pilot.Until("CashPrizeRevealOverlay");
     pilot.Wait(4);
 }
 
 GALLERY_SCREEN(ClaimCashPromptOverlay) {
     pilot.Stage(R"({"marketing": {"settings": {"CashClaimDisplayVIP": true, "CashClaimDisplayClose": true}}})");
-    ClaimCashPromptOverlay::Instance()->Open(25, 5'000'000, Cur10DataModel{.metal = "SILVER", .days = 25}, 50, "sample",
-                                             {});
-    pilot.Tap("CASH");
+    WinJackpot(pilot, "CASH");
+    // After the reveal.
+    pilot.UntilGone("CashPrizeRevealOverlay");
+    pilot.Until("ClaimCashPromptOverlay");
+    pilot.Wait(1);
+    pilot.Tap("ClaimCashPromptOverlay.confirmCashGrp");
 }
 
 GALLERY_SCREEN(HowToWinOverlay) {
-    HowToWinOverlay::Instance()->Open();
+    pilot.Tap("TopBarHUD.howToWinButton");
+    pilot.Until("HowToWinOverlay");
+    pilot.Wait(1);
 }
 
 GALLERY_SCREEN(SweepstakesLobby) {

@@ -1,23 +1,12 @@
-#include "engine/world/Clock.h"
-#include "lobby/main/MainLobbyOverlay.h"
-#include "shell/loading/BGOverlay.h"
-#include "shell/startup/GameLoader.h"
-#include "social/InboxDataManager.h"
-#include "social/broadcasts/BroadcastItem.h"
-#include "social/broadcasts/BroadcastOverlay.h"
 #include "social/gifts/GiftResultItem.h"
-#include "social/inbox/InboxOverlay.h"
 #include "tools/gallery/Gallery.h"
 
 namespace {
 
 void OpenInbox(Pilot& pilot) {
-    InboxOverlay::Instance()->Open();
+    pilot.Tap("TopBarHUD.giftsButton");
+    pilot.Until("InboxOverlay");
     pilot.Wait(1);
-}
-
-void AnswerOnce(Pilot& pilot, const char* route, const Json& records) {
-    pilot.Stage({{"sandbox", {{"fault", {{"route", route}, {"body", {{"status", true}, {"data", records}}}}}}}});
 }
 
 } // namespace
@@ -27,23 +16,19 @@ GALLERY_SCREEN(InboxOverlay) {
 }
 
 GALLERY_SCREEN(InboxOverlay_Prizes) {
-    Json records = Json::parse(R"([
-        {"type": "CASH_PRIZE", "cur1": 25, "recordStatus": "CASH_ATTN_REQUIRED",
-         "messageText": "We could not reach your payment account. Please check the address and send the form again."},
-        {"type": "CASH_PRIZE", "cur1": 10, "recordStatus": "CASH_CLAIM_REQUESTED"},
-        {"type": "INBOX_ITEM", "messageText": "The weekend sale is on!", "action": "openshop", "buttonText": "SHOP"},
-        {"type": "OFFER", "cur3": 1500000}])");
-    for (Json& record : records)
-        record["created"] = Clock::UtcNow().ToUnixMilliseconds();
-    AnswerOnce(pilot, "GET inbox/", records);
+    pilot.Stage(R"({"sandbox": {"inbox": [
+        {"messageText": "The weekend sale is on!", "action": "openshop", "buttonText": "SHOP"},
+        {"type": "OFFER", "cur3": 1500000}]}})");
+    pilot.Stage(R"({"sandbox": {"cashPrize": {"cur1": 10, "recordStatus": "CASH_CLAIM_REQUESTED"}}})");
+    pilot.Stage(R"({"sandbox": {"cashPrize": {"cur1": 25, "recordStatus": "CASH_ATTN_REQUIRED",
+        "messageText": "We could not reach your payment account. Please check the address and send the form again."}}})");
     OpenInbox(pilot);
 }
 
 GALLERY_SCREEN(InboxOverlay_Empty) {
-    pilot.Wait(1);
-    InboxDataManager::Instance()->InitFriends({});
-    AnswerOnce(pilot, "GET inbox/", Json::array());
-    AnswerOnce(pilot, "GET gifts/list/", Json::array());
+    pilot.Stage(R"({"sandbox": {"friends": [], "inbox": []}})");
+    // The day's gifts came with the login.
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "GET gifts/list/", "body": {"status": true, "data": []}}}})");
     OpenInbox(pilot);
 }
 
@@ -59,38 +44,31 @@ GALLERY_SCREEN(InboxOverlay_Suggested) {
     pilot.Tap("FIND FRIENDS");
 }
 
-// A row of a list, so in one, as wide as the list.
+// No screen of the game shows it.
 GALLERY_SCREEN(GiftResultItem) {
-    const Node list = Template::FromSource(R"(
-        Popup {
-            property alias rows: rows
-            title: "GIFTS"
-            panelWidth: 1500
-            Column { id: rows; spacing: 20; Layout.fillWidth: true }
-        })")
-                          .Instantiate(GameLoader::Instance()->GetNode());
-    Instantiate<GiftResultItem>(list.Get<Node>("rows"))->BindData("Your gift is on its way to Marisol.");
+    Instantiate<GiftResultItem>(Gallery::ListOfRows("GIFTS"))->BindData("Your gift is on its way to Marisol.");
 }
 
+// In What's Hot, where the lobby opens.
 GALLERY_SCREEN(BroadcastItem) {
-    MainLobbyOverlay::Instance()->Close();
-    const BroadcastsDataModel live = *BroadcastDataManager::Instance()->GetCurrentBroadcast();
-    BroadcastsDataModel coming = live;
-    coming.startEpoch = Clock::UtcNow().AddHours(5.5).ToUnixMilliseconds();
-    for (const auto& [broadcast, x] : {std::pair(live, 0.f), std::pair(coming, 680.f)}) {
-        const auto card = Instantiate<BroadcastItem>(BGOverlay::Instance()->GetNode());
-        card->GetNode().SetLocalPosition({x, 0});
-        card->Init(broadcast);
-    }
+    pilot.Reveal("BroadcastItem");
+    pilot.Wait(1);
+}
+
+// Between two shows.
+GALLERY_SCREEN(BroadcastItem_Ended) {
+    pilot.Stage(R"({"clock": {"skipMinutes": 27}})");
+    pilot.Reveal("BroadcastItem");
+    pilot.Wait(1);
 }
 
 GALLERY_SCREEN(BroadcastOverlay) {
-    BroadcastOverlay::Instance()->OpenCurrent();
+    pilot.Tap("BroadcastItem");
     pilot.Until("SIMULATED VIDEO");
 }
 
 GALLERY_SCREEN(BroadcastOverlay_Failed) {
     pilot.Stage(R"({"video": {"joinErrors": [109]}})");
-    BroadcastOverlay::Instance()->OpenCurrent();
+    pilot.Tap("BroadcastItem");
     pilot.Until("no longer live");
 }

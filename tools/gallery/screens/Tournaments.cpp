@@ -1,27 +1,35 @@
+#include "core/Format.h"
 #include "engine/world/Clock.h"
-#include "player/PlayerDataManager.h"
+#include "sandbox/Sandbox.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/pilot/SlotsPlay.h"
 #include "tournaments/TournamentLobby.h"
-#include "tournaments/cards/TournamentItem.h"
 #include "tournaments/legacy/TournamentHistoryItem.h"
 #include "tournaments/legacy/TournamentWinnerItem.h"
 
 namespace {
+
+constexpr auto activeList = "tournaments/list/?type=active";
 
 void OpenLobby(Pilot& pilot) {
     pilot.Tap("TOURNAMENTS");
     pilot.Until("the cards", [] { return !TournamentLobby::Exist()->activeTournaments.empty(); });
 }
 
-/// In place of the cards.
-template <class Row>
-Weak<Row> ShowRow(Pilot& pilot) {
-    OpenLobby(pilot);
-    TournamentLobby::Exist()->m_tournamentListParent.SetActive(false);
-    const auto row = Instantiate<Row>(TournamentLobby::Exist()->GetNode());
-    row->GetNode().SetLocalPosition({200, 0});
-    return row;
+/// From now on the sandbox lists the running tournaments that it gave at login, with these changes to the first, and
+/// the lobby asks for them again when it opens.
+void StageRunning(Pilot& pilot, const std::vector<Json>& changes) {
+    Json reply = pilot.Backend().Sent(activeList).back().reply;
+    for (size_t index = 0; index < changes.size(); ++index)
+        reply.at("data").at(index).update(changes[index]);
+    pilot.Stage({{"sandbox", {{"fault", {{"route", activeList}, {"body", reply}, {"times", 1000}}}}},
+                 {"marketing", {{"settings", {{"DataRefreshThresholds_tournament_rounds", 0}}}}}});
+}
+
+/// The rows of the older history screens, which no screen of the game shows now.
+template <class Row, class Record>
+void ShowRow(const char* record) {
+    Instantiate<Row>(Gallery::ListOfRows("TOURNAMENTS"))->Init(FromJsonText<Record>(record));
 }
 
 } // namespace
@@ -31,41 +39,37 @@ GALLERY_SCREEN(TournamentLobby) {
 }
 
 GALLERY_SCREEN(TournamentLobby_Locked) {
-    OpenLobby(pilot);
-    const auto& cards = TournamentLobby::Exist()->activeTournaments;
     const int64_t soon = Clock::UtcNow().AddHours(2).ToUnixMilliseconds();
-    const ActiveTournamentDataModel samples[] = {
-        {.endEpoch = soon, .slotTheme = "Zeus", .unlockPlayerTier = "HIGHROLLER", .tier1Prize = {{.cur3 = 5'000'000}}},
-        {.startEpoch = soon, .slotTheme = "Wolf", .tier1Prize = {{.cur10 = {{{.type = "VIP", .metal = "GOLD"}}}}}},
-        {.endEpoch = soon, .slotTheme = "Golf", .tier1Prize = {{.cur2 = 500}}, .rebuyStatus = "REBUY_THROTTLE"},
-    };
-    PlayerDataManager::Instance()->Player().player_level = 10;
-    for (size_t index = 0; index < std::size(samples); ++index)
-        cards[index]->Init(std::make_shared<ActiveTournamentDataModel>(samples[index]), false);
+    StageRunning(
+        pilot,
+        {
+            {{"endEpoch", soon}, {"unlockPlayerTier", "HIGHROLLER"}, {"tier1Prize", {{{"cur3", 5'000'000}}}}},
+            {{"startEpoch", soon}, {"tier1Prize", Json::parse(R"([{"cur10": [{"type": "VIP", "metal": "GOLD"}]}])")}},
+            {{"endEpoch", soon}, {"tier1Prize", {{{"cur2", 500}}}}, {"rebuyStatus", "REBUY_THROTTLE"}},
+        });
+    OpenLobby(pilot);
+    pilot.Wait(1.5);
 }
 
 GALLERY_SCREEN(TournamentLobby_LongPrizes) {
-    OpenLobby(pilot);
-    const auto& cards = TournamentLobby::Exist()->activeTournaments;
     const int64_t later = Clock::UtcNow().AddDays(2).ToUnixMilliseconds();
-    const ActiveTournamentDataModel samples[] = {
-        {.endEpoch = later,
-         .slotTheme = "PirateQuest",
-         .tier1Prize = {{.numWinners = 1, .cur1 = 98'765.432f}},
-         .isProgressive = true,
-         .perMinuteIntervalIncreaseValue = 0.05f},
-        {.endEpoch = later, .slotTheme = "Zeus", .tier1Prize = {{.numWinners = 3, .cur1 = 416'666.67f}}},
-        {.endEpoch = later, .slotTheme = "Viking", .tier1Prize = {{.cur3 = 987'654'321'000}}},
-    };
-    for (size_t index = 0; index < std::size(samples); ++index)
-        cards[index]->Init(std::make_shared<ActiveTournamentDataModel>(samples[index]), false);
+    StageRunning(pilot, {
+                            {{"endEpoch", later},
+                             {"tier1Prize", {{{"numWinners", 1}, {"cur1", 98'765.432}}}},
+                             {"isProgressive", true},
+                             {"perMinuteIntervalIncreaseValue", 0.05}},
+                            {{"endEpoch", later}, {"tier1Prize", {{{"numWinners", 3}, {"cur1", 416'666.67}}}}},
+                            {{"endEpoch", later}, {"tier1Prize", {{{"cur3", 987'654'321'000}}}}},
+                        });
+    OpenLobby(pilot);
+    pilot.Wait(1.5);
 }
 
 GALLERY_SCREEN(TournamentItem_Back) {
     OpenLobby(pilot);
-    for (const auto& card : TournamentLobby::Exist()->activeTournaments | std::views::take(3)) {
-        card->OnInfo();
-        pilot.Wait(card == TournamentLobby::Exist()->activeTournaments[2] ? 1 : 7);
+    for (const int card : {0, 1, 2}) {
+        pilot.Tap(Format("TournamentItem[{0}].infoButton", card));
+        pilot.Wait(card == 2 ? 1 : 7);
     }
 }
 
@@ -79,13 +83,13 @@ GALLERY_SCREEN(TournamentHUD) {
 }
 
 GALLERY_SCREEN(TournamentHistoryItem) {
-    ShowRow<TournamentHistoryItem>(pilot)->Init(FromJsonText<PastTournamentDataModel>(
+    ShowRow<TournamentHistoryItem, PastTournamentDataModel>(
         R"({"created": 1803920400000, "slotTheme": "Fairy", "reportingShortCode": "FLASH", "playerRank": 2,
-            "tournamentTitle": "Fairy Dash", "roundScore": 4200000, "playersPrize": [{"numWinners": 1, "cur1": 5}]})"));
+            "tournamentTitle": "Fairy Dash", "roundScore": 4200000, "playersPrize": [{"numWinners": 1, "cur1": 5}]})");
 }
 
 GALLERY_SCREEN(TournamentWinnerItem) {
-    ShowRow<TournamentWinnerItem>(pilot)->Init(FromJsonText<TournamentWinnerDataModel>(
+    ShowRow<TournamentWinnerItem, TournamentWinnerDataModel>(
         R"({"dateWon": 1803920400000, "slotTheme": "Fairy", "gameTitle": "Fairy Dash", "playerName": "Rosa",
-            "playerLocation": "Ohio", "prize": [{"numWinners": 1, "cur1": 10}]})"));
+            "playerLocation": "Ohio", "prize": [{"numWinners": 1, "cur1": 10}]})");
 }

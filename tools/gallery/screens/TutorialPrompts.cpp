@@ -3,7 +3,6 @@
 #include "player/PlayerDataManager.h"
 #include "sandbox/players/Levels.h"
 #include "tools/gallery/Gallery.h"
-#include "tools/pilot/BingoPlay.h"
 #include "tools/pilot/SlotsPlay.h"
 #include "tutorials/DesignHomeTutorialOverlay.h"
 #include "tutorials/PostGameTutorialOverlay.h"
@@ -21,7 +20,11 @@ void Continue(Pilot& pilot, int times) {
 /// Into the demonstration round, on the screen after that many taps.
 void Demonstrate(Pilot& pilot, int taps) {
     Preferences::DeleteKey("bingo_tutorial_p2");
-    BingoPlay::Join(pilot, 1);
+    // A round's first tile leads straight into the demonstration.
+    pilot.Link("brivanacasino://?action=openbingo");
+    pilot.Until("BingoItem");
+    pilot.Wait(1);
+    pilot.Tap("BingoItem.joinButton");
     pilot.Until("Let's play Bingo!");
     Continue(pilot, taps);
 }

@@ -6,7 +6,6 @@
 #include "tournaments/TournamentLobby.h"
 #include "tutorials/MainLobbyTutorialOverlay.h"
 #include "tutorials/SlotsTutorialOverlay.h"
-#include "tutorials/SweepstakesTutorialOverlay.h"
 #include "tutorials/TournamentTutorialOverlay.h"
 
 namespace {
@@ -79,9 +78,11 @@ GALLERY_SCREEN(TournamentTutorialOverlay_Panel) {
     Next(pilot, 1);
 }
 
+// A first visit to the page.
 GALLERY_SCREEN(SweepstakesTutorialOverlay) {
+    Preferences::DeleteKey("sweepstakes_tutorial");
     pilot.Tap("PRIZES");
-    pilot.Wait(1);
-    SweepstakesTutorialOverlay::Instance()->Open();
+    pilot.Until("SweepstakesTutorialOverlay");
     Next(pilot, 3);
+    pilot.Until("PLAY TO EARN");
 }

@@ -32,6 +32,7 @@ Routine ToastNotification::ShowToastRoutine(ToastNotificationInfo info) {
     const GameMode mode = Profile::GetGameMode();
     GetNode().Set("overSlots", mode == GameMode::Slots || mode == GameMode::TournamentSlots);
     GetNode().Set("overBingo", mode == GameMode::Bingo);
+    GetNode().Set("heldByHost", Tutorials::IsHoldingToast());
 
     co_await Fade(0, 1);
     Call(info.onToastShown);

@@ -9,6 +9,8 @@ Item {
     // Over the head of the bingo prize panel (the round's picture and its players), as wide as the panel: the ball
     // tray runs under the middle of the top bar.
     property bool overBingo: false
+    // Held while the host speaks of it: lower, over the pictures, so that it leaves the page's title and tabs in view.
+    property bool heldByHost: false
     readonly property Item toastGroup: group
     readonly property Item board: board
     readonly property Item icon: icon
@@ -16,7 +18,7 @@ Item {
     readonly property Item message: message
     readonly property Item multiplier: multiplier
 
-    y: Style.headerHeight + (overSlots ? 50 : overBingo ? 0 : 30)
+    y: Style.headerHeight + (overSlots ? 50 : overBingo ? 0 : heldByHost ? 380 : 30)
     width: overBingo ? 800 : 860
     height: overBingo ? 200 : 180
     scale: overSlots ? 1.2 : overBingo ? 0.62 : 1
