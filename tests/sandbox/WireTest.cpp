@@ -119,7 +119,7 @@ TEST_F(SandboxWire, APostThatComesAgainWithItsKeyGetsItsFirstReplyAndChangesNoth
     const SigningClient other = NewClient();
     const std::string otherId = SignIn(other, "tablet");
     // The last to sign in is the one staged.
-    const SigningClient owner = NewClient();
+    SigningClient owner = NewClient();
     const std::string id = SignIn(owner, "phone");
     Stage(R"({"player": {"coins": 10000}, "spin": ["lose", "lose", "lose", "lose"]})");
     const auto spin = [&](const SigningClient& client, const std::string& player, const std::string& key,
@@ -157,12 +157,12 @@ TEST_F(SandboxWire, APostThatComesAgainWithItsKeyGetsItsFirstReplyAndChangesNoth
     Stage(R"({"player": {"coins": 5000}})");
     EXPECT_EQ(ParseJson(spin(owner, id, "c").body)["data"]["coins"], 4000);
 
-    // Long after any resend, the reply is forgotten.
+    // Long after any resend, the reply is forgotten. The same identity asks, since its kept replies are its own.
     now = now.AddHours(25);
     Wait(1);
-    const SigningClient later = NewClient();
-    ASSERT_EQ(SignIn(later, "phone"), id);
-    EXPECT_EQ(ParseJson(spin(later, id, "b").body)["data"]["coins"], 3000);
+    ASSERT_EQ(ParseJson(spin(owner, id, "b").body)["errorCode"], "ExpiredTokenException");
+    owner.Renew();
+    EXPECT_EQ(ParseJson(spin(owner, id, "b").body)["data"]["coins"], 3000);
 }
 
 TEST(SandboxFaults, AManglingSpoilsEveryLevelOfTheRealReplyButItsStatus) {
