@@ -119,7 +119,7 @@ TEST_F(SandboxWire, APostThatComesAgainWithItsKeyGetsItsFirstReplyAndChangesNoth
     const SigningClient other = NewClient();
     const std::string otherId = SignIn(other, "tablet");
     // The last to sign in is the one staged.
-    SigningClient owner = NewClient();
+    const SigningClient owner = NewClient();
     const std::string id = SignIn(owner, "phone");
     Stage(R"({"player": {"coins": 10000}, "spin": ["lose", "lose", "lose", "lose"]})");
     const auto spin = [&](const SigningClient& client, const std::string& player, const std::string& key,
@@ -161,8 +161,9 @@ TEST_F(SandboxWire, APostThatComesAgainWithItsKeyGetsItsFirstReplyAndChangesNoth
     now = now.AddHours(25);
     Wait(1);
     ASSERT_EQ(ParseJson(spin(owner, id, "b").body)["errorCode"], "ExpiredTokenException");
-    owner.Renew();
-    EXPECT_EQ(ParseJson(spin(owner, id, "b").body)["data"]["coins"], 3000);
+    SigningClient later = owner;
+    later.Renew();
+    EXPECT_EQ(ParseJson(spin(later, id, "b").body)["data"]["coins"], 3000);
 }
 
 TEST(SandboxFaults, AManglingSpoilsEveryLevelOfTheRealReplyButItsStatus) {
