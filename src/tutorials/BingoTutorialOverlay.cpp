@@ -143,6 +143,11 @@ int BingoTutorialOverlay::CardLimit(const std::string& reportingShortCode, int s
     return BingoDataManager::mostCards;
 }
 
+int BingoTutorialOverlay::CardLimit(const std::string& reportingShortCode) {
+    const auto bingo = BingoDataManager::Instance();
+    return CardLimit(reportingShortCode, bingo->NumberOfShowtimeCards(), bingo->NumberOfPrizeRoundCards());
+}
+
 void BingoTutorialOverlay::Open() {
     TutorialOverlay::Open();
     DropAllHighlights();
@@ -300,9 +305,7 @@ void BingoTutorialOverlay::OnUpdate() {
 void BingoTutorialOverlay::OfferRealRound() {
     const auto hud = BingoHUD::Exist();
     if (!hud || !hud->data) return;
-    const auto bingo = BingoDataManager::Instance();
-    const int limit =
-        CardLimit(hud->data->reportingShortCode, bingo->NumberOfShowtimeCards(), bingo->NumberOfPrizeRoundCards());
+    const int limit = CardLimit(hud->data->reportingShortCode);
     hud->controller->endGame = true;
     BingoMenuOverlay::Instance()->OpenWithGame(hud->data, hud->tournament, limit);
     // The choice is the real control, tapped in place; choosing ends the tutorial.

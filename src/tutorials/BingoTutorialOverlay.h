@@ -16,6 +16,8 @@ public:
     static bool HasCompletedPartTwo() { return IsFlagSet(partTwoFlag); }
     /// The cards that the real round after the demonstration may be played with.
     static int CardLimit(const std::string& reportingShortCode, int showtimeCards, int goldenTickets);
+    /// For the cards that the player holds.
+    static int CardLimit(const std::string& reportingShortCode);
 
     void Open() override;
     void EndTutorial();

@@ -231,6 +231,38 @@ TEST_F(BingoRoundTest, TheStoreCountsTicketsAgesItsListsAndPicksTheLiveRound) {
     EXPECT_TRUE(Bingo()->BingoNeedsRefresh());
 }
 
+// Tickets granted while 13 were held, counted once however many of them a refresh of the lists has brought since.
+TEST_F(BingoRoundTest, GrantedTicketsAreCreditedLessThoseARefreshBrought) {
+    constexpr auto tickets = BingoDataManager::PRIZEROUND_CARD;
+    constexpr auto showtime = BingoDataManager::SHOWTIME_CARD;
+    const struct {
+        const char* since;
+        int heldNow;
+        int granted;
+        int credited;
+    } cases[] = {
+        {"nothing", 13, 2, 2},
+        {"one of them", 14, 2, 1},
+        {"both", 15, 2, 0},
+        {"both and others", 18, 2, 0},
+        {"none, and one was spent", 12, 2, 2},
+        {"nothing, and none granted", 13, 0, 0},
+    };
+    for (const auto& [since, heldNow, granted, credited] : cases) {
+        Bingo()->SetPrizeCards({{showtime, 5}, {tickets, heldNow}});
+        EXPECT_EQ(Bingo()->CreditCards(granted, 13), credited) << since;
+        EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), heldNow + credited) << since;
+        EXPECT_EQ(Bingo()->NumberOfShowtimeCards(), 5) << since;
+    }
+
+    // A player who holds none yet is given a count, and the top bar shows it.
+    Bingo()->SetPrizeCards({});
+    Bingo()->CardLimits().pCardCap = 100;
+    EXPECT_EQ(Bingo()->CreditCards(3, 0), 3);
+    EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), 3);
+    EXPECT_TRUE(pilot.Sees("3/100"));
+}
+
 TEST_F(BingoRoundTest, TheAnnouncerCountsDownToStart) {
     bool hasEnded = false;
     Instantiate<BingoBroadcaster>(Scenes::Persistent())->BroadcastCountdown("", 2, [&] { hasEnded = true; });

@@ -66,6 +66,15 @@ TEST(BingoTutorialCards, AShowtimeRoundCountsShowtimeCardsAndAPrizeRoundGoldenTi
             << round << " " << showtimeCards << " " << tickets;
 }
 
+// What the demonstration offers is counted from what the player holds, each kind for its own round.
+TEST_F(BingoTutorialJourney, TheCardsOfferedAreThoseHeldOfTheRoundsKind) {
+    pilot.LaunchAndLoad();
+    BingoDataManager::Instance()->SetPrizeCards(
+        {{BingoDataManager::SHOWTIME_CARD, 2}, {BingoDataManager::PRIZEROUND_CARD, 3}});
+    EXPECT_EQ(BingoTutorialOverlay::CardLimit(BingoDataManager::SHOWTIME_SHORTCODE), 2);
+    EXPECT_EQ(BingoTutorialOverlay::CardLimit(BingoDataManager::PRIZEROUND_SHORTCODE), 3);
+}
+
 TEST_F(BingoTutorialJourney, TheLobbyTheDemonstrationAndTheCardChoiceLeadIntoARealRound) {
     OpenLobby();
     // The sandbox runs bingo tournaments: the weekly one, third, needs a golden ticket and the daily one does not.

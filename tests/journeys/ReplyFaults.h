@@ -9,6 +9,7 @@
 #include "player/PlayerDataManager.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/PilotProcess.h"
 #include "tools/pilot/SlotsPlay.h"
 
 #include <algorithm>
@@ -166,9 +167,15 @@ inline void GoOn(Pilot& pilot) {
     }
 }
 
+inline std::string PlayerOf(const Case& params) {
+    return std::get<0>(params).traits & newcomer ? "new" : "veteran";
+}
+
 class ReplyFaultsJourney : public AppTest, public testing::WithParamInterface<Case> {
 protected:
-    ReplyFaultsJourney() : AppTest({.player = std::get<0>(GetParam()).traits & newcomer ? "new" : "veteran"}) {}
+    /// By default, over a data folder of its own.
+    explicit ReplyFaultsJourney(std::filesystem::path data = {})
+        : AppTest({.dataDirectory = std::move(data), .player = PlayerOf(GetParam())}) {}
 
     /// Coins, diamonds and tickets, in the app and in the backend.
     struct Balances {
@@ -226,9 +233,29 @@ auto LostReplyCases(const Route (&routes)[count]) {
     return testing::Combine(testing::ValuesIn(paying), testing::ValuesIn(lostReplies));
 }
 
+/// The app once more, in a process of its own, over the data folder of the one in this process.
+struct AppToRestart {
+    const PilotProcess restarted{"--player " + PlayerOf(testing::WithParamInterface<Case>::GetParam())};
+};
+
 /// The gateway sends a request again when its reply is lost, and the backend must take that for the same call.
-class LostReplyJourney : public ReplyFaultsJourney {
+class LostReplyJourney : private AppToRestart, public ReplyFaultsJourney {
 protected:
+    LostReplyJourney() : ReplyFaultsJourney(restarted.DataDirectory()) {}
+
+    /// Starts the app again while the one in this process waits, as after a kill, and gives what it showed.
+    std::string Restart(const std::string& script) const {
+        pilot.KeepClock();
+        return restarted.Run(script);
+    }
+
+    /// What the backend of the data folder holds, for none in this process has read what the restart did.
+    std::array<int64_t, 3> HeldOnDisk() const {
+        sandbox::Sandbox backend({.clock = [] { return DateTime(2027, 3, 1, 12); },
+                                  .databaseFile = restarted.DataDirectory() / "sandbox/sandbox.db"});
+        return Held(backend.CurrentPlayer());
+    }
+
     /// What the app says when a call failed, which it must not say of one that was paid.
     bool SaysItFailed() const {
         static constexpr std::array failures{"went wrong", "try again", "at a later time", "already claimed"};

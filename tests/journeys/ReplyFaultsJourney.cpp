@@ -307,12 +307,13 @@ TEST_P(LostReplyJourney, IsPaidOnceAndShownSo) {
     EXPECT_EQ(Acted(call), 1) << "the backend did the work of this many calls";
     ExpectWallet(Wallet::Equal, {});
 
-    Scenes::Load("Casino");
-    pilot.Until("MainLobbyOverlay");
-    pilot.UntilGone("LoadingOverlay");
-    GoOn(pilot);
-    ExpectWallet(Wallet::Equal, {});
-    EXPECT_EQ(Acted(call), 1);
+    const std::array<int64_t, 3> paid = Held(pilot.Backend().CurrentPlayer());
+    const std::string shown = Restart("until MainLobbyOverlay\ngone LoadingOverlay\nwait 5\ntexts\n");
+    EXPECT_EQ(HeldOnDisk(), paid) << "the start charged or paid again";
+    const auto& [coins, diamonds, tickets] = paid;
+    EXPECT_THAT(shown, testing::HasSubstr("\n" + Grouped(coins) + "\n"));
+    EXPECT_THAT(shown, testing::HasSubstr("\n" + Grouped(diamonds) + "\n"));
+    EXPECT_THAT(shown, testing::ContainsRegex(fmt::format("\n{}(/[0-9]+)?\n", tickets)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoute, LostReplyJourney, LostReplyCases(routes), CaseName);

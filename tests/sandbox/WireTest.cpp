@@ -158,11 +158,12 @@ TEST_F(SandboxWire, APostThatComesAgainWithItsKeyGetsItsFirstReplyAndChangesNoth
     Stage(R"({"player": {"coins": 5000}})");
     EXPECT_EQ(ParseJson(spin(owner, id, "c").body)["data"]["coins"], 4000);
 
-    // Long after any resend, the reply is forgotten.
+    // Long after any resend, the reply is forgotten. The same identity asks, since its kept replies are its own.
     now = now.AddHours(25);
     Wait(1);
-    const SigningClient later = NewClient();
-    ASSERT_EQ(SignIn(later, "phone"), id);
+    ASSERT_EQ(ParseJson(spin(owner, id, "b").body)["errorCode"], "ExpiredTokenException");
+    SigningClient later = owner;
+    later.Renew();
     EXPECT_EQ(ParseJson(spin(later, id, "b").body)["data"]["coins"], 3000);
 }
 

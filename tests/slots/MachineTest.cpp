@@ -217,6 +217,38 @@ TEST_F(SlotMachine, JackpotSymbolsShowThePrizeOnOffer) {
     EXPECT_EQ(textFor("CASH"), "hidden");
 }
 
+// Its animation hides a VIP cell's days, which come back after it only where the reels may show cash amounts.
+TEST_F(SlotMachine, AVipCellsDaysComeBackAfterItsAnimationOnlyWithCashAmountsShown) {
+    const struct {
+        Theme theme;
+        const char* settings;
+        bool shownAgain;
+    } cases[] = {
+        {Theme::Fairy, R"({"ShouldDisplayCash": true, "ShouldDisplayInstantWinDollarSign": true})", true},
+        {Theme::SushiRoll, R"({"ShouldDisplayCash": false, "ShouldDisplayInstantWinDollarSign": true})", false},
+        {Theme::Fairy, R"({"ShouldDisplayCash": true, "ShouldDisplayInstantWinDollarSign": false})", false},
+    };
+    for (const auto& [theme, settings, shownAgain] : cases) {
+        pilot.Stage({{"marketing", {{"settings", Json::parse(settings)}}}});
+        Enter(theme);
+        Machine()->jackpotShowType = "VIP";
+        Machine()->jackpotShowValue = 7;
+        const auto cell = Cell(0, 0);
+        const Label days(cell->GetNode().Get<Node>("instantWinAmountText"));
+        cell->SetSymbol(SlotSymbol::Minor, true, true);
+        EXPECT_TRUE(days.ActiveInHierarchy() && days.Text() == "7 Days") << settings;
+
+        cell->PlayWinAnimation();
+        pilot.Wait(1);
+        EXPECT_FALSE(days.ActiveInHierarchy()) << settings;
+        cell->CellAnimation()->StopMinorJackpot();
+        cell->StopAnimation();
+        pilot.Wait(1);
+        EXPECT_EQ(days.ActiveInHierarchy(), shownAgain) << settings;
+        EXPECT_TRUE(cell->SpriteObject().ActiveSelf()) << settings;
+    }
+}
+
 TEST_F(SlotMachine, ASpinWaitsForAPopupAndIsRecordedWithItsDrops) {
     Enter(Theme::Fairy);
     SlotsGameController::HoldIfLoaded(true);

@@ -9,10 +9,15 @@ public:
     using Transport = std::function<HttpResponse(const HttpRequest&)>;
 
     /// Gets an identity and credentials of its own.
-    SigningClient(std::string origin, Transport send) : m_origin(std::move(origin)), m_send(std::move(send)) {
-        const Json identity = AskPool("GetId", {{"IdentityPoolId", "pool"}});
-        m_credentials = AskPool("GetCredentialsForIdentity", identity).at("Credentials");
+    SigningClient(std::string origin, Transport send)
+        : m_origin(std::move(origin)),
+          m_send(std::move(send)),
+          m_identity(AskPool("GetId", {{"IdentityPoolId", "pool"}})) {
+        Renew();
     }
+
+    /// Fresh credentials for the same identity, as the app asks for once its own have expired.
+    void Renew() { m_credentials = AskPool("GetCredentialsForIdentity", m_identity).at("Credentials"); }
 
     HttpRequest Signed(const std::string& method, const std::string& target, const std::string& body, DateTime utc,
                        const std::string& service = "execute-api") const {
@@ -31,5 +36,6 @@ private:
 
     std::string m_origin;
     Transport m_send;
+    Json m_identity;
     Json m_credentials;
 };

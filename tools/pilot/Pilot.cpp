@@ -81,10 +81,14 @@ Pilot::Pilot(Options options) : m_options(std::move(options)), m_ownsDataDirecto
 }
 
 Pilot::~Pilot() {
-    if (Clock::IsVirtual()) std::ignore = Files::Replace(ClockFile(m_options), Clock::UtcNow().ToIso8601());
+    KeepClock();
     m_app.reset();
     std::error_code ignored;
     if (m_ownsDataDirectory) std::filesystem::remove_all(m_options.dataDirectory, ignored);
+}
+
+void Pilot::KeepClock() const {
+    if (Clock::IsVirtual()) std::ignore = Files::Replace(ClockFile(m_options), Clock::UtcNow().ToIso8601());
 }
 
 void Pilot::Launch() {

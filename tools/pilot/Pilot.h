@@ -47,6 +47,9 @@ public:
     void Launch();
     /// Launches, and runs until the loading screen has gone.
     void LaunchAndLoad();
+    /// Writes the virtual clock into the data folder, for an app that starts over it while this one waits, as after a
+    /// kill: all else the app keeps as it goes. The destructor does it too.
+    void KeepClock() const;
 
     /// One line of a script.
     void Run(const std::string& line);

@@ -1,6 +1,7 @@
 #include "slots/view/cells/SlotsCellAnimation.h"
 
 #include "engine/widgets/Animator.h"
+#include "services/settings/RemoteSettings.h"
 #include "shell/assets/SpriteStorage.h"
 #include "shell/support/Extension.h"
 #include "shell/support/Profile.h"
@@ -63,8 +64,10 @@ void SlotsCellAnimation::InstantiateAnimations() {
     // They rise with the cell's picture, so that a winning jackpot symbol comes to life where it stood.
     for (int holder = megaCash; holder <= goldenTicket; ++holder)
         if (const Node animation = m_holders[holder].Child(0)) animation.Set("lift", SlotsCell::JackpotLift());
+    displayCashPrizesPerm = RemoteSettings::ShouldDisplayCash();
+    displayDollarSign = RemoteSettings::ShouldDisplayInstantWinDollarSign();
     for (const int holder : {megaCash, majorCash, minorCash})
-        AmountIn(holder).SetActive(SlotsCell::ShowsCashAmounts());
+        AmountIn(holder).SetActive(displayCashPrizesPerm && displayDollarSign);
 }
 
 void SlotsCellAnimation::PlayWild(int p_multiplier) {
@@ -80,20 +83,30 @@ void SlotsCellAnimation::PlayWild(int p_multiplier) {
 
 void SlotsCellAnimation::PlayJackpot(int rank) {
     const JackpotPrize prize = SlotsCell::CurrentPrize();
+    int holder = -1;
     if (prize.type == JackpotPrize::cash) {
-        AmountIn(megaCash + rank).SetText(prize.CashText());
-        Play(megaCash + rank);
+        holder = megaCash + rank;
+        AmountIn(holder).SetText(prize.CashText());
     } else if (prize.type == JackpotPrize::vip) {
-        AmountIn(megaVIP + rank).SetText(prize.value > 0 ? prize.DaysText() : "VIP");
-        Play(megaVIP + rank);
+        holder = megaVIP + rank;
+        AmountIn(holder).SetText(prize.value > 0 ? prize.DaysText() : "VIP");
     } else if (prize.type == JackpotPrize::goldenTickets) {
-        Play(goldenTicket);
+        holder = goldenTicket;
     }
+    if (holder < 0) return;
+    Play(holder);
+    // The animation shows the prize; the cell's own text comes back, if at all, when it stops.
+    if (m_holders[holder].ActiveSelf()) m_slotCell->SetInstantWinVisibility(false);
 }
 
 void SlotsCellAnimation::StopJackpot(int rank) {
-    for (const int holder : {megaCash + rank, megaVIP + rank, +goldenTicket})
+    bool wasPlaying = false;
+    for (const int holder : {megaCash + rank, megaVIP + rank, +goldenTicket}) {
+        wasPlaying = wasPlaying || m_holders[holder].ActiveSelf();
         Stop(holder);
+    }
+    // Where the reels may show no cash, no prize text comes back, not even a VIP's days.
+    if (wasPlaying && displayCashPrizesPerm && displayDollarSign) m_slotCell->SetInstantWinVisibility(true);
 }
 
 void SlotsCellAnimation::Play(int holder) {

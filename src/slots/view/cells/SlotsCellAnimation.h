@@ -48,4 +48,7 @@ private:
     Node m_holderParent{this, "m_holderParent"};
     int m_winningOrder = Field("m_winningOrder");
     std::array<Node, holderCount> m_holders;
+    // As the remote settings stood when the machine loaded.
+    bool displayCashPrizesPerm = true;
+    bool displayDollarSign = true;
 };
