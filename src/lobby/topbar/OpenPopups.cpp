@@ -103,8 +103,9 @@ void OpenPopups::CloseAll(const Node& backMenu) {
 }
 
 bool OpenPopups::TakeBackKey(const Node& backMenu) {
+    // The new-machine popup comes at the end of a level-up's close, over the level-up, which stays until the chain ends.
     return IsBackKeyIgnored() || Dismiss(&PromptOverlay::OnClickOkay) || Dismiss(&ConfirmationOverlay::OnClickNo) ||
-           Dismiss<LevelUpOverlay>() || Dismiss<ThemePopupOverlay>() || Dismiss<GuestOverlay>() ||
+           Dismiss<ThemePopupOverlay>() || Dismiss<LevelUpOverlay>() || Dismiss<GuestOverlay>() ||
            Dismiss<InboxOverlay>() || Dismiss<NewsFeedOverlay>() || DismissShop() ||
            Dismiss(&SettingsOverlay::OnClickClose) || Hide(backMenu) || Dismiss<MachineSelectionOverlay>() ||
            Dismiss(&BingoMenuOverlay::OnClickBack) || Dismiss<CollectionOverlay>() || Dismiss<RateOverlay>() ||
