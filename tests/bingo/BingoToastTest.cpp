@@ -70,4 +70,33 @@ TEST_P(BingoToastTest, ThePrizePanelsWordsNeverShowThroughAToast) {
     }
 }
 
+TEST_P(BingoToastTest, AToastIsWholeOnScreenAndCoversNoPartOfTheRound) {
+    // Four cards leave the least room.
+    BingoPlay::Join(pilot, 4, R"({"luckyCards": 1, "ballSeconds": 2, "rivalCalls": [],
+                                  "hotSquares": [{"type": "cur5", "value": 5, "location": "B3"}]})",
+                    true);
+    BingoPlay::UntilBall(pilot, 3);
+    BingoPlay::Daub(pilot, 0);
+    const Node topBar = TopBarHUD::Instance()->GetNode();
+    const Node toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("toastGroup");
+    pilot.Until("the toast", [&] { return toast.Alpha() > 0; });
+
+    const Node round = Round()->GetNode();
+    const std::vector<std::pair<const char*, Node>> parts = {
+        {"the top bar", topBar.Get<Node>("m_headerBar")},
+        {"the prize panel", Round()->m_prizeController->GetNode()},
+        {"the ball tray", Round()->m_ballController->GetNode()},
+        {"the cards", BingoHUD::Exist()->cardsRect},
+        {"the side controls", round.Get<Node>("m_autoDaubBtn").Parent()},
+    };
+    const Rect screen = topBar.WorldBounds();
+    for (int frame = 0; toast.Alpha() > 0; ++frame, pilot.Frames(1)) {
+        const Rect shown = toast.WorldBounds();
+        EXPECT_TRUE(Contains(screen, shown)) << "past the screen's edge in frame " << frame;
+        for (const auto& [name, part] : parts)
+            EXPECT_FALSE(Overlap(shown, part.WorldBounds())) << "over " << name << " in frame " << frame;
+        if (HasFailure()) break;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, BingoToastTest, testing::Values(1440, 1920, 2520));
