@@ -1,3 +1,4 @@
+#include "bingo/results/BingoResultsController.h"
 #include "bingo/round/balls/BingoBallController.h"
 #include "bingo/round/panels/BingoPrizeController.h"
 #include "lobby/topbar/TopBarHUD.h"
@@ -95,6 +96,27 @@ TEST_P(BingoToastTest, AToastIsWholeOnScreenAndCoversNoPartOfTheRound) {
         EXPECT_TRUE(Contains(screen, shown)) << "past the screen's edge in frame " << frame;
         for (const auto& [name, part] : parts)
             EXPECT_FALSE(Overlap(shown, part.WorldBounds())) << "over " << name << " in frame " << frame;
+        if (HasFailure()) break;
+    }
+}
+
+TEST_P(BingoToastTest, TheResultsToastsLeaveTheirTitleAndOffersInView) {
+    // The rivals take the other places soon after the player, which ends the round.
+    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 2, "rivalCalls": [6, 6, 7, 7, 8, 8, 9]})");
+    BingoPlay::UntilBall(pilot, 5);
+    BingoPlay::Daub(pilot, 0);
+    pilot.Tap("BINGO!");
+    // The coins of the place come with the final results.
+    pilot.Until("Next Round Starting Soon");
+    const Node toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("toastGroup");
+    pilot.Until("the toast", [&] { return toast.Alpha() > 0; });
+    ASSERT_TRUE(pilot.Sees("COINS EARNED"));
+
+    const Node results = Round()->m_resultsController->GetNode();
+    for (int frame = 0; toast.Alpha() > 0; ++frame, pilot.Frames(1)) {
+        for (const char* field : {"titleText", "topVipIncentive"})
+            EXPECT_FALSE(Overlap(toast.WorldBounds(), results.Get<Node>(field).WorldBounds()))
+                << "over " << field << " in frame " << frame;
         if (HasFailure()) break;
     }
 }

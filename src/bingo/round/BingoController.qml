@@ -86,10 +86,12 @@ Item {
         BingoResultsController {
             id: results
             visible: false
+            // The panel's title stands below the toasts' place.
+            readonly property real below: toastPlace.y + toastPlace.height
             scale: root.narrowScale
             width: Math.min(1900, (centre.width - 56) / scale)
-            height: Math.min(1600, (centre.height - 130) / scale)
-            anchors { centerIn: centre; verticalCenterOffset: 26 }
+            height: Math.min(1600, (centre.height - 130 - below) / scale)
+            anchors { centerIn: centre; verticalCenterOffset: 26 + below / 2 }
         }
         BingoRoundIntro { id: intro; visible: false; width: centre.width; anchors.centerIn: centre }
         InfoTable { id: info; visible: false }
