@@ -1,3 +1,4 @@
+#include "bingo/results/BingoResultsController.h"
 #include "bingo/round/balls/BingoBallController.h"
 #include "bingo/round/panels/BingoPrizeController.h"
 #include "lobby/topbar/TopBarHUD.h"
@@ -67,6 +68,56 @@ TEST_P(BingoToastTest, ThePrizePanelsWordsNeverShowThroughAToast) {
             }
         }
         pilot.Frames(1);
+    }
+}
+
+TEST_P(BingoToastTest, AToastIsWholeOnScreenAndCoversNoPartOfTheRound) {
+    // Four cards leave the least room.
+    BingoPlay::Join(pilot, 4, R"({"luckyCards": 1, "ballSeconds": 2, "rivalCalls": [],
+                                  "hotSquares": [{"type": "cur5", "value": 5, "location": "B3"}]})",
+                    true);
+    BingoPlay::UntilBall(pilot, 3);
+    BingoPlay::Daub(pilot, 0);
+    const Node topBar = TopBarHUD::Instance()->GetNode();
+    const Node toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("toastGroup");
+    pilot.Until("the toast", [&] { return toast.Alpha() > 0; });
+
+    const Node round = Round()->GetNode();
+    const std::vector<std::pair<const char*, Node>> parts = {
+        {"the top bar", topBar.Get<Node>("m_headerBar")},
+        {"the prize panel", Round()->m_prizeController->GetNode()},
+        {"the ball tray", Round()->m_ballController->GetNode()},
+        {"the cards", BingoHUD::Exist()->cardsRect},
+        {"the side controls", round.Get<Node>("m_autoDaubBtn").Parent()},
+    };
+    const Rect screen = topBar.WorldBounds();
+    for (int frame = 0; toast.Alpha() > 0; ++frame, pilot.Frames(1)) {
+        const Rect shown = toast.WorldBounds();
+        EXPECT_TRUE(Contains(screen, shown)) << "past the screen's edge in frame " << frame;
+        for (const auto& [name, part] : parts)
+            EXPECT_FALSE(Overlap(shown, part.WorldBounds())) << "over " << name << " in frame " << frame;
+        if (HasFailure()) break;
+    }
+}
+
+TEST_P(BingoToastTest, TheResultsToastsLeaveTheirTitleAndOffersInView) {
+    // The rivals take the other places soon after the player, which ends the round.
+    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 2, "rivalCalls": [6, 6, 7, 7, 8, 8, 9]})");
+    BingoPlay::UntilBall(pilot, 5);
+    BingoPlay::Daub(pilot, 0);
+    pilot.Tap("BINGO!");
+    // The coins of the place come with the final results.
+    pilot.Until("Next Round Starting Soon");
+    const Node toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("toastGroup");
+    pilot.Until("the toast", [&] { return toast.Alpha() > 0; });
+    ASSERT_TRUE(pilot.Sees("COINS EARNED"));
+
+    const Node results = Round()->m_resultsController->GetNode();
+    for (int frame = 0; toast.Alpha() > 0; ++frame, pilot.Frames(1)) {
+        for (const char* field : {"titleText", "topVipIncentive"})
+            EXPECT_FALSE(Overlap(toast.WorldBounds(), results.Get<Node>(field).WorldBounds()))
+                << "over " << field << " in frame " << frame;
+        if (HasFailure()) break;
     }
 }
 

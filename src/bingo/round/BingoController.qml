@@ -22,6 +22,7 @@ Item {
     property alias m_resultsController: results
     property alias m_infoTable: info
     readonly property alias cardArea: cards
+    readonly property alias toastPlace: toastPlace
     readonly property var backgroundSprites: ["ocean", "lagoon", "dusk"].map(name => "bingoround/hall_" + name)
     readonly property string showtimeBackgroundSprite: "bingoround/hall_showtime"
     readonly property string prizeRoundBackgroundSprite: "bingoround/hall_grand"
@@ -45,18 +46,27 @@ Item {
                 count: root.cardCount
                 narrow: root.narrow
                 narrowScale: root.narrowScale
-                y: root.narrow ? 0 : tray.y + tray.height
+                y: root.narrow ? toastPlace.y + toastPlace.height : tray.y + tray.height
                 width: parent.width - 12
-                height: parent.height - tray.height - 16
+                height: parent.height - tray.height - 16 - (root.narrow ? y : 0)
                 anchors.horizontalCenter: parent.horizontalCenter
             }
             BingoBallController {
                 id: tray
                 // A narrow screen has no room for the newest ball beside the top bar's toasts.
                 y: root.narrow ? parent.height - height - 16 : 16
-                width: Math.min(1680, parent.width - 50)
+                x: ((root.narrow ? parent.width : toastPlace.x) - width) / 2
+                width: Math.min(1680, (root.narrow ? parent.width : toastPlace.x) - 50)
                 m_remaining: controls.ballsLeft
-                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            // The top bar's toasts come down here, so that they cover no part of the round: beside the ball tray
+            // where it runs under the top bar, else above the cards.
+            Item {
+                id: toastPlace
+                width: 496
+                height: 124
+                x: root.narrow ? (parent.width - width) / 2 : parent.width - width - 25
+                y: root.narrow ? 28 : tray.y + (tray.height - height) / 2
             }
         }
         Scrim { visible: results.visible; strength: 0.55 }
@@ -76,10 +86,12 @@ Item {
         BingoResultsController {
             id: results
             visible: false
+            // The panel's title stands below the toasts' place.
+            readonly property real below: toastPlace.y + toastPlace.height
             scale: root.narrowScale
             width: Math.min(1900, (centre.width - 56) / scale)
-            height: Math.min(1600, (centre.height - 130) / scale)
-            anchors { centerIn: centre; verticalCenterOffset: 26 }
+            height: Math.min(1600, (centre.height - 130 - below) / scale)
+            anchors { centerIn: centre; verticalCenterOffset: 26 + below / 2 }
         }
         BingoRoundIntro { id: intro; visible: false; width: centre.width; anchors.centerIn: centre }
         InfoTable { id: info; visible: false }

@@ -38,6 +38,8 @@ public:
 
     const Weak<BingoController> controller = Field("controller");
     Node cardsRect{this, "cardsRect"};
+    /// Where the top bar's toasts show during a round.
+    Node toastPlace{this, "toastPlace"};
     /// Null once the player has left.
     BingoRoundPtr data;
     BingoTournamentPtr tournament;

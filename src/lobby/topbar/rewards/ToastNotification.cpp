@@ -1,5 +1,6 @@
 #include "lobby/topbar/rewards/ToastNotification.h"
 
+#include "bingo/round/BingoHUD.h"
 #include "core/Format.h"
 #include "engine/world/Time.h"
 #include "shell/support/Profile.h"
@@ -31,8 +32,9 @@ Routine ToastNotification::ShowToastRoutine(ToastNotificationInfo info) {
     multiplier.SetText(MultiplierText(info.currency, info.multiplier));
     const GameMode mode = Profile::GetGameMode();
     GetNode().Set("overSlots", mode == GameMode::Slots || mode == GameMode::TournamentSlots);
-    GetNode().Set("overBingo", mode == GameMode::Bingo);
     GetNode().Set("heldByHost", Tutorials::IsHoldingToast());
+    const Weak<BingoHUD> round = mode == GameMode::Bingo ? BingoHUD::Exist() : Weak<BingoHUD>();
+    GetNode().Set("place", round ? round->toastPlace : Node());
 
     co_await Fade(0, 1);
     Call(info.onToastShown);

@@ -6,11 +6,13 @@ Item {
     id: root
     // Larger and lower, to be noticed beside spinning reels.
     property bool overSlots: false
-    // Over the head of the bingo prize panel (the round's picture and its players), as wide as the panel: the ball
-    // tray runs under the middle of the top bar.
-    property bool overBingo: false
     // Held while the host speaks of it: lower, over the pictures, so that it leaves the page's title and tabs in view.
     property bool heldByHost: false
+    // A screen that keeps a place for toasts, so that they cover none of its parts, has them come down there.
+    property Item place: null
+    // Reads the place's geometry, so that the toast follows it when the window changes.
+    readonly property rect placeRect: place ? mapped(place, place.x, place.y, place.width, place.height, parent.width)
+                                            : Qt.rect(0, 0, 0, 0)
     readonly property Item toastGroup: group
     readonly property Item board: board
     readonly property Item icon: icon
@@ -18,24 +20,24 @@ Item {
     readonly property Item message: message
     readonly property Item multiplier: multiplier
 
-    y: Style.headerHeight + (overSlots ? 50 : overBingo ? 0 : heldByHost ? 380 : 30)
-    width: overBingo ? 800 : 860
-    height: overBingo ? 200 : 180
-    scale: overSlots ? 1.2 : overBingo ? 0.62 : 1
-    anchors.horizontalCenterOffset: overBingo ? 280 - parent.width / 2 : 0
+    function mapped(item) { return parent.mapFromItem(item, 0, 0, item.width, item.height) }
+
+    y: place ? placeRect.y + (placeRect.height - height) / 2
+             : Style.headerHeight + (overSlots ? 50 : heldByHost ? 380 : 30)
+    width: place ? 800 : 860
+    height: place ? 200 : 180
+    scale: overSlots ? 1.2 : place ? placeRect.width / width : 1
+    anchors.horizontalCenterOffset: place ? placeRect.x + placeRect.width / 2 - parent.width / 2 : 0
 
     Item {
-        // Over the panel the board comes in whole from the screen's edge, and only the letters fade: a board
-        // that faded in would show the panel's own words through the toast's.
         visible: group.opacity > 0
-        x: root.overBingo ? -(root.width + 60) * Math.pow(1 - group.opacity, 3) : 0
-        y: root.overBingo ? 0 : -30 * Math.pow(1 - group.opacity, 3)
+        y: -30 * Math.pow(1 - group.opacity, 3)
         width: parent.width
         height: parent.height
 
         Panel {
             id: board
-            opacity: root.overBingo ? 1 : group.opacity
+            opacity: group.opacity
             radius: 50
             rimWidth: 6
             lip: 8
