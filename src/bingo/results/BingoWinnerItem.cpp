@@ -84,6 +84,8 @@ void BingoWinnerItem::OnEnable() {
 
 void BingoWinnerItem::ShowAvatar(std::string address) {
     if (address == m_avatarAddress && m_download) return;
+    // A row filled again for someone else shows nobody's picture until theirs comes, as a new row would.
+    if (address != m_avatarAddress && playerAvatar.GetSprite().Name() != address) playerAvatar.SetSprite(defaultAvatar);
     m_avatarAddress = std::move(address);
     m_download.Stop();
     if (IsActive()) m_download = StartRoutine(GetAvatar(m_avatarAddress));
