@@ -16,6 +16,14 @@ using testing::HasSubstr;
 
 namespace {
 
+/// A reward of that many golden tickets.
+PrizeDataModel Tickets(int count) {
+    PrizeDataModel reward;
+    for (int ticket = 0; ticket < count; ++ticket)
+        reward.AddCur10({.type = "BINGO_P_CARD"});
+    return reward;
+}
+
 class PopupsTest : public AppTest {
 protected:
     Action Noting(const std::string& word) {
@@ -77,17 +85,11 @@ TEST_F(PopupsTest, AnInputStaysUntilItsTextIsValidAndLeavesNothingBehind) {
 TEST_F(PopupsTest, ARewardsGoldenTicketsAreCountedOnceWhateverARefreshBrought) {
     pilot.LaunchAndLoad();
     const auto bingo = BingoDataManager::Instance();
-    const auto tickets = [](int count) {
-        PrizeDataModel reward;
-        for (int ticket = 0; ticket < count; ++ticket)
-            reward.AddCur10({.type = "BINGO_P_CARD"});
-        return reward;
-    };
     // Held before, then brought by the refresh: nothing, the first reward's, or both.
     for (const int refreshed : {13, 15, 16}) {
         bingo->SetPrizeCards({{BingoDataManager::PRIZEROUND_CARD, 13}});
-        RewardOverlay::Instance()->Open(tickets(2), "CLAIM", "YOUR REWARD:");
-        RewardOverlay::Instance()->Open(tickets(1), "CLAIM", "YOUR REWARD:");
+        RewardOverlay::Instance()->Open(Tickets(2), "CLAIM", "YOUR REWARD:");
+        RewardOverlay::Instance()->Open(Tickets(1), "CLAIM", "YOUR REWARD:");
         bingo->SetPrizeCards({{BingoDataManager::PRIZEROUND_CARD, refreshed}});
         pilot.Tap("CLAIM");
         pilot.Wait(1);
@@ -101,12 +103,6 @@ TEST_F(PopupsTest, ARewardsGoldenTicketsAreCountedOnceWhateverARefreshBrought) {
 TEST_F(PopupsTest, GoldenTicketsAreCountedOnceWhateverTheRefreshesBetweenTheRewardsAndTheClaimsBrought) {
     pilot.LaunchAndLoad();
     const auto bingo = BingoDataManager::Instance();
-    const auto tickets = [](int count) {
-        PrizeDataModel reward;
-        for (int ticket = 0; ticket < count; ++ticket)
-            reward.AddCur10({.type = "BINGO_P_CARD"});
-        return reward;
-    };
     const auto refresh = [&](int held) {
         if (held > 0) bingo->SetPrizeCards({{BingoDataManager::PRIZEROUND_CARD, held}});
     };
@@ -127,9 +123,9 @@ TEST_F(PopupsTest, GoldenTicketsAreCountedOnceWhateverTheRefreshesBetweenTheRewa
                                       {0, 0, 15},
                                       {15, 18, 18}}) {
         bingo->SetPrizeCards({{BingoDataManager::PRIZEROUND_CARD, 13}});
-        RewardOverlay::Instance()->Open(tickets(2), "CLAIM", "YOUR REWARD:", {}, 13);
+        RewardOverlay::Instance()->Open(Tickets(2), "CLAIM", "YOUR REWARD:", {}, 13);
         refresh(refreshes.betweenTheRewards);
-        RewardOverlay::Instance()->Open(tickets(3), "CLAIM", "YOUR REWARD:");
+        RewardOverlay::Instance()->Open(Tickets(3), "CLAIM", "YOUR REWARD:");
         refresh(refreshes.beforeTheClaims);
         pilot.Tap("CLAIM");
         pilot.Wait(1);
