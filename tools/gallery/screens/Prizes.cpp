@@ -22,8 +22,12 @@ GALLERY_SCREEN(RewardOverlay_Everything) {
     RewardOverlay::Instance()->Open(prize, "CLAIM", "YOUR REWARD:");
 }
 
+// The top bar's free coins, taken without the video.
 GALLERY_SCREEN(ResultOverlay) {
-    ResultOverlay::Instance()->Open("Bonus Coins", "You've been awarded 25K Coins!", 0.5f);
+    pilot.Tap("FreeCoinsButton");
+    pilot.Tap("No Thanks");
+    pilot.Until("ResultOverlay");
+    pilot.Wait(1);
 }
 
 GALLERY_SCREEN(ResultOverlay_Double) {
