@@ -103,7 +103,7 @@ void OpenPopups::CloseAll(const Node& backMenu) {
 }
 
 bool OpenPopups::TakeBackKey(const Node& backMenu) {
-    // The new-machine popup comes at the end of a level-up's close, over the level-up, which stays until the chain ends.
+    // The new-machine popup ends a level-up's close, over the level-up, which stays until its chain is done.
     return IsBackKeyIgnored() || Dismiss(&PromptOverlay::OnClickOkay) || Dismiss(&ConfirmationOverlay::OnClickNo) ||
            Dismiss<ThemePopupOverlay>() || Dismiss<LevelUpOverlay>() || Dismiss<GuestOverlay>() ||
            Dismiss<InboxOverlay>() || Dismiss<NewsFeedOverlay>() || DismissShop() ||
