@@ -169,6 +169,7 @@ void SlotsGameController::RecordSpin(const SpinOutcome& outcome, SpinRecord reco
 
 void SlotsGameController::LeaveLevelUpToItsPopups(const SpinOutcome& outcome) {
     const auto& data = outcome.data;
+    if (!data.levelUpRewards) return;
     m_enforceCur3 -= data.levelUpRewards->cur3;
     m_enforceCur4 -= data.levelUpRewards->cur4;
     const auto& gift = data.mysteryBoxData;
