@@ -30,8 +30,19 @@ GALLERY_SCREEN(ResultOverlay) {
     pilot.Wait(1);
 }
 
-GALLERY_SCREEN(ResultOverlay_Double) {
-    ResultOverlay::Instance()->Open("You won 1.2M!", "", 1, true);
+// The first full piggy bank of a session asks afterwards whether to double it; the next one offers it at once.
+GALLERY_STAGED_SCREEN(ResultOverlay_Double, R"({"sandbox": {"piggyBank": {"percent": 100}},
+    "marketing": {"settings": {"PiggyBankAutoOpen": false, "PiggyBankUseRewarded": false}}})") {
+    SlotsPlay::EnterByTaps(pilot, Theme::SushiRoll);
+    pilot.Tap("Piggy bank");
+    pilot.Until("No Thanks");
+    pilot.Tap("No Thanks");
+    pilot.Stage(R"({"sandbox": {"piggyBank": {"percent": 100}}})");
+    SlotsPlay::TapSpin(pilot, "lose");
+    SlotsPlay::Finish(pilot);
+    pilot.Tap("Piggy bank");
+    pilot.Until("DOUBLE IT!");
+    pilot.Wait(1);
 }
 
 GALLERY_SCREEN(PopUpOverlay) {
