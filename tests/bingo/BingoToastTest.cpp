@@ -28,15 +28,23 @@ float ShownAlpha(Node node) {
 class BingoToastTest : public BingoRoundTest, public testing::WithParamInterface<int> {
 protected:
     BingoToastTest() : BingoRoundTest({.width = GetParam(), .height = 1080}) {}
+
+    /// Joins with that many cards and daubs a hot square of that kind, which shows its toast.
+    void DaubHotSquare(int cards, const std::string& kind, int value, bool tournament = false) {
+        BingoPlay::Join(pilot, cards,
+                        fmt::format(R"({{"luckyCards": 1, "ballSeconds": 2, "rivalCalls": [],
+                                         "hotSquares": [{{"type": "{}", "value": {}, "location": "B3"}}]}})",
+                                    kind, value),
+                        tournament);
+        BingoPlay::UntilBall(pilot, 3);
+        BingoPlay::Daub(pilot, 0);
+    }
 };
 
 } // namespace
 
 TEST_P(BingoToastTest, AHotSquaresToastLeavesTheBallTrayInView) {
-    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 2, "rivalCalls": [],
-                                  "hotSquares": [{"type": "cur3", "value": 500, "location": "B3"}]})");
-    BingoPlay::UntilBall(pilot, 3);
-    BingoPlay::Daub(pilot, 0);
+    DaubHotSquare(1, "cur3", 500);
     pilot.Until("COINS EARNED");
     pilot.Wait(0.6);
     const Node toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("toastGroup");
@@ -44,11 +52,7 @@ TEST_P(BingoToastTest, AHotSquaresToastLeavesTheBallTrayInView) {
 }
 
 TEST_P(BingoToastTest, ThePrizePanelsWordsNeverShowThroughAToast) {
-    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 2, "rivalCalls": [],
-                                  "hotSquares": [{"type": "cur5", "value": 20, "location": "B3"}]})",
-                    true);
-    BingoPlay::UntilBall(pilot, 3);
-    BingoPlay::Daub(pilot, 0);
+    DaubHotSquare(1, "cur5", 20, true);
     const Node toast = TopBarHUD::Instance()->m_toast->GetNode();
     const Node letters = toast.Get<Node>("toastGroup");
     pilot.Until("the toast", [&] { return letters.Alpha() > 0; });
@@ -73,11 +77,7 @@ TEST_P(BingoToastTest, ThePrizePanelsWordsNeverShowThroughAToast) {
 
 TEST_P(BingoToastTest, AToastIsWholeOnScreenAndCoversNoPartOfTheRound) {
     // Four cards leave the least room.
-    BingoPlay::Join(pilot, 4, R"({"luckyCards": 1, "ballSeconds": 2, "rivalCalls": [],
-                                  "hotSquares": [{"type": "cur5", "value": 5, "location": "B3"}]})",
-                    true);
-    BingoPlay::UntilBall(pilot, 3);
-    BingoPlay::Daub(pilot, 0);
+    DaubHotSquare(4, "cur5", 5, true);
     const Node topBar = TopBarHUD::Instance()->GetNode();
     const Node toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("toastGroup");
     pilot.Until("the toast", [&] { return toast.Alpha() > 0; });

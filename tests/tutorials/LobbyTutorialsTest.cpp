@@ -98,6 +98,13 @@ TEST_F(LobbyTutorialsTest, BackInTheLobbyTheTournamentScreensPassOverTheMachineT
 class TutorialLayoutTest : public AppTest, public testing::WithParamInterface<int> {
 protected:
     TutorialLayoutTest() : AppTest({.width = GetParam(), .height = 1080}) {}
+
+    void TapThrough(int screens) {
+        for (int screen = 0; screen < screens; ++screen) {
+            pilot.Wait(0.5);
+            pilot.Tap("TutorialDialogDisplay.dialogButton");
+        }
+    }
 };
 
 /// What the host's box draws over the screen: the box, her name, the arrow, and her figure or avatar.
@@ -163,10 +170,7 @@ TEST_P(TutorialLayoutTest, TheToastThatTheSweepstakesTutorialShowsLeavesThePageT
     Preferences::DeleteKey("sweepstakes_tutorial");
     pilot.Tap("PRIZES");
     pilot.Until("SweepstakesTutorialOverlay");
-    for (int screen = 0; screen < 3; ++screen) {
-        pilot.Wait(0.5);
-        pilot.Tap("TutorialDialogDisplay.dialogButton");
-    }
+    TapThrough(3);
     pilot.Until("PLAY TO EARN");
     pilot.Wait(1);
     const Rect toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("board").WorldBounds();
@@ -183,10 +187,7 @@ TEST_P(TutorialLayoutTest, TheBingoLobbyAsksForPlayNowBesideItsTile) {
     Preferences::DeleteKey("bingo_tutorial_p2");
     pilot.Link("brivanacasino://?action=openbingo");
     pilot.Until("BingoTutorialOverlay");
-    for (int screen = 0; screen < 4; ++screen) {
-        pilot.Wait(0.5);
-        pilot.Tap("TutorialDialogDisplay.dialogButton");
-    }
+    TapThrough(4);
     pilot.Until("Tap on PLAY NOW to join!");
     pilot.Wait(1);
     const Rect tile = BingoLobby::Exist()->bingoItems.at(0)->GetNode().WorldBounds();

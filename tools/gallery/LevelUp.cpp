@@ -7,7 +7,14 @@
 void Gallery::SpinToNextLevel(Pilot& pilot) {
     SlotsPlay::EnterFromLobby(pilot, Theme::SushiRoll);
     const int level = pilot.Backend().CurrentPlayer().level;
-    pilot.Stage({{"sandbox", {{"player", {{"exp", sandbox::ExperienceToLeave(level) - 1}}}}}});
+    // Without the double's prompt, the popup shows at once.
+    pilot.Stage({{"sandbox", {{"player", {{"exp", sandbox::ExperienceToLeave(level) - 1}}}}},
+                 {"marketing", {{"settings", {{"LevelUpDoublePromptEnable", "false"}}}}}});
     SlotsPlay::Spin(pilot, "lose");
     pilot.Until("LevelUpOverlay");
+}
+
+void Gallery::CollectNextLevel(Pilot& pilot) {
+    SpinToNextLevel(pilot);
+    pilot.Tap("COLLECT");
 }

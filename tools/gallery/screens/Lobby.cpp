@@ -21,11 +21,10 @@ GALLERY_STAGED_SCREEN(MachineSelectionOverlay, R"({"sandbox": {"player": {"level
 }
 
 // Level 14 unlocks Viking.
-GALLERY_STAGED_SCREEN(ThemePopupOverlay, R"({"sandbox": {"player": {"level": 13}},
-                                            "marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})") {
-    Gallery::SpinToNextLevel(pilot);
-    pilot.Tap("COLLECT");
+GALLERY_STAGED_SCREEN(ThemePopupOverlay, R"({"sandbox": {"player": {"level": 13}}})") {
+    Gallery::CollectNextLevel(pilot);
     pilot.Until("ThemePopupOverlay");
+    pilot.Wait(1);
 }
 
 // The game no longer asks before a download.

@@ -66,11 +66,8 @@ GALLERY_SCREEN(GachaOverlay_Summary) {
 }
 
 // Level 65 brings one.
-GALLERY_STAGED_SCREEN(MysteryGiftUnlockPopupOverlay,
-                      R"({"sandbox": {"player": {"level": 64}},
-                          "marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})") {
-    Gallery::SpinToNextLevel(pilot);
-    pilot.Tap("COLLECT");
+GALLERY_STAGED_SCREEN(MysteryGiftUnlockPopupOverlay, R"({"sandbox": {"player": {"level": 64}}})") {
+    Gallery::CollectNextLevel(pilot);
     pilot.Until("MysteryGiftUnlockPopupOverlay");
     pilot.Wait(1);
 }

@@ -3,17 +3,14 @@
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/LevelUp.h"
 
-GALLERY_STAGED_SCREEN(LevelUpOverlay, R"({"sandbox": {"player": {"level": 26}},
-                                          "marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})") {
+GALLERY_STAGED_SCREEN(LevelUpOverlay, R"({"sandbox": {"player": {"level": 26}}})") {
     Gallery::SpinToNextLevel(pilot);
     pilot.Wait(1);
 }
 
 // Level 50 makes a high roller, and brings a mystery gift first.
-GALLERY_STAGED_SCREEN(PlayerTierUpPopupOverlay, R"({"sandbox": {"player": {"level": 49}},
-                                                    "marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})") {
-    Gallery::SpinToNextLevel(pilot);
-    pilot.Tap("COLLECT");
+GALLERY_STAGED_SCREEN(PlayerTierUpPopupOverlay, R"({"sandbox": {"player": {"level": 49}}})") {
+    Gallery::CollectNextLevel(pilot);
     pilot.Until("TAP TO CLAIM");
     pilot.Tap("TAP TO CLAIM");
     pilot.TryTap("TAP TO CLAIM");
@@ -23,10 +20,8 @@ GALLERY_STAGED_SCREEN(PlayerTierUpPopupOverlay, R"({"sandbox": {"player": {"leve
 }
 
 // Every fourth level gives a booster.
-GALLERY_STAGED_SCREEN(SpecialOfferOverlay, R"({"sandbox": {"player": {"level": 7}},
-                                               "marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})") {
-    Gallery::SpinToNextLevel(pilot);
-    pilot.Tap("COLLECT");
+GALLERY_STAGED_SCREEN(SpecialOfferOverlay, R"({"sandbox": {"player": {"level": 7}}})") {
+    Gallery::CollectNextLevel(pilot);
     pilot.Until("SpecialOfferOverlay");
     pilot.Wait(2);
 }
