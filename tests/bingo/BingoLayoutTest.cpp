@@ -9,24 +9,10 @@
 #include "lobby/topbar/TopBarHUD.h"
 #include "player/PlayerDataManager.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/Layout.h"
 #include "tools/pilot/BingoPlay.h"
 
 namespace {
-
-bool Overlap(const Rect& one, const Rect& other) {
-    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
-}
-
-Rect Around(const std::vector<Node>& nodes) {
-    Rect around = nodes.at(0).WorldBounds();
-    for (const Node& node : nodes) {
-        around.min = {std::min(around.min.x, node.WorldBounds().min.x),
-                      std::min(around.min.y, node.WorldBounds().min.y)};
-        around.max = {std::max(around.max.x, node.WorldBounds().max.x),
-                      std::max(around.max.y, node.WorldBounds().max.y)};
-    }
-    return around;
-}
 
 /// At 4:3, 16:9 and 21:9.
 class BingoLayoutTest : public AppTest, public testing::WithParamInterface<int> {

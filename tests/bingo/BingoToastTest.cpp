@@ -4,17 +4,9 @@
 #include "lobby/topbar/TopBarHUD.h"
 #include "lobby/topbar/rewards/ToastNotification.h"
 #include "tests/support/BingoRoundTest.h"
+#include "tests/support/Layout.h"
 
 namespace {
-
-bool Overlap(const Rect& one, const Rect& other) {
-    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
-}
-
-bool Contains(const Rect& outer, const Rect& inner) {
-    return outer.min.x <= inner.min.x && inner.max.x <= outer.max.x && outer.min.y <= inner.min.y &&
-           inner.max.y <= outer.max.y;
-}
 
 /// As drawn: its own opacity times its parents'.
 float ShownAlpha(Node node) {
@@ -68,7 +60,7 @@ TEST_P(BingoToastTest, ThePrizePanelsWordsNeverShowThroughAToast) {
             for (const Node& word : words) {
                 if (!Overlap(text, word.WorldBounds())) continue;
                 EXPECT_EQ(ShownAlpha(board), 1) << field << " over " << word.Name() << " at a fade of " << fade;
-                EXPECT_TRUE(Contains(board.WorldBounds(), text)) << field << " past its board at a fade of " << fade;
+                EXPECT_TRUE(Encloses(board.WorldBounds(), text)) << field << " past its board at a fade of " << fade;
             }
         }
         pilot.Frames(1);
@@ -93,7 +85,7 @@ TEST_P(BingoToastTest, AToastIsWholeOnScreenAndCoversNoPartOfTheRound) {
     const Rect screen = topBar.WorldBounds();
     for (int frame = 0; toast.Alpha() > 0; ++frame, pilot.Frames(1)) {
         const Rect shown = toast.WorldBounds();
-        EXPECT_TRUE(Contains(screen, shown)) << "past the screen's edge in frame " << frame;
+        EXPECT_TRUE(Encloses(screen, shown)) << "past the screen's edge in frame " << frame;
         for (const auto& [name, part] : parts)
             EXPECT_FALSE(Overlap(shown, part.WorldBounds())) << "over " << name << " in frame " << frame;
         if (HasFailure()) break;

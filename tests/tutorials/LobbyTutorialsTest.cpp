@@ -13,6 +13,7 @@
 #include "slots/engine/SlotsSession.h"
 #include "slots/view/hud/SlotsHUD.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/Layout.h"
 #include "tools/pilot/BingoPlay.h"
 #include "tournaments/TournamentHUD.h"
 #include "tournaments/TournamentLobby.h"
@@ -107,20 +108,6 @@ protected:
     }
 };
 
-/// What the host's box draws over the screen: the box, her name, the arrow, and her figure or avatar.
-std::vector<Rect> BoxParts(const Node& display) {
-    std::vector<Rect> parts{display.Get<Node>("dialogRect").WorldBounds(),
-                            display.Get<Node>("nameTextRect").WorldBounds()};
-    for (const char* host : {"hostObjects", "avatarObjects", "buttonObjects"})
-        for (const Node& figure : display.Get<std::vector<Node>>(host))
-            if (figure.ActiveInHierarchy()) parts.push_back(figure.WorldBounds());
-    return parts;
-}
-
-bool Apart(const Rect& one, const Rect& other) {
-    return one.min.x >= other.max.x || other.min.x >= one.max.x || one.min.y >= other.max.y || other.min.y >= one.max.y;
-}
-
 TEST_P(TutorialLayoutTest, TheBoxThatPointsAtTheStandingsLeavesThemInView) {
     pilot.LaunchAndLoad();
     pilot.Tap("TOURNAMENTS");
@@ -138,7 +125,7 @@ TEST_P(TutorialLayoutTest, TheBoxThatPointsAtTheStandingsLeavesThemInView) {
                          .Get<Node>("dialogRect")
                          .WorldBounds();
     const Rect standings = SlotsSession::TournamentPanel()->GetNode().Get<Node>("leftPanel").WorldBounds();
-    EXPECT_TRUE(Apart(box, standings));
+    EXPECT_FALSE(Overlap(box, standings));
 }
 
 TEST_P(TutorialLayoutTest, TheBingoDemonstrationSpeaksBesideTheCardAndLeavesTheHopperAndThePrizeInView) {
@@ -159,9 +146,9 @@ TEST_P(TutorialLayoutTest, TheBingoDemonstrationSpeaksBesideTheCardAndLeavesTheH
             pilot.Tap("TutorialDialogDisplay.dialogButton");
         }
         pilot.Wait(1);
-        for (const Rect& part : BoxParts(BingoTutorialOverlay::Instance()->GetNode().Get<Node>("dialogDisplay")))
+        for (const Rect& part : HostParts(BingoTutorialOverlay::Instance()->GetNode().Get<Node>("dialogDisplay")))
             for (const auto& [name, node] : shown)
-                EXPECT_TRUE(Apart(part, node.WorldBounds())) << "screen " << screen << " covers the " << name;
+                EXPECT_FALSE(Overlap(part, node.WorldBounds())) << "screen " << screen << " covers the " << name;
     }
 }
 
@@ -176,9 +163,9 @@ TEST_P(TutorialLayoutTest, TheToastThatTheSweepstakesTutorialShowsLeavesThePageT
     const Rect toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("board").WorldBounds();
     const Node page = SweepstakesLobby::Exist()->GetNode();
     for (const char* shown : {"m_headerText", "sweepstakesButton", "historyButton", "winnersButton"})
-        EXPECT_TRUE(Apart(toast, page.Get<Node>(shown).WorldBounds())) << shown;
-    for (const Rect& part : BoxParts(SweepstakesTutorialOverlay::Instance()->GetNode().Get<Node>("dialogDisplay")))
-        EXPECT_TRUE(Apart(toast, part));
+        EXPECT_FALSE(Overlap(toast, page.Get<Node>(shown).WorldBounds())) << shown;
+    for (const Rect& part : HostParts(SweepstakesTutorialOverlay::Instance()->GetNode().Get<Node>("dialogDisplay")))
+        EXPECT_FALSE(Overlap(toast, part));
 }
 
 TEST_P(TutorialLayoutTest, TheBingoLobbyAsksForPlayNowBesideItsTile) {
@@ -191,8 +178,8 @@ TEST_P(TutorialLayoutTest, TheBingoLobbyAsksForPlayNowBesideItsTile) {
     pilot.Until("Tap on PLAY NOW to join!");
     pilot.Wait(1);
     const Rect tile = BingoLobby::Exist()->bingoItems.at(0)->GetNode().WorldBounds();
-    for (const Rect& part : BoxParts(BingoTutorialOverlay::Instance()->GetNode().Get<Node>("dialogDisplay")))
-        EXPECT_TRUE(Apart(part, tile));
+    for (const Rect& part : HostParts(BingoTutorialOverlay::Instance()->GetNode().Get<Node>("dialogDisplay")))
+        EXPECT_FALSE(Overlap(part, tile));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialLayoutTest, testing::Values(1440, 1920, 2520));

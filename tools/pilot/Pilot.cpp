@@ -143,16 +143,15 @@ void Pilot::Hold(const std::string& target, double seconds) {
 
 void Pilot::Swipe(const std::string& target, Vector2 distance) {
     constexpr int steps = 12;
-    const Eyes::Aim aim = Eyes::AimAt(target);
-    if (!aim.point) Fail("\"" + target + "\" " + aim.obstacle + ".");
-    Hands::Press(*aim.point);
+    const Vector2 start = Aim(target);
+    Hands::Press(start);
     for (int step = 1; step <= steps; ++step) {
         Wait(0.2 / steps);
-        Hands::Move(*aim.point + distance * (static_cast<float>(step) / steps));
+        Hands::Move(start + distance * (static_cast<float>(step) / steps));
     }
     // Still before letting go, so that the list stays where it was dragged instead of flying on.
     Wait(0.3);
-    Hands::Release(*aim.point + distance);
+    Hands::Release(start + distance);
     Frames(1);
 }
 

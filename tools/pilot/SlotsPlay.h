@@ -4,6 +4,10 @@
 #include "tools/pilot/Pilot.h"
 
 /// Short cuts for tests, the gallery and the benchmark. All need a loaded app.
+///
+/// Which way in: `EnterByTaps` for anything about what a player sees of a machine, since only it builds the machine as
+/// the game does; `EnterFromLobby` for the lobby's own call without its taps; `Enter` (or `Open`, to stop at the
+/// request) for tests of a spin's rules and money, where the way in does not matter and speed does.
 namespace SlotsPlay {
 
 /// Goes past the lobby, straight to the request for the machine.

@@ -15,7 +15,6 @@
 #include "shell/popups/ResultOverlay.h"
 #include "shell/support/Tools.h"
 #include "slots/engine/SlotsGameController.h"
-#include "slots/engine/SlotsSession.h"
 #include "slots/engine/catalogue/SlotsDataManager.h"
 #include "slots/view/paytable/SlotsPaytable.h"
 #include "store/IAPManager.h"
