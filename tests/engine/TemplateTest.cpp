@@ -288,6 +288,26 @@ TEST_F(TemplateTest, AnOutlineAndItsShadowBandTheLettersAsWideAsAsked) {
     EXPECT_EQ(kindAt(foot + down * 105), 'b');
 }
 
+TEST_F(TemplateTest, AMonospacedDigitStandsInTheMiddleOfItsCell) {
+    // A 1 is far narrower than its cell of 2 ems; a gap after it splits a number such as $910.
+    const Node root = Build(R"(Overlay {
+        Rectangle { anchors.fill: parent; color: "black" }
+        Label {
+            objectName: "digit"; anchors.centerIn: parent; text: "<mspace=2em>1</mspace>"; size: 200
+            color: "white"; footTint: "white"
+        }
+    })");
+    const Rect cell = root.Find("digit").WorldBounds();
+    const float unit = 2 * Camera::orthographicSize / Camera::CanvasSize().y;
+    ASSERT_NEAR(cell.Size().x / unit, 400, 2);
+    std::vector<float> ink;
+    for (Vector2 at = {cell.min.x, cell.Center().y}; at.x <= cell.max.x; at.x += unit)
+        if (Eyes::ColorAt(at).g > 0.5f) ink.push_back(at.x);
+    ASSERT_FALSE(ink.empty());
+    // The stem of a 1 may lean a little from its middle, but not by a quarter of its cell.
+    EXPECT_NEAR((ink.front() - cell.min.x) / unit, (cell.max.x - ink.back()) / unit, 50);
+}
+
 /// Uses the kit's template of that name.
 struct Badge : Component {
     Label text{GetNode()};

@@ -45,10 +45,15 @@ TextBlock::TextBlock(const std::vector<RichText::Run>& runs, const Settings& set
 
         const qreal cell = size * (run.sprite.empty() ? style.monospace : spriteEms);
         if (cell == 0) formats.push_back(FormatOf(font, start, length));
-        for (int index = 0; cell > 0 && index < length; ++index)
-            formats.push_back(
-                FormatOf(font, start + index, 1, cell - QFontMetricsF(font).horizontalAdvance(part[index])));
-        m_spans.push_back({start, length, size, run});
+        // Spacing widens each character to its cell on the right; its drawing moves right by half of that, so
+        // that a narrow digit such as 1 stands in the middle of its cell and leaves no gap after it.
+        std::vector<qreal> centring;
+        for (int index = 0; cell > 0 && index < length; ++index) {
+            const qreal extra = cell - QFontMetricsF(font).horizontalAdvance(part[index]);
+            formats.push_back(FormatOf(font, start + index, 1, extra));
+            if (run.sprite.empty()) centring.push_back(extra / 2);
+        }
+        m_spans.push_back({start, length, size, run, std::move(centring)});
         text += part;
     }
 
@@ -93,12 +98,17 @@ TextBlock::Piece TextBlock::PieceOf(const Span& span, const QTextLine& line, int
     }
 
     piece.outline.setFillRule(Qt::WindingFill);
-    for (const QGlyphRun& run : line.glyphRuns(start, length)) {
-        const auto glyphs = run.glyphIndexes();
-        const auto positions = run.positions();
-        for (qsizetype index = 0; index < glyphs.size(); ++index)
-            piece.outline.addPath(run.rawFont().pathForGlyph(glyphs[index]).translated(positions[index]));
-    }
+    const auto addGlyphs = [&](int from, int count, QPointF shift) {
+        for (const QGlyphRun& run : line.glyphRuns(from, count)) {
+            const auto glyphs = run.glyphIndexes();
+            const auto positions = run.positions();
+            for (qsizetype index = 0; index < glyphs.size(); ++index)
+                piece.outline.addPath(run.rawFont().pathForGlyph(glyphs[index]).translated(positions[index] + shift));
+        }
+    };
+    if (span.centring.empty()) addGlyphs(start, length, {});
+    for (int index = 0; !span.centring.empty() && index < length; ++index)
+        addGlyphs(start + index, 1, {span.centring[start + index - span.start], 0});
     if (span.run.style.superscript) piece.outline.translate(0, -span.size * capitalEms * (1 - superscriptScale));
     if (span.run.style.underline) piece.outline.addRect(left, baseline + span.size * 0.1, width, span.size * 0.07);
     return piece;

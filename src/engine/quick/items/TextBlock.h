@@ -39,6 +39,8 @@ private:
         int length;
         qreal size;
         RichText::Run run;
+        /// For monospaced text, how far each character is drawn right of where the layout puts it.
+        std::vector<qreal> centring;
     };
 
     Piece PieceOf(const Span& span, const QTextLine& line, int start, int length) const;
