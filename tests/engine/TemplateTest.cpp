@@ -296,10 +296,13 @@ TEST_F(TemplateTest, AMonospacedDigitStandsInTheMiddleOfItsCell) {
             objectName: "digit"; anchors.centerIn: parent; text: "<mspace=2em>1</mspace>"; size: 200
             color: "white"; footTint: "white"
         }
+        Label { objectName: "raised"; text: "<mspace=1em>0<sup>7</sup></mspace>"; size: 200 }
     })");
     const Rect cell = root.Find("digit").WorldBounds();
     const float unit = 2 * Camera::orthographicSize / Camera::CanvasSize().y;
     ASSERT_NEAR(cell.Size().x / unit, 400, 2);
+    // A raised digit is spaced by its own ems, so that it stays beside the digit before it.
+    EXPECT_NEAR(root.Find("raised").WorldBounds().Size().x / unit, 200 + 200 * 0.6, 3);
     std::vector<float> ink;
     for (Vector2 at = {cell.min.x, cell.Center().y}; at.x <= cell.max.x; at.x += unit)
         if (Eyes::ColorAt(at).g > 0.5f) ink.push_back(at.x);

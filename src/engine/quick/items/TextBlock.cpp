@@ -36,14 +36,16 @@ TextBlock::TextBlock(const std::vector<RichText::Run>& runs, const Settings& set
     for (const RichText::Run& run : runs) {
         const RichText::Style& style = run.style;
         const qreal size = (style.size > 0 ? style.size : settings.size) * style.scale * settings.shrink;
-        const QFont font = FontOf(settings.family, style.superscript ? size * superscriptScale : size);
+        const qreal letterSize = style.superscript ? size * superscriptScale : size;
+        const QFont font = FontOf(settings.family, letterSize);
         // A picture takes the place of a blank that is widened to hold it.
         const QString part =
             run.sprite.empty() ? ToQt(run.text).replace('\n', QChar::LineSeparator) : QChar(QChar::Nbsp);
         const auto start = static_cast<int>(text.size());
         const auto length = static_cast<int>(part.size());
 
-        const qreal cell = size * (run.sprite.empty() ? style.monospace : spriteEms);
+        // A raised letter is spaced by its own ems, or it would stand apart from the digit that it follows.
+        const qreal cell = run.sprite.empty() ? letterSize * style.monospace : size * spriteEms;
         if (cell == 0) formats.push_back(FormatOf(font, start, length));
         // Spacing widens each character to its cell on the right; its drawing moves right by half of that, so
         // that a narrow digit such as 1 stands in the middle of its cell and leaves no gap after it.
