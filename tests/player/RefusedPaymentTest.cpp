@@ -60,6 +60,20 @@ TEST_F(RefusedPaymentTest, TheWalletTakesNoPartOfAPaymentBelowZero) {
                              before.creditedDiamonds + 7, before.logged}));
 }
 
+TEST_F(RefusedPaymentTest, TheBingoStoreTakesNoGoldenTicketsBelowZero) {
+    const int held = Bingo()->NumberOfPrizeRoundCards();
+    const size_t logged = Refusals();
+    EXPECT_EQ(Bingo()->CreditCards(-2, held), 0);
+    pilot.Wait(2);
+    EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), held);
+    EXPECT_EQ(Refusals(), logged + 1);
+    EXPECT_THAT(pilot.Texts("TopBarHUD.goldenTicketText"), ElementsAre(MatchesRegex(Format("{0}(/[0-9]+)?", held))));
+
+    EXPECT_EQ(Bingo()->CreditCards(2, held), 2);
+    EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), held + 2);
+    EXPECT_EQ(Refusals(), logged + 1);
+}
+
 TEST_F(RefusedPaymentTest, NoReplyPaysBelowZeroThroughItsScreen) {
     const auto claimSquare = [this](const char* square, const char* reply) {
         return [this, square, reply] {
@@ -88,6 +102,11 @@ TEST_F(RefusedPaymentTest, NoReplyPaysBelowZeroThroughItsScreen) {
         {"briefcase's diamonds", openBriefcase(R"([{"category": "cur4", "value": -2}])")},
         {"level's coins", levelUp(R"({"cur3": -10, "cur4": 2, "newLevel": 901})")},
         {"level's diamonds", levelUp(R"({"cur3": 10, "cur4": -3, "newLevel": 902})")},
+        {"lobby's bonus coins",
+         [this] {
+             Answer("POST rewards", R"({"status": true, "rewardData": {"totalPrize": -500}})");
+             pilot.Tap("TopBarHUD.m_freeCoinsButton");
+         }},
     };
     for (const auto& [what, pay] : replies) {
         const Wallet before = Now();
