@@ -305,7 +305,8 @@ TEST_F(SlotMachine, GoldenTicketsThatARefreshBroughtDuringTheirRevealCountOnce) 
     const int tickets = pilot.Backend().CurrentPlayer().tickets;
     EXPECT_GT(tickets, before);
     EXPECT_EQ(bingo->NumberOfPrizeRoundCards(), tickets);
-    EXPECT_TRUE(pilot.Texts("TopBarHUD.goldenTicketText").at(0).starts_with(std::to_string(tickets)));
+    EXPECT_THAT(pilot.Texts("TopBarHUD.goldenTicketText"),
+                testing::ElementsAre(testing::MatchesRegex(fmt::format("{}(/[0-9]+)?", tickets))));
 }
 
 TEST_F(SlotMachine, TwoMachinesStandTheirJackpotSymbolsAndAnimationsHigher) {
