@@ -1,12 +1,14 @@
 #include "bingo/BingoDataManager.h"
 
 #include "bingo/lobby/BingoLobby.h"
+#include "core/Format.h"
 #include "core/Text.h"
 #include "engine/world/Clock.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "platform/Preferences.h"
 #include "player/PlayerDataManager.h"
 #include "services/settings/RemoteSettings.h"
+#include "shell/support/Tarvel.h"
 #include "store/shop/ShopOverlay.h"
 
 namespace {
@@ -74,6 +76,12 @@ void BingoDataManager::AddCards(int cards) {
 }
 
 int BingoDataManager::CreditCards(int cards, int heldBefore) {
+    // As the wallet refuses a payment below zero.
+    if (cards < 0) {
+        Tarvel::Log(Format("BingoDataManager||CreditCards: refused a payment of {0} golden tickets", cards), "WARN",
+                    "red", true);
+        return 0;
+    }
     const int credited = std::clamp(heldBefore + cards - NumberOfPrizeRoundCards(), 0, cards);
     if (credited > 0) AddCards(credited);
     return credited;

@@ -1,7 +1,9 @@
+#include "core/Format.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "player/PlayerDataManager.h"
 #include "prizes/sweepstakes/SweepstakesDataManager.h"
 #include "services/events/EventManager.h"
+#include "shell/support/Tarvel.h"
 
 namespace {
 
@@ -17,16 +19,24 @@ void RefreshTournamentPoints() {
 
 } // namespace
 
-void PlayerDataManager::Credit(int64_t coins, int diamonds) {
-    const int64_t paid = std::max<int64_t>(coins, 0);
-    player.coins += static_cast<uint64_t>(paid);
+bool PlayerDataManager::Credit(int64_t coins, int diamonds) {
+    // A payment below zero is a spoilt reply: taking its other part alone would leave the wallet neither as it was
+    // nor as the backend holds it.
+    if (coins < 0 || diamonds < 0) {
+        Tarvel::Log(
+            Format("PlayerDataManager||Credit: refused a payment of {0} coins and {1} diamonds", coins, diamonds),
+            "WARN", "red", true);
+        return false;
+    }
+    player.coins += static_cast<uint64_t>(coins);
     player.diamond += diamonds;
-    m_credited.coins += paid;
+    m_credited.coins += coins;
     m_credited.diamonds += diamonds;
     const auto topBar = TopBarHUD::Exist();
-    if (!topBar) return;
-    if (paid > 0) topBar->UpdateCoins(true);
-    if (diamonds != 0) topBar->UpdateDiamonds(true);
+    if (!topBar) return true;
+    if (coins > 0) topBar->UpdateCoins(true);
+    if (diamonds > 0) topBar->UpdateDiamonds(true);
+    return true;
 }
 
 void PlayerDataManager::MinusCoins(uint64_t amount) {

@@ -1,4 +1,5 @@
 #include "engine/world/Clock.h"
+#include "shell/support/Tools.h"
 #include "tests/support/BingoRoundTest.h"
 
 using namespace testing;
@@ -76,6 +77,29 @@ TEST_F(BingoRoundJourney, FirstPlaceTakesTheCashMoneyballAndGoesOn) {
     pilot.Until("PromptOverlay");
     pilot.Tap("PromptOverlay.okayButton");
     pilot.Until("BingoMenuOverlay");
+    ExpectWalletsAgree();
+}
+
+// The round's rewards show what the player holds, so a dollar swapped for coins shows as those coins.
+TEST_F(BingoRoundJourney, ARewardSwappedForCoinsShowsAsTheCoins) {
+    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [],
+                                  "hotSquares": [{"type": "cur1", "value": 1, "location": "B3"}]})");
+    BingoPlay::UntilBall(pilot, 4);
+    Win(0);
+    Stage(R"({"endBingo": true})");
+    pilot.Until("ClaimCashPromptOverlay");
+    const auto shown = [this] { return pilot.Texts("BingoResultsController.rewards"); };
+    ASSERT_THAT(shown(), Contains("$1"));
+
+    const uint64_t coins = Player()->Coins();
+    pilot.Tap("ClaimCashPromptOverlay.confirmCoinsGrp");
+    pilot.Tap("ClaimCashPromptOverlay.confirmCoinsGrp");
+    pilot.Tap("RewardOverlay.claimBtn");
+    pilot.UntilGone("RewardOverlay");
+    const uint64_t swapped = Player()->Coins() - coins;
+    ASSERT_GT(swapped, 0u);
+    const int64_t placed = BingoHUD::Exist()->data->tier1Prize.at(0).cur3;
+    EXPECT_THAT(shown(), AllOf(Not(Contains(StartsWith("$"))), Contains(Tools::ConvertChips(placed + swapped))));
     ExpectWalletsAgree();
 }
 

@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "meta/daily/FreeSpinOverlay.h"
 #include "meta/daily/StreakOrbs.h"
@@ -73,7 +74,23 @@ TEST_F(DailyWheelJourney, AGoldVipOpensTheirBriefcaseAndOnlyThenAHeldLinkRuns) {
     EXPECT_EQ(Coins(), BackendCoins());
 }
 
-TEST_F(DailyWheelJourney, AMalformedReplyStillClosesAndTheBackendsBalanceOutlivesTheScreen) {
+// The wheel pays its prize once: it sets no balance after, which would drop what another reply paid meanwhile.
+TEST_F(DailyWheelJourney, ACreditThatLandsJustAfterTheWheelsIsKept) {
+    pilot.Stage(R"({"sandbox": {"dailyWheel": {"due": true}}})");
+    pilot.LaunchAndLoad();
+    pilot.Until("DAILY BONUS");
+    CollectTwice();
+    pilot.Wait(0.5);
+    // Another reply pays, as the backend first and then the app take it.
+    pilot.Stage(R"({"sandbox": {"grant": {"cur3": 5000}}})");
+    PlayerDataManager::Instance()->Credit(5000);
+    pilot.Wait(3);
+    EXPECT_EQ(Coins(), BackendCoins());
+    EXPECT_EQ(TopBarHUD::Instance()->m_coinsText.Text(), Grouped(BackendCoins()));
+    EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), pilot.Backend().CurrentPlayer().diamonds);
+}
+
+TEST_F(DailyWheelJourney, AMalformedReplyStillClosesAndItsPrizeOutlivesTheScreen) {
     pilot.Stage(R"({"marketing": {"settings": {"ShouldDisplaySweepstakes": false}}})");
     pilot.LaunchAndLoad();
     const uint64_t before = Coins();
@@ -86,7 +103,7 @@ TEST_F(DailyWheelJourney, AMalformedReplyStillClosesAndTheBackendsBalanceOutlive
     EXPECT_EQ(Coins(), before + 10);
     pilot.Wait(1.2);
     EXPECT_FALSE(FreeSpinOverlay::Exist());
-    EXPECT_EQ(Coins(), 777u);
+    EXPECT_EQ(Coins(), before + 10);
 }
 
 TEST(StreakOrbs, ShowTheDaysAroundTodayAndEndAtTheTenth) {

@@ -4,6 +4,7 @@
 
 #include "bingo/BingoDataManager.h"
 #include "core/Encoding.h"
+#include "core/Format.h"
 #include "core/Text.h"
 #include "engine/Widgets.h"
 #include "player/PlayerDataManager.h"
@@ -231,6 +232,23 @@ auto LostReplyCases(const Route (&routes)[count]) {
     std::vector<Route> paying;
     std::ranges::copy_if(routes, std::back_inserter(paying), [](const Route& route) { return route.traits & pays; });
     return testing::Combine(testing::ValuesIn(paying), testing::ValuesIn(lostReplies));
+}
+
+/// The top bar's own counters of coins, diamonds and golden tickets, for the pilot's `texts`.
+inline constexpr std::array counters{"TopBarHUD.m_coinsText", "TopBarHUD.m_diamondsText", "TopBarHUD.goldenTicketText"};
+
+/// What those counters print last, one a line, for these coins, diamonds and tickets; the tickets may show their cap.
+inline std::string CountersReading(const std::array<int64_t, 3>& held) {
+    const auto& [coins, diamonds, tickets] = held;
+    return fmt::format("(^|\n){}\n{}\n{}(/[0-9]+)?\n$", Grouped(coins), Grouped(diamonds), tickets);
+}
+
+inline std::string CountersShown(const Pilot& pilot) {
+    std::string shown;
+    for (const char* counter : counters)
+        for (const std::string& text : pilot.Texts(counter))
+            shown += text + "\n";
+    return shown;
 }
 
 /// The app once more, in a process of its own, over the data folder of the one in this process.

@@ -308,12 +308,12 @@ TEST_P(LostReplyJourney, IsPaidOnceAndShownSo) {
     ExpectWallet(Wallet::Equal, {});
 
     const std::array<int64_t, 3> paid = Held(pilot.Backend().CurrentPlayer());
-    const std::string shown = Restart("until MainLobbyOverlay\ngone LoadingOverlay\nwait 5\ntexts\n");
+    std::string script = "until MainLobbyOverlay\ngone LoadingOverlay\nwait 5\n";
+    for (const char* counter : counters)
+        script += fmt::format("texts {}\n", counter);
+    const std::string shown = Restart(script);
     EXPECT_EQ(HeldOnDisk(), paid) << "the start charged or paid again";
-    const auto& [coins, diamonds, tickets] = paid;
-    EXPECT_THAT(shown, testing::HasSubstr("\n" + Grouped(coins) + "\n"));
-    EXPECT_THAT(shown, testing::HasSubstr("\n" + Grouped(diamonds) + "\n"));
-    EXPECT_THAT(shown, testing::ContainsRegex(fmt::format("\n{}(/[0-9]+)?\n", tickets)));
+    EXPECT_THAT(shown, testing::ContainsRegex(CountersReading(paid)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoute, LostReplyJourney, LostReplyCases(routes), CaseName);
@@ -372,8 +372,13 @@ TEST_P(LeftScreenJourney, WhatTheLateReplyPaysIsInTheWalletShown) {
     pilot.Until("the reply", answered, 90);
     // The counter takes two seconds.
     pilot.Wait(3);
-    EXPECT_EQ(TopBarHUD::Instance()->m_coinsText.Text(), Grouped(pilot.Backend().CurrentPlayer().coins));
-    EXPECT_EQ(PlayerDataManager::Instance()->Coins(), pilot.Backend().CurrentPlayer().coins);
+    const auto& backend = pilot.Backend().CurrentPlayer();
+    EXPECT_THAT(CountersShown(pilot),
+                testing::MatchesRegex(CountersReading({backend.coins, backend.diamonds, backend.tickets})));
+    const auto player = PlayerDataManager::Instance();
+    EXPECT_EQ(player->Coins(), backend.coins);
+    EXPECT_EQ(player->Diamonds(), backend.diamonds);
+    EXPECT_EQ(BingoDataManager::Instance()->NumberOfPrizeRoundCards(), backend.tickets);
 }
 
 INSTANTIATE_TEST_SUITE_P(PayingRoutes, LeftScreenJourney, testing::ValuesIn(leftScreens),

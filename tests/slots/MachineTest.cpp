@@ -1,3 +1,4 @@
+#include "bingo/BingoDataManager.h"
 #include "engine/world/Time.h"
 #include "platform/Preferences.h"
 #include "prizes/cash/CashPrizeRevealOverlay.h"
@@ -285,6 +286,27 @@ TEST_F(SlotMachine, EachKindOfJackpotIsRevealedAndPlayGoesOn) {
         EXPECT_EQ(Coins(), BackendCoins());
     }
     EXPECT_TRUE(pilot.Backend().CurrentPlayer().vip.endEpoch > 0 && pilot.Backend().CurrentPlayer().tickets > 0);
+}
+
+// The backend holds a jackpot's tickets from its reply on, so a refresh of the lists during the reveal brings them.
+TEST_F(SlotMachine, GoldenTicketsThatARefreshBroughtDuringTheirRevealCountOnce) {
+    Enter(Theme::Fairy);
+    const auto bingo = BingoDataManager::Instance();
+    const int before = bingo->NumberOfPrizeRoundCards();
+    SlotsPlay::Spin(pilot, {{"kind", "jackpot"}, {"jackpot", "BINGO_P_CARD"}});
+    pilot.Until("the reveal opens", [] { return static_cast<bool>(CashPrizeRevealOverlay::Exist()); });
+    bool refreshed = false;
+    bingo->UpdateCardCurrencyValues([&refreshed](bool) { refreshed = true; });
+    pilot.Until("the refresh", [&] { return refreshed; });
+    ASSERT_TRUE(CashPrizeRevealOverlay::Exist()) << "the refresh came after the reveal";
+
+    pilot.Until("the reveal has ended", [] { return !Machine()->IsInBonusOverlay(); });
+    pilot.Wait(2);
+    const int tickets = pilot.Backend().CurrentPlayer().tickets;
+    EXPECT_GT(tickets, before);
+    EXPECT_EQ(bingo->NumberOfPrizeRoundCards(), tickets);
+    EXPECT_THAT(pilot.Texts("TopBarHUD.goldenTicketText"),
+                testing::ElementsAre(testing::MatchesRegex(fmt::format("{}(/[0-9]+)?", tickets))));
 }
 
 TEST_F(SlotMachine, TwoMachinesStandTheirJackpotSymbolsAndAnimationsHigher) {

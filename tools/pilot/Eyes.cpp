@@ -83,12 +83,12 @@ void ScrollIntoView(QQuickItem* item) {
 }
 
 /// "Class[1].field[2]", where all but the class may be left out.
-std::vector<Pressable*> ControlsNamed(const std::string& target) {
+std::vector<Node> NodesNamed(const std::string& target) {
     static const QRegularExpression form(R"(^(\w+)(?:\[(\d+)\])?(?:\.(\w+)(?:\[(\d+)\])?)?$)");
     const auto match = form.match(ToQt(target));
     const std::string field = match.captured(3).toStdString();
 
-    std::vector<Pressable*> controls;
+    std::vector<Node> nodes;
     int index = 0;
     ForEachShown(&Surface::World(), [&](QQuickItem* item) {
         for (const Component* component :
@@ -105,9 +105,16 @@ std::vector<Pressable*> ControlsNamed(const std::string& target) {
                 node = list[at];
             } else if (!field.empty())
                 node = node.Get<Node>(field);
-            if (const auto inside = ControlsIn(ItemOf(node)); !inside.empty()) controls.push_back(inside.front());
+            nodes.push_back(node);
         }
     });
+    return nodes;
+}
+
+std::vector<Pressable*> ControlsNamed(const std::string& target) {
+    std::vector<Pressable*> controls;
+    for (const Node& node : NodesNamed(target))
+        if (const auto inside = ControlsIn(ItemOf(node)); !inside.empty()) controls.push_back(inside.front());
     return controls;
 }
 
@@ -148,6 +155,13 @@ std::vector<std::string> Eyes::Screens() {
 
 std::vector<std::string> Eyes::Texts() {
     return TextsIn(&Surface::World());
+}
+
+std::vector<std::string> Eyes::TextsOf(const std::string& target) {
+    std::vector<std::string> texts;
+    for (const Node& node : NodesNamed(target))
+        std::ranges::move(TextsIn(ItemOf(node)), std::back_inserter(texts));
+    return texts;
 }
 
 std::vector<Eyes::Control> Eyes::Controls() {

@@ -21,6 +21,8 @@ struct Aim {
 std::vector<std::string> Screens();
 /// Of everything shown, whether or not a popup or a list's edge hides it.
 std::vector<std::string> Texts();
+/// Those of what a target names, as `AimAt` reads it, such as "TopBarHUD.m_coinsText".
+std::vector<std::string> TextsOf(const std::string& target);
 /// Only those that a tap would reach.
 std::vector<Control> Controls();
 /// 'PromptOverlay.okayButton "OK"'.

@@ -244,6 +244,10 @@ std::vector<std::string> Pilot::Texts() const {
     return Eyes::Texts();
 }
 
+std::vector<std::string> Pilot::Texts(const std::string& target) const {
+    return Eyes::TextsOf(target);
+}
+
 std::vector<std::string> Pilot::Controls() const {
     std::vector<std::string> names;
     for (const Eyes::Control& control : Eyes::Controls())

@@ -90,6 +90,8 @@ public:
     /// Bottom first.
     std::vector<std::string> Screens() const;
     std::vector<std::string> Texts() const;
+    /// Only those of what a target names, as `Tap` reads it: "TopBarHUD.m_coinsText".
+    std::vector<std::string> Texts(const std::string& target) const;
     std::vector<std::string> Controls() const;
     /// What the sandbox was sent: "POST player {...} -> 200".
     std::vector<std::string> Requests() const;

@@ -60,8 +60,8 @@ void BingoResultsController::OpenEndResults(const BingoProgressDataModel& finalP
     ShowFace(Face::Results);
     AudioManager::Instance()->PlaySound("result2");
 
-    const auto total = BingoWinnings::Tally(*hud->data, finalProgress, *hud->prizesTrack);
-    rewards->InitPrizeReward(total.prize, total.showCashAmount);
+    m_total = BingoWinnings::Tally(*hud->data, finalProgress, *hud->prizesTrack);
+    rewards->InitPrizeReward(m_total.prize, m_total.showCashAmount);
     const bool listsAll = BingoPlaces::Count(hud->data->tier1Prize) < RowLimit();
     bingoWinnerTitle.SetText(listsAll ? "WINNERS!" : Format("TOP {0} WINNERS", RowLimit()));
     UpdateResultsInProgress(finalProgress);
@@ -72,7 +72,7 @@ void BingoResultsController::OpenEndResults(const BingoProgressDataModel& finalP
     smallCountdownText.SetText("Next Round Starting Soon");
     emptyRewardsObject.SetActive(rewards->PrizeCount() < 1);
     BingoWinnings::Credit(finalProgress, hud->ShownTournament() != nullptr);
-    if (!nextRoundRoutine) nextRoundRoutine = StartRoutine(LeadToNextRound(total.NeedsFulfillment()));
+    if (!nextRoundRoutine) nextRoundRoutine = StartRoutine(LeadToNextRound(m_total.NeedsFulfillment()));
 }
 
 void BingoResultsController::UpdateResultsInProgress(const BingoProgressDataModel& progress) {

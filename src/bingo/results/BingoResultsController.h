@@ -2,6 +2,7 @@
 
 #include "backend/models/InstantWinModels.h"
 #include "bingo/results/BingoRowList.h"
+#include "bingo/results/BingoWinnings.h"
 
 /// The panel over the cards. One face is a round's results; the other is the coming round and its countdown.
 class BingoResultsController : public Component {
@@ -33,7 +34,9 @@ private:
     void ShowFace(Face face);
 
     Routine LeadToNextRound(bool hasPrizesToFulfill);
-    static Routine ResultPrizeFulfillment(std::vector<Prize> prizes);
+    Routine ResultPrizeFulfillment(std::vector<Prize> prizes);
+    /// A cash prize swapped for coins, golden tickets or VIP time shows as what the player now holds.
+    void ShowSwapped(int dollars, const PrizeDataModel& taken);
     Routine ResultsToNextRound(float seconds);
 
     static BingoTournamentPtr OpenCardSelection();
@@ -71,6 +74,8 @@ private:
     BingoRowList bingoRanking{Node(this, "bingoTournamentParent")};
 
     Face m_face = Face::Results;
+    /// What the rewards show.
+    BingoWinnings::Total m_total;
     RoutineHandle nextRoundRoutine;
     TimeSpan countdown;
     DateTime m_tournamentEnd;

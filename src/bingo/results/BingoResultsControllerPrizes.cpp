@@ -25,6 +25,7 @@
 namespace {
 
 using Prize = BingoResultsController::Prize;
+using ResultState = ClaimCashPromptOverlay::ResultState;
 
 constexpr float readingSeconds = 12;
 constexpr float beforePrizesSeconds = 5;
@@ -32,12 +33,33 @@ constexpr float betweenPrizesSeconds = 2;
 constexpr float afterPrizesSeconds = 3;
 constexpr int silentSecondsAllowed = 3;
 
-void ClaimCash(const Prize& prize, const Action& onDone) {
+AWSResponseModels::InstantWinConvertDataModel OffersOf(const Prize& prize) {
+    return prize.conversionInfo.value_or(AWSResponseModels::InstantWinConvertDataModel());
+}
+
+void ClaimCash(const Prize& prize, const std::function<void(ResultState)>& onDone) {
     CashPrizeRevealOverlay::Instance()->OpenJackpotReveal(prize.cur1, [prize, onDone] {
-        const auto offers = prize.conversionInfo.value_or(AWSResponseModels::InstantWinConvertDataModel());
+        const auto offers = OffersOf(prize);
         ClaimCashPromptOverlay::Instance()->Open(prize.cur1, offers.cur3, offers.vip, offers.cur7, prize.prizeId,
-                                                 [onDone](ClaimCashPromptOverlay::ResultState) { onDone(); });
+                                                 onDone);
     });
+}
+
+/// What the player holds in place of a cash prize that was swapped, as the prompt offered it; nothing while it is
+/// still cash.
+std::optional<PrizeDataModel> TakenInstead(const Prize& prize, ResultState state) {
+    const auto offers = OffersOf(prize);
+    PrizeDataModel taken;
+    if (state == ResultState::CoinClaimed)
+        taken.cur3 = offers.cur3;
+    else if (state == ResultState::GTClaimed)
+        for (int ticket = 0; ticket < offers.cur7; ++ticket)
+            taken.AddCur10({.type = "BINGO_P_CARD"});
+    else if (state == ResultState::VIPClaimed && offers.vip)
+        taken.AddCur10(*offers.vip);
+    else
+        return std::nullopt;
+    return taken;
 }
 
 bool IsVipPrize(const Prize& prize) {
@@ -61,12 +83,19 @@ bool IsCeremonyShown() {
            LoadingIndicatorOverlay::IsShown();
 }
 
-Routine PlayOut(Prize prize) {
+/// `onClaimed` hears how a cash prize ended.
+Routine PlayOut(Prize prize, std::function<void(ResultState)> onClaimed) {
     const bool isCash = prize.cur1 >= 1;
     if (!isCash && !IsVipPrize(prize)) co_return;
     AudioManager::Instance()->PlaySound("slotsjackpot");
     const Pending<bool> answer;
-    (isCash ? ClaimCash : GrantVip)(prize, [answer] { answer(true); });
+    if (isCash)
+        ClaimCash(prize, [answer, onClaimed](ResultState state) {
+            onClaimed(state);
+            answer(true);
+        });
+    else
+        GrantVip(prize, [answer] { answer(true); });
 
     // A prompt that is replaced by another never answers, so an empty screen ends the wait too.
     for (float silence = 0; !answer.IsDone() && silence < silentSecondsAllowed;) {
@@ -89,9 +118,17 @@ Routine BingoResultsController::LeadToNextRound(bool hasPrizesToFulfill) {
 Routine BingoResultsController::ResultPrizeFulfillment(std::vector<Prize> prizes) {
     co_await Seconds(beforePrizesSeconds);
     for (const Prize& prize : prizes) {
-        co_await PlayOut(prize);
+        co_await PlayOut(prize, Guard([this, prize](ResultState state) {
+                             if (const auto taken = TakenInstead(prize, state)) ShowSwapped(prize.cur1, *taken);
+                         }));
         co_await Seconds(betweenPrizesSeconds);
     }
+}
+
+void BingoResultsController::ShowSwapped(int dollars, const PrizeDataModel& taken) {
+    m_total.prize.cur1 = std::max(m_total.prize.cur1 - static_cast<float>(dollars), 0.f);
+    m_total.prize.AddToPrize(taken);
+    rewards->InitPrizeReward(m_total.prize, m_total.showCashAmount);
 }
 
 Routine BingoResultsController::ResultsToNextRound(float seconds) {

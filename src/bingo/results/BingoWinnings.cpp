@@ -51,9 +51,10 @@ void Credit(const BingoProgressDataModel& record, bool countsForTournament) {
             player->AddEntries(prize.cur2);
             bar->SpawnEntryWithToast(prize.cur2, prize.cur2, 0);
         }
-        player->Credit(prize.cur3, std::max(prize.cur4, 0));
-        if (prize.cur3 > 0) bar->SpawnCoinWithToast(prize.cur3);
-        if (prize.cur4 > 0) bar->SpawnDiamondWithToast(prize.cur4);
+        if (player->Credit(prize.cur3, prize.cur4)) {
+            if (prize.cur3 > 0) bar->SpawnCoinWithToast(prize.cur3);
+            if (prize.cur4 > 0) bar->SpawnDiamondWithToast(prize.cur4);
+        }
         if (countsForTournament) player->SetTournamentPoints(winner.bingoTournamentData);
     }
 }

@@ -75,7 +75,7 @@ void HotSquareClaim::GrantEntries(const AWSResponseModels::EntriesSubmittedDataM
 }
 
 void HotSquareClaim::GrantCoins() {
-    PlayerDataManager::Instance()->Credit(m_square.value);
+    if (!PlayerDataManager::Instance()->Credit(m_square.value)) return;
     TopBarHUD::Instance()->SpawnCoinWithToast(m_square.value);
     m_track->cur3 += m_square.value;
     m_record.coinsAwarded = m_square.value;
@@ -83,7 +83,7 @@ void HotSquareClaim::GrantCoins() {
 
 void HotSquareClaim::GrantDiamonds() {
     const int diamonds = static_cast<int>(m_square.value);
-    PlayerDataManager::Instance()->Credit(0, diamonds);
+    if (!PlayerDataManager::Instance()->Credit(0, diamonds)) return;
     TopBarHUD::Instance()->SpawnDiamondWithToast(diamonds);
     m_track->cur4 += diamonds;
     m_record.diamondsAwarded = diamonds;

@@ -20,9 +20,9 @@ constexpr float resultSpeed = 0.65f;
 
 /// The backend has already paid, so the wallet follows at once, whatever becomes of the popups and videos.
 void Credit(int64_t coins, const std::string& placement) {
-    const auto amount = static_cast<uint64_t>(std::max<int64_t>(coins, 0));
-    EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", amount, placement);
-    PlayerDataManager::Instance()->Credit(coins);
+    if (!PlayerDataManager::Instance()->Credit(coins)) return;
+    EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", static_cast<uint64_t>(coins),
+                                                         placement);
 }
 
 void WatchAd(const std::string& placement, AWSController::Callback onValidation, Action onUnfinished) {

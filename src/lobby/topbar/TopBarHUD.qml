@@ -19,12 +19,14 @@ Overlay {
     readonly property Item m_coinsText: header.coins.label
     readonly property Item m_coinIcon: header.coins.icon
     property alias diamondCounter: header.diamonds
+    readonly property Item m_diamondsText: header.diamonds.label
     readonly property Item m_diamondIcon: header.diamonds.icon
     property alias experienceMeter: header.experience
     property alias dailyEntriesContainerObject: header.entries
     readonly property Item m_dailyEntriesIcon: header.entries.icon
     readonly property Item m_dailyEntriesButton: header.entries
     property alias goldenTicketCounter: header.tickets
+    readonly property Item goldenTicketText: header.tickets.label
     readonly property Item goldenTicketIcon: header.tickets.icon
     property alias tournamentPointsGroup: header.points
     property alias m_expBooster: header.experienceBooster

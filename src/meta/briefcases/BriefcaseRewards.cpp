@@ -30,17 +30,17 @@ std::optional<Reveal> CreditCollectible(CollectiblesType collection, int item) {
                   album->GetCollectionDescriptions(collection, item)};
 }
 
-Reveal CreditDiamonds(int amount, const Sprite& picture) {
-    PlayerDataManager::Instance()->Credit(0, amount);
+std::optional<Reveal> CreditDiamonds(int amount, const Sprite& picture) {
+    if (!PlayerDataManager::Instance()->Credit(0, amount)) return std::nullopt;
     EventManager::Instance()->Record_Briefcase_AwardDiamonds(amount);
-    return {picture, ToText(amount) + (amount > 1 ? " diamonds" : " diamond"),
-            "Used to unlock new machines or purchase briefcases."};
+    return Reveal{picture, ToText(amount) + (amount > 1 ? " diamonds" : " diamond"),
+                  "Used to unlock new machines or purchase briefcases."};
 }
 
-Reveal CreditCoins(int64_t amount, const Sprite& picture) {
-    PlayerDataManager::Instance()->Credit(amount);
+std::optional<Reveal> CreditCoins(int64_t amount, const Sprite& picture) {
+    if (!PlayerDataManager::Instance()->Credit(amount)) return std::nullopt;
     EventManager::Instance()->Record_Briefcase_AwardCoins(amount);
-    return {picture, Tools::ConvertChips(amount) + " coins", "A stack of coins."};
+    return Reveal{picture, Tools::ConvertChips(amount) + " coins", "A stack of coins."};
 }
 
 } // namespace

@@ -31,14 +31,11 @@ int FactorOf(const std::string& multiplier, int fallback) {
     return factor > 0 ? factor : fallback;
 }
 
+// Only a report: the prize was credited once, and setting the reply's balance now would drop whatever another reply
+// has credited since.
 void AfterCollectButtonCheck(int64_t balance, int64_t prize) {
-    const auto player = PlayerDataManager::Instance();
-    const auto topBar = TopBarHUD::Instance();
-    if (player->Coins() == 0 || topBar->m_coinsText.Text() == "0")
+    if (PlayerDataManager::Instance()->Coins() == 0 || TopBarHUD::Instance()->m_coinsText.Text() == "0")
         EventManager::Instance()->Record_Error_ZeroCoinBalanceOnLoad(balance, prize);
-    if (std::cmp_equal(player->Coins(), balance)) return;
-    player->SetCoins(balance);
-    topBar->UpdateCoins(true);
 }
 
 } // namespace

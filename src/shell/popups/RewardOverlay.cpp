@@ -25,9 +25,10 @@ Tickets Credit(const PrizeDataModel& reward, int ticketsHeldBefore, Vector2 from
         player->AddEntries(reward.cur2);
         topBar->SpawnEntryFromPosition(from, reward.cur2, reward.cur2, 1);
     }
-    player->Credit(reward.cur3, std::max(reward.cur4, 0));
-    if (reward.cur3 > 0) topBar->SpawnCoinFromPosition(from, reward.cur3);
-    if (reward.cur4 > 0) topBar->SpawnDiamondFromPosition(from, reward.cur4);
+    if (player->Credit(reward.cur3, reward.cur4)) {
+        if (reward.cur3 > 0) topBar->SpawnCoinFromPosition(from, reward.cur3);
+        if (reward.cur4 > 0) topBar->SpawnDiamondFromPosition(from, reward.cur4);
+    }
     if (reward.cur5 > 0) player->AddTournamentPoints(reward.cur5, false);
     Tickets tickets{static_cast<int>(std::ranges::count(reward.Items(), "BINGO_P_CARD", &Cur10DataModel::type))};
     if (tickets.granted > 0) {

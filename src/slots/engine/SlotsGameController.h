@@ -110,7 +110,7 @@ private:
     Routine SpinWheelSequence();
     void StartReels(bool isFreeSpin);
     std::string SpinPath() const;
-    Outcome HandleSpinReply(const Json& reply, bool isFreeSpin);
+    Outcome HandleSpinReply(const Json& reply, bool isFreeSpin, int ticketsHeldBefore);
     void StoreOutcome(const SpinOutcome& outcome, bool isFreeSpin);
     /// The level-up popup pays its reward as it closes, and the mystery gift after it pays what its briefcase holds.
     void LeaveLevelUpToItsPopups(const SpinOutcome& outcome);

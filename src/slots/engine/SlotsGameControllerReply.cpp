@@ -45,7 +45,8 @@ std::string SlotsGameController::SpinPath() const {
                       SlotsHUD::Instance()->TotalBet(), m_dataHolder.pk, table);
 }
 
-SlotsGameController::Outcome SlotsGameController::HandleSpinReply(const Json& reply, bool isFreeSpin) {
+SlotsGameController::Outcome SlotsGameController::HandleSpinReply(const Json& reply, bool isFreeSpin,
+                                                                  int ticketsHeldBefore) {
     if (!Succeeded(reply)) {
         NoInternetOverlay::Instance()->Open("SPIN FAILED", "", "OKAY", {}, false);
         return nullptr;
@@ -55,6 +56,7 @@ SlotsGameController::Outcome SlotsGameController::HandleSpinReply(const Json& re
         ReportRefusal(reply);
         return nullptr;
     }
+    outcome->ticketsHeldBefore = ticketsHeldBefore;
     StoreOutcome(*outcome, isFreeSpin);
     return std::make_shared<SpinOutcome>(std::move(*outcome));
 }

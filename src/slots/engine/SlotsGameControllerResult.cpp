@@ -105,7 +105,7 @@ bool SlotsGameController::OpenJackpot(const SpinOutcome& outcome) {
         return false;
     PlaySound("slotsjackpot");
     m_bIsInBonusOverlay = true;
-    SpinRewards::RevealJackpot(prize, *outcome.jackpotData);
+    SpinRewards::RevealJackpot(prize, *outcome.jackpotData, outcome.ticketsHeldBefore);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "player/PlayerDataManager.h"
 #include "shell/audio/AudioManager.h"
 #include "slots/engine/SlotsSession.h"
+#include "slots/engine/SpinRewards.h"
 #include "slots/engine/reels/SlotsWheelSpin.h"
 #include "slots/engine/reels/StickyPool.h"
 #include "slots/engine/rules/SpinOutcome.h"
@@ -67,11 +68,12 @@ Routine SlotsGameController::SpinWheelSequence() {
     // A resend of a spin whose reply was lost carries the gateway's key, so the server answers it with the spin
     // already played rather than charge another bet.
     Json reply;
+    const int ticketsHeld = SpinRewards::TicketsHeld();
     co_await AWSController::Instance()->SignedPostAsync(
         SpinPath(), "", [&reply](const Json& json) { reply = json; }, spinTimeout);
     // A quick reply would show in the window before the reels have left it.
     co_await Until([this] { return std::ranges::none_of(m_spinWheels, &SlotsWheelSpin::IsWindingUp); });
-    const Outcome outcome = HandleSpinReply(reply, isFreeSpin);
+    const Outcome outcome = HandleSpinReply(reply, isFreeSpin, ticketsHeld);
     if (!IsActive()) co_return;
     co_await Until([earliestStop] { return Time::HasReached(Time::Elapsed(), earliestStop); });
 

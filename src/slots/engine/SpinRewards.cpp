@@ -56,8 +56,8 @@ void GrantVIP(const JackpotInstantWinDataModel& data) {
                                            ReleaseAfterPrize);
 }
 
-void GrantGoldenTickets(int count) {
-    BingoDataManager::Instance()->AddCards(count);
+void GrantGoldenTickets(int count, int heldBefore) {
+    BingoDataManager::Instance()->CreditCards(count, heldBefore);
     TopBarHUD::Instance()->SpawnGoldenTicketFromPosition({}, 1);
     SlotsGameController::HoldIfLoaded(false);
 }
@@ -108,7 +108,12 @@ bool SpinRewards::CanRevealJackpot(const JackpotPrize& prize, const JackpotInsta
     return prize.type == JackpotPrize::cash || prize.type == JackpotPrize::goldenTickets;
 }
 
-void SpinRewards::RevealJackpot(const JackpotPrize& prize, const JackpotInstantWinDataModel& data) {
+int SpinRewards::TicketsHeld() {
+    return BingoDataManager::Instance()->NumberOfPrizeRoundCards();
+}
+
+void SpinRewards::RevealJackpot(const JackpotPrize& prize, const JackpotInstantWinDataModel& data,
+                                int ticketsHeldBefore) {
     const auto reveal = CashPrizeRevealOverlay::Instance();
     if (prize.type == JackpotPrize::cash) {
         reveal->OpenJackpotReveal(data.cur1, [data] { ClaimCash(data); });
@@ -117,6 +122,7 @@ void SpinRewards::RevealJackpot(const JackpotPrize& prize, const JackpotInstantW
         if (!data.cur10 || data.cur10->empty()) return ReleaseAfterPrize();
         reveal->OpenJackpotVIPReveal(data.cur10->front(), [data] { GrantVIP(data); });
     } else {
-        reveal->OpenJackpotGoldenTicketReveal(prize.value, [count = prize.value] { GrantGoldenTickets(count); });
+        reveal->OpenJackpotGoldenTicketReveal(
+            prize.value, [count = prize.value, held = ticketsHeldBefore] { GrantGoldenTickets(count, held); });
     }
 }

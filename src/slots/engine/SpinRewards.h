@@ -15,7 +15,10 @@ bool ApplyExperience(const SpinOutcome& outcome);
 
 /// Whether the reply holds all that the reveal of this prize needs.
 bool CanRevealJackpot(const JackpotPrize& prize, const AWSResponseModels::JackpotInstantWinDataModel& data);
-/// The last of its popups lets the machine go.
-void RevealJackpot(const JackpotPrize& prize, const AWSResponseModels::JackpotInstantWinDataModel& data);
+/// The last of its popups lets the machine go. Golden tickets count once, through the bingo store's credit.
+void RevealJackpot(const JackpotPrize& prize, const AWSResponseModels::JackpotInstantWinDataModel& data,
+                   int ticketsHeldBefore);
+/// Golden tickets, for a spin's reply to be read against.
+int TicketsHeld();
 
 } // namespace SpinRewards

@@ -10,6 +10,8 @@ struct SpinOutcome {
     ReelWindow window;
     /// The window after a wild conversion.
     std::optional<ReelWindow> converted;
+    /// Golden tickets held when the spin was asked for: a refresh of the lists after that may bring its jackpot's.
+    int ticketsHeldBefore = 0;
 
     /// Nothing for a refusal, or for a reply whose reels cannot be shown.
     static std::optional<SpinOutcome> Read(const Json& reply);

@@ -52,10 +52,11 @@ bool CanDouble() {
            AdsManager::Instance()->RewardedAdReady(false);
 }
 
+/// What was taken: none of a payment that the wallet refused.
 uint64_t Credit(const BaseInstantWinDataModel& reward, const std::string& placement) {
-    const uint64_t coins = std::max<int64_t>(reward.totalPrize, 0);
+    if (!PlayerDataManager::Instance()->Credit(reward.totalPrize)) return 0;
+    const auto coins = static_cast<uint64_t>(reward.totalPrize);
     EventManager::Instance()->Record_Player_CollectBonus(piggyBankTitle, "Coins", coins, placement);
-    PlayerDataManager::Instance()->Credit(static_cast<int64_t>(coins));
     return coins;
 }
 

@@ -17,9 +17,11 @@ constexpr double countSeconds = 5;
 constexpr int firstLevelToDouble = 3;
 constexpr const char* placement = "BIG_WIN_DOUBLE";
 
-void Credit(int64_t extra) {
-    PlayerDataManager::Instance()->Credit(extra);
+/// Whether the wallet took it.
+bool Credit(int64_t extra) {
+    if (!PlayerDataManager::Instance()->Credit(extra)) return false;
     EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", extra, "Big Win Double");
+    return true;
 }
 
 } // namespace
@@ -76,11 +78,10 @@ void BigWinOverlay::ValidateDouble(Weak<BigWinOverlay> overlay) {
     AdsManager::Instance()->ValidateRewardedAdWatch(placement, [overlay](const Json& json) {
         if (overlay) overlay->m_doubleReward.SetActive(false);
         const auto reply = FromJson<AWSResponseModels::LobbyCoinsDoubleResponseModel>(json);
-        if (!reply.status || !reply.data || reply.data->prizeValue < 0)
+        if (!reply.status || !reply.data || !Credit(reply.data->prizeValue))
             return PromptOverlay::Instance()->Open(
                 "Big Win", "Your reward is pending, you'll receive your reward at a later time.");
 
-        Credit(reply.data->prizeValue);
         if (!overlay) return;
         overlay->m_x2.SetActive(true);
         overlay->m_targetValue += reply.data->prizeValue;
