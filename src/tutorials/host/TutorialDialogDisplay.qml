@@ -23,6 +23,8 @@ Item {
     property alias disclaimerText: disclaimerLabel
 
     property real hostHeight: 760
+    // In a room of its own the box is low, and she stands smaller beside it, clear of what it speaks of.
+    readonly property real figureHeight: box.placed ? 0.88 * hostHeight : hostHeight
 
     anchors.fill: parent
 
@@ -41,14 +43,17 @@ Item {
             property real roomRight: 0
             property real roomBottom: 0
             readonly property bool placed: roomRight > roomLeft
-            // What stands out of the box: her avatar on her side, the arrow on the other, the name above.
-            readonly property real hostOverhang: 165
+            // What stands out of the box: her figure or avatar on her side, the arrow on the other, the name above.
+            readonly property bool standing: leftGroup.visible ? leftFigure.visible : rightFigure.visible
+            // The figure sways a little about her feet.
+            readonly property real hostOverhang: standing ? leftFigure.width - 125 + 25 : 165
             readonly property real arrowOverhang: 30
             readonly property real nameOverhang: name.height / 2
-            readonly property real wordsHeight: text.implicitHeight + 80 + (disclaimer.visible ? 56 : 0)
+            readonly property real wordsHeight: text.implicitHeight + (placed ? 48 : 80) + (disclaimer.visible ? 56 : 0)
 
             // On a narrow screen it keeps clear of the side panels that a step may point at.
-            width: placed ? Math.min(1200, roomRight - roomLeft - hostOverhang - arrowOverhang)
+            // Standing, she leaves a wide room's words a wide box, so that they fit its height.
+            width: placed ? Math.min(standing ? 2600 : 1200, roomRight - roomLeft - hostOverhang - arrowOverhang)
                           : Math.min(1640, root.width - 840)
             // In a room of its own it is as tall as its words, which a narrow room wraps more.
             height: placed ? Math.min(roomBottom - roomTop - nameOverhang, Math.max(360, wordsHeight)) : 360
@@ -81,8 +86,9 @@ Item {
                         fill: parent
                         leftMargin: insetLeft
                         rightMargin: insetRight
-                        topMargin: 40
-                        bottomMargin: disclaimer.visible ? 96 : 40
+                        // A low room leaves the words what it can.
+                        topMargin: box.placed ? 24 : 40
+                        bottomMargin: disclaimer.visible ? 96 : box.placed ? 24 : 40
                     }
 
                     Body {
@@ -133,9 +139,9 @@ Item {
 
                 Item {
                     id: leftFigure
-                    readonly property real unit: root.hostHeight / 900
+                    readonly property real unit: root.figureHeight / 900
                     width: 420 * unit
-                    height: root.hostHeight
+                    height: root.figureHeight
                     x: 125 - width
                     y: box.height + 40 - height
                     transformOrigin: Item.Bottom
@@ -209,9 +215,9 @@ Item {
 
                 Item {
                     id: rightFigure
-                    readonly property real unit: root.hostHeight / 900
+                    readonly property real unit: root.figureHeight / 900
                     width: 420 * unit
-                    height: root.hostHeight
+                    height: root.figureHeight
                     x: 125 - width
                     y: box.height + 40 - height
                     transformOrigin: Item.Bottom
