@@ -58,7 +58,8 @@ Item {
             // In a room of its own it is as tall as its words, which a narrow room wraps more.
             height: placed ? Math.min(roomBottom - roomTop - nameOverhang, Math.max(360, wordsHeight)) : 360
             x: placed ? (rightGroup.visible ? roomLeft + arrowOverhang : roomLeft + hostOverhang) : (root.width - width) / 2
-            y: placed ? (roomTop + nameOverhang + roomBottom - height) / 2
+            // Standing, she stands on the room's floor, her head in view.
+            y: placed ? (standing ? roomBottom - height : (roomTop + nameOverhang + roomBottom - height) / 2)
                       : alignment === 0 ? root.height - 100 - height : alignment === 1 ? (root.height - height) / 2 : 125
 
             // The whole box, with the host, moves on when tapped.
