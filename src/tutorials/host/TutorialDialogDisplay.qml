@@ -49,7 +49,7 @@ Item {
             readonly property real hostOverhang: standing ? leftFigure.width - 125 + 25 : 165
             readonly property real arrowOverhang: 30
             readonly property real nameOverhang: name.height / 2
-            readonly property real wordsHeight: text.implicitHeight + (placed ? 48 : 80) + (disclaimer.visible ? 56 : 0)
+            readonly property real wordsHeight: text.implicitHeight + (placed ? 64 : 80) + (disclaimer.visible ? 56 : 0)
 
             // On a narrow screen it keeps clear of the side panels that a step may point at.
             // Standing, she leaves a wide room's words a wide box, so that they fit its height.
@@ -87,8 +87,8 @@ Item {
                         fill: parent
                         leftMargin: insetLeft
                         rightMargin: insetRight
-                        // A low room leaves the words what it can.
-                        topMargin: box.placed ? 24 : 40
+                        // Under her name; a low room leaves the words what it can below them.
+                        topMargin: 40
                         bottomMargin: disclaimer.visible ? 96 : box.placed ? 24 : 40
                     }
 
