@@ -136,7 +136,7 @@ void DesignHomeTutorialOverlay::ShowScreen(int screen) {
     case 8: Say(screen, Bottom, Left, false, true); break;
     case 9:
         // HISTORY stands in the footer, under a box at the bottom.
-        if (const Node history = HistoryButton()) dialogDisplay->PlaceNextIn(Tutorials::RoomAbove({history}));
+        PlaceIn([] { return Tutorials::RoomAbove(Tutorials::WhollyInView({HistoryButton()})); });
         Say(screen, Bottom, Right, false, true);
         break;
     case 10:
@@ -162,7 +162,7 @@ Routine DesignHomeTutorialOverlay::OpenAndSetupDesignHomeRoutine() {
 /// The room stands where the box speaks from: once it is in place, the box moves above it.
 void DesignHomeTutorialOverlay::SayAboveTheRoom() {
     if (!isOnTutorial || currentScreen != 1) return;
-    dialogDisplay->PlaceNextIn(Tutorials::RoomAbove(StarterPieces()));
+    PlaceIn([] { return Tutorials::RoomAbove(StarterPieces()); });
     Say(1, DialogAlignment::Bottom, HostAlignment::Right, false, true);
 }
 

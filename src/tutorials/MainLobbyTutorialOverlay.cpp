@@ -49,7 +49,7 @@ void MainLobbyTutorialOverlay::ShowScreen(int screen) {
             for (const Node& tile : shown)
                 HighlightObject(tile, false);
             // The cards fill the lobby's height: the box speaks from below them, the host stands over the tabs.
-            dialogDisplay->PlaceNextIn(Tutorials::RoomBelow(shown));
+            PlaceIn([shown] { return Tutorials::RoomBelow(Tutorials::WhollyInView(shown)); });
         }
         return show(HostAnimationOption::Wave);
     case 2:

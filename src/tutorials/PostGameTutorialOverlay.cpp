@@ -114,7 +114,7 @@ void PostGameTutorialOverlay::ShowScreen(int screen) {
         if (!IsGuest()) return EndTutorial();
         registerObject.SetActive(true);
         // Below the panel, and she stands clear of its buttons.
-        dialogDisplay->PlaceNextIn(Tutorials::RoomBelow({registerObject}));
+        PlaceIn([this] { return Tutorials::RoomBelow({registerObject}); });
         ShowDialog(screen, Bottom, Left, FullBody, Wave, NextOption::None, Default_Screen_2_Disclaimer_Text);
         break;
     case 3:

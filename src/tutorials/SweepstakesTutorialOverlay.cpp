@@ -38,7 +38,7 @@ void SweepstakesTutorialOverlay::Open() {
 
 void SweepstakesTutorialOverlay::ShowScreen(int screen) {
     // Its first words are about the giveaways, whose cards fill the page's height: the box speaks from below them.
-    if (screen == 0) dialogDisplay->PlaceNextIn(Tutorials::RoomBelow(Giveaways()));
+    if (screen == 0) PlaceIn([] { return Tutorials::RoomBelow(Giveaways()); });
     if (screen < std::ssize(screenTexts))
         ShowDialog(screen, DialogAlignment::Bottom, screen % 2 == 0 ? HostAlignment::Left : HostAlignment::Right,
                    HostVisualOption::FullBody, screen % 2 == 0 ? HostAnimationOption::Hips : HostAnimationOption::Wave,

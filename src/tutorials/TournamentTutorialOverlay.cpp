@@ -81,12 +81,14 @@ void TournamentTutorialOverlay::ShowScreen(int screen) {
 
 /// The cards fill the lobby's height, their ENTER NOW at the foot: the box speaks from below them.
 void TournamentTutorialOverlay::PlaceBelowTheCards() {
-    const auto lobby = TournamentLobby::Exist();
-    if (!lobby) return;
-    std::vector<Node> cards;
-    for (const auto& card : lobby->activeTournaments)
-        if (card) cards.push_back(card->GetNode());
-    dialogDisplay->PlaceNextIn(Tutorials::RoomBelow(Tutorials::WhollyInView(cards)));
+    PlaceIn([] {
+        const auto lobby = TournamentLobby::Exist();
+        std::vector<Node> cards;
+        if (lobby)
+            for (const auto& card : lobby->activeTournaments)
+                if (card) cards.push_back(card->GetNode());
+        return Tutorials::RoomBelow(Tutorials::WhollyInView(cards));
+    });
 }
 
 void TournamentTutorialOverlay::EndPartOne() {

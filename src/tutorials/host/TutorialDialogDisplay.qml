@@ -49,11 +49,12 @@ Item {
             readonly property real hostOverhang: standing ? leftFigure.width - 125 + 25 : 165
             readonly property real arrowOverhang: 30
             readonly property real nameOverhang: name.height / 2
+            readonly property real roomWidth: roomRight - roomLeft - hostOverhang - arrowOverhang
             readonly property real wordsHeight: text.implicitHeight + (placed ? 64 : 80) + (disclaimer.visible ? 56 : 0)
 
             // On a narrow screen it keeps clear of the side panels that a step may point at.
-            // Standing, she leaves a wide room's words a wide box, so that they fit its height.
-            width: placed ? Math.min(standing ? 2600 : 1200, roomRight - roomLeft - hostOverhang - arrowOverhang)
+            // Standing, she leaves the words the room's whole width, so that they fit a low room in fewer lines.
+            width: placed ? (standing ? roomWidth : Math.min(1200, roomWidth))
                           : Math.min(1640, root.width - 840)
             // In a room of its own it is as tall as its words, which a narrow room wraps more.
             height: placed ? Math.min(roomBottom - roomTop - nameOverhang, Math.max(360, wordsHeight)) : 360
