@@ -100,8 +100,8 @@ Rect Tutorials::RoomBelow(const std::vector<Node>& nodes) {
     float lowest = window.max.y;
     for (const Node& node : nodes)
         lowest = std::min(lowest, node.WorldBounds().min.y);
-    // Clear of the window's lower edge, which the box's button overhangs.
-    return {{window.min.x, window.min.y + roomGap / 3}, {window.max.x, lowest - roomGap}};
+    // Clear of the right edge, which the box's button reaches.
+    return {window.min, {window.max.x - roomGap / 3, lowest - roomGap}};
 }
 
 Rect Tutorials::RoomAbove(const std::vector<Node>& nodes) {
@@ -110,5 +110,5 @@ Rect Tutorials::RoomAbove(const std::vector<Node>& nodes) {
     float highest = window.min.y;
     for (const Node& node : nodes)
         highest = std::max(highest, node.WorldBounds().max.y);
-    return {{window.min.x, highest + roomGap}, window.max};
+    return {{window.min.x, highest + roomGap}, {window.max.x - roomGap / 3, window.max.y}};
 }

@@ -57,10 +57,12 @@ Item {
             width: placed ? (standing ? roomWidth : Math.min(1200, roomWidth))
                           : Math.min(1640, root.width - 840)
             // In a room of its own it is as tall as its words, which a narrow room wraps more.
-            height: placed ? Math.min(roomBottom - roomTop - nameOverhang, Math.max(360, wordsHeight)) : 360
+            height: placed ? Math.min(roomBottom - roomTop - nameOverhang - (standing ? arrowOverhang : 0),
+                                      Math.max(360, wordsHeight))
+                           : 360
             x: placed ? (rightGroup.visible ? roomLeft + arrowOverhang : roomLeft + hostOverhang) : (root.width - width) / 2
             // Standing, she stands on the room's floor, her head in view.
-            y: placed ? (standing ? roomBottom - height : (roomTop + nameOverhang + roomBottom - height) / 2)
+            y: placed ? (standing ? roomBottom - arrowOverhang - height : (roomTop + nameOverhang + roomBottom - height) / 2)
                       : alignment === 0 ? root.height - 100 - height : alignment === 1 ? (root.height - height) / 2 : 125
 
             // The whole box, with the host, moves on when tapped.
