@@ -295,10 +295,18 @@ const Tour tours[] = {
       StepOf<DesignHomeTutorialOverlay>("home", 9, History)}},
 };
 
-/// At 4:3, 16:9 and 21:9.
-class TutorialLayoutTest : public AppTest, public testing::WithParamInterface<std::tuple<int, int>> {
+struct Shape {
+    int width;
+    int height;
+};
+
+/// At 4:3, 16:9 and 21:9, and at the small windows of the first two, where the text wraps differently.
+constexpr Shape shapes[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}, {1024, 768}, {1280, 720}};
+
+class TutorialLayoutTest : public AppTest, public testing::WithParamInterface<std::tuple<int, Shape>> {
 protected:
-    TutorialLayoutTest() : AppTest({.player = "new", .width = std::get<1>(GetParam()), .height = 1080}) {
+    TutorialLayoutTest()
+        : AppTest({.player = "new", .width = std::get<1>(GetParam()).width, .height = std::get<1>(GetParam()).height}) {
         if (Current().staged) pilot.Stage(Current().staged);
     }
 
@@ -342,9 +350,11 @@ TEST_P(TutorialLayoutTest, EveryStepLeavesWhatItShowsWholeInTheWindowAndClearOfT
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialLayoutTest,
                          testing::Combine(testing::Range(0, static_cast<int>(std::size(tours))),
-                                          testing::Values(1440, 1920, 2520)),
+                                          testing::ValuesIn(shapes)),
                          [](const auto& info) {
-                             return Format("{0}_{1}", tours[std::get<0>(info.param)].name, std::get<1>(info.param));
+                             const Shape shape = std::get<1>(info.param);
+                             return Format("{0}_{1}x{2}", tours[std::get<0>(info.param)].name, shape.width,
+                                           shape.height);
                          });
 
 } // namespace
