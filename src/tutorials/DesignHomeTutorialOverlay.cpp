@@ -13,6 +13,7 @@
 #include "shell/loading/LoadingIndicatorOverlay.h"
 #include "shell/popups/PromptOverlay.h"
 #include "slots/engine/SlotsGameController.h"
+#include "tutorials/Tutorials.h"
 
 namespace {
 
@@ -53,6 +54,21 @@ Node FirstItemIcon() {
 Node SubmitButton() {
     const auto home = DesignHomeOverlay::Exist();
     return home ? home->submitButtonObject : Node();
+}
+
+/// What the starter room shows: the pieces in place.
+std::vector<Node> StarterPieces() {
+    const auto home = DesignHomeOverlay::Exist();
+    std::vector<Node> pieces;
+    if (home)
+        for (const auto& [kind, piece] : home->Furnitures())
+            if (piece && piece->GetNode().ActiveInHierarchy()) pieces.push_back(piece->GetNode());
+    return pieces;
+}
+
+Node HistoryButton() {
+    const auto home = DesignHomeOverlay::Exist();
+    return home ? home->GetNode().Get<Node>("historyButton") : Node();
 }
 
 } // namespace
@@ -118,7 +134,11 @@ void DesignHomeTutorialOverlay::ShowScreen(int screen) {
         scrimNextButton.SetInteractable(true);
         break;
     case 8: Say(screen, Bottom, Left, false, true); break;
-    case 9: Say(screen, Bottom, Right, false, true); break;
+    case 9:
+        // HISTORY stands in the footer, under a box at the bottom.
+        PlaceIn([] { return Tutorials::RoomAbove(Tutorials::WhollyInView({HistoryButton()})); });
+        Say(screen, Bottom, Right, false, true);
+        break;
     case 10:
         PromptOverlay::Instance()->Open("Good Luck!",
                                         "Play more to collect more furniture! Let's go back to the game now.",
@@ -136,6 +156,14 @@ Routine DesignHomeTutorialOverlay::OpenAndSetupDesignHomeRoutine() {
     for (const auto& [kind, style] : starterRoom)
         manager->AddFurniture(style, kind, 1);
     manager->AddFurniture(Modern, Sofa, 1);
+    if (const auto tutorial = Exist()) tutorial->SayAboveTheRoom();
+}
+
+/// The room stands where the box speaks from: once it is in place, the box moves above it.
+void DesignHomeTutorialOverlay::SayAboveTheRoom() {
+    if (!isOnTutorial || currentScreen != 1) return;
+    PlaceIn([] { return Tutorials::RoomAbove(StarterPieces()); });
+    Say(1, DialogAlignment::Bottom, HostAlignment::Right, false, true);
 }
 
 void DesignHomeTutorialOverlay::EndTutorial() {

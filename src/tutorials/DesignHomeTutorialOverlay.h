@@ -32,6 +32,7 @@ private:
     };
 
     void ShowScreen(int screen) override;
+    void SayAboveTheRoom();
     void Say(int screen, DialogAlignment box, HostAlignment side, bool asAvatar, bool withButton);
     void AwaitTap(int screen, const Node& target, DialogAlignment box, HostAlignment side, bool asAvatar);
     void StopListening();

@@ -39,12 +39,17 @@ void MainLobbyTutorialOverlay::ShowScreen(int screen) {
     case 0: TopBarHUD::Instance()->HideFeaturedContent(); return show(HostAnimationOption::Hips);
     case 1:
         if (lobby) {
-            // The first four of them on screen: the list also holds cards that are not games.
+            // The first four of them: the list also holds cards that are not games.
             std::vector<Node> tiles = lobby->tutorialItemsToHighlight;
             std::ranges::sort(tiles, {}, &Node::SiblingIndex);
-            for (const Node& tile : tiles | std::views::take(tilesToLift))
-                HighlightObject(tile, false);
+            tiles.resize(std::min<size_t>(tiles.size(), tilesToLift));
             if (!tiles.empty()) Tutorials::ScrollIntoView(tiles.front());
+            // Those that a narrow window cuts off stay down: a card lifted half out of view is no game to point at.
+            const std::vector<Node> shown = Tutorials::WhollyInView(tiles);
+            for (const Node& tile : shown)
+                HighlightObject(tile, false);
+            // The cards fill the lobby's height: the box speaks from below them, the host stands over the tabs.
+            PlaceIn([shown] { return Tutorials::RoomBelow(Tutorials::WhollyInView(shown)); });
         }
         return show(HostAnimationOption::Wave);
     case 2:

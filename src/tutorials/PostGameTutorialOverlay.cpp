@@ -10,6 +10,7 @@
 #include "shell/assets/SpriteStorage.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/popups/PromptQuestionOverlay.h"
+#include "tutorials/Tutorials.h"
 
 namespace {
 
@@ -111,8 +112,10 @@ void PostGameTutorialOverlay::ShowScreen(int screen) {
         TopBarHUD::Instance()->HideToast();
         ResetHighlightedObject(Toast());
         if (!IsGuest()) return EndTutorial();
-        ShowDialog(screen, Bottom, Left, FullBody, Wave, NextOption::None, Default_Screen_2_Disclaimer_Text);
         registerObject.SetActive(true);
+        // Below the panel, and she stands clear of its buttons.
+        PlaceIn([this] { return Tutorials::RoomBelow({registerObject}); });
+        ShowDialog(screen, Bottom, Left, FullBody, Wave, NextOption::None, Default_Screen_2_Disclaimer_Text);
         break;
     case 3:
         registerObject.SetActive(false);

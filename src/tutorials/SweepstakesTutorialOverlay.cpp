@@ -3,10 +3,27 @@
 #include "bingo/BingoDataManager.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "lobby/topbar/rewards/ToastNotification.h"
+#include "prizes/sweepstakes/SweepstakesItem.h"
+#include "prizes/sweepstakes/SweepstakesLobby.h"
 #include "services/events/EventManager.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/assets/SpriteStorage.h"
 #include "tutorials/PostGameTutorialOverlay.h"
+#include "tutorials/Tutorials.h"
+
+namespace {
+
+std::vector<Node> Giveaways() {
+    const auto lobby = SweepstakesLobby::Exist();
+    if (!lobby) return {};
+    std::vector<Node> cards;
+    for (const auto& card :
+         lobby->GetNode().Get<Node>("m_sweepstakesListParent").GetComponentsInChildren<SweepstakesItem>())
+        if (card) cards.push_back(card->GetNode());
+    return Tutorials::WhollyInView(cards);
+}
+
+} // namespace
 
 void SweepstakesTutorialOverlay::Open() {
     TutorialOverlay::Open();
@@ -20,6 +37,8 @@ void SweepstakesTutorialOverlay::Open() {
 }
 
 void SweepstakesTutorialOverlay::ShowScreen(int screen) {
+    // Its first words are about the giveaways, whose cards fill the page's height: the box speaks from below them.
+    if (screen == 0) PlaceIn([] { return Tutorials::RoomBelow(Giveaways()); });
     if (screen < std::ssize(screenTexts))
         ShowDialog(screen, DialogAlignment::Bottom, screen % 2 == 0 ? HostAlignment::Left : HostAlignment::Right,
                    HostVisualOption::FullBody, screen % 2 == 0 ? HostAnimationOption::Hips : HostAnimationOption::Wave,

@@ -5,6 +5,7 @@
 #include "services/settings/RemoteSettings.h"
 #include "slots/view/hud/SlotsHUD.h"
 #include "tournaments/TournamentLobby.h"
+#include "tournaments/cards/TournamentItem.h"
 #include "tutorials/Tutorials.h"
 
 void TournamentTutorialOverlay::Open() {
@@ -52,10 +53,13 @@ void TournamentTutorialOverlay::ShowScreen(int screen) {
     switch (screen) {
     case 0:
         TopBarHUD::Instance()->HideFeaturedContent();
+        PlaceBelowTheCards();
         return ShowDialog(screen, DialogAlignment::Bottom, HostAlignment::Left, HostVisualOption::FullBody,
                           HostAnimationOption::Wave, NextOption::Button);
     case 1:
-        return ShowDialog(screen, DialogAlignment::Bottom, HostAlignment::Right, HostVisualOption::FullBody,
+        // On the right she would stand over the cards and their ENTER NOW; on the left, over the tabs.
+        PlaceBelowTheCards();
+        return ShowDialog(screen, DialogAlignment::Bottom, HostAlignment::Left, HostVisualOption::FullBody,
                           HostAnimationOption::Hips, NextOption::Button);
     case 2: return EndPartOne();
     case 3:
@@ -73,6 +77,18 @@ void TournamentTutorialOverlay::ShowScreen(int screen) {
     case 6: ResetHighlightedObject(panel); return EndTutorial();
     default: return;
     }
+}
+
+/// The cards fill the lobby's height, their ENTER NOW at the foot: the box speaks from below them.
+void TournamentTutorialOverlay::PlaceBelowTheCards() {
+    PlaceIn([] {
+        const auto lobby = TournamentLobby::Exist();
+        std::vector<Node> cards;
+        if (lobby)
+            for (const auto& card : lobby->activeTournaments)
+                if (card) cards.push_back(card->GetNode());
+        return Tutorials::RoomBelow(Tutorials::WhollyInView(cards));
+    });
 }
 
 void TournamentTutorialOverlay::EndPartOne() {

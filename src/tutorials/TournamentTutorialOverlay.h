@@ -45,6 +45,7 @@ private:
     Routine StartWhenMachineIsReady();
     void ShowScreen(int screen) override;
     void LiftBetControls(bool lifted);
+    void PlaceBelowTheCards();
 
     RoutineHandle m_waitForMachine;
 };

@@ -6,6 +6,7 @@
 #include "tutorials/host/TutorialDialogDisplay.h"
 
 #include <algorithm>
+#include <functional>
 
 /// What every tutorial shares: a full-screen layer over an area, with the host's box, that walks a new player through
 /// the area screen by screen and lifts the area's own controls above its scrim. Its template is a `TutorialScreen`.
@@ -91,6 +92,15 @@ protected:
                                     TutorialDialogDisplay::defaultTimer, std::move(disclaimer));
     }
 
+    /// The next box stands in the part of the screen that `room` gives (world units), and follows it while this
+    /// screen shows: the lists that it speaks of may still be settling, or scroll.
+    void PlaceIn(std::function<Rect()> room) {
+        dialogDisplay->PlaceNextIn(room());
+        m_room = std::move(room);
+        m_followingRoom.Stop();
+        m_followingRoom = this->StartRoutine(FollowRoom(currentScreen));
+    }
+
     static bool IsFlagSet(const std::string& key) { return Preferences::GetInt(key) == 1; }
     static void SetFlag(const std::string& key) { Preferences::SetInt(key, 1); }
 
@@ -103,6 +113,17 @@ protected:
     Button scrimNextButton{this, "scrimNextButton", [this] { NextScreen(); }};
 
 private:
+    Routine FollowRoom(int screen) {
+        while (isOnTutorial && currentScreen == screen) {
+            co_await NextFrame();
+            // A box that fades may still hold the screen before.
+            if (dialogDisplay && !dialogDisplay->IsAnimating() && currentScreen == screen)
+                dialogDisplay->MoveTo(m_room());
+        }
+    }
+
+    std::function<Rect()> m_room;
+    RoutineHandle m_followingRoom;
     const int liftedOrder = this->Field("liftedOrder");
     const int dialogOrder = this->Field("dialogOrder");
     const bool m_dropsAtEndOfFrame;

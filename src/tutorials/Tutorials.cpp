@@ -1,6 +1,7 @@
 #include "tutorials/Tutorials.h"
 
 #include "engine/Node.h"
+#include "engine/world/Camera.h"
 #include "platform/Preferences.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "slots/engine/SlotsGameController.h"
@@ -15,6 +16,13 @@
 #include "tutorials/TournamentTutorialOverlay.h"
 
 namespace {
+
+/// Between a box and what it must leave whole, in world units.
+constexpr float roomGap = 0.15f;
+
+Rect Window() {
+    return {Camera::ViewportToWorld({0, 0}), Camera::ViewportToWorld({1, 1})};
+}
 
 template <class... Overlays>
 bool AnyRuns() {
@@ -69,4 +77,38 @@ void Tutorials::ScrollIntoView(const Node& node) {
         within("contentX", "originX", "contentWidth", "width", offset.x);
         within("contentY", "originY", "contentHeight", "height", -offset.y);
     }
+}
+
+std::vector<Node> Tutorials::WhollyInView(const std::vector<Node>& nodes) {
+    const Rect window = Window();
+    // A node that ends on the window's edge is in it.
+    constexpr float slack = 0.01f;
+    std::vector<Node> shown;
+    for (const Node& node : nodes) {
+        const Rect bounds = node.WorldBounds();
+        if (node && node.ActiveInHierarchy() && bounds.min.x >= window.min.x - slack &&
+            bounds.max.x <= window.max.x + slack && bounds.min.y >= window.min.y - slack &&
+            bounds.max.y <= window.max.y + slack)
+            shown.push_back(node);
+    }
+    return shown;
+}
+
+Rect Tutorials::RoomBelow(const std::vector<Node>& nodes) {
+    if (nodes.empty()) return {};
+    const Rect window = Window();
+    float lowest = window.max.y;
+    for (const Node& node : nodes)
+        lowest = std::min(lowest, node.WorldBounds().min.y);
+    // Clear of the right edge, which the box's button reaches.
+    return {window.min, {window.max.x - roomGap / 3, lowest - roomGap}};
+}
+
+Rect Tutorials::RoomAbove(const std::vector<Node>& nodes) {
+    if (nodes.empty()) return {};
+    const Rect window = Window();
+    float highest = window.min.y;
+    for (const Node& node : nodes)
+        highest = std::max(highest, node.WorldBounds().max.y);
+    return {{window.min.x, highest + roomGap}, {window.max.x - roomGap / 3, window.max.y}};
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "core/Geometry.h"
+
 class Node;
 
 namespace Tutorials {
@@ -13,6 +17,12 @@ bool IsMachineLoading();
 bool IsMachineReady();
 /// Scrolls every list that holds the node until the node's centre is in view.
 void ScrollIntoView(const Node& node);
+/// Those of the nodes that are shown and that the window shows whole.
+std::vector<Node> WhollyInView(const std::vector<Node>& nodes);
+/// The band across the window below all of the nodes: where a box that speaks of a row of cards leaves them whole.
+Rect RoomBelow(const std::vector<Node>& nodes);
+/// The band across the window above all of the nodes.
+Rect RoomAbove(const std::vector<Node>& nodes);
 /// Stores every done flag, as on a device that has been through them all.
 void MarkAllDone();
 

@@ -1,3 +1,4 @@
+#include "engine/world/Camera.h"
 #include "lobby/machines/ThemeButton.h"
 #include "lobby/main/MainLobbyOverlay.h"
 #include "lobby/topbar/TopBarHUD.h"
@@ -13,6 +14,7 @@
 #include "slots/view/cells/SlotsCell.h"
 #include "slots/view/hud/SlotsHUD.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/Layout.h"
 #include "tests/support/PilotProcess.h"
 #include "tournaments/TournamentLobby.h"
 #include "tutorials/MainLobbyTutorialOverlay.h"
@@ -64,17 +66,22 @@ TEST_F(TutorialJourney, TheWelcomeLiftsTheFirstFourCardsAndThenLetsAHeldLinkRun)
             if (card.IsLifted()) places.push_back(card.SiblingIndex());
         return places;
     };
-    std::vector<int> games;
-    for (const Node& card : MainLobbyOverlay::Instance()->tutorialItemsToHighlight)
-        games.push_back(card.SiblingIndex());
-    std::ranges::sort(games);
-    ASSERT_GT(games.size(), 4u);
-    EXPECT_THAT(lifted(), testing::UnorderedElementsAreArray(games.begin(), games.begin() + 4));
+    std::vector<Node> cards = MainLobbyOverlay::Instance()->tutorialItemsToHighlight;
+    std::ranges::sort(cards, {}, &Node::SiblingIndex);
+    ASSERT_GT(cards.size(), 4u);
+    // Of the first four, those that the window shows whole: one cut off at its edge stays down.
+    const Rect window{Camera::ViewportToWorld({0, 0}), Camera::ViewportToWorld({1, 1})};
+    std::vector<int> shown;
+    for (const Node& card : cards | std::views::take(4))
+        if (Encloses(window, card.WorldBounds())) shown.push_back(card.SiblingIndex());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_THAT(lifted(), testing::UnorderedElementsAreArray(shown));
+    const size_t games = cards.size();
 
     // A rebuilt list lifts all its games, and all of them drop.
     MainLobbyOverlay::Instance()->StartRoutine(MainLobbyOverlay::Instance()->UpdateWhatsHot());
     pilot.Wait(1);
-    EXPECT_EQ(lifted().size(), games.size());
+    EXPECT_EQ(lifted().size(), games);
     Next();
     EXPECT_THAT(lifted(), testing::IsEmpty());
     EXPECT_FALSE(pilot.Sees("SettingsOverlay"));

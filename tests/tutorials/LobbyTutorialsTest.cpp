@@ -7,19 +7,14 @@
 #include "bingo/round/panels/BingoPrizeController.h"
 #include "lobby/main/MainLobbyOverlay.h"
 #include "lobby/topbar/TopBarHUD.h"
-#include "lobby/topbar/rewards/ToastNotification.h"
 #include "platform/Preferences.h"
-#include "prizes/sweepstakes/SweepstakesLobby.h"
-#include "slots/engine/SlotsSession.h"
 #include "slots/view/hud/SlotsHUD.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/Layout.h"
 #include "tools/pilot/BingoPlay.h"
-#include "tournaments/TournamentHUD.h"
 #include "tournaments/TournamentLobby.h"
 #include "tutorials/BingoTutorialOverlay.h"
 #include "tutorials/MainLobbyTutorialOverlay.h"
-#include "tutorials/SweepstakesTutorialOverlay.h"
 #include "tutorials/TournamentTutorialOverlay.h"
 
 namespace {
@@ -96,9 +91,9 @@ TEST_F(LobbyTutorialsTest, BackInTheLobbyTheTournamentScreensPassOverTheMachineT
 }
 
 /// At 4:3, 16:9 and 21:9.
-class TutorialLayoutTest : public AppTest, public testing::WithParamInterface<int> {
+class BingoTutorialShapesTest : public AppTest, public testing::WithParamInterface<int> {
 protected:
-    TutorialLayoutTest() : AppTest({.width = GetParam(), .height = 1080}) {}
+    BingoTutorialShapesTest() : AppTest({.width = GetParam(), .height = 1080}) {}
 
     void TapThrough(int screens) {
         for (int screen = 0; screen < screens; ++screen) {
@@ -108,27 +103,7 @@ protected:
     }
 };
 
-TEST_P(TutorialLayoutTest, TheBoxThatPointsAtTheStandingsLeavesThemInView) {
-    pilot.LaunchAndLoad();
-    pilot.Tap("TOURNAMENTS");
-    pilot.Tap("ENTER NOW");
-    pilot.Until("TournamentHUD");
-    pilot.UntilGone("LoadingOverlay");
-    TournamentTutorialOverlay::Instance()->Open();
-    // Its second screen speaks of the standings beside the reels.
-    pilot.Wait(0.5);
-    pilot.Tap("TutorialDialogDisplay.dialogButton");
-    pilot.Wait(1);
-    const Rect box = TournamentTutorialOverlay::Instance()
-                         ->GetNode()
-                         .Get<Node>("dialogDisplay")
-                         .Get<Node>("dialogRect")
-                         .WorldBounds();
-    const Rect standings = SlotsSession::TournamentPanel()->GetNode().Get<Node>("leftPanel").WorldBounds();
-    EXPECT_FALSE(Overlap(box, standings));
-}
-
-TEST_P(TutorialLayoutTest, TheBingoDemonstrationSpeaksBesideTheCardAndLeavesTheHopperAndThePrizeInView) {
+TEST_P(BingoTutorialShapesTest, TheBingoDemonstrationSpeaksBesideTheCardAndLeavesTheHopperAndThePrizeInView) {
     pilot.LaunchAndLoad();
     Preferences::DeleteKey("bingo_tutorial_p2");
     BingoPlay::Join(pilot, 1);
@@ -152,23 +127,7 @@ TEST_P(TutorialLayoutTest, TheBingoDemonstrationSpeaksBesideTheCardAndLeavesTheH
     }
 }
 
-TEST_P(TutorialLayoutTest, TheToastThatTheSweepstakesTutorialShowsLeavesThePageTitleAndTabsInView) {
-    pilot.LaunchAndLoad();
-    Preferences::DeleteKey("sweepstakes_tutorial");
-    pilot.Tap("PRIZES");
-    pilot.Until("SweepstakesTutorialOverlay");
-    TapThrough(3);
-    pilot.Until("PLAY TO EARN");
-    pilot.Wait(1);
-    const Rect toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("board").WorldBounds();
-    const Node page = SweepstakesLobby::Exist()->GetNode();
-    for (const char* shown : {"m_headerText", "sweepstakesButton", "historyButton", "winnersButton"})
-        EXPECT_FALSE(Overlap(toast, page.Get<Node>(shown).WorldBounds())) << shown;
-    for (const Rect& part : HostParts(SweepstakesTutorialOverlay::Instance()->GetNode().Get<Node>("dialogDisplay")))
-        EXPECT_FALSE(Overlap(toast, part));
-}
-
-TEST_P(TutorialLayoutTest, TheBingoLobbyAsksForPlayNowBesideItsTile) {
+TEST_P(BingoTutorialShapesTest, TheBingoLobbyAsksForPlayNowBesideItsTile) {
     pilot.LaunchAndLoad();
     Preferences::DeleteKey("bingo_tutorial_p1");
     Preferences::DeleteKey("bingo_tutorial_p2");
@@ -182,6 +141,6 @@ TEST_P(TutorialLayoutTest, TheBingoLobbyAsksForPlayNowBesideItsTile) {
         EXPECT_FALSE(Overlap(part, tile));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TutorialLayoutTest, testing::Values(1440, 1920, 2520));
+INSTANTIATE_TEST_SUITE_P(Shapes, BingoTutorialShapesTest, testing::Values(1440, 1920, 2520));
 
 } // namespace

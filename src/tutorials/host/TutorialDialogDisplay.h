@@ -22,6 +22,11 @@ public:
     /// The next box stands in this part of the screen (world units), as tall as its text: beside what it must leave
     /// whole. Without one it stands in its row across the screen.
     void PlaceNextIn(Rect room) { nextRoom = room; }
+    /// Moves the box that shows into another room, as what it stands beside moves.
+    void MoveTo(Rect p_room) {
+        room = p_room;
+        PlaceBox();
+    }
     void HideDialog();
     /// Ignored while the box fades.
     void OnNext();

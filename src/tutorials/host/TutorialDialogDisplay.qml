@@ -23,6 +23,8 @@ Item {
     property alias disclaimerText: disclaimerLabel
 
     property real hostHeight: 760
+    // In a room of its own the box is low, and she stands smaller beside it, clear of what it speaks of.
+    readonly property real figureHeight: box.placed ? 0.88 * hostHeight : hostHeight
 
     anchors.fill: parent
 
@@ -41,19 +43,26 @@ Item {
             property real roomRight: 0
             property real roomBottom: 0
             readonly property bool placed: roomRight > roomLeft
-            // What stands out of the box: her avatar on her side, the arrow on the other, the name above.
-            readonly property real hostOverhang: 165
+            // What stands out of the box: her figure or avatar on her side, the arrow on the other, the name above.
+            readonly property bool standing: leftGroup.visible ? leftFigure.visible : rightFigure.visible
+            // The figure sways a little about her feet.
+            readonly property real hostOverhang: standing ? leftFigure.width - 125 + 25 : 165
             readonly property real arrowOverhang: 30
             readonly property real nameOverhang: name.height / 2
-            readonly property real wordsHeight: text.implicitHeight + 80 + (disclaimer.visible ? 56 : 0)
+            readonly property real roomWidth: roomRight - roomLeft - hostOverhang - arrowOverhang
+            readonly property real wordsHeight: text.implicitHeight + (placed ? 64 : 80) + (disclaimer.visible ? 56 : 0)
 
             // On a narrow screen it keeps clear of the side panels that a step may point at.
-            width: placed ? Math.min(1200, roomRight - roomLeft - hostOverhang - arrowOverhang)
+            // Standing, she leaves the words the room's whole width, so that they fit a low room in fewer lines.
+            width: placed ? (standing ? roomWidth : Math.min(1200, roomWidth))
                           : Math.min(1640, root.width - 840)
             // In a room of its own it is as tall as its words, which a narrow room wraps more.
-            height: placed ? Math.min(roomBottom - roomTop - nameOverhang, Math.max(360, wordsHeight)) : 360
+            height: placed ? Math.min(roomBottom - roomTop - nameOverhang - (standing ? arrowOverhang : 0),
+                                      Math.max(360, wordsHeight))
+                           : 360
             x: placed ? (rightGroup.visible ? roomLeft + arrowOverhang : roomLeft + hostOverhang) : (root.width - width) / 2
-            y: placed ? (roomTop + nameOverhang + roomBottom - height) / 2
+            // Standing, she stands on the room's floor, her head in view.
+            y: placed ? (standing ? roomBottom - arrowOverhang - height : (roomTop + nameOverhang + roomBottom - height) / 2)
                       : alignment === 0 ? root.height - 100 - height : alignment === 1 ? (root.height - height) / 2 : 125
 
             // The whole box, with the host, moves on when tapped.
@@ -81,8 +90,9 @@ Item {
                         fill: parent
                         leftMargin: insetLeft
                         rightMargin: insetRight
+                        // Under her name; a low room leaves the words what it can below them.
                         topMargin: 40
-                        bottomMargin: disclaimer.visible ? 96 : 40
+                        bottomMargin: disclaimer.visible ? 96 : box.placed ? 24 : 40
                     }
 
                     Body {
@@ -133,9 +143,9 @@ Item {
 
                 Item {
                     id: leftFigure
-                    readonly property real unit: root.hostHeight / 900
+                    readonly property real unit: root.figureHeight / 900
                     width: 420 * unit
-                    height: root.hostHeight
+                    height: root.figureHeight
                     x: 125 - width
                     y: box.height + 40 - height
                     transformOrigin: Item.Bottom
@@ -209,9 +219,9 @@ Item {
 
                 Item {
                     id: rightFigure
-                    readonly property real unit: root.hostHeight / 900
+                    readonly property real unit: root.figureHeight / 900
                     width: 420 * unit
-                    height: root.hostHeight
+                    height: root.figureHeight
                     x: 125 - width
                     y: box.height + 40 - height
                     transformOrigin: Item.Bottom
