@@ -72,6 +72,11 @@ void TutorialDialogDisplay::SetDialog() {
     disclaimerObject.SetActive(!disclaimer.empty());
 }
 
+float TutorialDialogDisplay::WidestRoom() const {
+    const float worldWidth = Camera::ViewportToWorld({1, 0}).x - Camera::ViewportToWorld({0, 0}).x;
+    return dialogRect.Get<float>("widestRoom") / Camera::CanvasSize().x * worldWidth;
+}
+
 void TutorialDialogDisplay::PlaceBox() {
     const Vector2 canvas = Camera::CanvasSize();
     const auto toCanvas = [&](Vector2 world) {

@@ -46,9 +46,11 @@ Item {
             readonly property real arrowOverhang: 30
             readonly property real nameOverhang: name.height / 2
             readonly property real wordsHeight: text.implicitHeight + 80 + (disclaimer.visible ? 56 : 0)
+            // The most of a room that it takes, with its host and arrow.
+            readonly property real widestRoom: 1200 + hostOverhang + arrowOverhang
 
             // On a narrow screen it keeps clear of the side panels that a step may point at.
-            width: placed ? Math.min(1200, roomRight - roomLeft - hostOverhang - arrowOverhang)
+            width: placed ? Math.min(widestRoom, roomRight - roomLeft) - hostOverhang - arrowOverhang
                           : Math.min(1640, root.width - 840)
             // In a room of its own it is as tall as its words, which a narrow room wraps more.
             height: placed ? Math.min(roomBottom - roomTop - nameOverhang, Math.max(360, wordsHeight)) : 360
