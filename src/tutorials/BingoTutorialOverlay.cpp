@@ -365,8 +365,8 @@ Routine BingoTutorialOverlay::SayUnderChoices() {
     const auto menu = BingoMenuOverlay::Exist();
     if (!menu || currentScreen != cardChoiceScreen) co_return;
     menu->GetNode().RebuildLayout();
-    dialogDisplay->PlaceNextIn(
-        RoomUnderChoices(menu->GetNode().Get<std::vector<Node>>("cardButtons"), dialogDisplay->WidestRoom()));
+    dialogDisplay->PlaceNextIn(RoomUnderChoices(menu->GetNode().Get<std::vector<Node>>("cardButtons"),
+                                                dialogDisplay->WidestRoom(HostAnimationOption::Wave)));
     Say(cardChoiceScreen, DialogAlignment::Center, HostAlignment::Right, HostAnimationOption::Wave,
         HostVisualOption::Avatar);
 }
@@ -393,7 +393,7 @@ void BingoTutorialOverlay::SayBesideTiles(int screen, HostAlignment side, HostAn
     const std::vector<Node> tiles = LiftedTiles();
     if (!tiles.empty()) {
         Reveal(tiles);
-        dialogDisplay->PlaceNextIn(RoomBesideTiles(tiles, dialogDisplay->WidestRoom()));
+        dialogDisplay->PlaceNextIn(RoomBesideTiles(tiles, dialogDisplay->WidestRoom(animation)));
     }
     ShowDialog(screen, tiles.empty() ? DialogAlignment::Bottom : DialogAlignment::Center, side,
                tiles.empty() ? HostVisualOption::FullBody : HostVisualOption::Avatar, animation, next);

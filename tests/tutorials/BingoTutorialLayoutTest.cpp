@@ -113,6 +113,24 @@ TEST_P(BingoTutorialLayoutTest, EveryStepLeavesWhatItShowsInViewAndUncovered) {
     ExpectInView(choices);
 }
 
+// Where no bingo tournament runs, the lobby speaks of each of the first three tiles in turn, the middle one too.
+TEST_P(BingoTutorialLayoutTest, WithoutTournamentsEachTileInTurnStaysInViewAndUncovered) {
+    MarkDoneBut({"bingo_tutorial"});
+    pilot.LaunchAndLoad();
+    pilot.Tap("BINGO");
+    pilot.Until("BingoTutorialOverlay");
+    pilot.Until("the tiles", [] { return BingoLobby::Exist() && BingoLobby::Exist()->bingoItems.size() > 2; });
+    Tutorial()->isBingoTournaments = false;
+    Tutorial()->screenTexts = BingoTutorialOverlay::Default_Screen_Texts;
+    for (const size_t tile : {0, 1, 2}) {
+        Continue();
+        const Shown tiles = LiftedTiles();
+        ASSERT_EQ(tiles.size(), 1u);
+        EXPECT_EQ(tiles.front().second, BingoLobby::Exist()->bingoItems.at(tile)->GetNode());
+        ExpectInView(tiles);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, BingoTutorialLayoutTest,
                          testing::Values(Size{1024, 768}, Size{1440, 1080}, Size{1280, 720}, Size{1920, 1080},
                                          Size{2520, 1080}),

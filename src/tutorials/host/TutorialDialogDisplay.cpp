@@ -72,9 +72,12 @@ void TutorialDialogDisplay::SetDialog() {
     disclaimerObject.SetActive(!disclaimer.empty());
 }
 
-float TutorialDialogDisplay::WidestRoom() const {
+float TutorialDialogDisplay::WidestRoom(HostAnimationOption animation) const {
     const float worldWidth = Camera::ViewportToWorld({1, 0}).x - Camera::ViewportToWorld({0, 0}).x;
-    return dialogRect.Get<float>("widestRoom") / Camera::CanvasSize().x * worldWidth;
+    const float host =
+        dialogRect.Get<float>(animation == HostAnimationOption::Wave ? "wavingOverhang" : "restingOverhang");
+    const float widest = dialogRect.Get<float>("widestWords") + host + dialogRect.Get<float>("arrowOverhang");
+    return widest / Camera::CanvasSize().x * worldWidth;
 }
 
 void TutorialDialogDisplay::PlaceBox() {

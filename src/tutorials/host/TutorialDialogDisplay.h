@@ -22,8 +22,8 @@ public:
     /// The next box stands in this part of the screen (world units), as tall as its text: beside what it must leave
     /// whole. Without one it stands in its row across the screen.
     void PlaceNextIn(Rect room) { nextRoom = room; }
-    /// World units: of a wider room the box, with its host, takes the left part only.
-    float WidestRoom() const;
+    /// World units: of a wider room the box, with its host so moving, takes the left part only.
+    float WidestRoom(HostAnimationOption animation) const;
     void HideDialog();
     /// Ignored while the box fades.
     void OnNext();

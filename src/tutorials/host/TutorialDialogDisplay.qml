@@ -41,16 +41,19 @@ Item {
             property real roomRight: 0
             property real roomBottom: 0
             readonly property bool placed: roomRight > roomLeft
-            // What stands out of the box: her avatar on her side, the arrow on the other, the name above.
-            readonly property real hostOverhang: 165
+            // What stands out of the box: her avatar on her side, further with the hand that she waves, the arrow on
+            // the other, the name above.
+            readonly property real restingOverhang: 165
+            readonly property real wavingOverhang: 245
+            readonly property real hostOverhang: (rightGroup.visible ? rightMotion : leftMotion).current === "Wave"
+                                                 ? wavingOverhang : restingOverhang
             readonly property real arrowOverhang: 30
             readonly property real nameOverhang: name.height / 2
             readonly property real wordsHeight: text.implicitHeight + 80 + (disclaimer.visible ? 56 : 0)
-            // The most of a room that it takes, with its host and arrow.
-            readonly property real widestRoom: 1200 + hostOverhang + arrowOverhang
+            readonly property real widestWords: 1200
 
             // On a narrow screen it keeps clear of the side panels that a step may point at.
-            width: placed ? Math.min(widestRoom, roomRight - roomLeft) - hostOverhang - arrowOverhang
+            width: placed ? Math.min(widestWords, roomRight - roomLeft - hostOverhang - arrowOverhang)
                           : Math.min(1640, root.width - 840)
             // In a room of its own it is as tall as its words, which a narrow room wraps more.
             height: placed ? Math.min(roomBottom - roomTop - nameOverhang, Math.max(360, wordsHeight)) : 360
@@ -105,7 +108,8 @@ Item {
                     width: tag.width
                     height: tag.height
 
-                    Ribbon { id: tag; text: "IVRA"; size: 44; tint: Style.violet }
+                    // Within a narrow box too, which a step may have put beside what it shows.
+                    Ribbon { id: tag; text: "IVRA"; size: 44; tint: Style.violet; maximumWidth: box.width - name.x }
                 }
                 Item {
                     id: arrow
