@@ -9,11 +9,14 @@
 #include "bingo/round/balls/BingoBallController.h"
 #include "bingo/round/cards/BingoCard.h"
 #include "bingo/round/panels/BingoPrizeController.h"
+#include "engine/Tween.h"
 #include "engine/world/Camera.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "services/events/EventManager.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/support/Profile.h"
+
+#include <ranges>
 
 namespace {
 
@@ -66,11 +69,54 @@ Node BallController() {
 /// World units between the box and what it must leave whole.
 constexpr float roomGap = 0.2f;
 
-/// Right of a lobby tile, as tall as it: a box across the top would hide the tile's name.
-Rect RoomBesideTile(const Node& tile) {
-    const Rect bounds = tile.WorldBounds();
-    const float right = Camera::ViewportToWorld({1, 1}).x;
-    return {{bounds.max.x + roomGap, bounds.min.y}, {right - roomGap, bounds.max.y}};
+Rect ScreenRect() {
+    return {Camera::ViewportToWorld({0, 0}), Camera::ViewportToWorld({1, 1})};
+}
+
+Rect Around(const std::vector<Node>& nodes) {
+    Rect around = nodes.front().WorldBounds();
+    for (const Node& node : nodes) {
+        const Rect bounds = node.WorldBounds();
+        around.min = {std::min(around.min.x, bounds.min.x), std::min(around.min.y, bounds.min.y)};
+        around.max = {std::max(around.max.x, bounds.max.x), std::max(around.max.y, bounds.max.y)};
+    }
+    return around;
+}
+
+/// The lobby's tiles that the step has lifted.
+std::vector<Node> LiftedTiles() {
+    std::vector<Node> lifted;
+    if (const auto lobby = BingoLobby::Exist())
+        for (const auto& tile : lobby->bingoItems)
+            if (tile && tile->GetNode().IsLifted()) lifted.push_back(tile->GetNode());
+    return lifted;
+}
+
+/// Scrolls the lobby so that the tiles stand wholly in the window, the first of them at least.
+void Reveal(const std::vector<Node>& tiles) {
+    if (const auto lobby = BingoLobby::Exist())
+        for (const Node& tile : tiles | std::views::reverse)
+            lobby->bingoListScroll.Reveal(tile, roomGap);
+}
+
+/// Beside the tiles, as tall as they are, on the side with more room and no further from them than the box needs: a
+/// box across the bottom would hide their prizes and buttons.
+Rect RoomBesideTiles(const std::vector<Node>& tiles, float widest) {
+    const Rect shown = Around(tiles);
+    const Rect screen = ScreenRect();
+    if (screen.max.x - shown.max.x >= shown.min.x - screen.min.x)
+        return {{shown.max.x + roomGap, shown.min.y},
+                {std::min(screen.max.x - roomGap, shown.max.x + widest), shown.max.y}};
+    return {{std::max(screen.min.x + roomGap, shown.min.x - widest), shown.min.y},
+            {shown.min.x - roomGap, shown.max.y}};
+}
+
+/// Under the card choices, at their middle, where the bets are: standing beside the box, she would cover the last one.
+Rect RoomUnderChoices(const std::vector<Node>& choices, float widest) {
+    const Rect shown = Around(choices);
+    const float middle = shown.Center().x;
+    const float half = std::min(widest, shown.Size().x) / 2;
+    return {{middle - half, ScreenRect().min.y + roomGap}, {middle + half, shown.min.y - roomGap}};
 }
 
 /// Left of the first card, under the prize panel and the bingos left, and above the hopper where that lies low: a box
@@ -79,7 +125,7 @@ Rect RoomBesideCard() {
     const auto game = Game();
     const Node card = FirstCardHolder();
     if (!game || !card) return {};
-    const Rect screen{Camera::ViewportToWorld({0, 0}), Camera::ViewportToWorld({1, 1})};
+    const Rect screen = ScreenRect();
     const Node prizes = game->m_prizeController->GetNode();
     const float top = std::min(Node(game->m_prizeController->prizePanelBG).WorldBounds().min.y,
                                prizes.Get<Node>("remainingPrizesText").WorldBounds().min.y);
@@ -188,17 +234,17 @@ void BingoTutorialOverlay::ShowLobbyScreen(int screen) {
         TopBarHUD::Instance()->HideFeaturedContent();
         break;
     case 1:
-        Say(screen, Bottom, Right, Hips);
         HighlightObject(TileNode(0), false);
+        SayBesideTiles(screen, Right, Hips);
         break;
     case 2:
-        Say(screen, Bottom, Right, Wave);
-        if (isBingoTournaments) break;
-        ResetHighlightedObject(TileNode(0));
-        HighlightObject(TileNode(1), false);
+        if (!isBingoTournaments) {
+            ResetHighlightedObject(TileNode(0));
+            HighlightObject(TileNode(1), false);
+        }
+        SayBesideTiles(screen, Right, Wave);
         break;
     case 3:
-        Say(screen, Bottom, Left, Wave);
         if (isBingoTournaments) {
             ResetHighlightedObject(TileNode(0));
             HighlightObject(GoldenTicketTile(1), false);
@@ -207,6 +253,7 @@ void BingoTutorialOverlay::ShowLobbyScreen(int screen) {
             ResetHighlightedObject(TileNode(1));
             HighlightObject(TileNode(2), false);
         }
+        SayBesideTiles(screen, Left, Wave);
         break;
     case 4:
         ResetHighlightedObject(TileNode(1));
@@ -229,19 +276,15 @@ Routine BingoTutorialOverlay::KeepPlayNowInReach() {
     std::optional<bool> wasReachable;
     while (isOnTutorial && currentScreen == playNowScreen) {
         const auto tile = Tile(0);
+        if (tile && !tile->GetNode().IsLifted()) HighlightObject(tile->GetNode(), true);
         const bool reachable = CanPlayNow(tile);
         if (reachable != wasReachable) {
             wasReachable = reachable;
             scrimNextButton.SetInteractable(!reachable);
-            if (reachable) {
-                // At the bottom the box would hide the very button that it asks for.
-                dialogDisplay->PlaceNextIn(RoomBesideTile(tile->GetNode()));
-                ShowDialog(playNowScreen, DialogAlignment::Center, HostAlignment::Left, HostVisualOption::Avatar,
-                           HostAnimationOption::Hips, NextOption::None);
-            } else
-                Say(playNowScreen, DialogAlignment::Bottom, HostAlignment::Right, HostAnimationOption::Hips);
+            // At the bottom the box would hide the very button that it asks for.
+            SayBesideTiles(playNowScreen, HostAlignment::Right, HostAnimationOption::Hips,
+                           reachable ? NextOption::None : NextOption::Button);
         }
-        if (tile && !tile->GetNode().IsLifted()) HighlightObject(tile->GetNode(), true);
         co_await NextFrame();
     }
 }
@@ -283,7 +326,6 @@ void BingoTutorialOverlay::ShowGameScreen(int screen) {
                                          ballsLeftAtDemonstration, false);
         break;
     case cardChoiceScreen:
-        Say(screen, Bottom, Right, Wave);
         ResetHighlightedObject(FirstCardHolder());
         ResetHighlightedObject(BallController());
         OfferRealRound();
@@ -311,6 +353,22 @@ void BingoTutorialOverlay::OfferRealRound() {
     // The choice is the real control, tapped in place; choosing ends the tutorial.
     for (const Node& choice : BingoMenuOverlay::Exist()->GetNode().Get<std::vector<Node>>("cardButtons"))
         HighlightObject(choice, true);
+    dialogDisplay->HideDialog();
+    StartRoutine(SayUnderChoices());
+}
+
+/// Once the choices have come in and risen above the bets: measured sooner, the room would be that of their way in.
+Routine BingoTutorialOverlay::SayUnderChoices() {
+    co_await NextFrame();
+    while (BingoMenuOverlay::Exist() && Tween::IsRunning(BingoMenuOverlay::Exist()->GetNode()))
+        co_await NextFrame();
+    const auto menu = BingoMenuOverlay::Exist();
+    if (!menu || currentScreen != cardChoiceScreen) co_return;
+    menu->GetNode().RebuildLayout();
+    dialogDisplay->PlaceNextIn(RoomUnderChoices(menu->GetNode().Get<std::vector<Node>>("cardButtons"),
+                                                dialogDisplay->WidestRoom(HostAnimationOption::Wave)));
+    Say(cardChoiceScreen, DialogAlignment::Center, HostAlignment::Right, HostAnimationOption::Wave,
+        HostVisualOption::Avatar);
 }
 
 void BingoTutorialOverlay::OnCardsChosen() {
@@ -328,6 +386,17 @@ void BingoTutorialOverlay::EndTutorial() {
     SetFlag(partTwoFlag);
     EventManager::Instance()->Record_Bingo_EndTutorial();
     Close();
+}
+
+void BingoTutorialOverlay::SayBesideTiles(int screen, HostAlignment side, HostAnimationOption animation,
+                                          NextOption next) {
+    const std::vector<Node> tiles = LiftedTiles();
+    if (!tiles.empty()) {
+        Reveal(tiles);
+        dialogDisplay->PlaceNextIn(RoomBesideTiles(tiles, dialogDisplay->WidestRoom(animation)));
+    }
+    ShowDialog(screen, tiles.empty() ? DialogAlignment::Bottom : DialogAlignment::Center, side,
+               tiles.empty() ? HostVisualOption::FullBody : HostVisualOption::Avatar, animation, next);
 }
 
 void BingoTutorialOverlay::SayBesideCard(int screen, HostAnimationOption animation) {

@@ -38,9 +38,13 @@ private:
     void ShowGameScreen(int screen);
     void Say(int screen, DialogAlignment box, HostAlignment side, HostAnimationOption animation,
              HostVisualOption visual = HostVisualOption::FullBody);
+    /// Beside the lifted tiles, in view, where only her avatar fits; with none, across the bottom.
+    void SayBesideTiles(int screen, HostAlignment side, HostAnimationOption animation,
+                        NextOption next = NextOption::Button);
     /// In the room left of the card, where only her avatar fits.
     void SayBesideCard(int screen, HostAnimationOption animation);
     void WaitForPlayNow();
     Routine KeepPlayNowInReach();
     void OfferRealRound();
+    Routine SayUnderChoices();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/data/BingoListModels.h"
+#include "engine/Widgets.h"
 #include "shell/bases/BaseOverlay.h"
 
 class BingoItem;
@@ -15,6 +16,8 @@ public:
 
     std::vector<Weak<BingoItem>> bingoItems;
     Node bingoListParent{this, "bingoListParent"};
+    /// Scrolled by the tutorial to the tiles that it speaks of.
+    ScrollView bingoListScroll{this, "bingoListScroll"};
 
 private:
     static constexpr float REFRESH_INTERVAL = 5;

@@ -4,6 +4,7 @@ import Brivana
 Overlay {
     property alias m_mainPanel: content
     property alias bingoListParent: shelf.row
+    property alias bingoListScroll: shelf
     property alias bingoLoadingIndicator: loading
     property alias emptyNotice: empty
 

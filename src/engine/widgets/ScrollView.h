@@ -19,21 +19,29 @@ public:
         RebuildLayout();
         Set("contentY", Get<float>("originY") + (1 - position) * VerticalRange());
     }
-    /// Scrolls the least that shows the whole of `child`, or as much of it as the view can hold, top first.
-    void Reveal(const Node& child) const {
+    /// Scrolls the least that shows the whole of `child`, or as much of it as the view can hold, top and left first;
+    /// with `margin` world units around it, where the content reaches so far.
+    void Reveal(const Node& child, float margin = 0) const {
         RebuildLayout();
         const Rect view = WorldBounds();
-        const Rect shown = child.WorldBounds();
-        if (view.Size().y <= 0) return;
+        const Rect bounds = child.WorldBounds();
+        const Rect shown{bounds.min - Vector2{margin, margin}, bounds.max + Vector2{margin, margin}};
+        if (view.Size().x <= 0 || view.Size().y <= 0) return;
         // World units have y up; the content's offset grows downwards, in the view's own units.
-        const float unitsPerWorld = Size().y / view.Size().y;
-        float offset = 0;
+        const Vector2 unitsPerWorld{Size().x / view.Size().x, Size().y / view.Size().y};
+        float down = 0;
         if (shown.max.y > view.max.y || shown.Size().y > view.Size().y)
-            offset = (view.max.y - shown.max.y) * unitsPerWorld;
+            down = (view.max.y - shown.max.y) * unitsPerWorld.y;
         else if (shown.min.y < view.min.y)
-            offset = (view.min.y - shown.min.y) * unitsPerWorld;
-        const float origin = Get<float>("originY");
-        Set("contentY", std::clamp(Get<float>("contentY") + offset, origin, origin + VerticalRange()));
+            down = (view.min.y - shown.min.y) * unitsPerWorld.y;
+        float across = 0;
+        if (shown.min.x < view.min.x || shown.Size().x > view.Size().x)
+            across = (shown.min.x - view.min.x) * unitsPerWorld.x;
+        else if (shown.max.x > view.max.x)
+            across = (shown.max.x - view.max.x) * unitsPerWorld.x;
+        const Vector2 origin{Get<float>("originX"), Get<float>("originY")};
+        Set("contentY", std::clamp(Get<float>("contentY") + down, origin.y, origin.y + VerticalRange()));
+        Set("contentX", std::clamp(Get<float>("contentX") + across, origin.x, origin.x + HorizontalRange()));
     }
     void SetScrollable(bool scrollable) const { Set("interactive", scrollable); }
     void StopMovement() const { CallFunction("cancelFlick"); }

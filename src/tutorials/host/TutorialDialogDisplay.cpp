@@ -72,6 +72,14 @@ void TutorialDialogDisplay::SetDialog() {
     disclaimerObject.SetActive(!disclaimer.empty());
 }
 
+float TutorialDialogDisplay::WidestRoom(HostAnimationOption animation) const {
+    const float worldWidth = Camera::ViewportToWorld({1, 0}).x - Camera::ViewportToWorld({0, 0}).x;
+    const float host =
+        dialogRect.Get<float>(animation == HostAnimationOption::Wave ? "wavingOverhang" : "restingOverhang");
+    const float widest = dialogRect.Get<float>("widestWords") + host + dialogRect.Get<float>("arrowOverhang");
+    return widest / Camera::CanvasSize().x * worldWidth;
+}
+
 void TutorialDialogDisplay::PlaceBox() {
     const Vector2 canvas = Camera::CanvasSize();
     const auto toCanvas = [&](Vector2 world) {

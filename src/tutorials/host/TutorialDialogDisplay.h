@@ -27,6 +27,8 @@ public:
         room = p_room;
         PlaceBox();
     }
+    /// World units: of a wider room the box, with its host so moving, takes the left part only.
+    float WidestRoom(HostAnimationOption animation) const;
     void HideDialog();
     /// Ignored while the box fades.
     void OnNext();

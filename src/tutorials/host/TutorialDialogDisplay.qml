@@ -43,18 +43,24 @@ Item {
             property real roomRight: 0
             property real roomBottom: 0
             readonly property bool placed: roomRight > roomLeft
-            // What stands out of the box: her figure or avatar on her side, the arrow on the other, the name above.
+            // What stands out of the box: her figure, or her avatar, further with the hand that she waves, on her side;
+            // the arrow on the other; the name above.
             readonly property bool standing: leftGroup.visible ? leftFigure.visible : rightFigure.visible
+            readonly property real restingOverhang: 165
+            readonly property real wavingOverhang: 245
             // The figure sways a little about her feet.
-            readonly property real hostOverhang: standing ? leftFigure.width - 125 + 25 : 165
+            readonly property real hostOverhang: standing ? leftFigure.width - 125 + 25
+                                                 : (rightGroup.visible ? rightMotion : leftMotion).current === "Wave"
+                                                   ? wavingOverhang : restingOverhang
             readonly property real arrowOverhang: 30
             readonly property real nameOverhang: name.height / 2
             readonly property real roomWidth: roomRight - roomLeft - hostOverhang - arrowOverhang
             readonly property real wordsHeight: text.implicitHeight + (placed ? 64 : 80) + (disclaimer.visible ? 56 : 0)
+            readonly property real widestWords: 1200
 
             // On a narrow screen it keeps clear of the side panels that a step may point at.
             // Standing, she leaves the words the room's whole width, so that they fit a low room in fewer lines.
-            width: placed ? (standing ? roomWidth : Math.min(1200, roomWidth))
+            width: placed ? (standing ? roomWidth : Math.min(widestWords, roomWidth))
                           : Math.min(1640, root.width - 840)
             // In a room of its own it is as tall as its words, which a narrow room wraps more.
             height: placed ? Math.min(roomBottom - roomTop - nameOverhang - (standing ? arrowOverhang : 0),
@@ -113,7 +119,8 @@ Item {
                     width: tag.width
                     height: tag.height
 
-                    Ribbon { id: tag; text: "IVRA"; size: 44; tint: Style.violet }
+                    // Within a narrow box too, which a step may have put beside what it shows.
+                    Ribbon { id: tag; text: "IVRA"; size: 44; tint: Style.violet; maximumWidth: box.width - name.x }
                 }
                 Item {
                     id: arrow
