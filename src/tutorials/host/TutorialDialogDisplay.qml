@@ -25,6 +25,8 @@ Item {
     property real hostHeight: 760
     // In a room of its own the box is low, and she stands smaller beside it, clear of what it speaks of.
     readonly property real figureHeight: box.placed ? 0.88 * hostHeight : hostHeight
+    // There she also waves with her arm up, within her own width: swung out, her hand crossed what the box speaks of.
+    function armAngle(swing, waving) { return box.placed && waving ? -170 + (swing + 150) / 2 : swing }
 
     anchors.fill: parent
 
@@ -160,9 +162,10 @@ Item {
                     Picture { source: "tutorials/ivra"; anchors.fill: parent }
                     Item {
                         id: leftShoulder
+                        property real swing: -12
                         x: 292 * parent.unit
                         y: 318 * parent.unit
-                        rotation: -12
+                        rotation: root.armAngle(swing, leftMotion.current === "Wave")
 
                         Picture {
                             source: "tutorials/ivra_arm"
@@ -198,7 +201,7 @@ Item {
                         loops: Animation.Infinite
                         ParallelAnimation {
                             NumberAnimation { target: leftFigure; property: "rotation"; from: -2; to: 2; duration: 1300; easing.type: Easing.SineCurve }
-                            NumberAnimation { target: leftShoulder; property: "rotation"; from: -12; to: -20; duration: 1300; easing.type: Easing.SineCurve }
+                            NumberAnimation { target: leftShoulder; property: "swing"; from: -12; to: -20; duration: 1300; easing.type: Easing.SineCurve }
                             NumberAnimation { target: leftAvatar; property: "rotation"; from: -3; to: 3; duration: 1300; easing.type: Easing.SineCurve }
                         }
                     }
@@ -208,9 +211,9 @@ Item {
                         ParallelAnimation {
                             NumberAnimation { target: leftFigure; property: "rotation"; from: -1; to: 1; duration: 900; easing.type: Easing.SineCurve }
                             SequentialAnimation {
-                                NumberAnimation { target: leftShoulder; property: "rotation"; from: -150; to: -122; duration: 225; easing.type: Easing.InOutQuad }
-                                NumberAnimation { target: leftShoulder; property: "rotation"; from: -122; to: -168; duration: 450; easing.type: Easing.InOutQuad }
-                                NumberAnimation { target: leftShoulder; property: "rotation"; from: -168; to: -150; duration: 225; easing.type: Easing.InOutQuad }
+                                NumberAnimation { target: leftShoulder; property: "swing"; from: -150; to: -122; duration: 225; easing.type: Easing.InOutQuad }
+                                NumberAnimation { target: leftShoulder; property: "swing"; from: -122; to: -168; duration: 450; easing.type: Easing.InOutQuad }
+                                NumberAnimation { target: leftShoulder; property: "swing"; from: -168; to: -150; duration: 225; easing.type: Easing.InOutQuad }
                             }
                             NumberAnimation { target: leftHand; property: "rotation"; from: -20; to: 20; duration: 450; easing.type: Easing.SineCurve }
                         }
@@ -236,9 +239,10 @@ Item {
                     Picture { source: "tutorials/ivra"; anchors.fill: parent }
                     Item {
                         id: rightShoulder
+                        property real swing: -12
                         x: 292 * parent.unit
                         y: 318 * parent.unit
-                        rotation: -12
+                        rotation: root.armAngle(swing, rightMotion.current === "Wave")
 
                         Picture {
                             source: "tutorials/ivra_arm"
@@ -274,7 +278,7 @@ Item {
                         loops: Animation.Infinite
                         ParallelAnimation {
                             NumberAnimation { target: rightFigure; property: "rotation"; from: -2; to: 2; duration: 1300; easing.type: Easing.SineCurve }
-                            NumberAnimation { target: rightShoulder; property: "rotation"; from: -12; to: -20; duration: 1300; easing.type: Easing.SineCurve }
+                            NumberAnimation { target: rightShoulder; property: "swing"; from: -12; to: -20; duration: 1300; easing.type: Easing.SineCurve }
                             NumberAnimation { target: rightAvatar; property: "rotation"; from: -3; to: 3; duration: 1300; easing.type: Easing.SineCurve }
                         }
                     }
@@ -284,9 +288,9 @@ Item {
                         ParallelAnimation {
                             NumberAnimation { target: rightFigure; property: "rotation"; from: -1; to: 1; duration: 900; easing.type: Easing.SineCurve }
                             SequentialAnimation {
-                                NumberAnimation { target: rightShoulder; property: "rotation"; from: -150; to: -122; duration: 225; easing.type: Easing.InOutQuad }
-                                NumberAnimation { target: rightShoulder; property: "rotation"; from: -122; to: -168; duration: 450; easing.type: Easing.InOutQuad }
-                                NumberAnimation { target: rightShoulder; property: "rotation"; from: -168; to: -150; duration: 225; easing.type: Easing.InOutQuad }
+                                NumberAnimation { target: rightShoulder; property: "swing"; from: -150; to: -122; duration: 225; easing.type: Easing.InOutQuad }
+                                NumberAnimation { target: rightShoulder; property: "swing"; from: -122; to: -168; duration: 450; easing.type: Easing.InOutQuad }
+                                NumberAnimation { target: rightShoulder; property: "swing"; from: -168; to: -150; duration: 225; easing.type: Easing.InOutQuad }
                             }
                             NumberAnimation { target: rightHand; property: "rotation"; from: -20; to: 20; duration: 450; easing.type: Easing.SineCurve }
                         }
