@@ -6,6 +6,7 @@
 #include "bingo/round/BingoController.h"
 #include "bingo/round/BingoHUD.h"
 #include "bingo/round/cards/BingoCard.h"
+#include "engine/world/Clock.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "player/PlayerDataManager.h"
 #include "tests/support/AppTest.h"
@@ -95,6 +96,27 @@ TEST_P(BingoLayoutTest, TheResultsOpenOnTheWholeOfThePlayersRowInTheLastPlace) {
 TEST_P(BingoLayoutTest, TheResultsOpenOnTheWholeOfThePlayersBestRow) {
     // The first card comes first, and the second, after five rivals, seventh: the list opens on the first.
     PlayForPlaces(2, "[6, 6, 7, 7, 8, 9]", {1, 7});
+}
+
+TEST_P(BingoLayoutTest, TheColumnBesideFourCardsHoldsItsPartsApartWithTheBoosterShown) {
+    pilot.LaunchAndLoad();
+    PlayerDataManager::Instance()->SetBingoAutoDaubBoosterExpirationDate(Clock::UtcNow().AddHours(5));
+    BingoPlay::Join(pilot, 4, R"({"luckyCards": 1, "ballSeconds": 2, "rivalCalls": []})");
+    BingoPlay::UntilBall(pilot, 1);
+    const Node round = BingoHUD::Exist()->controller->GetNode();
+    const Node column = round.Get<Node>("m_autoDaubBtn").Parent();
+    std::vector<Node> parts = {round.Get<Node>("m_autoDaubTimer")};
+    for (const Node& part : column.Children())
+        if (part.ActiveInHierarchy()) parts.push_back(part);
+    // The timer, the balls left, the switch, the other cards where the cards scroll, and the rules.
+    ASSERT_EQ(parts.size(), GetParam() == 1440 ? 4u : 5u);
+    const Rect screen = TopBarHUD::Instance()->GetNode().WorldBounds();
+    for (size_t one = 0; one < parts.size(); ++one) {
+        EXPECT_TRUE(Encloses(screen, parts[one].WorldBounds())) << "part " << one;
+        for (size_t other = one + 1; other < parts.size(); ++other)
+            EXPECT_FALSE(Overlap(parts[one].WorldBounds(), parts[other].WorldBounds()))
+                << "parts " << one << " and " << other;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BingoLayoutTest, testing::Values(1440, 1920, 2520));
