@@ -10,7 +10,7 @@
 Pressable::Pressable(QQuickItem* parent) : QQuickItem(parent), m_shownAt(Time::RealElapsed()) {
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::PointingHandCursor);
-    // Also when an item above it is shown or hidden.
+    // Also when one of its parents is shown or hidden.
     connect(this, &QQuickItem::visibleChanged, this, [this] {
         if (isVisible()) m_shownAt = Time::RealElapsed();
         Release(false);
