@@ -6,6 +6,7 @@
 #include "bingo/round/BingoController.h"
 #include "bingo/round/BingoHUD.h"
 #include "bingo/round/cards/BingoCard.h"
+#include "engine/world/Clock.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "player/PlayerDataManager.h"
 #include "tests/support/AppTest.h"
@@ -24,6 +25,33 @@ protected:
         pilot.Link("brivanacasino://?action=openbingo");
         pilot.Until("the tiles", [] { return BingoLobby::Exist() && !BingoLobby::Exist()->bingoItems.empty(); });
         pilot.Wait(1.5);
+    }
+
+    /// Plays that many lucky cards, each calling as soon as its row is out, and reads the final results, which list
+    /// eight places: the player's must be `places`, and the best of them whole in the list.
+    void PlayForPlaces(int cards, const char* rivalCalls, const std::vector<int>& places) {
+        pilot.LaunchAndLoad();
+        PlayerDataManager::Instance()->EnableAutoDaub(false);
+        BingoPlay::Join(pilot, cards,
+                        fmt::format(R"({{"luckyCards": {}, "ballSeconds": 2, "rivalCalls": {}}})", cards, rivalCalls));
+        // A lucky card's row is out at its fourth ball.
+        for (int card = 0; card < cards; ++card) {
+            BingoPlay::UntilBall(pilot, 4 * (card + 1));
+            BingoPlay::Daub(pilot, card);
+            pilot.Tap(fmt::format("BingoCard[{}].bingoButton", card));
+        }
+        pilot.Until("Next Round Starting Soon");
+        const Node panel = BingoHUD::Exist()->controller->m_resultsController->GetNode();
+        const std::vector<Node> rows = panel.Get<Node>("bingoWinnerParent").Children();
+        ASSERT_EQ(rows.size(), 8u);
+        std::vector<int> own;
+        for (size_t index = 0; index < rows.size(); ++index)
+            if (rows[index].Get<bool>("own")) own.push_back(static_cast<int>(index) + 1);
+        ASSERT_EQ(own, places);
+        const Rect list = panel.Get<Node>("bingoWinnersScroll").WorldBounds();
+        // A row at the list's very edge may round a hair past it.
+        const Rect view{list.min - Vector2{0, 0.001f}, list.max + Vector2{0, 0.001f}};
+        EXPECT_TRUE(Encloses(view, rows[places.front() - 1].WorldBounds())) << "the row of place " << places.front();
     }
 };
 
@@ -60,25 +88,35 @@ TEST_P(BingoLayoutTest, AFewRoomsStandInTheMiddleOfTheLobby) {
     EXPECT_NEAR(row.min.x - shelf.min.x, shelf.max.x - row.max.x, 0.01f * (shelf.max.x - shelf.min.x));
 }
 
-TEST_P(BingoLayoutTest, TheResultsShowTheWholeOfThePlayersRowInTheLastPlace) {
-    pilot.LaunchAndLoad();
-    PlayerDataManager::Instance()->EnableAutoDaub(false);
+TEST_P(BingoLayoutTest, TheResultsOpenOnTheWholeOfThePlayersRowInTheLastPlace) {
     // Seven rivals before the player, who takes the last of eight places: more rows than the list shows.
-    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 2, "rivalCalls": [1, 1, 2, 2, 3, 3, 4]})");
-    BingoPlay::UntilBall(pilot, 5);
-    BingoPlay::Daub(pilot, 0);
-    pilot.Tap("BINGO!");
-    pilot.Until("Next Round Starting Soon");
-    const Node panel = BingoHUD::Exist()->controller->m_resultsController->GetNode();
-    std::vector<Node> own;
-    for (const Node& row : panel.Get<Node>("bingoWinnerParent").Children())
-        if (row.Get<bool>("own")) own.push_back(row);
-    ASSERT_EQ(own.size(), 1u);
-    EXPECT_EQ(panel.Get<Node>("bingoWinnerParent").ChildCount(), 8);
-    const Rect list = panel.Get<Node>("bingoWinnersScroll").WorldBounds();
-    const Rect row = own[0].WorldBounds();
-    EXPECT_GE(row.min.y, list.min.y);
-    EXPECT_LE(row.max.y, list.max.y);
+    PlayForPlaces(1, "[1, 1, 2, 2, 3, 3, 4]", {8});
+}
+
+TEST_P(BingoLayoutTest, TheResultsOpenOnTheWholeOfThePlayersBestRow) {
+    // The first card comes first, and the second, after five rivals, seventh: the list opens on the first.
+    PlayForPlaces(2, "[6, 6, 7, 7, 8, 9]", {1, 7});
+}
+
+TEST_P(BingoLayoutTest, TheColumnBesideFourCardsHoldsItsPartsApartWithTheBoosterShown) {
+    pilot.LaunchAndLoad();
+    PlayerDataManager::Instance()->SetBingoAutoDaubBoosterExpirationDate(Clock::UtcNow().AddHours(5));
+    BingoPlay::Join(pilot, 4, R"({"luckyCards": 1, "ballSeconds": 2, "rivalCalls": []})");
+    BingoPlay::UntilBall(pilot, 1);
+    const Node round = BingoHUD::Exist()->controller->GetNode();
+    const Node column = round.Get<Node>("m_autoDaubBtn").Parent();
+    std::vector<Node> parts = {round.Get<Node>("m_autoDaubTimer")};
+    for (const Node& part : column.Children())
+        if (part.ActiveInHierarchy()) parts.push_back(part);
+    // The timer, the balls left, the switch, the other cards where the cards scroll, and the rules.
+    ASSERT_EQ(parts.size(), GetParam() == 1440 ? 4u : 5u);
+    const Rect screen = TopBarHUD::Instance()->GetNode().WorldBounds();
+    for (size_t one = 0; one < parts.size(); ++one) {
+        EXPECT_TRUE(Encloses(screen, parts[one].WorldBounds())) << "part " << one;
+        for (size_t other = one + 1; other < parts.size(); ++other)
+            EXPECT_FALSE(Overlap(parts[one].WorldBounds(), parts[other].WorldBounds()))
+                << "parts " << one << " and " << other;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BingoLayoutTest, testing::Values(1440, 1920, 2520));

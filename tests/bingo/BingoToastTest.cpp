@@ -2,6 +2,7 @@
 #include "bingo/round/balls/BingoBallController.h"
 #include "bingo/round/panels/BingoPrizeController.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "lobby/topbar/rewards/FlyInLayer.h"
 #include "lobby/topbar/rewards/ToastNotification.h"
 #include "tests/support/BingoRoundTest.h"
 #include "tests/support/Layout.h"
@@ -22,11 +23,11 @@ protected:
     BingoToastTest() : BingoRoundTest({.width = GetParam(), .height = 1080}) {}
 
     /// Joins with that many cards and daubs a hot square of that kind, which shows its toast.
-    void DaubHotSquare(int cards, const std::string& kind, int value, bool tournament = false) {
+    void DaubHotSquare(int cards, const std::string& square, bool tournament = false) {
         BingoPlay::Join(pilot, cards,
                         fmt::format(R"({{"luckyCards": 1, "ballSeconds": 2, "rivalCalls": [],
-                                         "hotSquares": [{{"type": "{}", "value": {}, "location": "B3"}}]}})",
-                                    kind, value),
+                                         "hotSquares": [{{{}, "location": "B3"}}]}})",
+                                    square),
                         tournament);
         BingoPlay::UntilBall(pilot, 3);
         BingoPlay::Daub(pilot, 0);
@@ -36,7 +37,7 @@ protected:
 } // namespace
 
 TEST_P(BingoToastTest, AHotSquaresToastLeavesTheBallTrayInView) {
-    DaubHotSquare(1, "cur3", 500);
+    DaubHotSquare(1, R"("type": "cur3", "value": 500)");
     pilot.Until("COINS EARNED");
     pilot.Wait(0.6);
     const Node toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("toastGroup");
@@ -44,7 +45,7 @@ TEST_P(BingoToastTest, AHotSquaresToastLeavesTheBallTrayInView) {
 }
 
 TEST_P(BingoToastTest, ThePrizePanelsWordsNeverShowThroughAToast) {
-    DaubHotSquare(1, "cur5", 20, true);
+    DaubHotSquare(1, R"("type": "cur5", "value": 20)", true);
     const Node toast = TopBarHUD::Instance()->m_toast->GetNode();
     const Node letters = toast.Get<Node>("toastGroup");
     pilot.Until("the toast", [&] { return letters.Alpha() > 0; });
@@ -69,7 +70,7 @@ TEST_P(BingoToastTest, ThePrizePanelsWordsNeverShowThroughAToast) {
 
 TEST_P(BingoToastTest, AToastIsWholeOnScreenAndCoversNoPartOfTheRound) {
     // Four cards leave the least room.
-    DaubHotSquare(4, "cur5", 5, true);
+    DaubHotSquare(4, R"("type": "cur5", "value": 5)", true);
     const Node topBar = TopBarHUD::Instance()->GetNode();
     const Node toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("toastGroup");
     pilot.Until("the toast", [&] { return toast.Alpha() > 0; });
@@ -90,6 +91,28 @@ TEST_P(BingoToastTest, AToastIsWholeOnScreenAndCoversNoPartOfTheRound) {
             EXPECT_FALSE(Overlap(shown, part.WorldBounds())) << "over " << name << " in frame " << frame;
         if (HasFailure()) break;
     }
+}
+
+TEST_P(BingoToastTest, AFurnitureToastAndThePieceItSendsToTheMenuLeaveTheBallsLeftInView) {
+    DaubHotSquare(1, R"("type": "FURNITURE", "value": 1, "item": {"type": 1, "index": 2})");
+    const Node toast = TopBarHUD::Instance()->m_toast->GetNode().Get<Node>("toastGroup");
+    const Node piece =
+        TopBarHUD::Instance()->GetNode().Parent().GetComponentInChildren<FlyInLayer>()->m_furnitureAnimation->GetNode();
+    const Node ballsLeft = Round()->m_ballController->GetNode().Get<Node>("m_remaining").Parent();
+    pilot.Until("the toast", [&] { return toast.Alpha() > 0; });
+    ASSERT_TRUE(pilot.Sees("FURNITURE EARNED"));
+
+    int flightFrames = 0;
+    for (int frame = 0; toast.Alpha() > 0 || piece.ActiveInHierarchy(); ++frame, pilot.Frames(1)) {
+        EXPECT_FALSE(toast.Alpha() > 0 && Overlap(toast.WorldBounds(), ballsLeft.WorldBounds()))
+            << "the toast over it in frame " << frame;
+        if (!piece.ActiveInHierarchy()) continue;
+        ++flightFrames;
+        EXPECT_FALSE(Overlap(piece.Get<Node>("image").WorldBounds(), ballsLeft.WorldBounds()))
+            << "the piece over it in frame " << frame;
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(flightFrames, 0);
 }
 
 TEST_P(BingoToastTest, TheResultsToastsLeaveTheirTitleAndOffersInView) {

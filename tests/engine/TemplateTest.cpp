@@ -4,6 +4,7 @@
 #include "tests/engine/Probe.h"
 #include "tests/support/AppTest.h"
 #include "tools/pilot/Eyes.h"
+#include "tools/pilot/Hands.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -190,6 +191,47 @@ TEST_F(TemplateTest, GroupsSwitchTapsOffAndLetThemThroughSeparately) {
     back.OnPress([back] { back.Reactivate(); });
     pilot.Hold("BACK", 0.1);
     EXPECT_EQ(Probe::TakeLog(), "") << "It was hidden between the press and the release.";
+}
+
+TEST_F(TemplateTest, ATapCountsOnlyOnWhatWasInViewAsItsPressBeganAndStillIsAtItsRelease) {
+    const auto button = [this](const char* text) {
+        const Button built(Build(fmt::format("PushButton {{ text: '{}'; width: 600; height: 300 }}", text)));
+        built.OnClick([text] { Probe::Note(text); });
+        return built;
+    };
+    const auto tap = [this](Vector2 point, double held) {
+        Hands::Press(point);
+        pilot.Wait(held);
+        Hands::Release(point);
+        pilot.Frames(1);
+    };
+    button("UNDER");
+    pilot.Wait(1);
+    const Vector2 spot = Eyes::AimAt("UNDER").point.value();
+
+    // The finger was on its way to what was there.
+    const Button over = button("OVER");
+    tap(spot, 0);
+    pilot.Wait(0.1);
+    tap(spot, 0);
+    EXPECT_EQ(Probe::TakeLog(), "");
+    pilot.Wait(0.5);
+    tap(spot, 0);
+    EXPECT_EQ(Probe::TakeLog(), "OVER");
+
+    // Nor does a press count that something came over before it ended, neither on what it covered nor on itself.
+    over.SetActive(false);
+    pilot.Wait(1);
+    Hands::Press(spot);
+    pilot.Frames(1);
+    over.SetActive(true);
+    pilot.Wait(1);
+    Hands::Release(spot);
+    pilot.Frames(1);
+    EXPECT_EQ(Probe::TakeLog(), "");
+    over.SetActive(false);
+    tap(spot, 0.1);
+    EXPECT_EQ(Probe::TakeLog(), "UNDER");
 }
 
 TEST_F(TemplateTest, TogglesReportOffBeforeOnAndNeverInsideThemselves) {

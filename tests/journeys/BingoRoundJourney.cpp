@@ -1,6 +1,9 @@
+#include "bingo/lobby/BingoMenuOverlay.h"
+#include "engine/world/Camera.h"
 #include "engine/world/Clock.h"
 #include "shell/support/Tools.h"
 #include "tests/support/BingoRoundTest.h"
+#include "tools/pilot/Hands.h"
 
 using namespace testing;
 
@@ -58,6 +61,28 @@ TEST_F(BingoRoundJourney, FourCardsFromTheCountdownToASecondRound) {
     EXPECT_FALSE(Round()->AnyCardHasBingo() || Round()->m_card[1]->isUse());
     EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), pilot.Backend().CurrentPlayer().tickets);
     ExpectWalletsAgree();
+}
+
+TEST_F(BingoRoundJourney, TheResultsGiveWayToTheCardChoiceWhichTakesNoTapMeantForTheRound) {
+    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [], "hotSquares": []})");
+    BingoPlay::UntilBall(pilot, 4);
+    Win(0);
+    Stage(R"({"endBingo": true})");
+    pilot.Until("Next Round Starting Soon");
+    pilot.Until("the card choice", [] { return BingoMenuOverlay::IsShown(); });
+
+    // The player's finger comes down as the card choice comes up.
+    const Rect button = BingoMenuOverlay::Exist()->GetNode().Get<std::vector<Node>>("cardButtons").at(0).WorldBounds();
+    const Vector2 share = Camera::WorldToViewport((button.min + button.max) * 0.5f);
+    const Vector2 spot{share.x * Camera::PixelSize().x, (1 - share.y) * Camera::PixelSize().y};
+    const std::vector<std::string> screens = pilot.Screens();
+    Hands::Press(spot);
+    Hands::Release(spot);
+    pilot.Wait(1);
+    EXPECT_EQ(pilot.Screens(), screens);
+    pilot.Tap("STANDARD");
+    pilot.Tap("1 CARD");
+    pilot.Until("Bingo Entry");
 }
 
 TEST_F(BingoRoundJourney, FirstPlaceTakesTheCashMoneyballAndGoesOn) {

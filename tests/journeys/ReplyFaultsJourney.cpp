@@ -130,7 +130,14 @@ const Route routes[] = {
     {"NewcomerSignIn", "POST player", nullptr, [](Pilot& pilot) { pilot.Launch(); }, newcomer},
     {"NewcomerLogin", "batch/login/", nullptr, [](Pilot& pilot) { pilot.Launch(); }, newcomer},
     {"DailyWheel", "DAILY_BONUS", nullptr,
-     Staged(R"({"dailyWheel": {"due": true}})", [](Pilot& pilot) { pilot.Launch(); }), pays},
+     Staged(R"({"dailyWheel": {"due": true}})", [](Pilot& pilot) { pilot.Launch(); }), pays,
+     // The wheel turns only on its reply, and a lost one is sent again only once its wait is over.
+     [](Pilot& pilot) {
+         pilot.Until("the wheel's reply", [&pilot] {
+             return std::ranges::any_of(pilot.Backend().Sent("DAILY_BONUS"),
+                                        [](const sandbox::Exchange& exchange) { return exchange.status != 0; });
+         });
+     }},
     {"BatchActive", "batch/active/", StaleLobby, HotList},
     {"SlotCatalogue", "category=slots", StaleLobby, HotList},
     {"Bundle", "vek-casino/", Lobby,

@@ -105,6 +105,8 @@ TEST_F(ServicesJourney, AMessageFreezesTheAppUntilItsButtonIsTapped) {
 }
 
 TEST_F(ServicesJourney, AMessageMayComeBeforeTheAudioManager) {
+    // The splash holds the loader that makes the audio manager.
+    pilot.Stage(R"({"marketing": {"ready": false}})");
     pilot.Launch();
     for (const char* control : {"Broken", "SimulatedSheet.closeButton"}) {
         pilot.Stage(sale);

@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "engine/world/Time.h"
 #include "meta/minigames/MinigameGameOverlay.h"
 #include "slots/view/collect/CumulativeOverlay.h"
 #include "slots/view/paytable/SlotsPaytable.h"
@@ -52,9 +53,11 @@ TEST_F(SlotsPopupsJourney, ABigWinCountsUpAndHoldsTheMachine) {
     Enter(Theme::SushiRoll);
     SlotsPlay::Spin(pilot, "bigWin");
     pilot.Until("BigWinOverlay");
-    pilot.TryTap("No Thanks");
+    const double shownAt = Time::RealElapsed();
+    // The full piggy bank's question comes up with it.
+    if (pilot.Sees("No Thanks")) pilot.Tap("No Thanks");
     const std::string total = Grouped(LastOutcome().data.winAmount);
-    pilot.Wait(4.5);
+    pilot.Wait(4.5 - (Time::RealElapsed() - shownAt));
     EXPECT_THAT(pilot.Texts(), testing::Not(testing::Contains(total)));
     pilot.Wait(1);
     EXPECT_THAT(pilot.Texts(), testing::Contains(total));

@@ -203,7 +203,7 @@ TEST_F(PopupsTest, TheLoadingScreenClosesItselfOnlyWhenAskedAndTakesItsBar) {
 
 TEST(PilotScript, TapsAPromptAndFailsOnACoveredButton) {
     const PilotProcess pilot("--player veteran");
-    EXPECT_THAT(pilot.Run("until LoadingOverlay\nopen PromptOverlay\nwait 0.1\ncontrols\ntap OK\ngone PromptOverlay\n"),
+    EXPECT_THAT(pilot.Run("until LoadingOverlay\nopen PromptOverlay\nwait 0.5\ncontrols\ntap OK\ngone PromptOverlay\n"),
                 HasSubstr("PromptOverlay.okayButton \"OK\""));
 
     const auto covered = pilot.TryRun("until LoadingOverlay\nopen PromptOverlay\nopen NoInternetOverlay\ntap OK\n");

@@ -184,8 +184,9 @@ Eyes::Aim Eyes::AimAt(const std::string& target) {
     std::vector<Pressable*> candidates = ControlsNamed(target);
     if (candidates.empty()) candidates = ControlsCaptioned(target);
     if (candidates.empty()) return {.obstacle = "is not shown"};
+    const bool settling = std::ranges::any_of(candidates, [](Pressable* control) { return !control->HasSettled(); });
     std::erase_if(candidates, [](Pressable* control) { return !control->IsUsable(); });
-    if (candidates.empty()) return {.obstacle = "is disabled"};
+    if (candidates.empty()) return {.obstacle = settling ? "has only just come into view" : "is disabled"};
 
     // Scrolling a list may destroy its rows.
     const QList<QPointer<Pressable>> usable(candidates.begin(), candidates.end());

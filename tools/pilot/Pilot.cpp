@@ -141,6 +141,14 @@ void Pilot::Hold(const std::string& target, double seconds) {
     Press(target, seconds);
 }
 
+void Pilot::TapLate(const std::string& target, double seconds) {
+    const Vector2 point = Aim(target);
+    Wait(seconds);
+    Hands::Press(point);
+    Hands::Release(point);
+    Frames(1);
+}
+
 void Pilot::Swipe(const std::string& target, Vector2 distance) {
     constexpr int steps = 12;
     const Vector2 start = Aim(target);

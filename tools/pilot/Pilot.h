@@ -65,6 +65,9 @@ public:
     bool TryTap(const std::string& target);
     /// Presses, and lets go after that many seconds.
     void Hold(const std::string& target, double seconds);
+    /// Aims as `Tap` does, and the finger comes down on that spot that many seconds later, on whatever is there by
+    /// then: a tap on its way as the screen changes.
+    void TapLate(const std::string& target, double seconds);
     /// Presses, drags by that many window pixels, right and down, over a fifth of a second, holds still, and lets go.
     void Swipe(const std::string& target, Vector2 distance);
     /// Into the text field that has the keyboard, or else the first in view. "\n" is the Enter key.

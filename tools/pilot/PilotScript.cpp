@@ -25,9 +25,11 @@ Number NumberIn(Pilot& pilot, const std::string& text) {
     return *number;
 }
 
-void Hold(Pilot& pilot, const std::string& argument) {
+/// "hold 2 SPIN", "late 0.2 SPIN"
+template <void (Pilot::*press)(const std::string&, double)>
+void PressFor(Pilot& pilot, const std::string& argument) {
     const size_t blank = std::min(argument.find(' '), argument.size());
-    pilot.Hold(Text::Trim(argument.substr(blank)), NumberIn<double>(pilot, argument.substr(0, blank)));
+    (pilot.*press)(Text::Trim(argument.substr(blank)), NumberIn<double>(pilot, argument.substr(0, blank)));
 }
 
 /// "swipe -400 0 CarouselItem"
@@ -64,7 +66,8 @@ void Freeze(Pilot&, const std::string& name) {
 
 const std::map<std::string, Command> commands{
     {"tap", [](Pilot& pilot, const std::string& target) { pilot.Tap(target); }},
-    {"hold", Hold},
+    {"hold", PressFor<&Pilot::Hold>},
+    {"late", PressFor<&Pilot::TapLate>},
     {"swipe", Swipe},
     {"reveal", [](Pilot& pilot, const std::string& target) { pilot.Reveal(target); }},
     {"type", [](Pilot& pilot, const std::string& text) { pilot.Type(Text::Replace(text, "\\n", "\n")); }},

@@ -1,8 +1,12 @@
 #include "bingo/results/BingoRowList.h"
 
 void BingoRowList::Clear() {
-    for (; !m_rows.empty(); m_rows.pop_back())
+    // A row goes at the end of the frame; hidden now, it leaves the list's layout to the rows that replace it, so
+    // that the list scrolls to where they will stand.
+    for (; !m_rows.empty(); m_rows.pop_back()) {
+        m_rows.back().item->GetNode().SetActive(false);
         m_rows.back().item->GetNode().Destroy();
+    }
 }
 
 BingoWinnerItem& BingoRowList::Add(const Template& look) {

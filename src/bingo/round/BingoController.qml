@@ -76,12 +76,14 @@ Item {
             width: 505
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 28 }
         }
+        // Beside the cards, below the row of the toasts' place: what a toast sends to the top bar's menu flies
+        // up through the corner above it.
         BingoSideControls {
             id: controls
             cardScroll: cards.scroll
             cardsCovered: results.visible
             width: 240
-            anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 28; topMargin: 36 }
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 28; topMargin: cards.y + 16 }
         }
         BingoResultsController {
             id: results

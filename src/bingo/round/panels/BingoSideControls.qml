@@ -21,7 +21,7 @@ Item {
     Touchable {
         id: autoDaub
         caption: "Auto daub"
-        y: 220
+        y: 200
         width: parent.width
         height: 300
         Card { anchors.fill: parent; rim: check.visible ? Style.green : "#7a4fdc"; rimWidth: 6 }
@@ -35,7 +35,7 @@ Item {
             material: check.visible ? "green" : "silver"
         }
         Picture { id: check; source: "icons/check"; size: 76; x: parent.width - 64; y: -12 }
-        Counter { id: timer; picture: "icons/clock"; y: parent.height + 26; width: parent.width; height: 64 }
+        Counter { id: timer; picture: "icons/clock"; y: parent.height + 16; width: parent.width; height: 64 }
     }
     PushButton {
         readonly property real range: root.cardScroll.contentHeight - root.cardScroll.height
@@ -48,7 +48,7 @@ Item {
         size: 44
         width: parent.width
         height: 160
-        anchors { bottom: info.top; bottomMargin: 44 }
+        anchors { bottom: info.top; bottomMargin: 24 }
         onClicked: { turn.to = atTop ? range : 0; turn.restart() }
         NumberAnimation { id: turn; target: root.cardScroll; property: "contentY"; duration: 220 }
     }

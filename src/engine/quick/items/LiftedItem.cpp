@@ -114,7 +114,7 @@ Pressable* LiftedItem::ControlAt(QPointF scenePosition) const {
 void LiftedItem::mousePressEvent(QMouseEvent* event) {
     m_held = ControlAt(event->scenePosition());
     event->setAccepted(m_held);
-    if (m_held) m_held->Press();
+    if (m_held) m_held->Press(event->scenePosition());
 }
 
 void LiftedItem::mouseMoveEvent(QMouseEvent* event) {

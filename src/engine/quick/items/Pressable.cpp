@@ -1,14 +1,20 @@
 #include "engine/quick/items/Pressable.h"
 
 #include "engine/quick/items/LiftedItem.h"
+#include "engine/world/Time.h"
 
 #include <QCursor>
+#include <QQuickWindow>
 #include <private/qquickitem_p.h>
 
-Pressable::Pressable(QQuickItem* parent) : QQuickItem(parent) {
+Pressable::Pressable(QQuickItem* parent) : QQuickItem(parent), m_shownAt(Time::RealElapsed()) {
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::PointingHandCursor);
-    connect(this, &QQuickItem::visibleChanged, this, [this] { Release(false); });
+    // Also when one of its parents is shown or hidden.
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (isVisible()) m_shownAt = Time::RealElapsed();
+        Release(false);
+    });
 }
 
 void Pressable::SetBlocker(bool blocker) {
@@ -24,7 +30,11 @@ bool Pressable::IsInteractable(const QQuickItem* item) {
 bool Pressable::IsUsable() const {
     for (const QQuickItem* item = this; item; item = item->parentItem())
         if (!IsInteractable(item)) return false;
-    return !m_blocker && isVisible() && isEnabled();
+    return !m_blocker && isVisible() && isEnabled() && HasSettled();
+}
+
+bool Pressable::HasSettled() const {
+    return Time::RealElapsed() - m_shownAt >= settleSeconds;
 }
 
 QQuickItem* Pressable::ReceiverAt(QQuickItem* root, QPointF scenePosition) {
@@ -46,9 +56,15 @@ void Pressable::SetPressed(bool pressed) {
     if (std::exchange(m_pressed, pressed) != pressed) emit pressedChanged();
 }
 
-void Pressable::Press() {
+QQuickItem* Pressable::TopReceiverAt(QPointF scenePosition) const {
+    return window() ? ReceiverAt(window()->contentItem(), scenePosition) : nullptr;
+}
+
+void Pressable::Press(QPointF scenePosition) {
     if (!IsUsable()) return;
     m_held = true;
+    m_pressedAt = scenePosition;
+    m_receiverAtPress = TopReceiverAt(scenePosition);
     SetPressed(true);
     emit pressStarted();
 }
@@ -65,5 +81,7 @@ void Pressable::Release(bool completed) {
     const bool wasInside = m_pressed;
     SetPressed(false);
     emit pressEnded();
-    if (completed && wasInside && IsUsable()) emit clicked();
+    // A screen that came up over the control during the press took the finger's place.
+    const bool sameScreen = TopReceiverAt(m_pressedAt) == m_receiverAtPress;
+    if (completed && wasInside && sameScreen && IsUsable()) emit clicked();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
 
 /// The base of every control. It draws nothing, and no tap passes through it.
@@ -17,16 +18,21 @@ public:
 
     /// The item's own switch, which any item can be given.
     static bool IsInteractable(const QQuickItem* item);
-    /// Whether a tap would count: it is a control, and neither it nor anything above it is switched off.
+    /// Whether a tap would count: it is a control, it has settled in view, and neither it nor anything above it is
+    /// switched off.
     bool IsUsable() const;
+    /// A finger comes down where the player saw something a moment before, so a control that has only just come into
+    /// view, as a screen opens or changes under the finger, takes no press: it was meant for what was there.
+    bool HasSettled() const;
     bool IsBlocker() const { return m_blocker; }
     void SetBlocker(bool blocker);
 
     /// The top-most item at a point of the window, among `root` and its descendants, that takes taps.
     static QQuickItem* ReceiverAt(QQuickItem* root, QPointF scenePosition);
 
-    // The steps of a tap, for the mouse handlers here and for a lifted copy.
-    void Press();
+    // The steps of a tap, for the mouse handlers here and for a lifted copy. A tap counts only where nothing came
+    // over the control between its press and its release.
+    void Press(QPointF scenePosition);
     void Move(QPointF scenePosition);
     void Release(bool completed);
 
@@ -40,17 +46,27 @@ signals:
     void pressedChanged();
 
 private:
-    void mousePressEvent(QMouseEvent*) override { Press(); }
+    void mousePressEvent(QMouseEvent* event) override { Press(event->scenePosition()); }
     void mouseDoubleClickEvent(QMouseEvent*) override {}
     void mouseMoveEvent(QMouseEvent* event) override { Move(event->scenePosition()); }
     void mouseReleaseEvent(QMouseEvent*) override { Release(true); }
     void mouseUngrabEvent() override { Release(false); }
     void wheelEvent(QWheelEvent* event) override { event->setAccepted(m_blocker); }
     void SetPressed(bool pressed);
+    /// What a tap at that point of the window reaches, which is this control unless something covers it.
+    QQuickItem* TopReceiverAt(QPointF scenePosition) const;
+
+    /// Longer than the quickest a player reacts to what appears, counted from the first faint frames of a fade.
+    static constexpr double settleSeconds = 0.3;
 
     QString m_caption;
     bool m_interactable = true;
     bool m_pressed = false;
     bool m_held = false;
     bool m_blocker = false;
+    /// Unscaled time.
+    double m_shownAt;
+    QPointF m_pressedAt;
+    /// What a tap at that point reached as the press began.
+    QPointer<QQuickItem> m_receiverAtPress;
 };
