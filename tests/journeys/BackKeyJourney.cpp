@@ -1,6 +1,9 @@
+#include "core/Format.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "meta/home/DesignHomeOverlay.h"
+#include "player/levels/LevelUpOverlay.h"
 #include "player/settings/SettingsOverlay.h"
+#include "sandbox/players/Levels.h"
 #include "slots/view/hud/SlotsHUD.h"
 #include "slots/view/paytable/SlotsPaytable.h"
 #include "tests/lobby/main/LobbyTest.h"
@@ -19,7 +22,7 @@ struct Dialog {
     std::vector<std::string> screens;
     /// A question, or a dialog with no way out but its answer: the key leaves it be.
     bool stays = false;
-    const char* staging = nullptr;
+    std::string staging;
 };
 
 void PrintTo(const Dialog& dialog, std::ostream* out) {
@@ -76,6 +79,10 @@ void FullPiggyBank(Pilot& pilot) {
     pilot.Tap("Piggy bank");
     pilot.Until("No Thanks");
 }
+
+/// The next spin leaves the level, and the level-up asks whether to double its reward.
+const std::string lastSpinOfTheLevel =
+    fmt::format(R"({{"sandbox": {{"player": {{"level": 6, "exp": {}}}}}}})", sandbox::ExperienceToLeave(6) - 1);
 
 void Settings(Pilot& pilot) {
     pilot.Tap("TopBarHUD.m_settingsButton");
@@ -204,6 +211,20 @@ const Dialog dialogs[] = {
      {"ResultOverlay"},
      false,
      fullPiggyBank},
+    {"LevelUpQuestion",
+     [](Pilot& pilot) {
+         Machine(pilot);
+         SlotsPlay::TapSpin(pilot, "lose");
+         pilot.Until("Watch Ad");
+     },
+     // The level-up stays listed while it vanishes, and a closed one no longer takes a tap.
+     [](Pilot& pilot) {
+         return pilot.Sees("PromptQuestionOverlay") && LevelUpOverlay::IsShown() &&
+                LevelUpOverlay::Exist()->CanvasGroup().Interactable();
+     },
+     {},
+     true,
+     lastSpinOfTheLevel},
     {"BackMenu",
      [](Pilot& pilot) {
          Machine(pilot);
@@ -238,6 +259,17 @@ const Dialog dialogs[] = {
      Screen("ClaimCashPromptOverlay"),
      {},
      true},
+    {"CashClaimWithClose",
+     [](Pilot& pilot) {
+         Machine(pilot);
+         SlotsPlay::TapSpin(pilot, {{"kind", "jackpot"}, {"jackpot", "CASH"}});
+         pilot.UntilGone("CashPrizeRevealOverlay");
+     },
+     Screen("ClaimCashPromptOverlay"),
+     {"ClaimCashPromptOverlay"},
+     false,
+     // Below the level that asks for a rating after the win.
+     R"({"marketing": {"settings": {"CashClaimDisplayClose": true}}, "sandbox": {"player": {"level": 5}}})"},
     {"TournamentInfo",
      [](Pilot& pilot) {
          TournamentRound(pilot);
@@ -254,6 +286,16 @@ const Dialog dialogs[] = {
      },
      Screen("HOW TO PLAY"),
      {"InfoTable"}},
+    {"LeavingBingo",
+     [](Pilot& pilot) {
+         BingoPlay::Enter(pilot, 1);
+         pilot.Until("BingoHUD");
+         pilot.UntilGone("LoadingOverlay");
+         pilot.Back();
+     },
+     Screen("Leaving Bingo"),
+     {},
+     true},
 };
 
 class BackKeyJourney : public LobbyTest, public testing::WithParamInterface<Dialog> {};
@@ -261,7 +303,7 @@ class BackKeyJourney : public LobbyTest, public testing::WithParamInterface<Dial
 // What lay under the dialog stays as it was: the mode, with its tab, and every screen.
 TEST_P(BackKeyJourney, ClosesTheDialogAloneOrLeavesAQuestionBe) {
     const Dialog& dialog = GetParam();
-    if (dialog.staging) pilot.Stage(dialog.staging);
+    if (!dialog.staging.empty()) pilot.Stage(Json::parse(dialog.staging));
     Load();
     dialog.open(pilot);
     pilot.Until(dialog.name, [&] { return dialog.shows(pilot); });
