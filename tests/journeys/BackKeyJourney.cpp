@@ -1,5 +1,4 @@
 #include "core/Format.h"
-#include "lobby/topbar/TopBarHUD.h"
 #include "meta/home/DesignHomeOverlay.h"
 #include "player/levels/LevelUpOverlay.h"
 #include "player/settings/SettingsOverlay.h"
@@ -9,7 +8,6 @@
 #include "tests/lobby/main/LobbyTest.h"
 #include "tools/pilot/BingoPlay.h"
 #include "tools/pilot/SlotsPlay.h"
-#include "tournaments/TournamentHUD.h"
 
 namespace {
 
@@ -240,8 +238,7 @@ const Dialog dialogs[] = {
          pilot.TryTap("No Thanks");
      },
      Screen("BigWinOverlay"),
-     {},
-     true},
+     {"BigWinOverlay"}},
     {"CashReveal",
      [](Pilot& pilot) {
          Machine(pilot);
