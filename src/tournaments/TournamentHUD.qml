@@ -87,6 +87,8 @@ Item {
 
     Drawer {
         id: help
+        // It closes as it opened. While it slides away it has been answered.
+        property Item dismissButton: open ? info : null
         x: root.width - (width + 14) * shown
         height: 600
 

@@ -67,8 +67,10 @@ TEST_F(DailyWheelJourney, AGoldVipOpensTheirBriefcaseAndOnlyThenAHeldLinkRuns) {
     EXPECT_FALSE(pilot.Sees("SettingsOverlay"));
     pilot.Tap("GachaOverlay.collectButton");
     pilot.Until("SettingsOverlay");
+    // The wheel lies over it, and the back key moves nothing under the wheel.
     pilot.Back();
-    pilot.UntilGone("SettingsOverlay");
+    pilot.Wait(0.5);
+    EXPECT_TRUE(pilot.Sees("SettingsOverlay"));
     CollectTwice();
     EXPECT_TRUE(pilot.Sees(" x 1 x 4 ="));
     EXPECT_EQ(Coins(), BackendCoins());

@@ -50,7 +50,6 @@ TEST_F(LevelUpJourney, TheRewardIsPaidOnceAndShownHoweverThePopupCloses) {
             pilot.Tap("COLLECT");
         else
             pilot.Back();
-        LevelUpOverlay::Instance()->Close();
         pilot.UntilGone("LevelUpOverlay");
         pilot.Wait(3);
         EXPECT_EQ(player->Coins(), coins + 111) << collected;

@@ -1,6 +1,7 @@
 #include "lobby/topbar/OpenPopups.h"
 
 #include "bingo/lobby/BingoMenuOverlay.h"
+#include "engine/world/Scenes.h"
 #include "lobby/machines/MachineSelectionOverlay.h"
 #include "lobby/machines/ThemePopupOverlay.h"
 #include "lobby/news/NewsFeedOverlay.h"
@@ -52,26 +53,120 @@ bool Hide(const Node& panel) {
     return true;
 }
 
-bool DismissShop() {
-    return ShopOverlay::IsShown() &&
-           (Dismiss<GachaConfirmOverlay>() || Dismiss<GachaOverlay>() || Dismiss(&ShopOverlay::OnClickClose));
-}
-
-bool StepBackInDesignHome() {
-    if (!DesignHomeOverlay::IsShown()) return false;
-    const auto home = DesignHomeOverlay::Exist();
-    if (home->FurnitureInfo().ActiveInHierarchy() || home->DesignHomeInfo().ActiveInHierarchy())
-        home->OnClickCloseInfo();
-    else if (!home->DecorateFooter().ActiveInHierarchy())
+void StepBackInDesignHome(DesignHomeOverlay& home) {
+    if (home.FurnitureInfo().ActiveInHierarchy() || home.DesignHomeInfo().ActiveInHierarchy())
+        home.OnClickCloseInfo();
+    else if (!home.DecorateFooter().ActiveInHierarchy())
         TopBarHUD::Instance()->OnClickBack();
-    else if (!Hide(home->RewardScreen()) && !Hide(home->InfoScreen()))
-        home->OnTapBackButton();
-    return true;
+    else if (!Hide(home.RewardScreen()) && !Hide(home.InfoScreen()))
+        home.OnTapBackButton();
 }
 
 bool IsBackKeyIgnored() {
     return LoadingOverlay::IsShown() || SpecialOfferOverlay::IsShown() || MysteryGiftUnlockPopupOverlay::IsShown() ||
            Tutorials::IsAnyRunning();
+}
+
+// The back key's own order: what each screen that it knows by name makes of the key.
+
+struct Claim {
+    Node node;
+    Action act;
+    /// Its rule reaches its panels too, so that none of them counts as a dialog of its own.
+    bool ownsPanels = false;
+};
+
+template <class Screen>
+std::optional<Claim> Claims(void (Screen::*wayOut)() = &FadingScreen::Close) {
+    if (!Screen::IsShown()) return {};
+    const Weak<Screen> screen = Screen::Exist();
+    return Claim{screen->GetNode(), [screen, wayOut] {
+                     if (screen && !screen->IsClosing()) std::invoke(wayOut, *screen);
+                 }};
+}
+
+std::optional<Claim> ClaimsPanel(const Node& panel) {
+    if (!panel.ActiveInHierarchy()) return {};
+    return Claim{panel, [panel] { Hide(panel); }};
+}
+
+std::optional<Claim> DesignHomeClaims() {
+    if (!DesignHomeOverlay::IsShown()) return {};
+    const Weak<DesignHomeOverlay> home = DesignHomeOverlay::Exist();
+    return Claim{home->GetNode(), [home] { StepBackInDesignHome(*home); }, true};
+}
+
+/// In the order in which they take the key. The new-machine popup ends a level-up's close, over the level-up, which
+/// stays until its chain is done.
+std::vector<std::optional<Claim>> ListedClaims(const Node& backMenu) {
+    return {
+        Claims(&PromptOverlay::OnClickOkay),
+        Claims(&ConfirmationOverlay::OnClickNo),
+        Claims<ThemePopupOverlay>(),
+        Claims<LevelUpOverlay>(),
+        Claims<GuestOverlay>(),
+        Claims<InboxOverlay>(),
+        Claims<NewsFeedOverlay>(),
+        // The shop's briefcases take the key from it.
+        ShopOverlay::IsShown() ? Claims<GachaConfirmOverlay>() : std::nullopt,
+        ShopOverlay::IsShown() ? Claims<GachaOverlay>() : std::nullopt,
+        Claims(&ShopOverlay::OnClickClose),
+        Claims(&SettingsOverlay::OnClickClose),
+        ClaimsPanel(backMenu),
+        Claims<MachineSelectionOverlay>(),
+        Claims(&BingoMenuOverlay::OnClickBack),
+        Claims<CollectionOverlay>(),
+        Claims<RateOverlay>(),
+        Claims<AvatarOverlay>(),
+        Claims<BroadcastOverlay>(),
+        DesignHomeClaims(),
+    };
+}
+
+// Every other dialog says in its template what the key presses: `dismissButton`, its own way out, or nothing for one
+// that waits for an answer.
+
+struct Foremost {
+    Node dialog;
+    /// Whether it is drawn over the screen that the order would take.
+    bool overClaimed = false;
+};
+
+class DialogSearch {
+public:
+    DialogSearch(std::vector<Node> listed, std::optional<Claim> claimed)
+        : m_listed(std::move(listed)), m_claimed(std::move(claimed)) {}
+
+    /// Walks what is shown as it is drawn, so that the last dialog met is the one on top.
+    void Walk(const Node& node) {
+        if (!node.ActiveInHierarchy()) return;
+        if (std::ranges::find(m_listed, node) == m_listed.end() && node.Has("dismissButton"))
+            m_foremost = {node, m_passedClaimed};
+        if (m_claimed && node == m_claimed->node) {
+            m_passedClaimed = true;
+            if (m_claimed->ownsPanels) return;
+        }
+        std::vector<Node> children = node.Children();
+        std::ranges::stable_sort(children, {}, [](const Node& child) { return child.Get<float>("z"); });
+        for (const Node& child : children)
+            Walk(child);
+    }
+
+    const Foremost& Found() const { return m_foremost; }
+
+private:
+    std::vector<Node> m_listed;
+    std::optional<Claim> m_claimed;
+    bool m_passedClaimed = false;
+    Foremost m_foremost;
+};
+
+void PressWayOut(const Node& dialog) {
+    // One on its way out has already been answered.
+    if (const auto screen = dialog.GetComponentInParent<FadingScreen>(); screen && screen->IsClosing()) return;
+    if (const auto button = Button(dialog.Get<Node>("dismissButton"));
+        button.ActiveInHierarchy() && button.Interactable())
+        button.Click();
 }
 
 } // namespace
@@ -103,11 +198,24 @@ void OpenPopups::CloseAll(const Node& backMenu) {
 }
 
 bool OpenPopups::TakeBackKey(const Node& backMenu) {
-    // The new-machine popup ends a level-up's close, over the level-up, which stays until its chain is done.
-    return IsBackKeyIgnored() || Dismiss(&PromptOverlay::OnClickOkay) || Dismiss(&ConfirmationOverlay::OnClickNo) ||
-           Dismiss<ThemePopupOverlay>() || Dismiss<LevelUpOverlay>() || Dismiss<GuestOverlay>() ||
-           Dismiss<InboxOverlay>() || Dismiss<NewsFeedOverlay>() || DismissShop() ||
-           Dismiss(&SettingsOverlay::OnClickClose) || Hide(backMenu) || Dismiss<MachineSelectionOverlay>() ||
-           Dismiss(&BingoMenuOverlay::OnClickBack) || Dismiss<CollectionOverlay>() || Dismiss<RateOverlay>() ||
-           Dismiss<AvatarOverlay>() || Dismiss<BroadcastOverlay>() || StepBackInDesignHome();
+    if (IsBackKeyIgnored()) return true;
+    const auto claims = ListedClaims(backMenu);
+    std::vector<Node> listed;
+    std::optional<Claim> claimed;
+    for (const auto& claim : claims) {
+        if (!claim) continue;
+        listed.push_back(claim->node);
+        if (!claimed) claimed = claim;
+    }
+
+    // A dialog over the screen that the order would take keeps what lies under it where it is.
+    DialogSearch search(listed, claimed);
+    search.Walk(Scenes::Persistent().Parent());
+    if (const Foremost& foremost = search.Found(); foremost.dialog && (!claimed || foremost.overClaimed)) {
+        PressWayOut(foremost.dialog);
+        return true;
+    }
+    if (!claimed) return false;
+    claimed->act();
+    return true;
 }

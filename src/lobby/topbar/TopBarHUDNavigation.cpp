@@ -33,10 +33,6 @@ void CloseIfThere() {
     if (const auto screen = Screen::Exist()) screen->Close();
 }
 
-Node PaytableOfTheMachine() {
-    return SlotsHUD::IsShown() ? SlotsHUD::Exist()->Paytable() : Node();
-}
-
 } // namespace
 
 void TopBarHUD::OnClickBack(bool silent, const std::string& source) {
@@ -122,9 +118,7 @@ void TopBarHUD::OnUpdate() {
 }
 
 void TopBarHUD::OnBackKey() {
+    // The machine's paytable is a dialog, and closes there.
     if (OpenPopups::TakeBackKey(m_backMenu->GetNode())) return;
-    if (const Node paytable = PaytableOfTheMachine(); paytable.ActiveInHierarchy())
-        paytable.SetActive(false);
-    else if (Profile::GetGameMode() != GameMode::Standby && m_backButton.Interactable())
-        OnClickBack();
+    if (Profile::GetGameMode() != GameMode::Standby && m_backButton.Interactable()) OnClickBack();
 }

@@ -3,6 +3,8 @@ import Brivana
 
 Overlay {
     id: root
+    // The wheel is spun and its prize collected.
+    property Item dismissButton: null
     readonly property var rectsForIpadScaling: [wheel, result]
     readonly property var vipBackgroundSprites: ["base", "bronze", "silver", "gold"].map(metal => "icons/vip_" + metal)
     readonly property var vipTextFonts: ["plain", "bronze", "silver", "gold"]

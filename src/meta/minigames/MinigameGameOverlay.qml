@@ -2,6 +2,8 @@ import QtQuick
 import Brivana
 
 Overlay {
+    // The pick game is played out.
+    property Item dismissButton: null
     property alias m_titleImage: title
     property alias m_secondSubtitleText: instruction
     property var m_minigameItems: Array.from({length: items.count}, (_, index) => items.itemAt(index))

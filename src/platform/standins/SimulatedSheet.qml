@@ -5,6 +5,8 @@ import Brivana
 // Plainer than the game's own popups, since it stands for somebody else's screen.
 Overlay {
     id: root
+    // Shown only for a sheet that can be waved away.
+    property Item dismissButton: close
     property string service
     property alias title: heading.text
     property alias text: body.text

@@ -11,6 +11,7 @@ Popup {
     visible: false
     title: "BUY AVATAR"
     panelWidth: 1200
+    dismissButton: cancel
 
     Picture { id: picture; size: 300; Layout.alignment: Qt.AlignHCenter }
     Heading { id: price }

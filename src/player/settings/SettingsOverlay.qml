@@ -128,6 +128,7 @@ Popup {
             parent: root
             visible: false
             title: "CREDITS"
+            dismissButton: okay
 
             // A picture takes its own size once it has loaded, so the layout is told the size it gets.
             Picture { id: logo; source: "shell/logo"; Layout.preferredWidth: 700; Layout.preferredHeight: 380; Layout.alignment: Qt.AlignHCenter }

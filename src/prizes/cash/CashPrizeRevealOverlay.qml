@@ -3,6 +3,8 @@ import Brivana
 
 Overlay {
     id: root
+    // The reveal plays out.
+    property Item dismissButton: null
     property alias m_scrim: scrim
     property alias plainAmount: plain
     property alias prizeIcon: icon

@@ -18,6 +18,8 @@ Popup {
     }
 
     sortingOrder: Layers.question
+    // A question is answered, never waved away.
+    dismissButton: null
     closable: true
 
     Body {

@@ -16,7 +16,8 @@ Overlay {
 
     sortingOrder: Layers.reward
 
-    Scrim { visible: doubling.visible }
+    // Only then is it a dialog, and the back key its way out.
+    Scrim { visible: doubling.visible; property Item dismissButton: close }
     Glow { size: 2600; tint: Style.night; anchors.centerIn: parent }
     Rays { size: 1700; tint: "#90ffd23f"; anchors.centerIn: parent }
     CoinFountain { rate: 8; anchors.centerIn: parent }

@@ -11,6 +11,9 @@ Overlay {
     property alias ribbonTint: ribbon.tint
     readonly property Item closeButton: close
     property bool closable: false
+    // What the back key presses: its close button, while it shows one. A question sets none, and waits for its
+    // answer. An `Overlay` that is a dialog declares one too.
+    property Item dismissButton: close
     // Turning rays and confetti, for good news.
     property bool festive: false
     property real panelWidth: 1320

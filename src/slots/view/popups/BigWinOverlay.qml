@@ -8,6 +8,8 @@ SlotsFanfare {
     property alias m_doubleReward: twice
     property alias m_x2: doubled
     property alias closeButton: collect
+    // The spin has paid the win, so collecting only closes it, as the back key may.
+    dismissButton: collect
 
     headline: "BIG WIN!"
     picture: "icons/money_bag"

@@ -4,6 +4,8 @@ import Brivana
 // A headline that springs out of turning rays, with room below it for more.
 Overlay {
     id: root
+    // Each win is collected.
+    property Item dismissButton: null
     default property alias content: below.data
     property alias headline: headline.text
     property alias picture: picture.source
