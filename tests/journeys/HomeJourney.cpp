@@ -1,12 +1,16 @@
 #include "meta/home/DesignHomeManager.h"
 #include "meta/home/DesignHomeOverlay.h"
 #include "meta/home/FurnitureRules.h"
+#include "meta/home/ShareRoomOverlay.h"
 #include "meta/home/widgets/DesignHomeReward.h"
 #include "player/PlayerDataManager.h"
 #include "sandbox/Sandbox.h"
 #include "shell/support/Profile.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/SandboxTest.h"
+#include "tools/pilot/Eyes.h"
+
+#include <cmath>
 
 namespace {
 
@@ -131,6 +135,37 @@ TEST_F(HomeJourney, TheCatalogueShowsEachSetAndTheRoomsPictureIsShared) {
     pilot.Tap("SHARE IT");
     pilot.Wait(0.2);
     EXPECT_THAT(pilot.Events(), Contains(HasSubstr("Mansion.png")));
+}
+
+/// The mean colour of the middle of a rectangle, which a picture of it scaled to another rectangle shares.
+Color MeanOfTheMiddle(const Rect& area) {
+    Color mean{0, 0, 0, 1};
+    constexpr int across = 24;
+    constexpr int down = 12;
+    for (int column = 0; column < across; ++column)
+        for (int row = 0; row < down; ++row) {
+            const Vector2 at{area.min.x + area.Size().x * (0.2f + 0.6f * column / (across - 1)),
+                             area.min.y + area.Size().y * (0.2f + 0.6f * row / (down - 1))};
+            const Color color = Eyes::ColorAt(at);
+            mean.r += color.r / (across * down);
+            mean.g += color.g / (across * down);
+            mean.b += color.b / (across * down);
+        }
+    return mean;
+}
+
+TEST_F(HomeJourney, ARoomSharedAsSoonAsTheHomeOpensIsPicturedWithoutTheLobbyThroughIt) {
+    GoHome();
+    pilot.Tap("SHARE");
+    pilot.Until("ShareRoomOverlay");
+    pilot.Wait(1);
+    const Color pictured = MeanOfTheMiddle(ShareRoomOverlay::Exist()->GetNode().Get<Node>("roomPreview").WorldBounds());
+    pilot.Back();
+    pilot.UntilGone("ShareRoomOverlay");
+    pilot.Wait(1);
+    const Color room = MeanOfTheMiddle(DesignHomeOverlay::Exist()->GetNode().Get<Node>("roomScreen").WorldBounds());
+    // Faded in halfway, the lobby's purple showed through the picture, some 0.05 away.
+    EXPECT_LT(std::abs(pictured.r - room.r) + std::abs(pictured.g - room.g) + std::abs(pictured.b - room.b), 0.025f);
 }
 
 TEST_F(HomeJourney, EveryPieceHasItsArtAndANameAndNoOtherDoes) {

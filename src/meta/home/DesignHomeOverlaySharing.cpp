@@ -58,6 +58,9 @@ void DesignHomeOverlay::ToggleRoomBackground(bool p_activate) {
 }
 
 Routine DesignHomeOverlay::CaptureRoom(std::function<void(const Sprite&)> onCaptured) {
+    // Still fading in, the room would show the lobby through it in the picture.
+    while (CanvasGroup().Alpha() < 1)
+        co_await NextFrame();
     ToggleRoomBackground(false);
     // The header must come back even when closing stops this routine.
     const ScopeExit restore(Guard([this] { ToggleRoomBackground(true); }));
