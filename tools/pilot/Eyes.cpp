@@ -186,7 +186,8 @@ Eyes::Aim Eyes::AimAt(const std::string& target) {
     if (candidates.empty()) return {.obstacle = "is not shown"};
     const bool settling = std::ranges::any_of(candidates, [](Pressable* control) { return !control->HasSettled(); });
     std::erase_if(candidates, [](Pressable* control) { return !control->IsUsable(); });
-    if (candidates.empty()) return {.obstacle = settling ? "has only just come into view" : "is disabled"};
+    if (candidates.empty())
+        return {.obstacle = settling ? "has only just come into view" : "is disabled", .settling = settling};
 
     // Scrolling a list may destroy its rows.
     const QList<QPointer<Pressable>> usable(candidates.begin(), candidates.end());

@@ -16,6 +16,8 @@ struct Aim {
     std::optional<Vector2> point;
     /// Why there is no point: "is covered by PromptOverlay".
     std::string obstacle;
+    /// It is shown, and takes a press in a moment.
+    bool settling = false;
 };
 
 std::vector<std::string> Screens();

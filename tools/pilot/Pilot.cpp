@@ -132,9 +132,15 @@ void Pilot::Tap(const std::string& target) {
 }
 
 bool Pilot::TryTap(const std::string& target) {
-    const bool tappable = Eyes::AimAt(target).point.has_value();
-    if (tappable) Tap(target);
-    return tappable;
+    // One that has only just come into view is there to be tapped, as a player would a moment later.
+    const double deadline = Time::RealElapsed() + tapPatienceSeconds;
+    Eyes::Aim aim = Eyes::AimAt(target);
+    while (!aim.point && aim.settling && Time::RealElapsed() < deadline) {
+        Frames(1);
+        aim = Eyes::AimAt(target);
+    }
+    if (aim.point) Tap(target);
+    return aim.point.has_value();
 }
 
 void Pilot::Hold(const std::string& target, double seconds) {

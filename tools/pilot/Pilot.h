@@ -61,7 +61,8 @@ public:
     void Tap(const std::string& target);
     /// Scrolls it into view, as a swipe would, and taps nothing; fails as `Tap` does.
     void Reveal(const std::string& target);
-    /// With no patience: false when it cannot be tapped in this very frame.
+    /// With no patience: false when it is not shown, or is covered or disabled, in this very frame. One that has only
+    /// just come into view is given the moment it takes to settle.
     bool TryTap(const std::string& target);
     /// Presses, and lets go after that many seconds.
     void Hold(const std::string& target, double seconds);
