@@ -10,11 +10,11 @@
 #include "bingo/round/cards/BingoCard.h"
 #include "bingo/round/panels/BingoPrizeController.h"
 #include "engine/Tween.h"
-#include "engine/world/Camera.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "services/events/EventManager.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/support/Profile.h"
+#include "tutorials/Tutorials.h"
 
 #include <ranges>
 
@@ -69,20 +69,6 @@ Node BallController() {
 /// World units between the box and what it must leave whole.
 constexpr float roomGap = 0.2f;
 
-Rect ScreenRect() {
-    return {Camera::ViewportToWorld({0, 0}), Camera::ViewportToWorld({1, 1})};
-}
-
-Rect Around(const std::vector<Node>& nodes) {
-    Rect around = nodes.front().WorldBounds();
-    for (const Node& node : nodes) {
-        const Rect bounds = node.WorldBounds();
-        around.min = {std::min(around.min.x, bounds.min.x), std::min(around.min.y, bounds.min.y)};
-        around.max = {std::max(around.max.x, bounds.max.x), std::max(around.max.y, bounds.max.y)};
-    }
-    return around;
-}
-
 /// The lobby's tiles that the step has lifted.
 std::vector<Node> LiftedTiles() {
     std::vector<Node> lifted;
@@ -102,8 +88,8 @@ void Reveal(const std::vector<Node>& tiles) {
 /// Beside the tiles, as tall as they are, on the side with more room and no further from them than the box needs: a
 /// box across the bottom would hide their prizes and buttons.
 Rect RoomBesideTiles(const std::vector<Node>& tiles, float widest) {
-    const Rect shown = Around(tiles);
-    const Rect screen = ScreenRect();
+    const Rect shown = Tutorials::Around(tiles);
+    const Rect screen = Tutorials::Window();
     if (screen.max.x - shown.max.x >= shown.min.x - screen.min.x)
         return {{shown.max.x + roomGap, shown.min.y},
                 {std::min(screen.max.x - roomGap, shown.max.x + widest), shown.max.y}};
@@ -113,10 +99,10 @@ Rect RoomBesideTiles(const std::vector<Node>& tiles, float widest) {
 
 /// Under the card choices, at their middle, where the bets are: standing beside the box, she would cover the last one.
 Rect RoomUnderChoices(const std::vector<Node>& choices, float widest) {
-    const Rect shown = Around(choices);
+    const Rect shown = Tutorials::Around(choices);
     const float middle = shown.Center().x;
     const float half = std::min(widest, shown.Size().x) / 2;
-    return {{middle - half, ScreenRect().min.y + roomGap}, {middle + half, shown.min.y - roomGap}};
+    return {{middle - half, Tutorials::Window().min.y + roomGap}, {middle + half, shown.min.y - roomGap}};
 }
 
 /// Left of the first card, under the prize panel and the bingos left, and above the hopper where that lies low: a box
@@ -125,7 +111,7 @@ Rect RoomBesideCard() {
     const auto game = Game();
     const Node card = FirstCardHolder();
     if (!game || !card) return {};
-    const Rect screen = ScreenRect();
+    const Rect screen = Tutorials::Window();
     const Node prizes = game->m_prizeController->GetNode();
     const float top = std::min(Node(game->m_prizeController->prizePanelBG).WorldBounds().min.y,
                                prizes.Get<Node>("remainingPrizesText").WorldBounds().min.y);

@@ -20,10 +20,6 @@ namespace {
 /// Between a box and what it must leave whole, in world units.
 constexpr float roomGap = 0.15f;
 
-Rect Window() {
-    return {Camera::ViewportToWorld({0, 0}), Camera::ViewportToWorld({1, 1})};
-}
-
 template <class... Overlays>
 bool AnyRuns() {
     return ((Overlays::Exist() && Overlays::Exist()->isOnTutorial) || ...);
@@ -94,12 +90,24 @@ std::vector<Node> Tutorials::WhollyInView(const std::vector<Node>& nodes) {
     return shown;
 }
 
+Rect Tutorials::Window() {
+    return {Camera::ViewportToWorld({0, 0}), Camera::ViewportToWorld({1, 1})};
+}
+
+Rect Tutorials::Around(const std::vector<Node>& nodes) {
+    Rect around = nodes.front().WorldBounds();
+    for (const Node& node : nodes) {
+        const Rect bounds = node.WorldBounds();
+        around.min = {std::min(around.min.x, bounds.min.x), std::min(around.min.y, bounds.min.y)};
+        around.max = {std::max(around.max.x, bounds.max.x), std::max(around.max.y, bounds.max.y)};
+    }
+    return around;
+}
+
 Rect Tutorials::RoomBelow(const std::vector<Node>& nodes) {
     if (nodes.empty()) return {};
     const Rect window = Window();
-    float lowest = window.max.y;
-    for (const Node& node : nodes)
-        lowest = std::min(lowest, node.WorldBounds().min.y);
+    const float lowest = std::min(window.max.y, Around(nodes).min.y);
     // Clear of the right edge, which the box's button reaches.
     return {window.min, {window.max.x - roomGap / 3, lowest - roomGap}};
 }
@@ -107,8 +115,6 @@ Rect Tutorials::RoomBelow(const std::vector<Node>& nodes) {
 Rect Tutorials::RoomAbove(const std::vector<Node>& nodes) {
     if (nodes.empty()) return {};
     const Rect window = Window();
-    float highest = window.min.y;
-    for (const Node& node : nodes)
-        highest = std::max(highest, node.WorldBounds().max.y);
+    const float highest = std::max(window.min.y, Around(nodes).max.y);
     return {{window.min.x, highest + roomGap}, {window.max.x - roomGap / 3, window.max.y}};
 }

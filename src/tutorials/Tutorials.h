@@ -17,6 +17,10 @@ bool IsMachineLoading();
 bool IsMachineReady();
 /// Scrolls every list that holds the node until the node's centre is in view.
 void ScrollIntoView(const Node& node);
+/// The window, in world units.
+Rect Window();
+/// The smallest rectangle around all of the nodes, of which there is at least one.
+Rect Around(const std::vector<Node>& nodes);
 /// Those of the nodes that are shown and that the window shows whole.
 std::vector<Node> WhollyInView(const std::vector<Node>& nodes);
 /// The band across the window below all of the nodes: where a box that speaks of a row of cards leaves them whole.

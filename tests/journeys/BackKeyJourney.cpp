@@ -45,6 +45,14 @@ std::function<void(Pilot&)> Taps(std::vector<std::string> targets) {
     };
 }
 
+/// Opens a screen, then taps through it.
+std::function<void(Pilot&)> After(void (*open)(Pilot&), std::vector<std::string> targets) {
+    return [open, taps = Taps(std::move(targets))](Pilot& pilot) {
+        open(pilot);
+        taps(pilot);
+    };
+}
+
 void Home(Pilot& pilot) {
     pilot.Tap("TopBarHUD.designHomeButton");
     pilot.Until("DECORATE");
@@ -57,9 +65,7 @@ void Machine(Pilot& pilot) {
 
 void TournamentRound(Pilot& pilot) {
     pilot.Tap("TOURNAMENTS");
-    pilot.Tap("ENTER NOW");
-    pilot.Until("TournamentHUD");
-    pilot.UntilGone("LoadingOverlay");
+    SlotsPlay::EnterTournamentByTaps(pilot);
 }
 
 /// The bonus coins, claimed on a tab other than the main one, ask whether to double them.
@@ -82,6 +88,18 @@ void FullPiggyBank(Pilot& pilot) {
 const std::string lastSpinOfTheLevel =
     fmt::format(R"({{"sandbox": {{"player": {{"level": 6, "exp": {}}}}}}})", sandbox::ExperienceToLeave(6) - 1);
 
+/// A spin whose jackpot pays cash, revealed.
+void CashJackpot(Pilot& pilot) {
+    Machine(pilot);
+    SlotsPlay::TapSpin(pilot, {{"kind", "jackpot"}, {"jackpot", "CASH"}});
+}
+
+/// Its reveal over, the prompt that claims it.
+void CashClaim(Pilot& pilot) {
+    CashJackpot(pilot);
+    pilot.UntilGone("CashPrizeRevealOverlay");
+}
+
 void Settings(Pilot& pilot) {
     pilot.Tap("TopBarHUD.m_settingsButton");
     pilot.Until("SettingsOverlay");
@@ -95,43 +113,21 @@ void Shop(Pilot& pilot) {
 const Dialog dialogs[] = {
     // Over the lobby.
     {"Settings", Settings, Screen("SettingsOverlay"), {"SettingsOverlay"}},
-    {"Credits",
-     [](Pilot& pilot) {
-         Settings(pilot);
-         pilot.Tap("CREDITS");
-     },
-     Panel<SettingsOverlay>("creditsPopup")},
-    {"Languages",
-     [](Pilot& pilot) {
-         Settings(pilot);
-         pilot.Tap("SettingsOverlay.languageButton");
-     },
-     Screen("LanguageOverlay"),
-     {"LanguageOverlay"}},
+    {"Credits", After(Settings, {"CREDITS"}), Panel<SettingsOverlay>("creditsPopup")},
+    {"Languages", After(Settings, {"SettingsOverlay.languageButton"}), Screen("LanguageOverlay"), {"LanguageOverlay"}},
     {"DeletionQuestion",
-     [](Pilot& pilot) {
-         Settings(pilot);
-         pilot.Tap("DELETE ACCOUNT");
-     },
+     After(Settings, {"DELETE ACCOUNT"}),
      Screen("PromptQuestionOverlay"),
      {},
      true,
      R"({"marketing": {"settings": {"AllowAccountDelete": true}}})"},
     {"Shop", Shop, Screen("ShopOverlay"), {"ShopOverlay"}},
     {"BriefcaseOffer",
-     [](Pilot& pilot) {
-         Shop(pilot);
-         pilot.Tap("ShopOverlay.m_briefCaseToggle");
-         pilot.Tap("50 DIAMONDS");
-     },
+     After(Shop, {"ShopOverlay.m_briefCaseToggle", "50 DIAMONDS"}),
      Screen("GachaConfirmOverlay"),
      {"GachaConfirmOverlay"}},
     {"StoreSheet",
-     [](Pilot& pilot) {
-         Shop(pilot);
-         pilot.Tap("ShopOverlay.m_defaultToggle");
-         pilot.Tap("ShopOverlay.coinIAP[1]");
-     },
+     After(Shop, {"ShopOverlay.m_defaultToggle", "ShopOverlay.coinIAP[1]"}),
      // The purchase's wait ends with it.
      Screen("SimulatedSheet"),
      {"SimulatedSheet", "LoadingIndicatorOverlay"}},
@@ -158,39 +154,17 @@ const Dialog dialogs[] = {
      R"({"sandbox": {"player": {"level": 2}}})"},
     {"DailyWheel", [](Pilot&) {}, Screen("FreeSpinOverlay"), {}, true, R"({"sandbox": {"dailyWheel": {"due": true}}})"},
     {"MachineChoice",
-     [](Pilot& pilot) {
-         pilot.Tap("MainLobbyOverlay.slotsButton");
-         pilot.Tap(Theme(Theme::SushiRoll).DisplayName());
-     },
+     Taps({"MainLobbyOverlay.slotsButton", Theme(Theme::SushiRoll).DisplayName()}),
      Screen("MachineSelectionOverlay"),
      {"MachineSelectionOverlay"}},
     {"EntryQuestion", Taps({"TOURNAMENTS", "TournamentItem[1].joinButton"}), Screen("enter this tournament"), {}, true},
     // In the design home.
-    {"ShareSheet",
-     [](Pilot& pilot) {
-         Home(pilot);
-         pilot.Tap("SHARE");
-     },
-     Screen("ShareRoomOverlay"),
-     {"ShareRoomOverlay"}},
-    {"HomeGuide",
-     [](Pilot& pilot) {
-         Home(pilot);
-         pilot.Tap("FURNITURE");
-     },
-     Panel<DesignHomeOverlay>("furnitureInfo")},
+    {"ShareSheet", After(Home, {"SHARE"}), Screen("ShareRoomOverlay"), {"ShareRoomOverlay"}},
+    {"HomeGuide", After(Home, {"FURNITURE"}), Panel<DesignHomeOverlay>("furnitureInfo")},
     // Over a game.
-    {"Paytable",
-     [](Pilot& pilot) {
-         Machine(pilot);
-         pilot.Tap("SlotsHUD.paytableButton");
-     },
+    {"Paytable", After(Machine, {"SlotsHUD.paytableButton"}),
      [](Pilot&) { return SlotsHUD::IsShown() && SlotsHUD::Exist()->Paytable().ActiveInHierarchy(); }},
-    {"PiggyBank",
-     [](Pilot& pilot) {
-         Machine(pilot);
-         pilot.Tap("SlotsHUD.piggyBankButton");
-     },
+    {"PiggyBank", After(Machine, {"SlotsHUD.piggyBankButton"}),
      [](Pilot&) {
          return SlotsHUD::IsShown() && SlotsHUD::Exist()->Paytable().ActiveInHierarchy() &&
                 SlotsHUD::Exist()->Paytable().Get<int>("page") == SlotsPaytable::PiggyBank;
@@ -223,13 +197,7 @@ const Dialog dialogs[] = {
      {},
      true,
      lastSpinOfTheLevel},
-    {"BackMenu",
-     [](Pilot& pilot) {
-         Machine(pilot);
-         pilot.Tap("TopBarHUD.menuButton");
-     },
-     Screen("BackMenu"),
-     {"BackMenu"}},
+    {"BackMenu", After(Machine, {"TopBarHUD.menuButton"}), Screen("BackMenu"), {"BackMenu"}},
     {"BigWin",
      [](Pilot& pilot) {
          Machine(pilot);
@@ -239,39 +207,16 @@ const Dialog dialogs[] = {
      },
      Screen("BigWinOverlay"),
      {"BigWinOverlay"}},
-    {"CashReveal",
-     [](Pilot& pilot) {
-         Machine(pilot);
-         SlotsPlay::TapSpin(pilot, {{"kind", "jackpot"}, {"jackpot", "CASH"}});
-     },
-     Screen("CashPrizeRevealOverlay"),
-     {},
-     true},
-    {"CashClaim",
-     [](Pilot& pilot) {
-         Machine(pilot);
-         SlotsPlay::TapSpin(pilot, {{"kind", "jackpot"}, {"jackpot", "CASH"}});
-         pilot.UntilGone("CashPrizeRevealOverlay");
-     },
-     Screen("ClaimCashPromptOverlay"),
-     {},
-     true},
+    {"CashReveal", CashJackpot, Screen("CashPrizeRevealOverlay"), {}, true},
+    {"CashClaim", CashClaim, Screen("ClaimCashPromptOverlay"), {}, true},
     {"CashClaimWithClose",
-     [](Pilot& pilot) {
-         Machine(pilot);
-         SlotsPlay::TapSpin(pilot, {{"kind", "jackpot"}, {"jackpot", "CASH"}});
-         pilot.UntilGone("CashPrizeRevealOverlay");
-     },
+     CashClaim,
      Screen("ClaimCashPromptOverlay"),
      {"ClaimCashPromptOverlay"},
      false,
      // Below the level that asks for a rating after the win.
      R"({"marketing": {"settings": {"CashClaimDisplayClose": true}}, "sandbox": {"player": {"level": 5}}})"},
-    {"TournamentInfo",
-     [](Pilot& pilot) {
-         TournamentRound(pilot);
-         pilot.Tap("TournamentHUD.infoBtn");
-     },
+    {"TournamentInfo", After(TournamentRound, {"TournamentHUD.infoBtn"}),
      [](Pilot&) {
          const auto hud = SlotsHUD::Exist();
          return hud && hud->Tournament_HUD().Get<Node>("rightPanel").Get<bool>("open");

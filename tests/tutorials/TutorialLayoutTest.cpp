@@ -236,32 +236,27 @@ struct Tour {
     const char* name;
     /// The new player's record, where it differs.
     const char* staged;
-    void (*begin)(Pilot&);
+    /// What the player taps after the lobby's welcome, or none for the welcome itself.
+    const char* way;
     std::vector<Step> steps;
 };
 
 const Tour tours[] = {
     {"Lobby",
      nullptr,
-     [](Pilot& pilot) { pilot.Until("MainLobbyTutorialOverlay"); },
+     nullptr,
      {StepOf<MainLobbyTutorialOverlay>("lobby", 0, Nothing), StepOf<MainLobbyTutorialOverlay>("lobby", 1, LiftedCards),
       StepOf<MainLobbyTutorialOverlay>("lobby", 2, Nothing)}},
     {"Slots",
      nullptr,
-     [](Pilot& pilot) {
-         FinishTheWelcome(pilot);
-         pilot.Tap("SLOTS");
-     },
+     "SLOTS",
      {StepOf<SlotsTutorialOverlay>("slots", 0, SushiRollButton, TapSushiRoll),
       StepOf<SlotsTutorialOverlay>("slots", 2, Nothing), StepOf<SlotsTutorialOverlay>("slots", 3, InstantWinCell),
       StepOf<SlotsTutorialOverlay>("slots", 4, BonusCell), StepOf<SlotsTutorialOverlay>("slots", 5, PiggyBank),
       StepOf<SlotsTutorialOverlay>("slots", 6, BetAndSpin)}},
     {"Tournaments",
      nullptr,
-     [](Pilot& pilot) {
-         FinishTheWelcome(pilot);
-         pilot.Tap("TOURNAMENTS");
-     },
+     "TOURNAMENTS",
      {StepOf<TournamentTutorialOverlay>("tournaments", 0, TournamentCards),
       StepOf<TournamentTutorialOverlay>("tournaments", 1, TournamentCardsAndTheirEntries, EnterATournament),
       StepOf<TournamentTutorialOverlay>("tournaments", 3, CreditsBetAndSpin),
@@ -269,10 +264,7 @@ const Tour tours[] = {
       StepOf<TournamentTutorialOverlay>("tournaments", 5, Standings)}},
     {"SweepstakesAndRegister",
      nullptr,
-     [](Pilot& pilot) {
-         FinishTheWelcome(pilot);
-         pilot.Tap("PRIZES");
-     },
+     "PRIZES",
      {StepOf<SweepstakesTutorialOverlay>("sweepstakes", 0, Giveaways),
       StepOf<SweepstakesTutorialOverlay>("sweepstakes", 1, Nothing),
       StepOf<SweepstakesTutorialOverlay>("sweepstakes", 2, Nothing),
@@ -281,10 +273,7 @@ const Tour tours[] = {
       StepOf<PostGameTutorialOverlay>("register", 2, SignIn)}},
     {"Home",
      R"({"sandbox": {"player": {"level": 5}}})",
-     [](Pilot& pilot) {
-         FinishTheWelcome(pilot);
-         pilot.Tap("TopBarHUD.designHomeButton");
-     },
+     "TopBarHUD.designHomeButton",
      {StepOf<DesignHomeTutorialOverlay>("home", 0, Nothing), StepOf<DesignHomeTutorialOverlay>("home", 1, StarterRoom),
       StepOf<DesignHomeTutorialOverlay>("home", 2, Nothing),
       StepOf<DesignHomeTutorialOverlay>("home", 3, Decorate, TapDecorate),
@@ -327,7 +316,12 @@ protected:
 
 TEST_P(TutorialLayoutTest, EveryStepLeavesWhatItShowsWholeInTheWindowAndClearOfTheHost) {
     pilot.LaunchAndLoad();
-    Current().begin(pilot);
+    if (Current().way) {
+        FinishTheWelcome(pilot);
+        pilot.Tap(Current().way);
+    } else {
+        pilot.Until("MainLobbyTutorialOverlay");
+    }
     const std::vector<Step>& steps = Current().steps;
     for (const Step& step : steps) {
         Reach(step);

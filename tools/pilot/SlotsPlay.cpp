@@ -67,6 +67,12 @@ void SlotsPlay::EnterByTaps(Pilot& pilot, const Theme& theme, int betCategory) {
     pilot.UntilGone("LoadingOverlay");
 }
 
+void SlotsPlay::EnterTournamentByTaps(Pilot& pilot) {
+    pilot.Tap("ENTER NOW");
+    pilot.Until("TournamentHUD");
+    pilot.UntilGone("LoadingOverlay");
+}
+
 void SlotsPlay::Spin(Pilot& pilot, const Json& order) {
     if (!order.is_null()) pilot.Stage({{"sandbox", {{"spin", order}}}});
     SlotsGameController::Instance()->CoroutineSpinWheel();

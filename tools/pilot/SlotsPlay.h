@@ -19,6 +19,8 @@ void EnterFromLobby(Pilot& pilot, const Theme& theme);
 /// As a player gets there: by taps on the slots tab, the machine and its category, until it can be played. Only this
 /// way builds the machine behind its loading screen, as the game does.
 void EnterByTaps(Pilot& pilot, const Theme& theme, int betCategory = 0);
+/// On the tournaments tab: by the first ENTER NOW, until its machine can be played.
+void EnterTournamentByTaps(Pilot& pilot);
 /// Starts a spin. `order` is as for the sandbox's "spin", such as "bonus"; with none, chance decides.
 void Spin(Pilot& pilot, const Json& order = {});
 /// The same, by a tap on SPIN.

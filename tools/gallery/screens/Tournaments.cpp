@@ -75,9 +75,7 @@ GALLERY_SCREEN(TournamentItem_Back) {
 
 GALLERY_SCREEN(TournamentHUD) {
     OpenLobby(pilot);
-    pilot.Tap("ENTER NOW");
-    pilot.Until("TournamentHUD");
-    pilot.UntilGone("LoadingOverlay");
+    SlotsPlay::EnterTournamentByTaps(pilot);
     SlotsPlay::Spin(pilot, "lines");
     SlotsPlay::Finish(pilot);
 }

@@ -71,9 +71,7 @@ GALLERY_SCREEN(TournamentTutorialOverlay) {
 GALLERY_SCREEN(TournamentTutorialOverlay_Panel) {
     Unsee(pilot, {"tournament_tutorial_p2"});
     pilot.Tap("TOURNAMENTS");
-    pilot.Tap("ENTER NOW");
-    pilot.Until("TournamentHUD");
-    pilot.UntilGone("LoadingOverlay");
+    SlotsPlay::EnterTournamentByTaps(pilot);
     pilot.Until("TournamentTutorialOverlay");
     Next(pilot, 1);
 }
