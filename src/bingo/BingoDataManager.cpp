@@ -11,6 +11,8 @@
 #include "shell/support/Tarvel.h"
 #include "store/shop/ShopOverlay.h"
 
+#include <limits>
+
 namespace {
 
 std::string RecordRequest(const std::string& opening, const std::string& field, const std::string& id) {
@@ -75,14 +77,15 @@ void BingoDataManager::AddCards(int cards) {
     RefreshCardDisplays();
 }
 
-int BingoDataManager::CreditCards(int cards, int heldBefore) {
-    // As the wallet refuses a payment below zero.
-    if (cards < 0) {
+int BingoDataManager::CreditCards(int64_t cards, int heldBefore) {
+    // As the wallet refuses a payment below zero, or past what the count can hold.
+    const int held = NumberOfPrizeRoundCards();
+    if (cards < 0 || cards > std::numeric_limits<int>::max() - std::max(held, 0)) {
         Tarvel::Log(Format("BingoDataManager||CreditCards: refused a payment of {0} golden tickets", cards), "WARN",
                     "red", true);
         return 0;
     }
-    const int credited = std::clamp(heldBefore + cards - NumberOfPrizeRoundCards(), 0, cards);
+    const auto credited = static_cast<int>(std::clamp(int64_t{heldBefore} + cards - held, int64_t{0}, cards));
     if (credited > 0) AddCards(credited);
     return credited;
 }

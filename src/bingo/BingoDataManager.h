@@ -87,9 +87,9 @@ public:
     int NumberOfShowtimeCards() const { return CountOf(SHOWTIME_CARD); }
     void AddCards(int cards);
     /// Credits golden tickets that the backend granted when the player held `heldBefore`, less those that a refresh
-    /// of the lists has brought since, so that none is counted twice. Gives how many it added; a payment below zero
-    /// is refused, and logged.
-    int CreditCards(int cards, int heldBefore);
+    /// of the lists has brought since, so that none is counted twice. Gives how many it added; a payment below zero,
+    /// or past what the count can hold, is refused, and logged.
+    int CreditCards(int64_t cards, int heldBefore);
     void MinusCards(int cards) { AddCards(-cards); }
     BingoCardLimitDataModel& CardLimits() { return cardLimits; }
 

@@ -69,9 +69,9 @@ public:
         int64_t diamonds = 0;
     };
     /// Whatever a reply pays, whichever screen asked and whether or not it is still open: shown at once, and kept by
-    /// a spin that ends later (see `Credited`). A payment below zero of either is refused whole, and logged: whether
-    /// it was taken.
-    bool Credit(int64_t coins, int diamonds = 0);
+    /// a spin that ends later (see `Credited`). A payment below zero of either, or past what the wallet can hold, is
+    /// refused whole, and logged: whether it was taken.
+    bool Credit(int64_t coins, int64_t diamonds = 0);
     /// Every credit so far, summed, so that a balance from an earlier reply can take on those that came since.
     Credits Credited() const { return m_credited; }
 

@@ -5,6 +5,9 @@
 #include "services/events/EventManager.h"
 #include "shell/support/Tarvel.h"
 
+#include <limits>
+#include <utility>
+
 namespace {
 
 using TournamentPoints = BingoProgressTournamentDataModel;
@@ -19,17 +22,24 @@ void RefreshTournamentPoints() {
 
 } // namespace
 
-bool PlayerDataManager::Credit(int64_t coins, int diamonds) {
-    // A payment below zero is a spoilt reply: taking its other part alone would leave the wallet neither as it was
-    // nor as the backend holds it.
-    if (coins < 0 || diamonds < 0) {
+bool PlayerDataManager::Credit(int64_t coins, int64_t diamonds) {
+    // A payment below zero, or one that the counters cannot hold (a balance below zero holds no more), is a spoilt
+    // reply: taking its other part alone would leave the wallet neither as it was nor as the backend holds it.
+    const auto fits = [](int64_t amount, auto held, auto most) {
+        return amount >= 0 && std::cmp_less_equal(amount, most - held);
+    };
+    constexpr auto mostCoins = std::numeric_limits<uint64_t>::max();
+    constexpr auto mostDiamonds = int64_t{std::numeric_limits<int>::max()};
+    constexpr auto mostCredited = std::numeric_limits<int64_t>::max();
+    if (!fits(coins, player.coins, mostCoins) || !fits(diamonds, std::max<int64_t>(player.diamond, 0), mostDiamonds) ||
+        !fits(coins, m_credited.coins, mostCredited) || !fits(diamonds, m_credited.diamonds, mostCredited)) {
         Tarvel::Log(
             Format("PlayerDataManager||Credit: refused a payment of {0} coins and {1} diamonds", coins, diamonds),
             "WARN", "red", true);
         return false;
     }
     player.coins += static_cast<uint64_t>(coins);
-    player.diamond += diamonds;
+    player.diamond += static_cast<int>(diamonds);
     m_credited.coins += coins;
     m_credited.diamonds += diamonds;
     const auto topBar = TopBarHUD::Exist();

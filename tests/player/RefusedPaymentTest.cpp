@@ -6,6 +6,8 @@
 #include "tests/support/BingoRoundTest.h"
 #include "tests/support/Recorded.h"
 
+#include <limits>
+
 namespace {
 
 using namespace testing;
@@ -114,6 +116,87 @@ TEST_F(RefusedPaymentTest, NoReplyPaysBelowZeroThroughItsScreen) {
         ExpectRefusedOnce(before, what);
         if (GachaOverlay::IsShown()) pilot.Tap("GachaOverlay.collectButton");
         pilot.UntilGone("GachaOverlay");
+    }
+}
+
+/// Past what a counter holds: no wider than 32 bits, 32 bits and one, and the largest 64-bit value. Coins are counted
+/// in 64 bits, diamonds and golden tickets in 32.
+constexpr int64_t pastInt = int64_t{1} << 31;
+constexpr int64_t pastUint = (int64_t{1} << 32) + 1;
+constexpr int64_t most = std::numeric_limits<int64_t>::max();
+
+TEST_F(RefusedPaymentTest, TheWalletTakesAnAmountWholeOrNotAtAll) {
+    struct Case {
+        int64_t coins;
+        int64_t diamonds;
+        bool taken;
+    };
+    // The largest coin payment is refused because every credit since the login is summed in 64 bits too.
+    const Case cases[] = {{pastInt, 0, true},   {pastUint, 0, true}, {most, 0, false},    {0, pastInt, false},
+                          {0, pastUint, false}, {0, most, false},    {1, pastUint, false}};
+    for (const auto& [coins, diamonds, taken] : cases) {
+        const Wallet before = Now();
+        EXPECT_EQ(Player()->Credit(coins, diamonds), taken) << coins << " coins, " << diamonds << " diamonds";
+        if (!taken) {
+            ExpectRefusedOnce(before, Format("{0} coins, {1} diamonds", coins, diamonds));
+            continue;
+        }
+        EXPECT_EQ(Now(), (Wallet{before.coins + static_cast<uint64_t>(coins), before.diamonds,
+                                 before.creditedCoins + coins, before.creditedDiamonds, before.logged}));
+    }
+
+    // Diamonds up to the top of their count, and not one more.
+    const int room = std::numeric_limits<int>::max() - Player()->Diamonds();
+    EXPECT_TRUE(Player()->Credit(0, room));
+    EXPECT_EQ(Player()->Diamonds(), std::numeric_limits<int>::max());
+    const Wallet full = Now();
+    EXPECT_FALSE(Player()->Credit(0, 1));
+    ExpectRefusedOnce(full, "one diamond past the top");
+}
+
+TEST_F(RefusedPaymentTest, TheBingoStoreTakesNoGoldenTicketsPastItsCount) {
+    const int held = Bingo()->NumberOfPrizeRoundCards();
+    size_t logged = Refusals();
+    for (const int64_t tickets : {pastInt, pastUint, most, int64_t{std::numeric_limits<int>::max()}}) {
+        EXPECT_EQ(Bingo()->CreditCards(tickets, held), 0) << tickets;
+        EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), held) << tickets;
+        EXPECT_EQ(Refusals(), ++logged) << tickets;
+    }
+}
+
+TEST_F(RefusedPaymentTest, NoReplyNarrowsAnAmountOnItsWayToTheWallet) {
+    const auto claimSquare = [this](int64_t value, const char* currency) {
+        Answer("POST bingo/rewards", Format(R"({{"{0}": 1}})", currency));
+        HotSquareClaim({.bingoId = "r"},
+                       FromJsonText<BingoDetailsHotSquareDataModel>(Format(R"({{"value": {0}}})", value)),
+                       std::make_shared<PrizeDataModel>())
+            .Post();
+    };
+    const auto openBriefcase = [this](int64_t value, const char* currency) {
+        Answer("POST purchase/", Format(R"({{"items": [{{"category": "{0}", "value": {1}}}]}})", currency, value));
+        GachaOverlay::Instance()->OpenBriefcase(1, true, {});
+    };
+    for (const auto& [what, pay] :
+         {std::pair{"hot square", std::function(claimSquare)}, std::pair{"briefcase", std::function(openBriefcase)}}) {
+        for (const int64_t value : {pastInt, pastUint, most}) {
+            const std::string where = Format("{0} of {1}", what, value);
+            const Wallet before = Now();
+            pay(value, "cur4");
+            ExpectRefusedOnce(before, where + " diamonds");
+            if (GachaOverlay::IsShown()) pilot.Tap("GachaOverlay.collectButton");
+            pilot.UntilGone("GachaOverlay");
+        }
+        // Coins are counted in 64 bits, so these are paid to the coin.
+        for (const int64_t value : {pastInt, pastUint}) {
+            const Wallet before = Now();
+            pay(value, "cur3");
+            pilot.Wait(2);
+            EXPECT_EQ(Player()->Coins(), before.coins + static_cast<uint64_t>(value)) << what << " of " << value;
+            // Through its reveal to the summary.
+            for (int step = 0; step < 10 && GachaOverlay::IsShown(); ++step)
+                if (!pilot.TryTap("GachaOverlay.collectButton") && !pilot.TryTap("NEXT")) pilot.Wait(1);
+            pilot.UntilGone("GachaOverlay");
+        }
     }
 }
 

@@ -82,8 +82,9 @@ void HotSquareClaim::GrantCoins() {
 }
 
 void HotSquareClaim::GrantDiamonds() {
+    if (!PlayerDataManager::Instance()->Credit(0, m_square.value)) return;
+    // Taken, so it fits the count.
     const int diamonds = static_cast<int>(m_square.value);
-    if (!PlayerDataManager::Instance()->Credit(0, diamonds)) return;
     TopBarHUD::Instance()->SpawnDiamondWithToast(diamonds);
     m_track->cur4 += diamonds;
     m_record.diamondsAwarded = diamonds;

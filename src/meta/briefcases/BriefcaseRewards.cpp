@@ -30,9 +30,10 @@ std::optional<Reveal> CreditCollectible(CollectiblesType collection, int item) {
                   album->GetCollectionDescriptions(collection, item)};
 }
 
-std::optional<Reveal> CreditDiamonds(int amount, const Sprite& picture) {
+std::optional<Reveal> CreditDiamonds(int64_t amount, const Sprite& picture) {
     if (!PlayerDataManager::Instance()->Credit(0, amount)) return std::nullopt;
-    EventManager::Instance()->Record_Briefcase_AwardDiamonds(amount);
+    // Taken, so it fits the count.
+    EventManager::Instance()->Record_Briefcase_AwardDiamonds(static_cast<int>(amount));
     return Reveal{picture, ToText(amount) + (amount > 1 ? " diamonds" : " diamond"),
                   "Used to unlock new machines or purchase briefcases."};
 }
@@ -51,7 +52,7 @@ std::optional<Reveal> Credit(const AWSResponseModels::VirtualRewardDataModel& re
         return CreditFurniture(static_cast<FurnitureType>(reward.type), static_cast<FurnitureClass>(reward.index));
     if (reward.category == "collection")
         return CreditCollectible(static_cast<CollectiblesType>(reward.type), reward.index);
-    if (reward.category == "cur4") return CreditDiamonds(static_cast<int>(reward.value), diamondPicture);
+    if (reward.category == "cur4") return CreditDiamonds(reward.value, diamondPicture);
     if (reward.category == "cur3") return CreditCoins(reward.value, coinPicture);
     return std::nullopt;
 }
