@@ -153,6 +153,37 @@ std::vector<std::string> Eyes::Screens() {
     return names;
 }
 
+std::vector<Eyes::Layer> Eyes::Layers() {
+    const QRectF window = Surface::Window().contentItem()->boundingRect();
+    QQuickItem* const middle = ReceiverAt(window.center());
+    std::vector<std::pair<Layer, QQuickItem*>> layers;
+    std::vector<std::pair<QQuickItem*, int>> screens;
+    ForEachShown(&Surface::World(), [&](QQuickItem* item) {
+        const QVariant order = item->property("sortingOrder");
+        const bool screen = order.isValid();
+        if (screen) screens.emplace_back(item, order.toInt());
+        const auto within = std::ranges::find_if(screens.rbegin(), screens.rend(), [item](const auto& around) {
+            return around.first == item || around.first->isAncestorOf(item);
+        });
+        if (within == screens.rend()) return;
+        if (!screen && !item->mapRectToScene(item->boundingRect()).contains(window)) return;
+        for (const Component* component : NodeOf(item).Components(false))
+            layers.push_back({{component->ClassName(), within->second, screen, false, TextsIn(item)}, item});
+    });
+    std::ranges::stable_sort(layers, {}, [](const auto& layer) { return layer.first.order; });
+    // The innermost one that holds what a tap there reaches.
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (!middle || (layer->second != middle && !layer->second->isAncestorOf(middle))) continue;
+        for (auto same = layer; same != layers.rend() && same->second == layer->second; ++same)
+            same->first.front = true;
+        break;
+    }
+    std::vector<Layer> result;
+    for (auto& [layer, item] : layers)
+        result.push_back(std::move(layer));
+    return result;
+}
+
 std::vector<std::string> Eyes::Texts() {
     return TextsIn(&Surface::World());
 }

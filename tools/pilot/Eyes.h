@@ -21,6 +21,21 @@ struct Aim {
 };
 
 std::vector<std::string> Screens();
+
+/// A screen, or a panel of a class of its own that covers the whole window.
+struct Layer {
+    std::string name;
+    /// Its screen's sorting order.
+    int order = 0;
+    bool screen = false;
+    /// A tap at the middle of the window lands in it, and in nothing drawn over it.
+    bool front = false;
+    /// What it shows, the panels over it included.
+    std::vector<std::string> texts;
+};
+
+/// What lies over what, bottom first: each shown screen, with the panels in it after it.
+std::vector<Layer> Layers();
 /// Of everything shown, whether or not a popup or a list's edge hides it.
 std::vector<std::string> Texts();
 /// Those of what a target names, as `AimAt` reads it, such as "TopBarHUD.m_coinsText".

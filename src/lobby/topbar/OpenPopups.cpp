@@ -53,12 +53,13 @@ bool Hide(const Node& panel) {
     return true;
 }
 
+// Its reward is a dialog of its own, whose way out hands over the coins, which hiding it would lose.
 void StepBackInDesignHome(DesignHomeOverlay& home) {
     if (home.FurnitureInfo().ActiveInHierarchy() || home.DesignHomeInfo().ActiveInHierarchy())
         home.OnClickCloseInfo();
     else if (!home.DecorateFooter().ActiveInHierarchy())
         TopBarHUD::Instance()->OnClickBack();
-    else if (!Hide(home.RewardScreen()) && !Hide(home.InfoScreen()))
+    else if (!Hide(home.InfoScreen()))
         home.OnTapBackButton();
 }
 
@@ -72,8 +73,8 @@ bool IsBackKeyIgnored() {
 struct Claim {
     Node node;
     Action act;
-    /// Its rule reaches its panels too, so that none of them counts as a dialog of its own.
-    bool ownsPanels = false;
+    /// The panels in it that its rule reaches, so that none of them counts as a dialog of its own.
+    std::vector<Node> panels;
 };
 
 template <class Screen>
@@ -93,7 +94,9 @@ std::optional<Claim> ClaimsPanel(const Node& panel) {
 std::optional<Claim> DesignHomeClaims() {
     if (!DesignHomeOverlay::IsShown()) return {};
     const Weak<DesignHomeOverlay> home = DesignHomeOverlay::Exist();
-    return Claim{home->GetNode(), [home] { StepBackInDesignHome(*home); }, true};
+    return Claim{home->GetNode(),
+                 [home] { StepBackInDesignHome(*home); },
+                 {home->FurnitureInfo(), home->DesignHomeInfo(), home->InfoScreen()}};
 }
 
 /// In the order in which they take the key. The new-machine popup ends a level-up's close, over the level-up, which
@@ -123,8 +126,18 @@ std::vector<std::optional<Claim>> ListedClaims(const Node& backMenu) {
     };
 }
 
-// Every other dialog says in its template what the key presses: `dismissButton`, its own way out, or nothing for one
-// that waits for an answer.
+// Whatever else is drawn over the screen that the order would take, and dims what lies under it, is a dialog: the key
+// goes no further. Its template says what the key presses, `dismissButton`; one that says nothing waits for its
+// answer.
+
+/// One that names its way out, or a screen or a panel of a class of its own over a scrim of its own.
+bool IsDialog(const Node& node) {
+    if (node.Has("dismissButton")) return true;
+    if (node.Components(false).empty()) return false;
+    return std::ranges::any_of(node.Children(), [](const Node& child) {
+        return child.Has("holdsBackKey") && child.Get<bool>("holdsBackKey") && child.ActiveInHierarchy();
+    });
+}
 
 struct Foremost {
     Node dialog;
@@ -134,18 +147,14 @@ struct Foremost {
 
 class DialogSearch {
 public:
-    DialogSearch(std::vector<Node> listed, std::optional<Claim> claimed)
-        : m_listed(std::move(listed)), m_claimed(std::move(claimed)) {}
+    DialogSearch(std::vector<Node> listed, std::vector<Node> panels, std::optional<Claim> claimed)
+        : m_listed(std::move(listed)), m_panels(std::move(panels)), m_claimed(std::move(claimed)) {}
 
     /// Walks what is shown as it is drawn, so that the last dialog met is the one on top.
     void Walk(const Node& node) {
-        if (!node.ActiveInHierarchy()) return;
-        if (std::ranges::find(m_listed, node) == m_listed.end() && node.Has("dismissButton"))
-            m_foremost = {node, m_passedClaimed};
-        if (m_claimed && node == m_claimed->node) {
-            m_passedClaimed = true;
-            if (m_claimed->ownsPanels) return;
-        }
+        if (!node.ActiveInHierarchy() || std::ranges::find(m_panels, node) != m_panels.end()) return;
+        if (std::ranges::find(m_listed, node) == m_listed.end() && IsDialog(node)) m_foremost = {node, m_passedClaimed};
+        if (m_claimed && node == m_claimed->node) m_passedClaimed = true;
         std::vector<Node> children = node.Children();
         std::ranges::stable_sort(children, {}, [](const Node& child) { return child.Get<float>("z"); });
         for (const Node& child : children)
@@ -156,6 +165,7 @@ public:
 
 private:
     std::vector<Node> m_listed;
+    std::vector<Node> m_panels;
     std::optional<Claim> m_claimed;
     bool m_passedClaimed = false;
     Foremost m_foremost;
@@ -164,6 +174,7 @@ private:
 void PressWayOut(const Node& dialog) {
     // One on its way out has already been answered.
     if (const auto screen = dialog.GetComponentInParent<FadingScreen>(); screen && screen->IsClosing()) return;
+    if (!dialog.Has("dismissButton")) return;
     if (const auto button = Button(dialog.Get<Node>("dismissButton"));
         button.ActiveInHierarchy() && button.Interactable())
         button.Click();
@@ -201,15 +212,17 @@ bool OpenPopups::TakeBackKey(const Node& backMenu) {
     if (IsBackKeyIgnored()) return true;
     const auto claims = ListedClaims(backMenu);
     std::vector<Node> listed;
+    std::vector<Node> panels;
     std::optional<Claim> claimed;
     for (const auto& claim : claims) {
         if (!claim) continue;
         listed.push_back(claim->node);
+        std::ranges::copy(claim->panels, std::back_inserter(panels));
         if (!claimed) claimed = claim;
     }
 
     // A dialog over the screen that the order would take keeps what lies under it where it is.
-    DialogSearch search(listed, claimed);
+    DialogSearch search(listed, panels, claimed);
     search.Walk(Scenes::Persistent().Parent());
     if (const Foremost& foremost = search.Found(); foremost.dialog && (!claimed || foremost.overClaimed)) {
         PressWayOut(foremost.dialog);

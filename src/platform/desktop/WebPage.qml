@@ -10,6 +10,7 @@ Item {
     // A PEM file's path, or empty.
     property string trustedCertificate
     property alias closeButton: close
+    property Item dismissButton: close
     property string message
     property string sender
     property bool failed: false

@@ -35,8 +35,9 @@ Overlay {
     onTabChanged: [sweepstakesTab, historyTab, winnersTab].find(button => button.name === tab).checked = true
 
     ToggleGroup { id: tabs }
-    // The top bar stays within reach, for its back button.
-    Scrim { visible: root.overGame; anchors.topMargin: Style.headerHeight }
+    // The top bar stays within reach, for its back button. Over a game it is still a lobby of its own, which the back
+    // key leaves as that button does.
+    Scrim { visible: root.overGame; holdsBackKey: false; anchors.topMargin: Style.headerHeight }
     Panel { visible: root.overGame; tint: Style.plum; anchors { fill: content; margins: -24 } }
     Item {
         id: content

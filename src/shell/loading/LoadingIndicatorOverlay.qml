@@ -4,7 +4,8 @@ import Brivana
 Overlay {
     sortingOrder: Layers.spinner
 
-    Scrim { strength: 0.55 }
+    // A wait, no dialog: the back key leaves the screen under it even while its request is sent again.
+    Scrim { strength: 0.55; holdsBackKey: false }
     Glow { size: 620; tint: "#90a04dff"; anchors.centerIn: parent }
     Spinner { size: 300; anchors.centerIn: parent }
     Picture {

@@ -12,7 +12,7 @@ Overlay {
     readonly property Item closeButton: close
     property bool closable: false
     // What the back key presses: its close button, while it shows one. A question sets none, and waits for its
-    // answer. An `Overlay` that is a dialog declares one too.
+    // answer. Any screen or panel over a `Scrim` is a dialog, and says so too.
     property Item dismissButton: close
     // Turning rays and confetti, for good news.
     property bool festive: false

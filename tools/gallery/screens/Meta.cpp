@@ -1,5 +1,6 @@
 #include "meta/briefcases/legacy/MysteryGiftOverlay.h"
 #include "meta/home/DesignHomeManager.h"
+#include "meta/home/FurnitureRules.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/LevelUp.h"
 
@@ -33,6 +34,18 @@ void GoHome(Pilot& pilot, std::initializer_list<const char*> taps = {}) {
     pilot.Wait(0.5);
     for (const char* control : taps)
         pilot.Tap(control);
+}
+
+/// Its first pieces of the modern style, placed and submitted.
+void SubmitModernRoom(Pilot& pilot, int pieces) {
+    GoHome(pilot, {"DECORATE"});
+    const std::vector<FurnitureClass> kinds = EnumValues<FurnitureClass>();
+    for (const FurnitureClass kind : kinds | std::views::take(pieces)) {
+        pilot.Tap(EnumName(kind));
+        pilot.Tap(DesignHomeManager::Instance()->GetFurnitureFullName(FurnitureType::Modern, kind));
+    }
+    pilot.Tap("SUBMIT");
+    pilot.Until("DesignHomeReward");
 }
 
 } // namespace
@@ -101,16 +114,15 @@ GALLERY_SCREEN(DesignHomeInfo) {
     GoHome(pilot, {"DECORATE", "Fireplace", "About this piece"});
 }
 
-// A whole modern set, which the veteran has.
+// A whole modern set, which the veteran has, and the furniture that it won.
 GALLERY_SCREEN(DesignHomeReward) {
-    GoHome(pilot, {"DECORATE"});
-    for (const FurnitureClass kind : EnumValues<FurnitureClass>()) {
-        pilot.Tap(EnumName(kind));
-        pilot.Tap(DesignHomeManager::Instance()->GetFurnitureFullName(FurnitureType::Modern, kind));
-    }
-    pilot.Tap("SUBMIT");
-    pilot.Until("DesignHomeReward");
+    SubmitModernRoom(pilot, furnitureClassCount);
     pilot.Tap("Tap to continue");
+}
+
+// The fewest pieces that a room takes, as the host first judges them.
+GALLERY_SCREEN(DesignHomeReward_Verdict) {
+    SubmitModernRoom(pilot, fewestPiecesInADesign);
 }
 
 GALLERY_SCREEN(ShareRoomOverlay) {

@@ -17,6 +17,7 @@ Overlay {
     property alias addTile: add
     property alias addOkButton: hint.confirm
     property alias closeButton: close
+    property Item dismissButton: close
     // How far the row may scroll before its left edge fades.
     property real m_alphaValue: -60
     property real m_phoneAlphaValue: -40

@@ -11,6 +11,8 @@ Item {
     readonly property Item machineName: name
     readonly property Item confirm: confirm
     readonly property Item cancel: cancel
+    // A prompt without its cancel waits for its answer.
+    property Item dismissButton: cancel
     property alias headline: name.text
     property alias cancelShown: cancel.visible
     property alias confirmText: confirm.text

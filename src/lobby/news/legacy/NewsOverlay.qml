@@ -14,6 +14,7 @@ Overlay {
     property alias m_next: next
     property alias m_prev: previous
     property alias closeButton: close
+    property Item dismissButton: close
     readonly property var newsImageUrl: ["content/slot_safari.png", "content/briefcases.png", "content/bingo_night.png"]
     readonly property real pageWidth: 520
     readonly property real pageHeight: 790

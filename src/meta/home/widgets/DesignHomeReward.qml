@@ -7,6 +7,8 @@ Item {
     property alias m_ivraComment: comment
     property alias m_secondScreen: gifts
     property alias anywhere: anywhere
+    // The back key goes on as a tap does, so that the coins come to their popup.
+    property Item dismissButton: anywhere
 
     visible: false
     anchors.fill: parent
