@@ -38,7 +38,9 @@ struct CashClaims : SlotMachineTest {
     std::string LastStatus() { return pilot.Backend().StateOf<sandbox::CashPrizes>().prizes.back().recordStatus; }
 
     std::vector<CashClaim::ResultState> results;
-    const CashClaim::Callback report = [this](CashClaim::ResultState state) { results.push_back(state); };
+    const CashClaim::Callback report = [this](CashClaim::ResultState state, const PrizeDataModel&) {
+        results.push_back(state);
+    };
 };
 
 TEST_F(CashClaims, AJackpotIsRevealedThenClaimedOrConvertedAndTheSpinningResumes) {

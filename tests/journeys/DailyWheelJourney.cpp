@@ -93,14 +93,13 @@ TEST_F(DailyWheelJourney, ACreditThatLandsJustAfterTheWheelsIsKept) {
 }
 
 TEST_F(DailyWheelJourney, AMalformedReplyStillClosesAndItsPrizeOutlivesTheScreen) {
-    pilot.Stage(R"({"marketing": {"settings": {"ShouldDisplaySweepstakes": false}}})");
+    pilot.Stage(R"({"marketing": {"settings": {"ShouldDisplaySweepstakes": false}},
+                   "sandbox": {"dailyWheel": {"due": true}, "fault": {"route": "DAILY_BONUS", "body": {"status": true,
+                       "data": {"status": true, "rewardData": {"prizeList": [5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5],
+                                                               "multiplier": "lots", "cur3": 777, "totalPrize": 10}}}}}})");
+    const uint64_t before = BackendCoins();
     pilot.LaunchAndLoad();
-    const uint64_t before = Coins();
-    AWSResponseModels::DailyBonusDataModel bonus{
-        .rewardData = {{.prizeList = std::vector<int64_t>(14, 5), .multiplier = "lots", .cur3 = 777}}};
-    bonus.rewardData->totalPrize = 10;
-    FreeSpinOverlay::Instance()->Init(bonus);
-    FreeSpinOverlay::Instance()->Open();
+    pilot.Until("DAILY BONUS");
     CollectTwice();
     EXPECT_EQ(Coins(), before + 10);
     pilot.Wait(1.2);

@@ -140,8 +140,9 @@ inline void HotList(Pilot& pilot) {
     pilot.Tap("MainLobbyOverlay.whatsHotButton");
 }
 
-/// What a player does next: takes what is offered and dismisses what was said, until nothing more asks.
-inline void GoOn(Pilot& pilot) {
+/// What a player does next: takes what is offered and dismisses what was said, until nothing more asks. `eachSecond`
+/// looks at the screen between the taps.
+inline void GoOn(Pilot& pilot, const std::function<void()>& eachSecond = {}) {
     static constexpr std::array ways{"RewardOverlay.claimBtn",
                                      "LevelUpOverlay.m_collectBtn",
                                      "FreeSpinOverlay.m_claimBtn",
@@ -162,6 +163,7 @@ inline void GoOn(Pilot& pilot) {
     };
     for (int idle = 0, step = 0; idle < 8 && step < 60; ++step) {
         pilot.Wait(1);
+        Call(eachSecond);
         const auto way = std::ranges::find_if(ways, offered);
         if (way != ways.end()) pilot.Tap(*way);
         idle = way != ways.end() || pilot.Sees("LoadingOverlay") ? 0 : idle + 1;

@@ -94,6 +94,7 @@ TEST_F(RefusedPaymentTest, NoReplyPaysBelowZeroThroughItsScreen) {
     const auto levelUp = [this](const char* reward) {
         return [this, reward] {
             LevelUpOverlay::Instance()->Open(FromJsonText<LevelUpOverlay::Reward>(reward), std::nullopt, std::nullopt);
+            pilot.Tap("PromptOverlay.okayButton");
             pilot.Tap("LevelUpOverlay.m_collectBtn");
         };
     };

@@ -35,7 +35,8 @@ private:
 
     Routine LeadToNextRound(bool hasPrizesToFulfill);
     Routine ResultPrizeFulfillment(std::vector<Prize> prizes);
-    /// A cash prize swapped for coins, golden tickets or VIP time shows as what the player now holds.
+    /// A cash prize swapped for coins, golden tickets or VIP time shows as what the player now holds: what the wallet
+    /// took of the swap.
     void ShowSwapped(int dollars, const PrizeDataModel& taken);
     Routine ResultsToNextRound(float seconds);
 

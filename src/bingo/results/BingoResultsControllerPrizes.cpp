@@ -37,7 +37,7 @@ AWSResponseModels::InstantWinConvertDataModel OffersOf(const Prize& prize) {
     return prize.conversionInfo.value_or(AWSResponseModels::InstantWinConvertDataModel());
 }
 
-void ClaimCash(const Prize& prize, const std::function<void(ResultState)>& onDone) {
+void ClaimCash(const Prize& prize, const CashClaim::Callback& onDone) {
     CashPrizeRevealOverlay::Instance()->OpenJackpotReveal(prize.cur1, [prize, onDone] {
         const auto offers = OffersOf(prize);
         ClaimCashPromptOverlay::Instance()->Open(prize.cur1, offers.cur3, offers.vip, offers.cur7, prize.prizeId,
@@ -45,21 +45,8 @@ void ClaimCash(const Prize& prize, const std::function<void(ResultState)>& onDon
     });
 }
 
-/// What the player holds in place of a cash prize that was swapped, as the prompt offered it; nothing while it is
-/// still cash.
-std::optional<PrizeDataModel> TakenInstead(const Prize& prize, ResultState state) {
-    const auto offers = OffersOf(prize);
-    PrizeDataModel taken;
-    if (state == ResultState::CoinClaimed)
-        taken.cur3 = offers.cur3;
-    else if (state == ResultState::GTClaimed)
-        for (int ticket = 0; ticket < offers.cur7; ++ticket)
-            taken.AddCur10({.type = "BINGO_P_CARD"});
-    else if (state == ResultState::VIPClaimed && offers.vip)
-        taken.AddCur10(*offers.vip);
-    else
-        return std::nullopt;
-    return taken;
+bool IsSwapped(ResultState state) {
+    return state == ResultState::CoinClaimed || state == ResultState::GTClaimed || state == ResultState::VIPClaimed;
 }
 
 bool IsVipPrize(const Prize& prize) {
@@ -84,14 +71,14 @@ bool IsCeremonyShown() {
 }
 
 /// `onClaimed` hears how a cash prize ended.
-Routine PlayOut(Prize prize, std::function<void(ResultState)> onClaimed) {
+Routine PlayOut(Prize prize, CashClaim::Callback onClaimed) {
     const bool isCash = prize.cur1 >= 1;
     if (!isCash && !IsVipPrize(prize)) co_return;
     AudioManager::Instance()->PlaySound("slotsjackpot");
     const Pending<bool> answer;
     if (isCash)
-        ClaimCash(prize, [answer, onClaimed](ResultState state) {
-            onClaimed(state);
+        ClaimCash(prize, [answer, onClaimed](ResultState state, const PrizeDataModel& taken) {
+            onClaimed(state, taken);
             answer(true);
         });
     else
@@ -118,8 +105,8 @@ Routine BingoResultsController::LeadToNextRound(bool hasPrizesToFulfill) {
 Routine BingoResultsController::ResultPrizeFulfillment(std::vector<Prize> prizes) {
     co_await Seconds(beforePrizesSeconds);
     for (const Prize& prize : prizes) {
-        co_await PlayOut(prize, Guard([this, prize](ResultState state) {
-                             if (const auto taken = TakenInstead(prize, state)) ShowSwapped(prize.cur1, *taken);
+        co_await PlayOut(prize, Guard([this, prize](ResultState state, const PrizeDataModel& taken) {
+                             if (IsSwapped(state)) ShowSwapped(prize.cur1, taken);
                          }));
         co_await Seconds(betweenPrizesSeconds);
     }
@@ -128,6 +115,7 @@ Routine BingoResultsController::ResultPrizeFulfillment(std::vector<Prize> prizes
 void BingoResultsController::ShowSwapped(int dollars, const PrizeDataModel& taken) {
     m_total.prize.cur1 = std::max(m_total.prize.cur1 - static_cast<float>(dollars), 0.f);
     m_total.prize.AddToPrize(taken);
+    // A swap that the wallet refused leaves nothing in the cash's place, which is pending rather than lost.
     rewards->InitPrizeReward(m_total.prize, m_total.showCashAmount);
 }
 

@@ -28,9 +28,14 @@ void MysteryGiftUnlockPopupOverlay::OnTapCollect() {
     const int level = PlayerDataManager::Instance()->Level();
     EventManager::Instance()->Record_Bonus_ClaimMysteryGift(level);
     const Action close = Guard(&MysteryGiftUnlockPopupOverlay::Close);
-    if (const auto& box = mysteryGiftData.box; box && !box->items.empty())
+    if (const auto& box = mysteryGiftData.box; box && !box->items.empty()) {
+        // The briefcase pays what it holds as it opens. The reply that brought the gift holds that already.
+        const auto player = PlayerDataManager::Instance();
+        const auto before = player->Credited();
         GachaOverlay::Instance()->OpenBriefcase(MetalAt(level), *box, close);
-    else
+        const auto after = player->Credited();
+        SlotsGameController::PaidFromReply(after.coins - before.coins, after.diamonds - before.diamonds);
+    } else
         GachaOverlay::Instance()->OpenBriefcase(MetalAt(level), true, close);
 }
 

@@ -65,7 +65,8 @@ void MinigameGameOverlay::EndMinigame() {
 void MinigameGameOverlay::ClaimCash() const {
     const auto instead = data.conversionInfo.value_or(AWSResponseModels::InstantWinConvertDataModel());
     ClaimCashPromptOverlay::Instance()->Open(static_cast<int>(data.prizeValue), instead.cur3, instead.vip, instead.cur7,
-                                             data.prizeId, [](ClaimCashPromptOverlay::ResultState) {
+                                             data.prizeId,
+                                             [](ClaimCashPromptOverlay::ResultState, const PrizeDataModel&) {
                                                  if (SlotsGameController::IsLoaded())
                                                      SlotsGameController::Instance()->ApplyCashWin();
                                              });

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "player/levels/SpecialOfferOverlay.h"
 #include "services/events/EventManager.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* adPlacement = "LEVEL_UP_DOUBLE";
 constexpr int firstLevelToDouble = 3;
+const Payment::Pending pending{"Level Up", "Your reward is pending, you'll receive your reward at a later time."};
 
 } // namespace
 
@@ -34,6 +36,9 @@ void LevelUpOverlay::Open(Reward p_levelUpData, std::optional<Boosters> p_levelU
     mysteryGiftData = std::move(p_mysteryGiftData);
     m_coinPrize = levelUpData.cur3;
     BaseOverlay::Open();
+    // However it closes, since the backend has paid the level.
+    m_rewardPaid = Payment{.coins = levelUpData.cur3, .diamonds = levelUpData.cur4}.Pay(pending, {});
+    if (m_rewardPaid) SlotsGameController::PaidFromReply(levelUpData.cur3, levelUpData.cur4);
 
     SlotsGameController::HoldIfLoaded(true);
     if (const auto hud = SlotsHUD::Exist()) hud->SetAutoSpinCount(0);
@@ -50,13 +55,15 @@ void LevelUpOverlay::ShowReward() {
     m_levelText.SetText(ToText(levelUpData.newLevel));
     m_tierImage.SetSprite(player->GetTierIcon());
     Image(m_collectBtn).SetSprite(player->GetTierClaimButton());
+    GetNode().Set("paid", m_rewardPaid);
     m_rewardTitleText.SetText(player->IsVIP() ? "YOUR VIP REWARD:" : "YOUR REWARD:");
     m_prizeText.SetText(Tools::ConvertChips(m_coinPrize));
     m_diamondText.SetText(ToText(levelUpData.cur4));
 }
 
 void LevelUpOverlay::OfferDouble() {
-    const bool offered = levelUpData.doubleRewards && PlayerDataManager::Instance()->Level() >= firstLevelToDouble &&
+    const bool offered = m_rewardPaid && levelUpData.doubleRewards &&
+                         PlayerDataManager::Instance()->Level() >= firstLevelToDouble &&
                          AdsManager::Instance()->RewardedAdReady(false);
     m_adBtn.SetActive(offered);
     if (!offered || !RemoteSettings::LevelUpDoublePromptEnable()) return;
@@ -70,6 +77,7 @@ void LevelUpOverlay::OnClaimLevelupReward() {
     m_collectBtn.SetInteractable(false);
     m_adBtn.SetInteractable(false);
     Close();
+    if (!m_rewardPaid) return;
     if (const auto topBar = TopBarHUD::Exist()) {
         topBar->SpawnCoinFromPosition(m_prizeText.Position(), levelUpData.cur3);
         topBar->SpawnDiamondFromPosition(m_diamondText.Position(), levelUpData.cur4);
@@ -98,18 +106,15 @@ void LevelUpOverlay::OnAdEnded(Weak<LevelUpOverlay> popup, bool success) {
 void LevelUpOverlay::OnAdValidated(Weak<LevelUpOverlay> popup, const Json& reply) {
     if (popup) popup->m_adBtn.SetActive(false);
     const auto response = FromJson<AWSResponseModels::LobbyCoinsDoubleResponseModel>(reply);
-    if (!response.status || !response.data) {
-        PromptOverlay::Instance()->Open("Level Up",
-                                        "Your reward is pending, you'll receive your reward at a later time.");
-        return;
-    }
+    if (!response.status || !response.data) return PromptOverlay::Instance()->Open(pending.title, pending.message);
     const int64_t extra = response.data->totalPrize;
-    PlayerDataManager::Instance()->Credit(extra);
-    if (popup) {
-        popup->m_coinPrize += extra;
-        popup->m_prizeText.SetText(Tools::ConvertChips(popup->m_coinPrize));
-    }
-    EventManager::Instance()->Record_Player_CollectBonus("Level Up", "Coins", extra, "Level Up Double");
+    Payment{.coins = extra}.Pay(pending, [popup, extra] {
+        if (popup) {
+            popup->m_coinPrize += extra;
+            popup->m_prizeText.SetText(Tools::ConvertChips(popup->m_coinPrize));
+        }
+        EventManager::Instance()->Record_Player_CollectBonus("Level Up", "Coins", extra, "Level Up Double");
+    });
 }
 
 void LevelUpOverlay::OnClickOffer() {

@@ -44,8 +44,6 @@ void AnnounceMachine() {
 
 void LevelUpOverlay::Close() {
     if (!IsActive() || m_closeRoutine) return;
-    // However it closes, since the backend has paid the level.
-    PlayerDataManager::Instance()->Credit(levelUpData.cur3, levelUpData.cur4);
     m_closeRoutine = StartRoutine(CloseRoutine());
 }
 

@@ -4,6 +4,7 @@
 #include "backend/models/BaseModels.h"
 #include "bingo/BingoDataManager.h"
 #include "core/Format.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "services/events/EventManager.h"
 #include "shell/loading/LoadingIndicatorOverlay.h"
@@ -32,18 +33,25 @@ struct OptionTexts {
     const char* title;
     const char* failure;
     const char* requestBody;
+    /// Of a conversion that the wallet refused.
+    const char* pending = "";
 };
 
 constexpr OptionTexts optionTexts[] = {
     {"Claim Cash", "There was an error claiming your cash win, please reload and try again.", ""},
     {"VIP Convert", "There was an error claiming your VIP, please reload and try again.", R"({"vip":true})"},
     {"Golden Ticket Convert", "There was an error claiming your golden tickets, please reload and try again.",
-     R"({"cur7":true})"},
-    {"Coin Convert", "There was an error claiming your coins, please reload and try again.", ""},
+     R"({"cur7":true})", "Your reward is pending, you'll receive your golden tickets at a later time."},
+    {"Coin Convert", "There was an error claiming your coins, please reload and try again.", "",
+     "Your reward is pending, you'll receive your coins at a later time."},
 };
 
 const OptionTexts& TextsOf(CashClaim::Option option) {
     return optionTexts[static_cast<size_t>(option)];
+}
+
+Payment::Pending PendingOf(CashClaim::Option option) {
+    return {TextsOf(option).title, TextsOf(option).pending};
 }
 
 } // namespace
@@ -54,16 +62,16 @@ std::string CashClaim::WebFormAddress(bool reclaim) const {
            (reclaim ? "&reclaim=true" : "");
 }
 
-Action CashClaim::Settle(ResultState state) {
+Action CashClaim::Settle(ResultState state, PrizeDataModel taken) {
     currentState = state;
-    return [claim = shared_from_this(), state] { Call(Take(claim->onComplete), state); };
+    return [claim = shared_from_this(), state, taken] { Call(Take(claim->onComplete), state, taken); };
 }
 
 void CashClaim::Abandon() {
     using enum ResultState;
     if (currentState == InProgress) currentState = Cancelled;
     if (currentState == Cancelled || currentState == CashToVIP || currentState == CashToCoin)
-        Call(Take(onComplete), currentState);
+        Call(Take(onComplete), currentState, PrizeDataModel());
 }
 
 void CashClaim::Refuse(Option option) {
@@ -108,24 +116,33 @@ void CashClaim::PayVIP(const CashPrizeConvertResponseModel& reply) {
     if (!converted || !converted->vip || !offer.vip) return Refuse(Option::VIP);
     const Cur10DataModel& pass = *offer.vip;
     IAPManager::Instance()->VIPFulfillment(*converted->vip, pass, TextsOf(Option::VIP).title,
-                                           Settle(ResultState::VIPClaimed));
+                                           Settle(ResultState::VIPClaimed, PrizeDataModel().AddCur10(pass)));
     EventManager::Instance()->Record_Player_ClaimCashAsVIP(converted->cur1, pass.metal, pass.days, pass.hours);
 }
+
+// A swap is paid as its reply comes, and shown only if the wallet took it. Either way the cash is gone.
 
 void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply, int ticketsHeld) {
     if (!reply.convertedData) return Refuse(Option::GoldenTickets);
     const auto& converted = *reply.convertedData;
-    PrizeDataModel tickets;
-    for (int ticket = 0; ticket < converted.cur7; ++ticket)
-        tickets.AddCur10({.type = "BINGO_P_CARD"});
-    RewardOverlay::Instance()->Open(tickets, "CLAIM", "YOUR REWARD:", Settle(ResultState::GTClaimed), ticketsHeld);
+    const auto show = [this, count = converted.cur7, ticketsHeld] {
+        PrizeDataModel tickets;
+        for (int ticket = 0; ticket < count; ++ticket)
+            tickets.AddCur10({.type = "BINGO_P_CARD"});
+        RewardOverlay::Instance()->OpenPaid(tickets, "CLAIM", "YOUR REWARD:", Settle(ResultState::GTClaimed, tickets),
+                                            ticketsHeld);
+    };
+    Payment{.tickets = converted.cur7, .ticketsHeldBefore = ticketsHeld}.Pay(PendingOf(Option::GoldenTickets), show,
+                                                                             Settle(ResultState::GTClaimed));
     EventManager::Instance()->Record_Player_ClaimCashAsGoldenTickets(converted.cur1, converted.cur7);
 }
 
 void CashClaim::PayCoins(const CashPrizeConvertResponseModel& reply) {
     if (!reply.convertedData) return Refuse(Option::Coins);
     const auto& converted = *reply.convertedData;
-    RewardOverlay::Instance()->Open({.cur3 = converted.cur3}, "CLAIM",
-                                    "YOUR REWARD:", Settle(ResultState::CoinClaimed));
+    const auto show = [this, coins = PrizeDataModel{.cur3 = converted.cur3}] {
+        RewardOverlay::Instance()->OpenPaid(coins, "CLAIM", "YOUR REWARD:", Settle(ResultState::CoinClaimed, coins));
+    };
+    Payment{.coins = converted.cur3}.Pay(PendingOf(Option::Coins), show, Settle(ResultState::CoinClaimed));
     EventManager::Instance()->Record_Player_ClaimCashAsCoins(converted.cur1, converted.cur3);
 }

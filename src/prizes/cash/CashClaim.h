@@ -19,7 +19,9 @@ public:
         Error
     };
     enum class Option { Cash, VIP, GoldenTickets, Coins };
-    using Callback = std::function<void(ResultState)>;
+    /// How the claim ended, and what the player holds in place of the cash once it was swapped: what the wallet took
+    /// of the backend's conversion, none of one that it refused.
+    using Callback = std::function<void(ResultState, const PrizeDataModel& taken)>;
 
     struct Offer {
         int cur1 = 0;
@@ -55,7 +57,7 @@ private:
     void PayGoldenTickets(const CashPrizeConvertResponseModel& reply, int ticketsHeld);
     void PayCoins(const CashPrizeConvertResponseModel& reply);
     /// Gives the action that tells the caller.
-    Action Settle(ResultState state);
+    Action Settle(ResultState state, PrizeDataModel taken = {});
 
     Callback onComplete;
 };

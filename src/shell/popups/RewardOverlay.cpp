@@ -18,21 +18,23 @@ struct Tickets {
     int credited = 0;
 };
 
-Tickets Credit(const PrizeDataModel& reward, int ticketsHeldBefore, Vector2 from) {
+/// `paid`: the coins, diamonds and golden tickets are in the wallet already, and only fly.
+Tickets Credit(const PrizeDataModel& reward, int ticketsHeldBefore, Vector2 from, bool paid) {
     const auto player = PlayerDataManager::Instance();
     const auto topBar = TopBarHUD::Instance();
     if (reward.cur2 > 0) {
         player->AddEntries(reward.cur2);
         topBar->SpawnEntryFromPosition(from, reward.cur2, reward.cur2, 1);
     }
-    if (player->Credit(reward.cur3, reward.cur4)) {
+    if (paid || player->Credit(reward.cur3, reward.cur4)) {
         if (reward.cur3 > 0) topBar->SpawnCoinFromPosition(from, reward.cur3);
         if (reward.cur4 > 0) topBar->SpawnDiamondFromPosition(from, reward.cur4);
     }
     if (reward.cur5 > 0) player->AddTournamentPoints(reward.cur5, false);
     Tickets tickets{static_cast<int>(std::ranges::count(reward.Items(), "BINGO_P_CARD", &Cur10DataModel::type))};
     if (tickets.granted > 0) {
-        tickets.credited = BingoDataManager::Instance()->CreditCards(tickets.granted, ticketsHeldBefore);
+        // Paid ones stand in the count as those that a refresh brought would.
+        if (!paid) tickets.credited = BingoDataManager::Instance()->CreditCards(tickets.granted, ticketsHeldBefore);
         topBar->SpawnGoldenTicketFromPosition(from, 1);
     }
     return tickets;
@@ -55,9 +57,26 @@ RewardOverlay::RewardOverlay() = default;
 RewardOverlay::RewardId RewardOverlay::Open(const PrizeDataModel& _reward, const std::string& _claimText,
                                             const std::string& _rewardText, Action _onOkay,
                                             std::optional<int> ticketsHeldBefore) {
+    return Add({.reward = _reward, .claimText = _claimText, .rewardText = _rewardText, .onOkay = std::move(_onOkay)},
+               ticketsHeldBefore);
+}
+
+RewardOverlay::RewardId RewardOverlay::OpenPaid(const PrizeDataModel& _reward, const std::string& _claimText,
+                                                const std::string& _rewardText, Action _onOkay,
+                                                std::optional<int> ticketsHeldBefore) {
+    return Add({.reward = _reward,
+                .claimText = _claimText,
+                .rewardText = _rewardText,
+                .onOkay = std::move(_onOkay),
+                .paid = true},
+               ticketsHeldBefore);
+}
+
+RewardOverlay::RewardId RewardOverlay::Add(Unclaimed unclaimed, std::optional<int> ticketsHeldBefore) {
     static RewardId lastId = 0;
-    const int held = ticketsHeldBefore.value_or(BingoDataManager::Instance()->NumberOfPrizeRoundCards());
-    m_unclaimed.push_back({++lastId, _reward, _claimText, _rewardText, std::move(_onOkay), held});
+    unclaimed.id = ++lastId;
+    unclaimed.ticketsHeldBefore = ticketsHeldBefore.value_or(BingoDataManager::Instance()->NumberOfPrizeRoundCards());
+    m_unclaimed.push_back(std::move(unclaimed));
     if (!IsActive()) ShowFirst();
     return lastId;
 }
@@ -82,7 +101,7 @@ void RewardOverlay::ShowFirst() {
 RewardOverlay::Unclaimed RewardOverlay::CreditFirst() {
     Unclaimed first = std::move(m_unclaimed.front());
     m_unclaimed.pop_front();
-    const Tickets tickets = Credit(first.reward, first.ticketsHeldBefore, GetConfirmButtonPosition());
+    const Tickets tickets = Credit(first.reward, first.ticketsHeldBefore, GetConfirmButtonPosition(), first.paid);
     // A waiting reward's mark must take in every ticket of this one that came after it was asked for: those credited
     // now, and those that a refresh brought since. A refresh brings the older reward's first, so what the count rose
     // by between the two asks already stands in its mark.

@@ -18,6 +18,9 @@ public:
     /// `ticketsHeldBefore`: the golden tickets held when the reward was asked for, when that was before now.
     RewardId Open(const PrizeDataModel& _reward, const std::string& _claimText, const std::string& _rewardText,
                   Action _onOkay = {}, std::optional<int> ticketsHeldBefore = {});
+    /// As `Open`, for a prize that the wallet has already taken: its tap only flies it.
+    RewardId OpenPaid(const PrizeDataModel& _reward, const std::string& _claimText, const std::string& _rewardText,
+                      Action _onOkay = {}, std::optional<int> ticketsHeldBefore = {});
     /// Swaps the prize of a reward that is still unclaimed. False when it is too late.
     bool Replace(RewardId id, const PrizeDataModel& reward);
     /// What is unclaimed is credited all the same, since the backend has already paid it.
@@ -35,7 +38,10 @@ private:
         Action onOkay;
         /// A refresh of the bingo lists may bring the reward's golden tickets before the player claims them.
         int ticketsHeldBefore = 0;
+        bool paid = false;
     };
+
+    RewardId Add(Unclaimed unclaimed, std::optional<int> ticketsHeldBefore);
 
     void OnClose() override;
     void ShowFirst();

@@ -7,6 +7,7 @@
 #include "lobby/topbar/TopBarHUD.h"
 #include "meta/briefcases/GachaOverlay.h"
 #include "meta/daily/FreeSpinOverlay.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "player/levels/PromptVIPOverlay.h"
 #include "tutorials/MainLobbyTutorialOverlay.h"
@@ -30,9 +31,13 @@ void GameLoader::OnDailyLoginReward(const Json& reply, bool fromLogin) {
     if (!bonus.status || !bonus.data || !bonus.data->status || !bonus.data->rewardData) return;
     const DailyBonusRewardDataModel& reward = *bonus.data->rewardData;
 
-    if (fromLogin && MainLobbyTutorialOverlay::IsShown()) MainLobbyTutorialOverlay::Exist()->SkipTutorial();
-    FreeSpinOverlay::Instance()->Init(*bonus.data);
-    FreeSpinOverlay::Instance()->Open();
+    // The wheel only presents a prize that the wallet has taken.
+    const Payment::Pending pending{"Daily Bonus", "Your reward is pending, you'll receive your coins at a later time."};
+    Payment{.coins = reward.totalPrize}.Pay(pending, [&bonus, fromLogin] {
+        if (fromLogin && MainLobbyTutorialOverlay::IsShown()) MainLobbyTutorialOverlay::Exist()->SkipTutorial();
+        FreeSpinOverlay::Instance()->Init(*bonus.data);
+        FreeSpinOverlay::Instance()->Open();
+    });
 
     const auto player = PlayerDataManager::Instance();
     player->SetFreeSpinClaimed(Clock::Now());

@@ -43,6 +43,9 @@ public:
     static void HoldIfLoaded(bool held) {
         if (IsLoaded()) Instance()->SetIsInBonusOverlay(held);
     }
+    /// For the level-up popup and the mystery gift of a spin, once the wallet has taken their reward: the spin's reply
+    /// already holds it in its balance, which must not take it on again. Nothing without a machine.
+    static void PaidFromReply(int64_t coins, int64_t diamonds);
 
     /// Starts building the chosen machine's screens and animations, its art loaded, while the loading screen before it
     /// shows, which waits for them.
@@ -112,8 +115,6 @@ private:
     std::string SpinPath() const;
     Outcome HandleSpinReply(const Json& reply, bool isFreeSpin, int ticketsHeldBefore);
     void StoreOutcome(const SpinOutcome& outcome, bool isFreeSpin);
-    /// The level-up popup pays its reward as it closes, and the mystery gift after it pays what its briefcase holds.
-    void LeaveLevelUpToItsPopups(const SpinOutcome& outcome);
     void ReportRefusal(const Json& reply);
     void AbandonSpin();
     void ReturnBet();
@@ -188,7 +189,8 @@ private:
     uint64_t m_betTaken = 0;
     int64_t m_totalWin = 0;
     /// The reply's coins and diamonds, which the wallet is set to when the spin ends, with whatever was credited
-    /// meanwhile: `PlayerDataManager::Credited` as the reply came.
+    /// meanwhile but for what the reply itself holds: `PlayerDataManager::Credited` as the reply came, and since then
+    /// `PaidFromReply`.
     int64_t m_enforceCur3 = 0;
     int64_t m_enforceCur4 = 0;
     int64_t m_creditedCur3 = 0;

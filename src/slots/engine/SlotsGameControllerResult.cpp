@@ -67,7 +67,7 @@ Routine SlotsGameController::ShowResultSequence(Outcome outcome) {
     record.isBigWin = IsBigWin(m_totalWin, m_totalLines, SlotsHUD::Instance()->BetValue());
     if (record.isBigWin) co_await ShowBigWin(data.bigWinDoubleRV);
 
-    if (SpinRewards::ApplyExperience(*outcome)) LeaveLevelUpToItsPopups(*outcome);
+    SpinRewards::ApplyExperience(*outcome);
     RecordSpin(*outcome, record);
     m_totalWin = 0;
     co_await Hold();
@@ -167,17 +167,10 @@ void SlotsGameController::RecordSpin(const SpinOutcome& outcome, SpinRecord reco
     EventManager::Instance()->Record_Slots_Spin(record);
 }
 
-void SlotsGameController::LeaveLevelUpToItsPopups(const SpinOutcome& outcome) {
-    const auto& data = outcome.data;
-    if (!data.levelUpRewards) return;
-    m_enforceCur3 -= data.levelUpRewards->cur3;
-    m_enforceCur4 -= data.levelUpRewards->cur4;
-    const auto& gift = data.mysteryBoxData;
-    if (!gift || !gift->show || !gift->box) return;
-    for (const auto& item : gift->box->items) {
-        if (item.category == "cur3") m_enforceCur3 -= item.value;
-        if (item.category == "cur4") m_enforceCur4 -= item.value;
-    }
+void SlotsGameController::PaidFromReply(int64_t coins, int64_t diamonds) {
+    if (!IsLoaded()) return;
+    Instance()->m_creditedCur3 += coins;
+    Instance()->m_creditedCur4 += diamonds;
 }
 
 void SlotsGameController::EnforceBalances(const SpinOutcome& outcome) {

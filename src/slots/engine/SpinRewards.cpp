@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "meta/home/DesignHomeManager.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "player/collections/CollectiblesManager.h"
 #include "player/levels/LevelUpOverlay.h"
@@ -43,8 +44,9 @@ void ReleaseAfterPrize() {
 
 void ClaimCash(const JackpotInstantWinDataModel& data) {
     const auto offers = data.conversionInfo.value_or(InstantWinConvertDataModel());
-    ClaimCashPromptOverlay::Instance()->Open(data.cur1, offers.cur3, offers.vip, offers.cur7, data.prizeId,
-                                             [](ClaimCashPromptOverlay::ResultState) { ReleaseAfterPrize(); });
+    ClaimCashPromptOverlay::Instance()->Open(
+        data.cur1, offers.cur3, offers.vip, offers.cur7, data.prizeId,
+        [](ClaimCashPromptOverlay::ResultState, const PrizeDataModel&) { ReleaseAfterPrize(); });
 }
 
 void GrantVIP(const JackpotInstantWinDataModel& data) {
@@ -56,10 +58,14 @@ void GrantVIP(const JackpotInstantWinDataModel& data) {
                                            ReleaseAfterPrize);
 }
 
-void GrantGoldenTickets(int count, int heldBefore) {
-    BingoDataManager::Instance()->CreditCards(count, heldBefore);
-    TopBarHUD::Instance()->SpawnGoldenTicketFromPosition({}, 1);
+void ReleaseMachine() {
     SlotsGameController::HoldIfLoaded(false);
+}
+
+/// One flies, whatever the count.
+void FlyGoldenTicket() {
+    TopBarHUD::Instance()->SpawnGoldenTicketFromPosition({}, 1);
+    ReleaseMachine();
 }
 
 } // namespace
@@ -88,11 +94,10 @@ void SpinRewards::ApplyDrops(const SpinOutcome& outcome, SpinRecord& record) {
         DropCollectible(*data.collection, record);
 }
 
-bool SpinRewards::ApplyExperience(const SpinOutcome& outcome) {
+void SpinRewards::ApplyExperience(const SpinOutcome& outcome) {
     const SpinDataModel& data = outcome.data;
     const auto player = PlayerDataManager::Instance();
-    const bool levelledUp = data.playerLevel > player->Level() && data.levelUpRewards;
-    if (levelledUp) {
+    if (data.playerLevel > player->Level() && data.levelUpRewards) {
         LevelUpRewardDataModel rewards = *data.levelUpRewards;
         rewards.doubleRewards = data.levelUpCoinsDoubleRV;
         rewards.newLevel = data.playerLevel;
@@ -100,7 +105,6 @@ bool SpinRewards::ApplyExperience(const SpinOutcome& outcome) {
     }
     if (player->Experience() != data.playerExp || player->Level() != data.playerLevel)
         player->SetExperience(data.playerExp, data.playerExpNextLevel, data.playerLevel);
-    return levelledUp;
 }
 
 bool SpinRewards::CanRevealJackpot(const JackpotPrize& prize, const JackpotInstantWinDataModel& data) {
@@ -122,7 +126,10 @@ void SpinRewards::RevealJackpot(const JackpotPrize& prize, const JackpotInstantW
         if (!data.cur10 || data.cur10->empty()) return ReleaseAfterPrize();
         reveal->OpenJackpotVIPReveal(data.cur10->front(), [data] { GrantVIP(data); });
     } else {
-        reveal->OpenJackpotGoldenTicketReveal(
-            prize.value, [count = prize.value, held = ticketsHeldBefore] { GrantGoldenTickets(count, held); });
+        const Payment::Pending pending{"Jackpot",
+                                       "Your reward is pending, you'll receive your golden tickets at a later time."};
+        Payment{.tickets = prize.value, .ticketsHeldBefore = ticketsHeldBefore}.Pay(
+            pending, [reveal, count = prize.value] { reveal->OpenJackpotGoldenTicketReveal(count, FlyGoldenTicket); },
+            ReleaseMachine);
     }
 }

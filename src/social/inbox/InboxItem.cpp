@@ -102,7 +102,7 @@ void InboxItem::ClaimGift() {
 }
 
 void InboxItem::ClaimCash() {
-    const auto onResult = [row = Weak(this)](ResultState result) {
+    const auto onResult = [row = Weak(this)](ResultState result, const PrizeDataModel&) {
         const auto status = StatusAfter(result);
         if (!status) return;
         LowerBadge();

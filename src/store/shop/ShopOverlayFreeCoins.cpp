@@ -1,6 +1,7 @@
 #include "backend/models/FreeCoinsModels.h"
 #include "core/Format.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/popups/PromptOverlay.h"
@@ -16,18 +17,21 @@ constexpr auto DEFAULT_SURVEY_RECEIVE = "and receive FREE coins!";
 constexpr auto DEFAULT_VIDEO_RECEIVE = "and receive FREE coins!";
 constexpr float resultSpeed = 0.65f;
 
+const Payment::Pending pending{"Claim Free Coins",
+                               "Your reward is pending, you'll receive your coins at a later time."};
+
 void PayForVideo(const Json& reply) {
     const auto response = FromJson<AWSResponseModels::ShopCoinsResponseModel>(reply);
-    if (!response.status || !response.data)
-        return PromptOverlay::Instance()->Open("Claim Free Coins",
-                                               "Your reward is pending, you'll receive your coins at a later time.");
+    if (!response.status || !response.data) return PromptOverlay::Instance()->Open(pending.title, pending.message);
 
     const int64_t coins = response.data->totalPrize;
-    PlayerDataManager::Instance()->Credit(coins);
-    if (const auto topBar = TopBarHUD::Exist()) topBar->SpawnCoinFromPosition({}, coins);
-    ResultOverlay::Instance()->Open(response.data->vip ? "VIP Free Coins" : "Free Coins",
-                                    Format("You've been awarded {0} Coins!", Tools::ConvertChips(coins, false)),
-                                    resultSpeed);
+    const bool isVip = response.data->vip.has_value();
+    Payment{.coins = coins}.Pay(pending, [coins, isVip] {
+        if (const auto topBar = TopBarHUD::Exist()) topBar->SpawnCoinFromPosition({}, coins);
+        ResultOverlay::Instance()->Open(isVip ? "VIP Free Coins" : "Free Coins",
+                                        Format("You've been awarded {0} Coins!", Tools::ConvertChips(coins, false)),
+                                        resultSpeed);
+    });
 }
 
 } // namespace

@@ -1,0 +1,247 @@
+#include "lobby/topbar/rewards/AnimationObject.h"
+#include "lobby/topbar/rewards/FlyInLayer.h"
+#include "meta/daily/FreeSpinOverlay.h"
+#include "sandbox/players/Levels.h"
+#include "shell/startup/GameLoader.h"
+#include "shell/support/Tools.h"
+#include "tests/journeys/ReplyFaults.h"
+#include "tools/pilot/BingoPlay.h"
+
+namespace {
+
+using namespace replyfaults;
+using testing::ContainsRegex;
+using testing::IsEmpty;
+
+constexpr int64_t refusedCoins = -4321;
+constexpr int refusedTickets = -3;
+
+/// A path to a payment, which the reply in place of the backend's makes less than nothing.
+struct RefusedPayment {
+    const char* name;
+    /// Where the player is before the call, with nothing spoilt yet.
+    std::function<void(Pilot&)> before;
+    /// Part of "METHOD address", and the reply that it gets. The backend does none of the call's work.
+    const char* call;
+    std::function<Json(Pilot&)> reply;
+    /// The player's taps that make the call and take what it brings.
+    std::function<void(Pilot&)> make;
+    /// The screen that shows such a prize, which must not open.
+    const char* prizeScreen = "";
+    /// What else must show no win once the reply has come.
+    std::function<void(Pilot&)> expectNoWin = [](Pilot&) {};
+};
+
+void PrintTo(const RefusedPayment& path, std::ostream* out) {
+    *out << path.name;
+}
+
+Json Data(Json data) {
+    return {{"status", true}, {"data", std::move(data)}};
+}
+
+/// The last reply that the backend gave to these calls, to be given again with changes.
+Json LastReply(Pilot& pilot, const char* call) {
+    return pilot.Backend().Sent(call).back().reply;
+}
+
+/// A spin's last reply again, as one that takes nothing and pays nothing but what is changed, and ends on the
+/// backend's balances.
+Json SpinAgain(Pilot& pilot) {
+    Json reply = LastReply(pilot, "POST slots/");
+    const sandbox::Player& backend = pilot.Backend().CurrentPlayer();
+    Json& data = reply["data"];
+    data["coins"] = backend.coins;
+    data["diamonds"] = backend.diamonds;
+    data["winAmount"] = 0;
+    data["droppedDiamonds"] = 0;
+    return reply;
+}
+
+void TheWheelsTurn(Pilot& pilot) {
+    pilot.Launch();
+    pilot.Until("the end of loading", [&pilot] { return pilot.Sees("PromptOverlay") || pilot.Sees("DAILY BONUS"); });
+    if (!pilot.Sees("FreeSpinOverlay")) return;
+    pilot.Until("the wheel has stopped",
+                [] { return FreeSpinOverlay::Exist()->GetNode().Get<Node>("m_collectPanel").ActiveSelf(); });
+    pilot.Tap("FreeSpinOverlay.m_claimBtn");
+}
+
+void LevelUpDoubled(Pilot& pilot) {
+    SlotsPlay::TapSpin(pilot, "lose");
+    WhenSeen(pilot, "Watch Ad");
+    Video(pilot);
+}
+
+void BingoWithCashOnly(Pilot& pilot) {
+    Lobby(pilot);
+    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [],
+                                  "hotSquares": [{"type": "cur1", "value": 1, "location": "B3"}]})");
+    BingoPlay::UntilBall(pilot, 4);
+    BingoPlay::Daub(pilot, 0);
+    pilot.Stage({{"sandbox", {{"endBingo", true}}}});
+    pilot.Until("ClaimCashPromptOverlay");
+}
+
+const RefusedPayment paths[] = {
+    {"ShopVideo", Shop("m_freeCoinsToggle"), "SHOP_COINS", [](Pilot&) { return Data({{"totalPrize", refusedCoins}}); },
+     [](Pilot& pilot) {
+         pilot.Tap("Watch a video");
+         Video(pilot);
+     },
+     "ResultOverlay"},
+    {"DailyWheel", [](Pilot& pilot) { pilot.Stage(R"({"sandbox": {"dailyWheel": {"due": true}}})"); }, "DAILY_BONUS",
+     [](Pilot&) {
+         std::vector<int64_t> prizes(12, 25000);
+         prizes[3] = refusedCoins;
+         return Data({{"status", true},
+                      {"rewardData",
+                       {{"prizeValue", refusedCoins},
+                        {"totalPrize", refusedCoins},
+                        {"prizeList", prizes},
+                        {"multiplier", "x1"},
+                        {"entriesMultiplier", "x1"}}}});
+     },
+     TheWheelsTurn, "FreeSpinOverlay"},
+    {"LevelUpDouble",
+     Staged(fmt::format(R"({{"player": {{"level": 6, "exp": {}}}}})", sandbox::ExperienceToLeave(6) - 1), Machine()),
+     "LEVEL_UP_DOUBLE", [](Pilot&) { return Data({{"totalPrize", refusedCoins}}); }, LevelUpDoubled, "",
+     [](Pilot& pilot) {
+         const int64_t level = LastReply(pilot, "POST slots/")["data"]["levelUpRewards"]["cur3"];
+         EXPECT_THAT(pilot.Texts("LevelUpOverlay.m_prizeText"),
+                     testing::ElementsAre(Tools::ConvertChips(static_cast<uint64_t>(level))));
+     }},
+    {"GoldenTicketJackpot",
+     [](Pilot& pilot) {
+         Lobby(pilot);
+         SlotsPlay::Enter(pilot, Theme::Fairy);
+         SlotsPlay::TapSpin(pilot, {{"kind", "jackpot"}, {"jackpot", "BINGO_P_CARD"}});
+         GoOn(pilot);
+         SlotsPlay::Finish(pilot);
+     },
+     "POST slots/",
+     [](Pilot& pilot) {
+         Json reply = SpinAgain(pilot);
+         reply["jackpotData"]["jackpotShowValue"] = refusedTickets;
+         return reply;
+     },
+     [](Pilot& pilot) { SlotsPlay::TapSpin(pilot); }, "CashPrizeRevealOverlay"},
+    {"BingoCashSwapped", BingoWithCashOnly, "cashwins/convert/",
+     [](Pilot&) { return Json{{"status", true}, {"convertedData", {{"cur1", 1}, {"cur3", refusedCoins}}}}; },
+     [](Pilot& pilot) {
+         pilot.Tap("ClaimCashPromptOverlay.confirmCoinsGrp");
+         pilot.Tap("ClaimCashPromptOverlay.confirmCoinsGrp");
+     },
+     "RewardOverlay",
+     [](Pilot& pilot) {
+         EXPECT_THAT(Text::Join(pilot.Texts("BingoResultsController.rewards"), " | "),
+                     testing::Not(ContainsRegex("[0-9]")));
+     }},
+    {"SpinLevelAndGift",
+     [](Pilot& pilot) {
+         Lobby(pilot);
+         SlotsPlay::Enter(pilot, Theme::SushiRoll);
+         SlotsPlay::TapSpin(pilot, "lose");
+         SlotsPlay::Finish(pilot);
+     },
+     "POST slots/",
+     [](Pilot& pilot) {
+         Json reply = SpinAgain(pilot);
+         Json& data = reply["data"];
+         const int level = PlayerDataManager::Instance()->Level() + 1;
+         data["playerLevel"] = level;
+         data["levelUpRewards"] = {{"cur3", refusedCoins}, {"cur4", 0}, {"newLevel", level}};
+         data["mysteryBoxData"] = {{"show", true},
+                                   {"box", {{"items", {{{"category", "cur3"}, {"value", refusedCoins}}}}}}};
+         return reply;
+     },
+     [](Pilot& pilot) { SlotsPlay::TapSpin(pilot); }},
+};
+
+/// The app once more, in a process of its own, over the data folder of the one in this process.
+struct Restartable {
+    const PilotProcess restarted{"--player veteran"};
+};
+
+class RefusedPaymentJourney : private Restartable, public AppTest, public testing::WithParamInterface<RefusedPayment> {
+protected:
+    RefusedPaymentJourney() : AppTest({.dataDirectory = restarted.DataDirectory(), .player = "veteran"}) {}
+
+    /// Starts the app again while the one in this process waits, and gives what it showed.
+    std::string Restart(const std::string& script) const {
+        pilot.KeepClock();
+        return restarted.Run(script);
+    }
+
+    /// What the screen shows that a refused payment must not: the amount in any of its forms, an award, a prize
+    /// screen, a flying reward.
+    void Look() {
+        static const std::vector<std::string> amounts = {
+            Grouped(refusedCoins), Grouped(-refusedCoins), Tools::ConvertChips(static_cast<uint64_t>(refusedCoins)),
+            Grouped(static_cast<uint64_t>(refusedCoins)), "You've been awarded"};
+        for (const std::string& text : pilot.Texts())
+            for (const std::string& amount : amounts)
+                if (Text::Contains(text, amount)) m_seen.insert("the text \"" + text + "\"");
+        if (*GetParam().prizeScreen && pilot.Sees(GetParam().prizeScreen))
+            m_seen.insert(std::string("the screen ") + GetParam().prizeScreen);
+    }
+
+    void LookForFlights() {
+        const auto layer = GameLoader::Instance()->GetNode().GetComponentInChildren<FlyInLayer>();
+        for (const auto& icon : layer->GetNode().GetComponentsInChildren<AnimationObject>())
+            if (icon->IsActive()) m_seen.insert("a reward flying to the top bar");
+    }
+
+    void Watch(double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.1) {
+            pilot.Wait(0.1);
+            Look();
+            LookForFlights();
+        }
+    }
+
+    std::set<std::string> m_seen;
+};
+
+// The wallet refuses a reply that pays less than nothing: the screen that asked shows no prize and flies nothing,
+// says that the payment is pending, and the wallet is the backend's, also once the app has started again.
+TEST_P(RefusedPaymentJourney, ShowsNoPrizeAndKeepsTheBackendsWallet) {
+    const RefusedPayment& path = GetParam();
+    path.before(pilot);
+    const Json reply = path.reply(pilot);
+    const std::string call = Addressed(path.call);
+    pilot.Stage({{"sandbox", {{"fault", {{"route", call}, {"body", reply}}}}}});
+    m_seen.clear();
+
+    path.make(pilot);
+    Watch(8);
+    EXPECT_FALSE(pilot.Backend().Sent(call).empty()) << "the call was never made";
+    EXPECT_TRUE(pilot.Sees("at a later time")) << Text::Join(pilot.Texts(), " | ");
+    pilot.TryTap("PromptOverlay.okayButton");
+    Watch(3);
+    path.expectNoWin(pilot);
+    // A mystery gift waits for its own tap.
+    do
+        GoOn(pilot, [this] { Look(); });
+    while (pilot.TryTap("TAP TO CLAIM"));
+    EXPECT_THAT(m_seen, IsEmpty());
+
+    const sandbox::Player& backend = pilot.Backend().CurrentPlayer();
+    const std::array<int64_t, 3> held{backend.coins, backend.diamonds, backend.tickets};
+    EXPECT_THAT(CountersShown(pilot), testing::MatchesRegex(CountersReading(held)));
+    EXPECT_EQ(static_cast<int64_t>(PlayerDataManager::Instance()->Coins()), backend.coins);
+
+    std::string script = R"(stage {"sandbox": {"dailyWheel": {"paused": true}}}
+until MainLobbyOverlay
+gone LoadingOverlay
+wait 5
+)";
+    for (const char* counter : counters)
+        script += fmt::format("texts {}\n", counter);
+    EXPECT_THAT(Restart(script), ContainsRegex(CountersReading(held)));
+}
+
+INSTANTIATE_TEST_SUITE_P(SixPaths, RefusedPaymentJourney, testing::ValuesIn(paths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
