@@ -77,10 +77,14 @@ void BingoDataManager::AddCards(int cards) {
     RefreshCardDisplays();
 }
 
-int BingoDataManager::CreditCards(int64_t cards, int heldBefore) {
+bool BingoDataManager::CanCreditCards(int64_t cards) const {
     // As the wallet refuses a payment below zero, or past what the count can hold.
+    return cards >= 0 && cards <= std::numeric_limits<int>::max() - std::max(NumberOfPrizeRoundCards(), 0);
+}
+
+int BingoDataManager::CreditCards(int64_t cards, int heldBefore) {
     const int held = NumberOfPrizeRoundCards();
-    if (cards < 0 || cards > std::numeric_limits<int>::max() - std::max(held, 0)) {
+    if (!CanCreditCards(cards)) {
         Tarvel::Log(Format("BingoDataManager||CreditCards: refused a payment of {0} golden tickets", cards), "WARN",
                     "red", true);
         return 0;

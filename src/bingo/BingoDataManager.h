@@ -90,6 +90,8 @@ public:
     /// of the lists has brought since, so that none is counted twice. Gives how many it added; a payment below zero,
     /// or past what the count can hold, is refused, and logged.
     int CreditCards(int64_t cards, int heldBefore);
+    /// Whether `CreditCards` would take the payment now.
+    bool CanCreditCards(int64_t cards) const;
     void MinusCards(int cards) { AddCards(-cards); }
     BingoCardLimitDataModel& CardLimits() { return cardLimits; }
 

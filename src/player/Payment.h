@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-/// What a reply pays. It goes to the wallet as soon as the reply comes, whichever screen asked and whether or not that
-/// screen is still open, and a screen shows only a payment that the wallet took: of one that it refused nothing shows
-/// and nothing flies, and the player reads that it is pending.
+/// What a reply pays. A screen shows only a payment that the wallet takes whole: of one that it refuses nothing shows
+/// and nothing flies, and the player reads that it is pending. A screen that pays as the reply comes uses `Pay`; one
+/// that pays on its player's tap, or once its show is over, asks `Offer` first and pays then.
 struct Payment {
     int64_t coins = 0;
     int64_t diamonds = 0;
@@ -21,7 +21,11 @@ struct Payment {
         std::string message;
     };
 
+    /// Whether the wallet would take all of it now.
+    bool Fits() const;
     /// Pays it, then runs `show` if the wallet took it all; else says that it is pending, and runs `afterPending`
     /// once the player has read that. Whether it was taken.
     bool Pay(const Pending& pending, const Action& show, Action afterPending = {}) const;
+    /// As `Pay`, but pays nothing: the screen that `show` opens pays.
+    bool Offer(const Pending& pending, const Action& show, Action afterPending = {}) const;
 };

@@ -72,6 +72,8 @@ public:
     /// a spin that ends later (see `Credited`). A payment below zero of either, or past what the wallet can hold, is
     /// refused whole, and logged: whether it was taken.
     bool Credit(int64_t coins, int64_t diamonds = 0);
+    /// Whether `Credit` would take the payment now.
+    bool CanCredit(int64_t coins, int64_t diamonds = 0) const;
     /// Every credit so far, summed, so that a balance from an earlier reply can take on those that came since.
     Credits Credited() const { return m_credited; }
 

@@ -22,7 +22,7 @@ void RefreshTournamentPoints() {
 
 } // namespace
 
-bool PlayerDataManager::Credit(int64_t coins, int64_t diamonds) {
+bool PlayerDataManager::CanCredit(int64_t coins, int64_t diamonds) const {
     // A payment below zero, or one that the counters cannot hold (a balance below zero holds no more), is a spoilt
     // reply: taking its other part alone would leave the wallet neither as it was nor as the backend holds it.
     const auto fits = [](int64_t amount, auto held, auto most) {
@@ -31,8 +31,12 @@ bool PlayerDataManager::Credit(int64_t coins, int64_t diamonds) {
     constexpr auto mostCoins = std::numeric_limits<uint64_t>::max();
     constexpr auto mostDiamonds = int64_t{std::numeric_limits<int>::max()};
     constexpr auto mostCredited = std::numeric_limits<int64_t>::max();
-    if (!fits(coins, player.coins, mostCoins) || !fits(diamonds, std::max<int64_t>(player.diamond, 0), mostDiamonds) ||
-        !fits(coins, m_credited.coins, mostCredited) || !fits(diamonds, m_credited.diamonds, mostCredited)) {
+    return fits(coins, player.coins, mostCoins) && fits(diamonds, std::max<int64_t>(player.diamond, 0), mostDiamonds) &&
+           fits(coins, m_credited.coins, mostCredited) && fits(diamonds, m_credited.diamonds, mostCredited);
+}
+
+bool PlayerDataManager::Credit(int64_t coins, int64_t diamonds) {
+    if (!CanCredit(coins, diamonds)) {
         Tarvel::Log(
             Format("PlayerDataManager||Credit: refused a payment of {0} coins and {1} diamonds", coins, diamonds),
             "WARN", "red", true);

@@ -90,6 +90,16 @@ const RefusedPayment paths[] = {
          Video(pilot);
      },
      "ResultOverlay"},
+    {"LobbyBonus", Lobby, "FREE_COINS_LOBBY",
+     [](Pilot&) { return Data({{"status", true}, {"rewardData", {{"totalPrize", refusedCoins}}}}); },
+     [](Pilot& pilot) { pilot.Tap("TopBarHUD.m_freeCoinsButton"); }, "ResultOverlay"},
+    {"PiggyBank", Staged(R"({"piggyBank": {"percent": 100}})", Machine(R"({"PiggyBankAutoOpen": false,
+        "PiggyBankUseRewarded": false, "PiggyBankDoublePromptEnable": false})")),
+     "/PIGGYBANK", [](Pilot&) { return Data({{"totalPrize", refusedCoins}}); },
+     [](Pilot& pilot) { pilot.Tap("Piggy bank"); }, "ResultOverlay"},
+    {"PromoCode", Lobby, "POST promocodes/",
+     [](Pilot&) { return Json{{"status", true}, {"promoData", {{{"cur3", refusedCoins}}}}}; },
+     [](Pilot& pilot) { pilot.Link("brivanacasino://?action=promo&arg1=WELCOME"); }, "RewardOverlay"},
     {"DailyWheel", [](Pilot& pilot) { pilot.Stage(R"({"sandbox": {"dailyWheel": {"due": true}}})"); }, "DAILY_BONUS",
      [](Pilot&) {
          std::vector<int64_t> prizes(12, 25000);
@@ -241,7 +251,7 @@ wait 5
     EXPECT_THAT(Restart(script), ContainsRegex(CountersReading(held)));
 }
 
-INSTANTIATE_TEST_SUITE_P(SixPaths, RefusedPaymentJourney, testing::ValuesIn(paths),
+INSTANTIATE_TEST_SUITE_P(EachPath, RefusedPaymentJourney, testing::ValuesIn(paths),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "backend/models/FreeCoinsModels.h"
 #include "core/Format.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "services/events/EventManager.h"
 #include "shell/loading/LoadingIndicatorOverlay.h"
@@ -18,11 +19,19 @@ namespace {
 constexpr int flyingCoins = 10;
 constexpr float resultSpeed = 0.65f;
 
-/// The backend has already paid, so the wallet follows at once, whatever becomes of the popups and videos.
-void Credit(int64_t coins, const std::string& placement) {
-    if (!PlayerDataManager::Instance()->Credit(coins)) return;
-    EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", static_cast<uint64_t>(coins),
-                                                         placement);
+const Payment::Pending bonusPending{"Bonus Coins",
+                                    "Your reward is pending, you'll receive your coins at a later time."};
+const Payment::Pending doublePending{"Double Bonus",
+                                     "Your reward is pending, you'll receive your double reward at a later time."};
+
+/// The backend has already paid, so the wallet follows at once, whatever becomes of the popups and videos; `show`
+/// only if the wallet took it. Whether it did.
+bool Pay(int64_t coins, const std::string& placement, const Payment::Pending& pending, const Action& show) {
+    return Payment{.coins = coins}.Pay(pending, [&] {
+        EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", static_cast<uint64_t>(coins),
+                                                             placement);
+        Call(show);
+    });
 }
 
 void WatchAd(const std::string& placement, AWSController::Callback onValidation, Action onUnfinished) {
@@ -48,14 +57,15 @@ void FreeCoinsButton::OnClaimReply(const Json& reply) {
         return PromptOverlay::Instance()->Open("Claim Bonus", "Please try again later to claim your bonus.");
 
     const auto& reward = *claim.data->rewardData;
-    Credit(reward.totalPrize, "Lobby");
     PlayerDataManager::Instance()->SetFreeCoinLobbyTimeRemaining(reward.freeCoinsLobbyTimeRemaining);
     PlayerDataManager::Instance()->SetFreeCoinLobbySpeedUpTimeRemaining(reward.freeCoinsLobbySpeedUpShowIn);
     UpdateFreeCoins();
-    if (AdsManager::Instance()->RewardedAdReady(false))
-        OfferDouble(reward);
-    else
-        GiveCoins(reward, false);
+    Pay(reward.totalPrize, "Lobby", bonusPending, [this, &reward] {
+        if (AdsManager::Instance()->RewardedAdReady(false))
+            OfferDouble(reward);
+        else
+            GiveCoins(reward, false);
+    });
 }
 
 void FreeCoinsButton::OfferDouble(const Reward& coinsData) {
@@ -82,12 +92,15 @@ void FreeCoinsButton::OnDoubleReply(Reward coinsData, const Json& reply) {
     const auto doubled = FromJson<AWSResponseModels::LobbyCoinsDoubleResponseModel>(reply);
     if (!doubled.status || !doubled.data) {
         FlyCoins();
-        return PromptOverlay::Instance()->Open(
-            "Double Bonus", "Your reward is pending, you'll receive your double reward at a later time.");
+        return PromptOverlay::Instance()->Open(doublePending.title, doublePending.message);
     }
-    Credit(doubled.data->totalPrize, "Lobby Double");
-    coinsData.totalPrize += doubled.data->totalPrize;
-    GiveCoins(coinsData, true);
+    const int64_t extra = doubled.data->totalPrize;
+    // The bonus itself has been paid, and flies all the same.
+    if (!Pay(extra, "Lobby Double", doublePending, [this, &coinsData, extra] {
+            coinsData.totalPrize += extra;
+            GiveCoins(coinsData, true);
+        }))
+        FlyCoins();
 }
 
 void FreeCoinsButton::FlyCoins() {

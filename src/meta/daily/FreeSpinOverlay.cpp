@@ -117,9 +117,9 @@ void FreeSpinOverlay::SetupDayOrbs(int dayIndex) {
 
 void FreeSpinOverlay::CollectButton() {
     if (std::exchange(m_collected, true)) return;
-    // Paid when its reply came, before the wheel opened.
     const auto player = PlayerDataManager::Instance();
-    TopBarHUD::Instance()->SpawnCoinFromPosition(m_claimBtn.Position(), spinData.totalPrize);
+    if (player->Credit(spinData.totalPrize))
+        TopBarHUD::Instance()->SpawnCoinFromPosition(m_claimBtn.Position(), spinData.totalPrize);
     // On the player, since this screen can be gone by then.
     player->Invoke("AfterCollectButtonCheck", balanceDelay,
                    [balance = spinData.cur3, prize = spinData.totalPrize] { AfterCollectButtonCheck(balance, prize); });

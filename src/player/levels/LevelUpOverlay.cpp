@@ -36,9 +36,9 @@ void LevelUpOverlay::Open(Reward p_levelUpData, std::optional<Boosters> p_levelU
     mysteryGiftData = std::move(p_mysteryGiftData);
     m_coinPrize = levelUpData.cur3;
     BaseOverlay::Open();
-    // However it closes, since the backend has paid the level.
-    m_rewardPaid = Payment{.coins = levelUpData.cur3, .diamonds = levelUpData.cur4}.Pay(pending, {});
-    if (m_rewardPaid) SlotsGameController::PaidFromReply(levelUpData.cur3, levelUpData.cur4);
+    // Its close pays it.
+    m_rewardShown = Payment{.coins = levelUpData.cur3, .diamonds = levelUpData.cur4}.Offer(pending, {});
+    m_rewardPaid = false;
 
     SlotsGameController::HoldIfLoaded(true);
     if (const auto hud = SlotsHUD::Exist()) hud->SetAutoSpinCount(0);
@@ -55,14 +55,14 @@ void LevelUpOverlay::ShowReward() {
     m_levelText.SetText(ToText(levelUpData.newLevel));
     m_tierImage.SetSprite(player->GetTierIcon());
     Image(m_collectBtn).SetSprite(player->GetTierClaimButton());
-    GetNode().Set("paid", m_rewardPaid);
+    GetNode().Set("rewardShown", m_rewardShown);
     m_rewardTitleText.SetText(player->IsVIP() ? "YOUR VIP REWARD:" : "YOUR REWARD:");
     m_prizeText.SetText(Tools::ConvertChips(m_coinPrize));
     m_diamondText.SetText(ToText(levelUpData.cur4));
 }
 
 void LevelUpOverlay::OfferDouble() {
-    const bool offered = m_rewardPaid && levelUpData.doubleRewards &&
+    const bool offered = m_rewardShown && levelUpData.doubleRewards &&
                          PlayerDataManager::Instance()->Level() >= firstLevelToDouble &&
                          AdsManager::Instance()->RewardedAdReady(false);
     m_adBtn.SetActive(offered);

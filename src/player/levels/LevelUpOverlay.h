@@ -11,11 +11,11 @@ public:
     using Boosters = AWSResponseModels::LevelUpRewardBoosterDataModel;
     using MysteryGift = AWSResponseModels::MysteryGiftDataModel;
 
-    /// Pays the level's reward at once, and shows it if the wallet took it. While another level-up is being shown,
-    /// this one waits its turn.
+    /// Shows the level's reward if the wallet will take it. While another level-up is being shown, this one waits its
+    /// turn.
     void Open(Reward p_levelUpData, std::optional<Boosters> p_levelUpBoosterData,
               std::optional<MysteryGift> p_mysteryGiftData);
-    /// Starts the chain of popups, once.
+    /// Pays the level's reward and starts the chain of popups, once.
     void Close() override;
 
     void OnClaimLevelupReward();
@@ -46,7 +46,8 @@ private:
     std::optional<Boosters> levelUpBoosterData;
     std::optional<MysteryGift> mysteryGiftData;
     uint64_t m_coinPrize = 0;
-    /// Whether the wallet took the level's reward.
+    /// Whether the wallet will take the level's reward, and whether it has.
+    bool m_rewardShown = false;
     bool m_rewardPaid = false;
     RoutineHandle m_closeRoutine;
 };

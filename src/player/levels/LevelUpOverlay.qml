@@ -12,8 +12,8 @@ Popup {
     property alias m_adBtn: ad
     property alias m_collectBtn: collect
     property alias m_specialOfferButton: offer
-    // Whether the wallet took the level's reward; one that it refused is not shown.
-    property bool paid: true
+    // Whether the wallet will take the level's reward; one that it refuses is not shown.
+    property bool rewardShown: true
 
     component Prize: Well {
         property alias picture: icon.source
@@ -36,9 +36,9 @@ Popup {
         Title { id: level; y: 150; width: 230; height: 210; size: 170; anchors.horizontalCenter: parent.horizontalCenter }
         Picture { id: tier; size: 150; rotation: 12; anchors { right: parent.right; bottom: parent.bottom; margins: 10 } }
     }
-    Title { id: rewardTitle; size: 64; visible: root.paid; Layout.fillWidth: true }
+    Title { id: rewardTitle; size: 64; visible: root.rewardShown; Layout.fillWidth: true }
     ButtonRow {
-        visible: root.paid
+        visible: root.rewardShown
         Prize { id: coins; picture: "icons/coin" }
         Prize { id: diamonds; picture: "icons/diamond" }
     }

@@ -120,7 +120,7 @@ void CashClaim::PayVIP(const CashPrizeConvertResponseModel& reply) {
     EventManager::Instance()->Record_Player_ClaimCashAsVIP(converted->cur1, pass.metal, pass.days, pass.hours);
 }
 
-// A swap is paid as its reply comes, and shown only if the wallet took it. Either way the cash is gone.
+// A swap is shown only if the wallet will take it, and paid on its claim. Either way the cash is gone.
 
 void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply, int ticketsHeld) {
     if (!reply.convertedData) return Refuse(Option::GoldenTickets);
@@ -129,11 +129,11 @@ void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply, int
         PrizeDataModel tickets;
         for (int ticket = 0; ticket < count; ++ticket)
             tickets.AddCur10({.type = "BINGO_P_CARD"});
-        RewardOverlay::Instance()->OpenPaid(tickets, "CLAIM", "YOUR REWARD:", Settle(ResultState::GTClaimed, tickets),
-                                            ticketsHeld);
+        RewardOverlay::Instance()->Open(tickets, "CLAIM", "YOUR REWARD:", Settle(ResultState::GTClaimed, tickets),
+                                        ticketsHeld);
     };
-    Payment{.tickets = converted.cur7, .ticketsHeldBefore = ticketsHeld}.Pay(PendingOf(Option::GoldenTickets), show,
-                                                                             Settle(ResultState::GTClaimed));
+    Payment{.tickets = converted.cur7, .ticketsHeldBefore = ticketsHeld}.Offer(PendingOf(Option::GoldenTickets), show,
+                                                                               Settle(ResultState::GTClaimed));
     EventManager::Instance()->Record_Player_ClaimCashAsGoldenTickets(converted.cur1, converted.cur7);
 }
 
@@ -141,8 +141,8 @@ void CashClaim::PayCoins(const CashPrizeConvertResponseModel& reply) {
     if (!reply.convertedData) return Refuse(Option::Coins);
     const auto& converted = *reply.convertedData;
     const auto show = [this, coins = PrizeDataModel{.cur3 = converted.cur3}] {
-        RewardOverlay::Instance()->OpenPaid(coins, "CLAIM", "YOUR REWARD:", Settle(ResultState::CoinClaimed, coins));
+        RewardOverlay::Instance()->Open(coins, "CLAIM", "YOUR REWARD:", Settle(ResultState::CoinClaimed, coins));
     };
-    Payment{.coins = converted.cur3}.Pay(PendingOf(Option::Coins), show, Settle(ResultState::CoinClaimed));
+    Payment{.coins = converted.cur3}.Offer(PendingOf(Option::Coins), show, Settle(ResultState::CoinClaimed));
     EventManager::Instance()->Record_Player_ClaimCashAsCoins(converted.cur1, converted.cur3);
 }

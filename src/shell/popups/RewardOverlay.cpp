@@ -4,6 +4,7 @@
 #include "lobby/main/MainLobbyOverlay.h"
 #include "lobby/news/NewsFeedOverlay.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "prizes/display/PrizingDisplay.h"
 #include "shell/audio/AudioManager.h"
@@ -18,23 +19,21 @@ struct Tickets {
     int credited = 0;
 };
 
-/// `paid`: the coins, diamonds and golden tickets are in the wallet already, and only fly.
-Tickets Credit(const PrizeDataModel& reward, int ticketsHeldBefore, Vector2 from, bool paid) {
+Tickets Credit(const PrizeDataModel& reward, int ticketsHeldBefore, Vector2 from) {
     const auto player = PlayerDataManager::Instance();
     const auto topBar = TopBarHUD::Instance();
     if (reward.cur2 > 0) {
         player->AddEntries(reward.cur2);
         topBar->SpawnEntryFromPosition(from, reward.cur2, reward.cur2, 1);
     }
-    if (paid || player->Credit(reward.cur3, reward.cur4)) {
+    if (player->Credit(reward.cur3, reward.cur4)) {
         if (reward.cur3 > 0) topBar->SpawnCoinFromPosition(from, reward.cur3);
         if (reward.cur4 > 0) topBar->SpawnDiamondFromPosition(from, reward.cur4);
     }
     if (reward.cur5 > 0) player->AddTournamentPoints(reward.cur5, false);
     Tickets tickets{static_cast<int>(std::ranges::count(reward.Items(), "BINGO_P_CARD", &Cur10DataModel::type))};
     if (tickets.granted > 0) {
-        // Paid ones stand in the count as those that a refresh brought would.
-        if (!paid) tickets.credited = BingoDataManager::Instance()->CreditCards(tickets.granted, ticketsHeldBefore);
+        tickets.credited = BingoDataManager::Instance()->CreditCards(tickets.granted, ticketsHeldBefore);
         topBar->SpawnGoldenTicketFromPosition(from, 1);
     }
     return tickets;
@@ -50,6 +49,14 @@ void GoToFreeSpins(const PrizeDataModel& reward) {
     MainLobbyOverlay::Instance()->OnMachineButton(theme.Chapter(), false, false);
 }
 
+const Payment::Pending pending{"Reward", "Your reward is pending, you'll receive your reward at a later time."};
+
+Payment PaymentOf(const PrizeDataModel& reward) {
+    return {.coins = reward.cur3,
+            .diamonds = reward.cur4,
+            .tickets = std::ranges::count(reward.Items(), "BINGO_P_CARD", &Cur10DataModel::type)};
+}
+
 } // namespace
 
 RewardOverlay::RewardOverlay() = default;
@@ -57,33 +64,18 @@ RewardOverlay::RewardOverlay() = default;
 RewardOverlay::RewardId RewardOverlay::Open(const PrizeDataModel& _reward, const std::string& _claimText,
                                             const std::string& _rewardText, Action _onOkay,
                                             std::optional<int> ticketsHeldBefore) {
-    return Add({.reward = _reward, .claimText = _claimText, .rewardText = _rewardText, .onOkay = std::move(_onOkay)},
-               ticketsHeldBefore);
-}
-
-RewardOverlay::RewardId RewardOverlay::OpenPaid(const PrizeDataModel& _reward, const std::string& _claimText,
-                                                const std::string& _rewardText, Action _onOkay,
-                                                std::optional<int> ticketsHeldBefore) {
-    return Add({.reward = _reward,
-                .claimText = _claimText,
-                .rewardText = _rewardText,
-                .onOkay = std::move(_onOkay),
-                .paid = true},
-               ticketsHeldBefore);
-}
-
-RewardOverlay::RewardId RewardOverlay::Add(Unclaimed unclaimed, std::optional<int> ticketsHeldBefore) {
     static RewardId lastId = 0;
-    unclaimed.id = ++lastId;
-    unclaimed.ticketsHeldBefore = ticketsHeldBefore.value_or(BingoDataManager::Instance()->NumberOfPrizeRoundCards());
-    m_unclaimed.push_back(std::move(unclaimed));
+    // Its claim pays it.
+    if (!PaymentOf(_reward).Offer(pending, {}, _onOkay)) return noReward;
+    const int held = ticketsHeldBefore.value_or(BingoDataManager::Instance()->NumberOfPrizeRoundCards());
+    m_unclaimed.push_back({++lastId, _reward, _claimText, _rewardText, std::move(_onOkay), held});
     if (!IsActive()) ShowFirst();
     return lastId;
 }
 
 bool RewardOverlay::Replace(RewardId id, const PrizeDataModel& reward) {
     const auto unclaimed = std::ranges::find(m_unclaimed, id, &Unclaimed::id);
-    if (unclaimed == m_unclaimed.end()) return false;
+    if (unclaimed == m_unclaimed.end() || !PaymentOf(reward).Fits()) return false;
     unclaimed->reward = reward;
     if (claimBtn.Interactable()) ShowFirst();
     return true;
@@ -101,7 +93,7 @@ void RewardOverlay::ShowFirst() {
 RewardOverlay::Unclaimed RewardOverlay::CreditFirst() {
     Unclaimed first = std::move(m_unclaimed.front());
     m_unclaimed.pop_front();
-    const Tickets tickets = Credit(first.reward, first.ticketsHeldBefore, GetConfirmButtonPosition(), first.paid);
+    const Tickets tickets = Credit(first.reward, first.ticketsHeldBefore, GetConfirmButtonPosition());
     // A waiting reward's mark must take in every ticket of this one that came after it was asked for: those credited
     // now, and those that a refresh brought since. A refresh brings the older reward's first, so what the count rose
     // by between the two asks already stands in its mark.

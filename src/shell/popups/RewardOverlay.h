@@ -12,16 +12,15 @@ class PrizingDisplay;
 class RewardOverlay : public BaseOverlay<RewardOverlay> {
 public:
     using RewardId = int;
+    static constexpr RewardId noReward = 0;
 
     RewardOverlay();
 
-    /// `ticketsHeldBefore`: the golden tickets held when the reward was asked for, when that was before now.
+    /// `ticketsHeldBefore`: the golden tickets held when the reward was asked for, when that was before now. A reward
+    /// that the wallet would refuse is not shown: the player reads that it is pending, and `_onOkay` runs after that.
     RewardId Open(const PrizeDataModel& _reward, const std::string& _claimText, const std::string& _rewardText,
                   Action _onOkay = {}, std::optional<int> ticketsHeldBefore = {});
-    /// As `Open`, for a prize that the wallet has already taken: its tap only flies it.
-    RewardId OpenPaid(const PrizeDataModel& _reward, const std::string& _claimText, const std::string& _rewardText,
-                      Action _onOkay = {}, std::optional<int> ticketsHeldBefore = {});
-    /// Swaps the prize of a reward that is still unclaimed. False when it is too late.
+    /// Swaps the prize of a reward that is still unclaimed. False when it is too late, or the wallet would refuse it.
     bool Replace(RewardId id, const PrizeDataModel& reward);
     /// What is unclaimed is credited all the same, since the backend has already paid it.
     void Close() override;
@@ -38,10 +37,7 @@ private:
         Action onOkay;
         /// A refresh of the bingo lists may bring the reward's golden tickets before the player claims them.
         int ticketsHeldBefore = 0;
-        bool paid = false;
     };
-
-    RewardId Add(Unclaimed unclaimed, std::optional<int> ticketsHeldBefore);
 
     void OnClose() override;
     void ShowFirst();

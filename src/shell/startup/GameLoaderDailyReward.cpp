@@ -31,9 +31,9 @@ void GameLoader::OnDailyLoginReward(const Json& reply, bool fromLogin) {
     if (!bonus.status || !bonus.data || !bonus.data->status || !bonus.data->rewardData) return;
     const DailyBonusRewardDataModel& reward = *bonus.data->rewardData;
 
-    // The wheel only presents a prize that the wallet has taken.
+    // The wheel only presents a prize that the wallet will take, which its collect pays.
     const Payment::Pending pending{"Daily Bonus", "Your reward is pending, you'll receive your coins at a later time."};
-    Payment{.coins = reward.totalPrize}.Pay(pending, [&bonus, fromLogin] {
+    Payment{.coins = reward.totalPrize}.Offer(pending, [&bonus, fromLogin] {
         if (fromLogin && MainLobbyTutorialOverlay::IsShown()) MainLobbyTutorialOverlay::Exist()->SkipTutorial();
         FreeSpinOverlay::Instance()->Init(*bonus.data);
         FreeSpinOverlay::Instance()->Open();

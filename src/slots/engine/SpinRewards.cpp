@@ -58,6 +58,9 @@ void GrantVIP(const JackpotInstantWinDataModel& data) {
                                            ReleaseAfterPrize);
 }
 
+const Payment::Pending ticketsPending{"Jackpot",
+                                      "Your reward is pending, you'll receive your golden tickets at a later time."};
+
 void ReleaseMachine() {
     SlotsGameController::HoldIfLoaded(false);
 }
@@ -126,10 +129,15 @@ void SpinRewards::RevealJackpot(const JackpotPrize& prize, const JackpotInstantW
         if (!data.cur10 || data.cur10->empty()) return ReleaseAfterPrize();
         reveal->OpenJackpotVIPReveal(data.cur10->front(), [data] { GrantVIP(data); });
     } else {
-        const Payment::Pending pending{"Jackpot",
-                                       "Your reward is pending, you'll receive your golden tickets at a later time."};
-        Payment{.tickets = prize.value, .ticketsHeldBefore = ticketsHeldBefore}.Pay(
-            pending, [reveal, count = prize.value] { reveal->OpenJackpotGoldenTicketReveal(count, FlyGoldenTicket); },
+        // Paid once the reveal is over.
+        const Payment tickets{.tickets = prize.value, .ticketsHeldBefore = ticketsHeldBefore};
+        tickets.Offer(
+            ticketsPending,
+            [reveal, tickets] {
+                reveal->OpenJackpotGoldenTicketReveal(static_cast<int>(tickets.tickets), [tickets] {
+                    tickets.Pay(ticketsPending, FlyGoldenTicket, ReleaseMachine);
+                });
+            },
             ReleaseMachine);
     }
 }

@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "engine/Tween.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "services/events/EventManager.h"
 #include "services/settings/RemoteSettings.h"
@@ -52,12 +53,18 @@ bool CanDouble() {
            AdsManager::Instance()->RewardedAdReady(false);
 }
 
-/// What was taken: none of a payment that the wallet refused.
-uint64_t Credit(const BaseInstantWinDataModel& reward, const std::string& placement) {
-    if (!PlayerDataManager::Instance()->Credit(reward.totalPrize)) return 0;
+/// `show` with the coins, only if the wallet took them; else the player reads that they are pending, and the machine
+/// goes on.
+void Pay(const BaseInstantWinDataModel& reward, const std::string& placement, const Payment::Pending& pending,
+         const std::function<void(uint64_t)>& show, Action afterPending) {
     const auto coins = static_cast<uint64_t>(reward.totalPrize);
-    EventManager::Instance()->Record_Player_CollectBonus(piggyBankTitle, "Coins", coins, placement);
-    return coins;
+    Payment{.coins = reward.totalPrize}.Pay(
+        pending,
+        [&] {
+            EventManager::Instance()->Record_Player_CollectBonus(piggyBankTitle, "Coins", coins, placement);
+            show(coins);
+        },
+        std::move(afterPending));
 }
 
 Wait ResultHasClosed() {
@@ -156,10 +163,16 @@ void SlotsHUD::OnPiggyBankClaimed(const Json& reply) {
         PromptOverlay::Instance()->Open(piggyBankTitle, "There was an error claiming your piggy bank reward.");
         return ReleaseSlot();
     }
-    const uint64_t coins = Credit(*reward, piggyBankTitle);
-    if (!IsShown()) return;
-    Exist()->piggyBankCanOpen = false;
-    Exist()->StartRoutine(Exist()->PiggyBankRewardRoutine(coins, static_cast<bool>(reward->vip)));
+    // The backend has emptied the bank, paid or not.
+    if (IsShown()) Exist()->piggyBankCanOpen = false;
+    const Payment::Pending pending{piggyBankTitle,
+                                   "Your reward is pending, you'll receive your coins at a later time."};
+    Pay(
+        *reward, piggyBankTitle, pending,
+        [vip = static_cast<bool>(reward->vip)](uint64_t coins) {
+            if (IsShown()) Exist()->StartRoutine(Exist()->PiggyBankRewardRoutine(coins, vip));
+        },
+        ReleaseSlot);
 }
 
 Routine SlotsHUD::PiggyBankRewardRoutine(uint64_t totalPrize, bool isVipReward) {
@@ -203,8 +216,14 @@ void SlotsHUD::OnPiggyBankDoubled(const Json& reply) {
                                         "Your reward is pending, you'll receive your double reward at a later time.");
         return ReleaseSlot();
     }
-    const uint64_t coins = Credit(*reward, "Piggy Bank Double");
-    if (IsShown()) Exist()->StartRoutine(Exist()->DoubleRoutine(coins));
+    const Payment::Pending pending{doubleTitle,
+                                   "Your reward is pending, you'll receive your double reward at a later time."};
+    Pay(
+        *reward, "Piggy Bank Double", pending,
+        [](uint64_t coins) {
+            if (IsShown()) Exist()->StartRoutine(Exist()->DoubleRoutine(coins));
+        },
+        ReleaseSlot);
 }
 
 Routine SlotsHUD::DoubleRoutine(uint64_t totalPrize) {
