@@ -7,6 +7,8 @@
 #include "tests/journeys/ReplyFaults.h"
 #include "tools/pilot/BingoPlay.h"
 
+#include <limits>
+
 namespace {
 
 using namespace replyfaults;
@@ -253,5 +255,29 @@ wait 5
 
 INSTANTIATE_TEST_SUITE_P(EachPath, RefusedPaymentJourney, testing::ValuesIn(paths),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class SpinBalanceJourney : public AppTest {
+protected:
+    SpinBalanceJourney() : AppTest({.player = "veteran"}) {}
+};
+
+// A spin ends on its reply's balance; one of diamonds past what the wallet holds leaves them as they were, where
+// 4,294,967,297 of them made 1.
+TEST_F(SpinBalanceJourney, ABalancePastTheWalletsRangeLeavesItAsItWas) {
+    Lobby(pilot);
+    SlotsPlay::Enter(pilot, Theme::SushiRoll);
+    SlotsPlay::TapSpin(pilot, "lose");
+    SlotsPlay::Finish(pilot);
+    for (const int64_t diamonds : {int64_t{1} << 31, (int64_t{1} << 32) + 1, std::numeric_limits<int64_t>::max()}) {
+        const int before = PlayerDataManager::Instance()->Diamonds();
+        Json reply = SpinAgain(pilot);
+        reply["data"]["diamonds"] = diamonds;
+        pilot.Stage({{"sandbox", {{"fault", {{"route", "POST slots/"}, {"body", reply}}}}}});
+        SlotsPlay::TapSpin(pilot);
+        SlotsPlay::Finish(pilot);
+        EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), before) << diamonds;
+        EXPECT_THAT(pilot.Texts("TopBarHUD.m_diamondsText"), testing::ElementsAre(Grouped(before))) << diamonds;
+    }
+}
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "slots/engine/SlotsGameController.h"
 
+#include "core/Format.h"
 #include "lobby/topbar/TopBarHUD.h"
 #include "meta/minigames/MinigameGameOverlay.h"
 #include "player/PlayerDataManager.h"
@@ -10,6 +11,7 @@
 #include "services/settings/RemoteSettings.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/support/Profile.h"
+#include "shell/support/Tarvel.h"
 #include "slots/engine/SlotsSession.h"
 #include "slots/engine/SpinRewards.h"
 #include "slots/engine/reels/SlotsWheelSpin.h"
@@ -23,6 +25,8 @@
 #include "slots/view/popups/MinigameOverlay.h"
 #include "store/shop/ShopOverlay.h"
 #include "tournaments/TournamentHUD.h"
+
+#include <utility>
 
 namespace {
 
@@ -176,11 +180,25 @@ void SlotsGameController::PaidFromReply(int64_t coins, int64_t diamonds) {
 void SlotsGameController::EnforceBalances(const SpinOutcome& outcome) {
     const auto player = PlayerDataManager::Instance();
     const auto credited = player->Credited();
-    player->SetDiamonds(static_cast<int>(m_enforceCur4 + credited.diamonds - m_creditedCur4));
+    // A balance that the wallet cannot hold is a spoilt reply, which leaves the wallet as it is.
+    const auto sum = [](int64_t reply, int64_t since) {
+        int64_t balance = 0;
+        return __builtin_add_overflow(reply, since, &balance) ? std::nullopt : std::optional(balance);
+    };
+    const auto diamonds = sum(m_enforceCur4, credited.diamonds - m_creditedCur4);
+    const auto coins = sum(m_enforceCur3, credited.coins - m_creditedCur3);
+    if (diamonds && std::in_range<int>(*diamonds))
+        player->SetDiamonds(static_cast<int>(*diamonds));
+    else
+        Tarvel::Log(Format("SlotsGameController||EnforceBalances: refused a balance of {0} diamonds", m_enforceCur4),
+                    "WARN", "red", true);
     if (SlotsSession::InTournament())
         SlotsSession::TournamentPanel()->UpdateData(outcome.data);
+    else if (coins)
+        player->SetCoins(static_cast<uint64_t>(std::max<int64_t>(*coins, 0)));
     else
-        player->SetCoins(static_cast<uint64_t>(std::max<int64_t>(m_enforceCur3 + credited.coins - m_creditedCur3, 0)));
+        Tarvel::Log(Format("SlotsGameController||EnforceBalances: refused a balance of {0} coins", m_enforceCur3),
+                    "WARN", "red", true);
 
     if (const auto topBar = TopBarHUD::Exist()) {
         topBar->UpdateCoins(true);
