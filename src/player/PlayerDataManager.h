@@ -86,8 +86,8 @@ public:
 
     int Diamonds() const { return player.diamond; }
     void SetDiamonds(int diamonds) { player.diamond = diamonds; }
-    /// As `AddCoins`.
-    void AddDiamonds(int amount) { player.diamond += amount; }
+    /// As `AddCoins`; it stops at the top of the count, which the reply then sets right.
+    void AddDiamonds(int amount);
     /// May go below 0.
     void MinusDiamonds(int amount);
 

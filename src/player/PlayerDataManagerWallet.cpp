@@ -58,6 +58,11 @@ void PlayerDataManager::MinusCoins(uint64_t amount) {
     if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateCoins(true);
 }
 
+void PlayerDataManager::AddDiamonds(int amount) {
+    player.diamond = static_cast<int>(std::clamp<int64_t>(
+        int64_t{player.diamond} + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 void PlayerDataManager::MinusDiamonds(int amount) {
     EventManager::Instance()->Record_Player_TrackDiamonds(player.diamond);
     player.diamond -= amount;

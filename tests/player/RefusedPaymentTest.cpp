@@ -153,6 +153,9 @@ TEST_F(RefusedPaymentTest, TheWalletTakesAnAmountWholeOrNotAtAll) {
     const Wallet full = Now();
     EXPECT_FALSE(Player()->Credit(0, 1));
     ExpectRefusedOnce(full, "one diamond past the top");
+    // What a spin shows early stops there too.
+    Player()->AddDiamonds(1);
+    EXPECT_EQ(Player()->Diamonds(), std::numeric_limits<int>::max());
 }
 
 TEST_F(RefusedPaymentTest, TheBingoStoreTakesNoGoldenTicketsPastItsCount) {
