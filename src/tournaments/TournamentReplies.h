@@ -34,7 +34,8 @@ struct TournamentDetailsReponseModel : BaseResponseModel {
 struct BuyInDataModel {
     std::vector<BingoCardDataModel> prizeCards;
     int64_t cur3 = 0;
-    int cur4 = 0;
+    /// None when the reply holds no count that the wallet can take.
+    std::optional<int> cur4;
     JSON_FIELDS(prizeCards, cur3, cur4)
 };
 

@@ -391,4 +391,66 @@ TEST_P(LeftScreenJourney, WhatTheLateReplyPaysIsInTheWalletShown) {
 INSTANTIATE_TEST_SUITE_P(PayingRoutes, LeftScreenJourney, testing::ValuesIn(leftScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A reply that ends on the player's diamonds, given a count past what the wallet holds.
+struct BalanceReply {
+    const char* name;
+    std::function<void(Pilot&)> before;
+    const char* call;
+    std::function<Json(int64_t diamonds)> reply;
+    std::function<void(Pilot&)> make;
+    int64_t diamonds;
+};
+
+void PrintTo(const BalanceReply& route, std::ostream* out) {
+    *out << route.name;
+}
+
+const BalanceReply balanceReplies[] = {
+    {"Unlock", Staged(R"({"player": {"level": 2, "diamonds": 100000}})", Selection), "slots/unlock/",
+     [](int64_t diamonds) {
+         return Json{{"status", true},
+                     {"playerUnlockedSlotMachines", ToJson(PlayerDataManager::Instance()->UnlockedMachines())},
+                     {"cur4", diamonds}};
+     },
+     [](Pilot& pilot) {
+         pilot.Tap("MachineSelectionOverlay.m_catbutton[1]");
+         pilot.Tap("MachineSelectionOverlay.m_catbutton[1]");
+     },
+     (int64_t{1} << 32) + 1},
+    {"TournamentBuyIn", TournamentCards, "tournaments/buyin/",
+     [](int64_t diamonds) {
+         return Json{
+             {"status", true},
+             {"data",
+              {{"prizeCards", Json::array()}, {"cur3", PlayerDataManager::Instance()->Coins()}, {"cur4", diamonds}}}};
+     },
+     [](Pilot& pilot) {
+         Button(TournamentLobby::Exist()->activeTournaments.at(1)->GetNode().Get<Node>("joinButton")).Click();
+         pilot.Until("enter this tournament");
+         pilot.Tap("Yes");
+     },
+     int64_t{1} << 31},
+};
+
+class BalanceReplyJourney : public AppTest, public testing::WithParamInterface<BalanceReply> {
+protected:
+    BalanceReplyJourney() : AppTest({.player = "veteran"}) {}
+};
+
+// Where 4,294,967,297 or 2,147,483,648 diamonds made none.
+TEST_P(BalanceReplyJourney, DiamondsPastTheWalletsCountLeaveItAsItWas) {
+    const BalanceReply& route = GetParam();
+    route.before(pilot);
+    const int diamonds = PlayerDataManager::Instance()->Diamonds();
+    pilot.Stage({{"sandbox", {{"fault", {{"route", Addressed(route.call)}, {"body", route.reply(route.diamonds)}}}}}});
+    route.make(pilot);
+    pilot.Until("the reply", [&] { return !pilot.Backend().Sent(Addressed(route.call)).empty(); });
+    pilot.Wait(3);
+    EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), diamonds);
+    EXPECT_THAT(pilot.Texts("TopBarHUD.m_diamondsText"), testing::ElementsAre(Grouped(diamonds)));
+}
+
+INSTANTIATE_TEST_SUITE_P(DiamondRoutes, BalanceReplyJourney, testing::ValuesIn(balanceReplies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

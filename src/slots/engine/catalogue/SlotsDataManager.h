@@ -75,8 +75,8 @@ public:
     };
 
     struct SlotsUnlockResponseModel : UnlockedResponseModel {
-        /// The diamonds left after paying.
-        int cur4 = 0;
+        /// The diamonds left after paying; none when the reply holds no count that the wallet can take.
+        std::optional<int> cur4;
         JSON_FIELDS_AFTER(UnlockedResponseModel, cur4)
     };
 
