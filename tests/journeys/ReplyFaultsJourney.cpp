@@ -355,10 +355,14 @@ const LeftScreen leftScreens[] = {
      "SlotsHUD"},
 };
 
-class LeftScreenJourney : public AppTest, public testing::WithParamInterface<LeftScreen> {
+/// A veteran along each route of a table.
+template <class Route>
+class VeteranJourney : public AppTest, public testing::WithParamInterface<Route> {
 protected:
-    LeftScreenJourney() : AppTest({.player = "veteran"}) {}
+    VeteranJourney() : AppTest({.player = "veteran"}) {}
 };
+
+using LeftScreenJourney = VeteranJourney<LeftScreen>;
 
 TEST_P(LeftScreenJourney, WhatTheLateReplyPaysIsInTheWalletShown) {
     const LeftScreen& route = GetParam();
@@ -432,10 +436,7 @@ const BalanceReply balanceReplies[] = {
      int64_t{1} << 31},
 };
 
-class BalanceReplyJourney : public AppTest, public testing::WithParamInterface<BalanceReply> {
-protected:
-    BalanceReplyJourney() : AppTest({.player = "veteran"}) {}
-};
+using BalanceReplyJourney = VeteranJourney<BalanceReply>;
 
 // Where 4,294,967,297 or 2,147,483,648 diamonds made none.
 TEST_P(BalanceReplyJourney, DiamondsPastTheWalletsCountLeaveItAsItWas) {
