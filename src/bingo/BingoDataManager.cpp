@@ -59,13 +59,20 @@ void BingoDataManager::SetPrizeCards(std::vector<BingoCardDataModel> cards) {
         return card.cardType == PRIZEROUND_CARD || card.cardType == SHOWTIME_CARD;
     };
     if (!cards.empty() && std::ranges::none_of(cards, known)) return;
+    const auto unreadable = [](const BingoCardDataModel& card) { return card.numCards.Spoilt() || card.numCards < 0; };
+    if (const auto card = std::ranges::find_if(cards, unreadable); card != cards.end()) {
+        Tarvel::Log(
+            Format("BingoDataManager||SetPrizeCards: refused a count of {0} {1} cards", card->numCards, card->cardType),
+            "WARN", "red", true);
+        return;
+    }
     prizeCards = std::move(cards);
     RefreshCardDisplays();
 }
 
 int BingoDataManager::CountOf(std::string_view cardType) const {
     const auto held = std::ranges::find(prizeCards, cardType, &BingoCardDataModel::cardType);
-    return held == prizeCards.end() ? 0 : held->numCards;
+    return held == prizeCards.end() ? 0 : held->numCards.Value();
 }
 
 void BingoDataManager::AddCards(int cards) {
@@ -73,23 +80,24 @@ void BingoDataManager::AddCards(int cards) {
     if (held == prizeCards.end())
         prizeCards.push_back({PRIZEROUND_CARD, cards});
     else
-        held->numCards += cards;
+        held->numCards = held->numCards + cards;
     RefreshCardDisplays();
 }
 
-bool BingoDataManager::CanCreditCards(int64_t cards) const {
-    // As the wallet refuses a payment below zero, or past what the count can hold.
-    return cards >= 0 && cards <= std::numeric_limits<int>::max() - std::max(NumberOfPrizeRoundCards(), 0);
+bool BingoDataManager::CanCreditCards(Amount<int64_t> cards) const {
+    // As the wallet refuses a payment below zero, past what the count can hold, or unreadable.
+    return !cards.Spoilt() && cards >= 0 &&
+           cards <= std::numeric_limits<int>::max() - std::max(NumberOfPrizeRoundCards(), 0);
 }
 
-int BingoDataManager::CreditCards(int64_t cards, int heldBefore) {
+int BingoDataManager::CreditCards(Amount<int64_t> cards, int heldBefore) {
     const int held = NumberOfPrizeRoundCards();
     if (!CanCreditCards(cards)) {
         Tarvel::Log(Format("BingoDataManager||CreditCards: refused a payment of {0} golden tickets", cards), "WARN",
                     "red", true);
         return 0;
     }
-    const auto credited = static_cast<int>(std::clamp(int64_t{heldBefore} + cards - held, int64_t{0}, cards));
+    const auto credited = static_cast<int>(std::clamp(int64_t{heldBefore} + cards - held, int64_t{0}, cards.Value()));
     if (credited > 0) AddCards(credited);
     return credited;
 }

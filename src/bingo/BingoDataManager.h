@@ -82,16 +82,17 @@ public:
     // Card counts. Changing one refreshes the displays.
 
     const std::vector<BingoCardDataModel>& PrizeCards() const { return prizeCards; }
+    /// The counts that a reply gives. One of them below zero or spoilt leaves every count as it is, with a log line.
     void SetPrizeCards(std::vector<BingoCardDataModel> cards);
     int NumberOfPrizeRoundCards() const { return CountOf(PRIZEROUND_CARD); }
     int NumberOfShowtimeCards() const { return CountOf(SHOWTIME_CARD); }
     void AddCards(int cards);
     /// Credits golden tickets that the backend granted when the player held `heldBefore`, less those that a refresh
     /// of the lists has brought since, so that none is counted twice. Gives how many it added; a payment below zero,
-    /// or past what the count can hold, is refused, and logged.
-    int CreditCards(int64_t cards, int heldBefore);
+    /// past what the count can hold, or spoilt (`Amount`), is refused, and logged.
+    int CreditCards(Amount<int64_t> cards, int heldBefore);
     /// Whether `CreditCards` would take the payment now.
-    bool CanCreditCards(int64_t cards) const;
+    bool CanCreditCards(Amount<int64_t> cards) const;
     void MinusCards(int cards) { AddCards(-cards); }
     BingoCardLimitDataModel& CardLimits() { return cardLimits; }
 

@@ -17,7 +17,7 @@ bool Payment::Pay(const Pending& pending, const Action& show, Action afterPendin
         pending,
         [this, &show] {
             PlayerDataManager::Instance()->Credit(coins, diamonds);
-            if (tickets > 0) BingoDataManager::Instance()->CreditCards(tickets, ticketsHeldBefore);
+            if (tickets.Spoilt() || tickets > 0) BingoDataManager::Instance()->CreditCards(tickets, ticketsHeldBefore);
             Call(show);
         },
         std::move(afterPending));

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "core/Action.h"
+#include "core/Amount.h"
 
 #include <cstdint>
 #include <string>
 
 /// What a reply pays. A screen shows only a payment that the wallet takes whole: of one that it refuses nothing shows
 /// and nothing flies, and the player reads that it is pending. A screen that pays as the reply comes uses `Pay`; one
-/// that pays on its player's tap, or once its show is over, asks `Offer` first and pays then.
+/// that pays on its player's tap, or once its show is over, asks `Offer` first and pays then. An amount that the reply
+/// spoilt (`Amount`) spoils all of it.
 struct Payment {
-    int64_t coins = 0;
-    int64_t diamonds = 0;
-    int64_t tickets = 0;
+    Amount<int64_t> coins;
+    Amount<int64_t> diamonds;
+    Amount<int64_t> tickets;
     /// The golden tickets held when they were asked for, since a refresh of the lists may have brought them since.
     int ticketsHeldBefore = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/models/LevelUpModels.h"
+#include "core/Amount.h"
 #include "player/PlayerDataModel.h"
 #include "shell/bases/MonoManager.h"
 
@@ -69,16 +70,19 @@ public:
         int64_t diamonds = 0;
     };
     /// Whatever a reply pays, whichever screen asked and whether or not it is still open: shown at once, and kept by
-    /// a spin that ends later (see `Credited`). A payment below zero of either, or past what the wallet can hold, is
-    /// refused whole, and logged: whether it was taken.
-    bool Credit(int64_t coins, int64_t diamonds = 0);
+    /// a spin that ends later (see `Credited`). A payment below zero of either, past what the wallet can hold, or
+    /// spoilt (`Amount`), is refused whole, and logged: whether it was taken.
+    bool Credit(Amount<int64_t> coins, Amount<int64_t> diamonds = {});
     /// Whether `Credit` would take the payment now.
-    bool CanCredit(int64_t coins, int64_t diamonds = 0) const;
+    bool CanCredit(Amount<int64_t> coins, Amount<int64_t> diamonds = {}) const;
     /// Every credit so far, summed, so that a balance from an earlier reply can take on those that came since.
     Credits Credited() const { return m_credited; }
 
     uint64_t Coins() const { return player.coins; }
     void SetCoins(uint64_t coins) { player.coins = coins; }
+    /// A balance that a reply gives. One that it leaves out or spoils, below zero or past the counter, leaves the
+    /// wallet as it is, with a log line: whether it was set.
+    bool SetCoinsFromReply(Amount<int64_t> coins);
     /// Only to show early what a reply will set the wallet to, as a spin shows its win. Anything else is a `Credit`.
     void AddCoins(uint64_t amount) { player.coins += amount; }
     /// Stops at 0.
@@ -86,6 +90,8 @@ public:
 
     int Diamonds() const { return player.diamond; }
     void SetDiamonds(int diamonds) { player.diamond = diamonds; }
+    /// As `SetCoinsFromReply`.
+    bool SetDiamondsFromReply(Amount<int64_t> diamonds);
     /// As `AddCoins`; it stops at the top of the count, which the reply then sets right.
     void AddDiamonds(int amount);
     /// May go below 0.

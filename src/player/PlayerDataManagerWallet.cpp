@@ -20,13 +20,25 @@ void RefreshTournamentPoints() {
     if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateTournamentPoints();
 }
 
+/// The balance that a reply gives, if the counter can hold it.
+template <class Counter>
+std::optional<Counter> Balance(Amount<int64_t> balance, const char* currency) {
+    const auto counted = BalanceOf<Counter>(balance);
+    if (counted) return counted;
+    Tarvel::Log(Format("PlayerDataManager||Balance: refused a balance of {0} {1}",
+                       balance.Given() ? FormatArgument(balance) : FormatArgument("no"), currency),
+                "WARN", "red", true);
+    return std::nullopt;
+}
+
 } // namespace
 
-bool PlayerDataManager::CanCredit(int64_t coins, int64_t diamonds) const {
-    // A payment below zero, or one that the counters cannot hold (a balance below zero holds no more), is a spoilt
-    // reply: taking its other part alone would leave the wallet neither as it was nor as the backend holds it.
-    const auto fits = [](int64_t amount, auto held, auto most) {
-        return amount >= 0 && std::cmp_less_equal(amount, most - held);
+bool PlayerDataManager::CanCredit(Amount<int64_t> coins, Amount<int64_t> diamonds) const {
+    // A payment below zero, one that the counters cannot hold (a balance below zero holds no more), or one that could
+    // not be read, is a spoilt reply: taking its other part alone would leave the wallet neither as it was nor as the
+    // backend holds it.
+    const auto fits = [](Amount<int64_t> amount, auto held, auto most) {
+        return !amount.Spoilt() && amount >= 0 && std::cmp_less_equal(amount.Value(), most - held);
     };
     constexpr auto mostCoins = std::numeric_limits<uint64_t>::max();
     constexpr auto mostDiamonds = int64_t{std::numeric_limits<int>::max()};
@@ -35,7 +47,7 @@ bool PlayerDataManager::CanCredit(int64_t coins, int64_t diamonds) const {
            fits(coins, m_credited.coins, mostCredited) && fits(diamonds, m_credited.diamonds, mostCredited);
 }
 
-bool PlayerDataManager::Credit(int64_t coins, int64_t diamonds) {
+bool PlayerDataManager::Credit(Amount<int64_t> coins, Amount<int64_t> diamonds) {
     if (!CanCredit(coins, diamonds)) {
         Tarvel::Log(
             Format("PlayerDataManager||Credit: refused a payment of {0} coins and {1} diamonds", coins, diamonds),
@@ -51,6 +63,18 @@ bool PlayerDataManager::Credit(int64_t coins, int64_t diamonds) {
     if (coins > 0) topBar->UpdateCoins(true);
     if (diamonds > 0) topBar->UpdateDiamonds(true);
     return true;
+}
+
+bool PlayerDataManager::SetCoinsFromReply(Amount<int64_t> coins) {
+    const auto balance = Balance<uint64_t>(coins, "coins");
+    if (balance) player.coins = *balance;
+    return balance.has_value();
+}
+
+bool PlayerDataManager::SetDiamondsFromReply(Amount<int64_t> diamonds) {
+    const auto balance = Balance<int>(diamonds, "diamonds");
+    if (balance) player.diamond = *balance;
+    return balance.has_value();
 }
 
 void PlayerDataManager::MinusCoins(uint64_t amount) {

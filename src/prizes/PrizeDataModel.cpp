@@ -42,8 +42,8 @@ std::string Cur10DataModel::GetDaysOrHoursDisplayString() const {
 PrizeDataModel& PrizeDataModel::AddToPrize(const PrizeDataModel& other) {
     cur1 += other.cur1;
     cur2 += other.cur2;
-    cur3 += other.cur3;
-    cur4 += other.cur4;
+    cur3 = Together(cur3, other.cur3);
+    cur4 = Together(cur4, other.cur4);
     cur5 += other.cur5;
     xp += other.xp;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Model.h"
+#include "core/Amount.h"
 #include "player/VIPType.h"
 
 #include <span>
@@ -57,9 +57,9 @@ struct PrizeDataModel {
     /// Sweepstakes entries.
     int cur2 = 0;
     /// Coins.
-    int64_t cur3 = 0;
+    Amount<int64_t> cur3;
     /// Diamonds.
-    int cur4 = 0;
+    Amount<int> cur4;
     /// Tournament points.
     int cur5 = 0;
     /// Special items; read them through `Items`.

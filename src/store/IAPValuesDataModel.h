@@ -27,8 +27,8 @@ struct IAPVIPBriefcaseDataModel : AWSResponseModels::BriefcasePurchaseDataModel 
 /// The player's values after a grant.
 struct IAPValuesDataModel {
     bool status = false;
-    int64_t cur3 = 0;
-    int cur4 = 0;
+    Amount<int64_t> cur3;
+    Amount<int> cur4;
     std::optional<IAPBoosterDataModel> drop;
     std::optional<IAPBoosterDataModel> exp;
     std::optional<IAPBoosterDataModel> diamond;

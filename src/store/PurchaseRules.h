@@ -6,8 +6,8 @@
 
 /// What one purchase granted.
 struct IAPFulfillmentDataModel {
-    int64_t cur3 = 0;
-    int cur4 = 0;
+    Amount<int64_t> cur3;
+    Amount<int> cur4;
     std::vector<Cur10DataModel> cur10;
     /// "drop", "exp", "diamond", "BINGO_AUTO_DAUB" or empty.
     std::string boostType;

@@ -56,9 +56,8 @@ void ReportRefusal(const Json& reply) {
 
 void ApplyBalances(const BuyInDataModel& balances) {
     BingoDataManager::Instance()->SetPrizeCards(balances.prizeCards);
-    PlayerDataManager::Instance()->SetCoins(std::max<int64_t>(balances.cur3, 0));
-    // A count past the wallet's leaves it as it is.
-    if (balances.cur4) PlayerDataManager::Instance()->SetDiamonds(*balances.cur4);
+    PlayerDataManager::Instance()->SetCoinsFromReply(balances.cur3);
+    PlayerDataManager::Instance()->SetDiamondsFromReply(balances.cur4);
     TopBarHUD::Instance()->UpdateCoins(false);
     TopBarHUD::Instance()->UpdateDiamonds(false);
 }

@@ -12,6 +12,7 @@
 #include "shell/assets/SpriteStorage.h"
 #include "shell/popups/PromptOverlay.h"
 #include "shell/popups/PromptQuestionOverlay.h"
+#include "shell/support/Tarvel.h"
 #include "tournaments/SlotsTournamentRanking.h"
 #include "tournaments/TournamentDataManager.h"
 #include "tournaments/TournamentRules.h"
@@ -62,7 +63,12 @@ void TournamentHUD::MinusCoins(uint64_t amount) {
 }
 
 void TournamentHUD::UpdateData(const AWSResponseModels::SpinDataModel& _data) {
-    coins = _data.coins;
+    // As the wallet does: a balance that the reply left out, spoilt or put below zero leaves it as it is.
+    if (const auto balance = BalanceOf<uint64_t>(_data.coins))
+        coins = *balance;
+    else
+        Tarvel::Log(Format("TournamentHUD||UpdateData: refused a balance of {0} coins", _data.coins), "WARN", "red",
+                    true);
     data.numParticipants = _data.numParticipants;
     data.topPlayersList = _data.topPlayersList;
     ShowPlayers();

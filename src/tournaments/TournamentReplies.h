@@ -33,9 +33,8 @@ struct TournamentDetailsReponseModel : BaseResponseModel {
 /// What the player holds after paying.
 struct BuyInDataModel {
     std::vector<BingoCardDataModel> prizeCards;
-    int64_t cur3 = 0;
-    /// None when the reply holds no count that the wallet can take.
-    std::optional<int> cur4;
+    Amount<int64_t> cur3;
+    Amount<int> cur4;
     JSON_FIELDS(prizeCards, cur3, cur4)
 };
 

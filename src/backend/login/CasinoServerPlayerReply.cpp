@@ -59,9 +59,10 @@ void RecordKindOfLogin(const CasinoServer::LoginResponseModel& login) {
     if (login.reLogin) events->Record_App_Relogin();
 }
 
-/// The coins themselves arrive with the player's record.
+/// The coins themselves arrive with the player's record, so a reward that cannot be read is only left unsaid.
 void AnnounceConnectRewards(const CasinoServer::LoginResponseModel& login) {
-    const auto announce = [](const std::string& title, int64_t coins) {
+    const auto announce = [](const std::string& title, const Amount<int64_t>& coins) {
+        if (coins.Spoilt() || coins <= 0) return;
         PromptOverlay::Instance()->Open(title, Format("{0} coins have been awarded to your account!", Grouped(coins)));
     };
     if (const auto& reward = login.googleConnectReward.reward) {

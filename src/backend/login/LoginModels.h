@@ -26,7 +26,7 @@ struct CasinoServer::FederatedDataModel {
 };
 
 struct CasinoServer::RewardDataModel {
-    int64_t cur3 = 0;
+    Amount<int64_t> cur3;
     JSON_FIELDS(cur3)
 };
 

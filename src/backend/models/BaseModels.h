@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Model.h"
+#include "core/Amount.h"
 
 /// The backend's replies. A feature's own models reopen this namespace in its folder.
 namespace AWSResponseModels {

@@ -6,8 +6,8 @@ namespace AWSResponseModels {
 
 struct CollectiblesRewardDataModel : BaseDataModel {
     int cur2 = 0;
-    int64_t cur3 = 0;
-    int cur4 = 0;
+    Amount<int64_t> cur3;
+    Amount<int> cur4;
     std::vector<EntriesSubmittedDataModel> submittedEntriesList;
     std::optional<std::vector<Cur10DataModel>> cur10;
     JSON_FIELDS(cur2, cur3, cur4, submittedEntriesList, cur10)

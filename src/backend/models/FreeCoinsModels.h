@@ -5,10 +5,10 @@
 namespace AWSResponseModels {
 
 struct DailyBonusRewardDataModel : BaseInstantWinDataModel {
-    std::vector<int64_t> prizeList;
+    std::vector<Amount<int64_t>> prizeList;
     std::string multiplier;
     std::string entriesMultiplier;
-    int64_t cur3 = 0;
+    Amount<int64_t> cur3;
     JSON_FIELDS_AFTER(BaseInstantWinDataModel, prizeList, multiplier, entriesMultiplier, cur3)
 };
 

@@ -19,7 +19,7 @@ struct FurnitureHistoryResponseModel : BaseResponseModel {
 
 struct FurnitureSubmitDataModel : BaseDataModel {
     std::string prizeType;
-    int64_t prizeValue = 0;
+    Amount<int64_t> prizeValue;
     std::vector<VirtualRewardDataModel> items;
     FurnitureInventory furnitureCount;
     std::vector<FurnitureDesign> furnitureHistory;

@@ -7,17 +7,17 @@ namespace AWSResponseModels {
 
 /// What is offered in place of a cash prize: coins, VIP time or golden tickets.
 struct InstantWinConvertDataModel {
-    int64_t cur3 = 0;
+    Amount<int64_t> cur3;
     std::optional<Cur10DataModel> vip;
-    int cur7 = 0;
+    Amount<int> cur7;
     JSON_FIELDS(cur3, vip, cur7)
 };
 
 struct InstantWinPrizeDataModel : BaseDataModel {
     int cur1 = 0;
     int cur2 = 0;
-    int cur3 = 0;
-    int cur4 = 0;
+    Amount<int> cur3;
+    Amount<int> cur4;
     JSON_FIELDS(cur1, cur2, cur3, cur4)
 };
 
@@ -35,7 +35,7 @@ struct MinigameInstantWinDataModel : BaseInstantWinDataModel {
 
 struct JackpotInstantWinDataModel : BaseDataModel {
     std::string jackpotShowType;
-    int jackpotShowValue = 0;
+    Amount<int> jackpotShowValue;
     int cur1 = 0;
     std::string prizeId;
     std::optional<InstantWinConvertDataModel> conversionInfo;

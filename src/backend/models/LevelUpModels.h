@@ -5,8 +5,8 @@
 namespace AWSResponseModels {
 
 struct LevelUpRewardDataModel : BaseDataModel {
-    int cur3 = 0;
-    int cur4 = 0;
+    Amount<int> cur3;
+    Amount<int> cur4;
     bool doubleRewards = false;
     int newLevel = 0;
     std::string nextPlayerTier;

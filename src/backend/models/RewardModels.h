@@ -10,7 +10,7 @@ struct VirtualRewardDataModel : BaseDataModel {
     std::string category;
     int type = 0;
     int index = 0;
-    int64_t value = 0;
+    Amount<int64_t> value;
     JSON_FIELDS(category, type, index, value)
 };
 
@@ -29,15 +29,15 @@ struct VIPRewardDataModel {
     VIPType vipMetal = VIPType::BASE;
     std::string vipMultiplier;
     std::vector<BriefcasePurchaseDataModel> briefcaseAwardList;
-    int64_t levelUpCoinsRewardBase = 0;
-    int64_t levelUpCoinsRewardTotal = 0;
+    Amount<int64_t> levelUpCoinsRewardBase;
+    Amount<int64_t> levelUpCoinsRewardTotal;
     JSON_FIELDS(vipMetal, vipMultiplier, briefcaseAwardList, levelUpCoinsRewardBase, levelUpCoinsRewardTotal)
 };
 
 struct BaseInstantWinDataModel : BaseDataModel {
     std::string prizeType;
-    int64_t prizeValue = 0;
-    int64_t totalPrize = 0;
+    Amount<int64_t> prizeValue;
+    Amount<int64_t> totalPrize;
     std::optional<VIPRewardDataModel> vip;
     JSON_FIELDS(prizeType, prizeValue, totalPrize, vip)
 };

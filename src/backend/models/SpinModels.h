@@ -7,7 +7,7 @@
 namespace AWSResponseModels {
 
 struct CumulativeDataModel : BaseDataModel {
-    int64_t cumulativeReward = 0;
+    Amount<int64_t> cumulativeReward;
     JSON_FIELDS(cumulativeReward)
 };
 
@@ -32,10 +32,10 @@ struct SpinDataModel : BaseResponseModel {
     int playerLevel = 0;
     int64_t playerExp = 0;
     int64_t playerExpNextLevel = 0;
-    int64_t winAmount = 0;
-    int64_t coins = 0;
-    int64_t diamonds = 0;
-    int droppedDiamonds = 0;
+    Amount<int64_t> winAmount;
+    Amount<int64_t> coins;
+    Amount<int64_t> diamonds;
+    Amount<int> droppedDiamonds;
     std::vector<EntriesSubmittedDataModel> submittedEntriesList;
     std::optional<MinigameInstantWinDataModel> instantWinData;
     std::optional<CumulativeDataModel> cumulativeData;

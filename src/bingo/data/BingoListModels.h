@@ -15,7 +15,7 @@ struct BingoBetDataModel {
 
 struct BingoCardDataModel {
     std::string cardType;
-    int numCards = 0;
+    Amount<int> numCards;
     JSON_FIELDS(cardType, numCards)
 };
 
@@ -29,7 +29,7 @@ struct BingoCardLimitDataModel {
 
 /// The base's `type` names the kind of prize.
 struct BingoDetailsHotSquareDataModel : CollectibleDataModel {
-    int64_t value = 0;
+    Amount<int64_t> value;
     /// The column letter and the row from 1, such as "N4".
     std::string location;
     bool claimed = false;

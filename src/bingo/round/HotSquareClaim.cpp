@@ -77,7 +77,7 @@ void HotSquareClaim::GrantEntries(const AWSResponseModels::EntriesSubmittedDataM
 void HotSquareClaim::GrantCoins() {
     if (!PlayerDataManager::Instance()->Credit(m_square.value)) return;
     TopBarHUD::Instance()->SpawnCoinWithToast(m_square.value);
-    m_track->cur3 += m_square.value;
+    m_track->cur3 = m_track->cur3 + m_square.value;
     m_record.coinsAwarded = m_square.value;
 }
 
@@ -86,7 +86,7 @@ void HotSquareClaim::GrantDiamonds() {
     // Taken, so it fits the count.
     const int diamonds = static_cast<int>(m_square.value);
     TopBarHUD::Instance()->SpawnDiamondWithToast(diamonds);
-    m_track->cur4 += diamonds;
+    m_track->cur4 = m_track->cur4 + diamonds;
     m_record.diamondsAwarded = diamonds;
 }
 

@@ -21,8 +21,7 @@ bool ApplyUnlock(const Json& json) {
     const auto reply = FromJson<SlotsDataManager::SlotsUnlockResponseModel>(json);
     if (!reply.status || !reply.playerUnlockedSlotMachines) return false;
     AudioManager::Instance()->PlaySound("taplockedtheme3");
-    // A count past the wallet's leaves it as it is.
-    if (reply.cur4) PlayerDataManager::Instance()->SetDiamonds(*reply.cur4);
+    PlayerDataManager::Instance()->SetDiamondsFromReply(reply.cur4);
     PlayerDataManager::Instance()->UnlockedMachines() = *reply.playerUnlockedSlotMachines;
     TopBarHUD::Instance()->UpdateDiamonds(true);
     if (const auto lobby = MainLobbyOverlay::Exist()) lobby->StartRoutine(lobby->UpdateSlots());

@@ -26,7 +26,7 @@ const Payment::Pending doublePending{"Double Bonus",
 
 /// The backend has already paid, so the wallet follows at once, whatever becomes of the popups and videos; `show`
 /// only if the wallet took it. Whether it did.
-bool Pay(int64_t coins, const std::string& placement, const Payment::Pending& pending, const Action& show) {
+bool Pay(Amount<int64_t> coins, const std::string& placement, const Payment::Pending& pending, const Action& show) {
     return Payment{.coins = coins}.Pay(pending, [&] {
         EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", static_cast<uint64_t>(coins),
                                                              placement);
@@ -94,10 +94,10 @@ void FreeCoinsButton::OnDoubleReply(Reward coinsData, const Json& reply) {
         FlyCoins();
         return PromptOverlay::Instance()->Open(doublePending.title, doublePending.message);
     }
-    const int64_t extra = doubled.data->totalPrize;
+    const Amount<int64_t> extra = doubled.data->totalPrize;
     // The bonus itself has been paid, and flies all the same.
     if (!Pay(extra, "Lobby Double", doublePending, [this, &coinsData, extra] {
-            coinsData.totalPrize += extra;
+            coinsData.totalPrize = coinsData.totalPrize + extra;
             GiveCoins(coinsData, true);
         }))
         FlyCoins();

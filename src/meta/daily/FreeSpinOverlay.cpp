@@ -78,7 +78,7 @@ void FreeSpinOverlay::Reset() {
 
 Routine FreeSpinOverlay::SpinRoutine() {
     AudioManager::Instance()->PlaySound("spinwheeltap");
-    const auto won = std::ranges::find(spinData.prizeList, spinData.prizeValue);
+    const auto won = std::ranges::find(spinData.prizeList, spinData.prizeValue.Value(), &Amount<int64_t>::Value);
     const float index = won == spinData.prizeList.end() ? -1 : static_cast<float>(won - spinData.prizeList.begin());
     constexpr float segment = FreeSpinFlipper::segmentDegrees;
     Tween::RotateBy(this, m_spinWheel, segment, {.time = windUpSeconds, .ease = Ease::OutCubic});

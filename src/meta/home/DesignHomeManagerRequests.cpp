@@ -3,6 +3,7 @@
 #include "meta/home/DesignHomeManager.h"
 #include "meta/home/DesignHomeOverlay.h"
 #include "meta/home/FurnitureRules.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "services/events/EventManager.h"
 #include "shell/loading/LoadingIndicatorOverlay.h"
@@ -71,12 +72,17 @@ void DesignHomeManager::OnSubmitted(const FurnitureDesign& design, const SubmitR
     const auto [style, highestSame] = LeadingStyle(design);
     const int furnitureCount = static_cast<int>(design.size());
     const auto tutorial = DesignHomeTutorialOverlay::Exist();
+    const Payment payment{.coins = result.prizeValue};
+    const Payment::Pending pending{"Room Submission",
+                                   "Your reward is pending, you'll receive your reward at a later time."};
     // The back key can close the screen during the request.
     if ((tutorial && tutorial->isOnTutorial) || !DesignHomeOverlay::IsShown())
-        PlayerDataManager::Instance()->Credit(static_cast<int64_t>(result.prizeValue));
+        payment.Pay(pending, {});
     else
-        DesignHomeOverlay::Exist()->OpenRewardScreen(result.prizeValue, result.items, furnitureCount, highestSame,
-                                                     style);
+        payment.Offer(pending, [&] {
+            DesignHomeOverlay::Exist()->OpenRewardScreen(result.prizeValue, result.items, furnitureCount, highestSame,
+                                                         style);
+        });
     EventManager::Instance()->Record_DesignHome_SubmitShowroom(static_cast<int>(GetFurnitureHistory().size()),
                                                                highestSame, furnitureCount,
                                                                static_cast<int>(result.prizeValue));

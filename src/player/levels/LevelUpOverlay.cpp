@@ -107,7 +107,7 @@ void LevelUpOverlay::OnAdValidated(Weak<LevelUpOverlay> popup, const Json& reply
     if (popup) popup->m_adBtn.SetActive(false);
     const auto response = FromJson<AWSResponseModels::LobbyCoinsDoubleResponseModel>(reply);
     if (!response.status || !response.data) return PromptOverlay::Instance()->Open(pending.title, pending.message);
-    const int64_t extra = response.data->totalPrize;
+    const Amount<int64_t> extra = response.data->totalPrize;
     Payment{.coins = extra}.Pay(pending, [popup, extra] {
         if (popup) {
             popup->m_coinPrize += extra;

@@ -15,8 +15,8 @@
 struct CashClaim::CashPrizeConvertResponseModel : AWSResponseModels::BaseResponseModel {
     struct CashPrizeConvertDataModel {
         int cur1 = 0;
-        int64_t cur3 = 0;
-        int cur7 = 0;
+        Amount<int64_t> cur3;
+        Amount<int> cur7;
         std::optional<IAPValuesDataModel> vip;
         JSON_FIELDS(cur1, cur3, cur7, vip)
     };

@@ -11,7 +11,13 @@ public:
     GameEvent& AddParam(const char* key, ParamValue value);
     GameEvent& AddParams(const Params& params);
     /// For a reward, which an event mentions only when there is some of it.
-    GameEvent& AddIfPositive(const char* key, auto amount) { return amount > 0 ? AddParam(key, amount) : *this; }
+    template <class Number>
+    GameEvent& AddIfPositive(const char* key, const Number& amount) {
+        if constexpr (requires { amount.Value(); })
+            return AddIfPositive(key, amount.Value());
+        else
+            return amount > 0 ? AddParam(key, amount) : *this;
+    }
 
     const Params& Parameters() const { return parameters; }
     Params AsDictionary() const { return {{"eventName", Name}, {"eventParams", parameters}}; }

@@ -31,9 +31,14 @@ void GameLoader::OnDailyLoginReward(const Json& reply, bool fromLogin) {
     if (!bonus.status || !bonus.data || !bonus.data->status || !bonus.data->rewardData) return;
     const DailyBonusRewardDataModel& reward = *bonus.data->rewardData;
 
-    // The wheel only presents a prize that the wallet will take, which its collect pays.
+    // The wheel only presents a prize that the wallet will take, which its collect pays; it shows every prize that it
+    // might have won, so one that cannot be read spoils it too.
     const Payment::Pending pending{"Daily Bonus", "Your reward is pending, you'll receive your coins at a later time."};
-    Payment{.coins = reward.totalPrize}.Offer(pending, [&bonus, fromLogin] {
+    const bool showable = !reward.prizeValue.Spoilt() && std::ranges::none_of(reward.prizeList, [](const auto& prize) {
+        return prize.Spoilt() || prize < 0;
+    });
+    const Payment payment{.coins = showable ? reward.totalPrize : Amount<int64_t>::Unreadable()};
+    payment.Offer(pending, [&bonus, fromLogin] {
         if (fromLogin && MainLobbyTutorialOverlay::IsShown()) MainLobbyTutorialOverlay::Exist()->SkipTutorial();
         FreeSpinOverlay::Instance()->Init(*bonus.data);
         FreeSpinOverlay::Instance()->Open();

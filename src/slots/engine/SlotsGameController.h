@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Amount.h"
 #include "engine/widgets/Image.h"
 #include "shell/bases/MonoManager.h"
 #include "slots/engine/SlotsStripDataHolder.h"
@@ -89,7 +90,7 @@ public:
     /// The prize on the jackpot symbols: "CASH", "VIP", "BINGO_P_CARD", or anything else for none.
     std::string jackpotShowType;
     /// Dollars, VIP days or golden tickets.
-    int jackpotShowValue = -1;
+    Amount<int> jackpotShowValue = -1;
 
 private:
     using Outcome = std::shared_ptr<const SpinOutcome>;
@@ -191,8 +192,8 @@ private:
     /// The reply's coins and diamonds, which the wallet is set to when the spin ends, with whatever was credited
     /// meanwhile but for what the reply itself holds: `PlayerDataManager::Credited` as the reply came, and since then
     /// `PaidFromReply`.
-    int64_t m_enforceCur3 = 0;
-    int64_t m_enforceCur4 = 0;
+    Amount<int64_t> m_enforceCur3;
+    Amount<int64_t> m_enforceCur4;
     int64_t m_creditedCur3 = 0;
     int64_t m_creditedCur4 = 0;
     std::vector<WinningLine> m_winningLines;

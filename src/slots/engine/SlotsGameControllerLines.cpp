@@ -49,7 +49,8 @@ void SlotsGameController::CheckIfWon() {
         m_animating |= outcome.usesWild;
         m_isJackpot |= isJackpot;
         if (outcome.length > 0)
-            m_winningLines.push_back({line, outcome.length, isJackpot ? jackpotShowValue : outcome.amount, isJackpot});
+            m_winningLines.push_back(
+                {line, outcome.length, isJackpot ? jackpotShowValue.Value() : outcome.amount, isJackpot});
     }
     SlotsSession::UpdateSpinCount();
 }

@@ -180,25 +180,15 @@ void SlotsGameController::PaidFromReply(int64_t coins, int64_t diamonds) {
 void SlotsGameController::EnforceBalances(const SpinOutcome& outcome) {
     const auto player = PlayerDataManager::Instance();
     const auto credited = player->Credited();
-    // A balance that the wallet cannot hold is a spoilt reply, which leaves the wallet as it is.
-    const auto sum = [](int64_t reply, int64_t since) {
-        int64_t balance = 0;
-        return __builtin_add_overflow(reply, since, &balance) ? std::nullopt : std::optional(balance);
+    // A balance that the reply left out or spoilt, or that the wallet cannot hold, leaves the wallet as it is.
+    const auto since = [](const Amount<int64_t>& reply, int64_t credited) {
+        return reply.Given() && reply >= 0 ? Together(reply, Amount<int64_t>(credited)) : reply;
     };
-    const auto diamonds = sum(m_enforceCur4, credited.diamonds - m_creditedCur4);
-    const auto coins = sum(m_enforceCur3, credited.coins - m_creditedCur3);
-    if (diamonds && std::in_range<int>(*diamonds))
-        player->SetDiamonds(static_cast<int>(*diamonds));
-    else
-        Tarvel::Log(Format("SlotsGameController||EnforceBalances: refused a balance of {0} diamonds", m_enforceCur4),
-                    "WARN", "red", true);
+    player->SetDiamondsFromReply(since(m_enforceCur4, credited.diamonds - m_creditedCur4));
     if (SlotsSession::InTournament())
         SlotsSession::TournamentPanel()->UpdateData(outcome.data);
-    else if (coins)
-        player->SetCoins(static_cast<uint64_t>(std::max<int64_t>(*coins, 0)));
     else
-        Tarvel::Log(Format("SlotsGameController||EnforceBalances: refused a balance of {0} coins", m_enforceCur3),
-                    "WARN", "red", true);
+        player->SetCoinsFromReply(since(m_enforceCur3, credited.coins - m_creditedCur3));
 
     if (const auto topBar = TopBarHUD::Exist()) {
         topBar->UpdateCoins(true);

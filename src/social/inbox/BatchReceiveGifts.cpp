@@ -14,7 +14,7 @@ namespace {
 void Reward(const std::vector<AWSResponseModels::BatchGiftDataItem>& gifts) {
     PrizeDataModel total;
     for (const auto& gift : gifts) {
-        total.AddToPrize({.cur3 = std::max<int64_t>(gift.cur3, 0), .cur4 = std::max(gift.cur4, 0)});
+        total.AddToPrize({.cur3 = std::max<int64_t>(gift.cur3, 0), .cur4 = std::max(gift.cur4.Value(), 0)});
         if (gift.cur3 > 0)
             EventManager::Instance()->Record_Player_ClaimGift("", gift.playerId, Social::OwnId(), gift.cur3);
     }

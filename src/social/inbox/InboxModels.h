@@ -22,10 +22,10 @@ struct ReceivedGiftDataModel {
 /// What may be taken in place of a cash prize.
 struct CashPrizeConvertDataModel {
     /// Coins.
-    int64_t cur3 = 0;
+    Amount<int64_t> cur3;
     std::optional<Cur10DataModel> vip;
     /// Golden tickets.
-    int cur7 = 0;
+    Amount<int> cur7;
     JSON_FIELDS(cur3, vip, cur7)
 };
 
@@ -37,7 +37,7 @@ struct InboxDataModel {
     /// A message's text, or what is wrong with a cash claim.
     std::string messageText;
     /// The coins of an offer or a survey.
-    int64_t cur3 = 0;
+    Amount<int64_t> cur3;
 
     // Cash prizes.
     std::string prizeId;
@@ -73,9 +73,9 @@ struct InboxResponseModel : BaseResponseModel {
 
 struct GiftClaimDataModel {
     /// Coins.
-    int64_t cur3 = 0;
+    Amount<int64_t> cur3;
     /// Diamonds.
-    int cur4 = 0;
+    Amount<int> cur4;
     JSON_FIELDS(cur3, cur4)
 };
 

@@ -24,7 +24,7 @@ void PayForVideo(const Json& reply) {
     const auto response = FromJson<AWSResponseModels::ShopCoinsResponseModel>(reply);
     if (!response.status || !response.data) return PromptOverlay::Instance()->Open(pending.title, pending.message);
 
-    const int64_t coins = response.data->totalPrize;
+    const Amount<int64_t> coins = response.data->totalPrize;
     const bool isVip = response.data->vip.has_value();
     Payment{.coins = coins}.Pay(pending, [coins, isVip] {
         if (const auto topBar = TopBarHUD::Exist()) topBar->SpawnCoinFromPosition({}, coins);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Model.h"
+#include "core/Amount.h"
 #include "shell/bases/MonoManager.h"
 #include "slots/engine/Theme.h"
 #include "slots/engine/catalogue/SlotsUnlockedDataModel.h"
@@ -75,8 +75,8 @@ public:
     };
 
     struct SlotsUnlockResponseModel : UnlockedResponseModel {
-        /// The diamonds left after paying; none when the reply holds no count that the wallet can take.
-        std::optional<int> cur4;
+        /// The diamonds left after paying.
+        Amount<int> cur4;
         JSON_FIELDS_AFTER(UnlockedResponseModel, cur4)
     };
 

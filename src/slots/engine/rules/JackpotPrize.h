@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Amount.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,7 @@ struct JackpotPrize {
     /// One of the above; any other text is a prize that the game cannot show.
     std::string type;
     /// Dollars, days or tickets.
-    int value = -1;
+    Amount<int> value = -1;
 
     /// A reply that names no type is judged by what it pays.
     static JackpotPrize From(const AWSResponseModels::JackpotInstantWinDataModel& data);

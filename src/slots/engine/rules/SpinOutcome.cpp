@@ -8,8 +8,6 @@ std::optional<SpinOutcome> SpinOutcome::Read(const Json& reply) {
     if (!window) return std::nullopt;
 
     data.freeSpins = std::max(data.freeSpins, 0);
-    // The wallet is unsigned, where a negative balance would be a fortune.
-    data.coins = std::max<int64_t>(data.coins, 0);
     const std::optional<ReelWindow> converted = ReadWindow(data.convertedWheelList);
     return SpinOutcome{std::move(data), std::move(response.jackpotData), *window, converted};
 }

@@ -18,7 +18,7 @@ constexpr int firstLevelToDouble = 3;
 constexpr const char* placement = "BIG_WIN_DOUBLE";
 
 /// Whether the wallet took it.
-bool Credit(int64_t extra) {
+bool Credit(Amount<int64_t> extra) {
     if (!PlayerDataManager::Instance()->Credit(extra)) return false;
     EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", extra, "Big Win Double");
     return true;
