@@ -241,12 +241,13 @@ std::vector<RefusedPayment> WholePaths() {
                {{{"category", "cur3"}, {"value", parts.coins}}, {{"category", "cur4"}, {"value", parts.diamonds}}}}}}};
         return reply;
     };
-    // Each gift brings one part, as two friends' gifts would.
+    // Each gift brings one part, as friends' gifts would; a good gift's coins must not hide a spoilt one's.
     const auto claimAll = [](Pilot&, Parts parts) {
         return Json{{"status", true},
                     {"giftData",
                      {{{"playerId", "friend-1"}, {"cur3", parts.coins}, {"cur4", 0}},
-                      {{"playerId", "friend-2"}, {"cur3", 0}, {"cur4", parts.diamonds}}}}};
+                      {{"playerId", "friend-2"}, {"cur3", 0}, {"cur4", parts.diamonds}},
+                      {{"playerId", "friend-3"}, {"cur3", 560'000}, {"cur4", 0}}}}};
     };
     const auto promoDouble = [](Pilot&, Parts parts) {
         return Data({{"promoData", {{{"cur3", parts.coins}, {"cur4", parts.diamonds}}}}});
