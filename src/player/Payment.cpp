@@ -3,8 +3,32 @@
 #include "bingo/BingoDataManager.h"
 #include "core/Format.h"
 #include "player/PlayerDataManager.h"
+#include "prizes/PrizeDataModel.h"
 #include "shell/popups/PromptOverlay.h"
 #include "shell/support/Tarvel.h"
+
+Payment Payment::Of(const PrizeDataModel& prize) {
+    return {.coins = prize.cur3,
+            .diamonds = prize.cur4,
+            .tickets = std::ranges::count(prize.Items(), "BINGO_P_CARD", &Cur10DataModel::type)};
+}
+
+Payment Payment::Of(std::span<const PrizeDataModel> prizes) {
+    Payment sum;
+    for (const PrizeDataModel& prize : prizes)
+        sum.Add(Of(prize));
+    return sum;
+}
+
+Payment& Payment::Add(const Payment& part) {
+    const auto add = [](Amount<int64_t>& sum, const Amount<int64_t>& amount) {
+        sum = amount < 0 ? Amount<int64_t>::Unreadable() : Together(sum, amount);
+    };
+    add(coins, part.coins);
+    add(diamonds, part.diamonds);
+    add(tickets, part.tickets);
+    return *this;
+}
 
 bool Payment::Fits() const {
     return PlayerDataManager::Instance()->CanCredit(coins, diamonds) &&

@@ -4,7 +4,10 @@
 #include "core/Amount.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+
+struct PrizeDataModel;
 
 /// What a reply pays. A screen shows only a payment that the wallet takes whole: of one that it refuses nothing shows
 /// and nothing flies, and the player reads that it is pending. A screen that pays as the reply comes uses `Pay`; one
@@ -23,6 +26,14 @@ struct Payment {
         std::string message;
     };
 
+    /// A prize's coins, diamonds and golden tickets.
+    static Payment Of(const PrizeDataModel& prize);
+    /// Those of all of one reply's prizes, as its parts.
+    static Payment Of(std::span<const PrizeDataModel> prizes);
+
+    /// Another part of the same reply. One that is spoilt or below zero, or a sum past what an amount holds, spoils the
+    /// whole: summed, it could hide in the others.
+    Payment& Add(const Payment& part);
     /// Whether the wallet would take all of it now.
     bool Fits() const;
     /// Pays it, then runs `show` if the wallet took it all; else says that it is pending, and runs `afterPending`

@@ -5,8 +5,11 @@
 #include "core/Format.h"
 #include "engine/world/Clock.h"
 #include "engine/world/Scenes.h"
+#include "lobby/topbar/rewards/AnimationObject.h"
+#include "lobby/topbar/rewards/FlyInLayer.h"
 #include "platform/standins/SoundStandIn.h"
 #include "prizes/cash/ClaimCashPromptOverlay.h"
+#include "shell/startup/GameLoader.h"
 
 using namespace testing;
 
@@ -122,6 +125,30 @@ TEST_F(BingoRecordsTest, LeavingJustBeforeTheResultsStillCredits) {
     pilot.Tap("OK");
     pilot.UntilGone("BingoHUD");
     EXPECT_EQ(Player()->Coins(), coins + 700);
+}
+
+// The wallet takes the coins and diamonds of the player's own bingos whole or not at all: of a prize that spoils
+// one part, nothing shows, flies or is paid, and the player reads that it is pending.
+TEST_F(BingoRecordsTest, OwnBingosArePaidWholeOrNotAtAll) {
+    for (const char* prize : {R"({"cur2": 3, "cur3": 5000, "cur4": -1})", R"({"cur3": -4321, "cur4": 3})"}) {
+        Resume(Format("[{0}]", card));
+        const uint64_t coins = Player()->Coins();
+        const int diamonds = Player()->Diamonds();
+        Push(R"({"roundHasEnded": true})",
+             Format(R"([{{"playerId": "{0}", "prize": {1}}}])", Player()->PlayerId(), prize));
+        pilot.Until("Your bingo prize is pending, you'll receive it at a later time.");
+        const auto flights = GameLoader::Instance()->GetNode().GetComponentInChildren<FlyInLayer>();
+        EXPECT_FALSE(std::ranges::any_of(flights->GetNode().GetComponentsInChildren<AnimationObject>(),
+                                         [](const auto& icon) { return icon->IsActive(); }))
+            << prize;
+        EXPECT_THAT(Text::Join(pilot.Texts("BingoResultsController.rewards"), " "), Not(ContainsRegex("[0-9]")))
+            << prize;
+        EXPECT_TRUE(pilot.Sees("Your prize is pending.")) << prize;
+        EXPECT_EQ(Player()->Coins(), coins) << prize;
+        EXPECT_EQ(Player()->Diamonds(), diamonds) << prize;
+        pilot.Tap("PromptOverlay.okayButton");
+        pilot.UntilGone("PromptOverlay");
+    }
 }
 
 TEST_F(BingoRecordsTest, ARoundWithoutCardsOrWithoutARecordLeadsOut) {

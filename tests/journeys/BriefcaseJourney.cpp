@@ -3,6 +3,8 @@
 #include "sandbox/players/Levels.h"
 #include "tests/support/SlotMachineTest.h"
 
+#include <limits>
+
 namespace {
 
 using namespace testing;
@@ -81,6 +83,26 @@ TEST_F(BriefcaseJourney, TheLevelBasedGiftFollowsTheLevel) {
         EXPECT_EQ(Coins(), before + gift);
     }
     EXPECT_FALSE(GachaOverlay::Exist());
+    MysteryGiftOverlay::Instance()->Close();
+    pilot.UntilGone("MysteryGiftOverlay");
+
+    // A gift that the wallet cannot take whole shows nothing of it, pays neither part, and stays owed.
+    const auto player = PlayerDataManager::Instance();
+    player->SetExperience(0, 100, 7);
+    for (const auto& [coins, diamonds] :
+         {std::pair(Coins(), std::numeric_limits<int>::max() - 1), {std::numeric_limits<uint64_t>::max() - 1, 0}}) {
+        player->SetCoins(coins);
+        player->SetDiamonds(diamonds);
+        player->MysteryGifts() = {7};
+        MysteryGiftOverlay::Instance()->Open(false);
+        pilot.Wait(1);
+        EXPECT_FALSE(MysteryGiftOverlay::IsShown()) << coins;
+        EXPECT_THAT(pilot.Texts(), Not(Contains("1.5M"))) << coins;
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(player->Diamonds(), diamonds);
+        EXPECT_THAT(player->MysteryGifts(), ElementsAre(7));
+        pilot.Tap("PromptOverlay.okayButton");
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/journeys/ReplyFaults.h"
 #include "tools/pilot/BingoPlay.h"
 
+#include <deque>
 #include <limits>
 
 namespace {
@@ -32,6 +33,8 @@ struct RefusedPayment {
     const char* prizeScreen = "";
     /// What else must show no win once the reply has come.
     std::function<void(Pilot&)> expectNoWin = [](Pilot&) {};
+    /// The reply's other amounts, and their sums with what the screen showed before, which must not show either.
+    std::vector<int64_t> unpaid = {};
 };
 
 void PrintTo(const RefusedPayment& path, std::ostream* out) {
@@ -170,6 +173,117 @@ const RefusedPayment paths[] = {
      [](Pilot& pilot) { SlotsPlay::TapSpin(pilot); }},
 };
 
+/// A reply that spoils one part of its payment and holds a good other part, of which nothing may be paid.
+struct Parts {
+    const char* spoilt;
+    int64_t coins;
+    int64_t diamonds;
+};
+constexpr Parts spoiltParts[] = {{"Coins", refusedCoins, 4'567}, {"Diamonds", 560'000, refusedCoins}};
+
+/// A path whose reply pays coins and diamonds together, once with each of them spoilt. `shownBefore` is what the
+/// screen shows already, which the reply's parts must not be added to.
+std::vector<RefusedPayment> EachPartSpoilt(const RefusedPayment& path, std::function<Json(Pilot&, Parts)> reply,
+                                           Parts shownBefore = {}) {
+    std::vector<RefusedPayment> paths;
+    for (const Parts& parts : spoiltParts) {
+        RefusedPayment spoilt = path;
+        static std::deque<std::string> names;
+        spoilt.name = names.emplace_back(fmt::format("{}_Spoilt{}", path.name, parts.spoilt)).c_str();
+        spoilt.reply = [reply, parts](Pilot& pilot) { return reply(pilot, parts); };
+        spoilt.unpaid = {parts.coins, parts.diamonds};
+        if (shownBefore.coins) spoilt.unpaid.push_back(shownBefore.coins + parts.coins);
+        if (shownBefore.diamonds) spoilt.unpaid.push_back(shownBefore.diamonds + parts.diamonds);
+        paths.push_back(std::move(spoilt));
+    }
+    return paths;
+}
+
+void BuyBronzeBriefcase(Pilot& pilot) {
+    pilot.Tap("BRONZE BRIEFCASE");
+    pilot.Tap("GachaConfirmOverlay.buyButton");
+}
+
+void CollectLevelsGift(Pilot& pilot) {
+    SlotsPlay::TapSpin(pilot);
+    pilot.Until("LevelUpOverlay");
+    pilot.Tap("LevelUpOverlay.m_collectBtn");
+    WhenSeen(pilot, "TAP TO CLAIM");
+    pilot.TryTap("TAP TO CLAIM");
+}
+
+void DoublePromo(Pilot& pilot) {
+    pilot.Link("brivanacasino://?action=promo&arg1=WELCOME");
+    WhenSeen(pilot, "Watch Ad");
+    Video(pilot);
+}
+
+/// What the sandbox's code WELCOME gives.
+constexpr Parts welcome{"", 500'000, 10};
+
+std::vector<RefusedPayment> WholePaths() {
+    const auto briefcase = [](Pilot&, Parts parts) {
+        return Data(
+            {{"status", true},
+             {"items",
+              {{{"category", "cur3"}, {"value", parts.coins}}, {{"category", "cur4"}, {"value", parts.diamonds}}}}});
+    };
+    const auto levelsGift = [](Pilot& pilot, Parts parts) {
+        Json reply = SpinAgain(pilot);
+        Json& data = reply["data"];
+        const int level = PlayerDataManager::Instance()->Level() + 1;
+        data["playerLevel"] = level;
+        data["levelUpRewards"] = {{"cur3", 0}, {"cur4", 0}, {"newLevel", level}};
+        data["mysteryBoxData"] = {
+            {"show", true},
+            {"box",
+             {{"items",
+               {{{"category", "cur3"}, {"value", parts.coins}}, {{"category", "cur4"}, {"value", parts.diamonds}}}}}}};
+        return reply;
+    };
+    // Each gift brings one part, as friends' gifts would; a good gift's coins must not hide a spoilt one's.
+    const auto claimAll = [](Pilot&, Parts parts) {
+        return Json{{"status", true},
+                    {"giftData",
+                     {{{"playerId", "friend-1"}, {"cur3", parts.coins}, {"cur4", 0}},
+                      {{"playerId", "friend-2"}, {"cur3", 0}, {"cur4", parts.diamonds}},
+                      {{"playerId", "friend-3"}, {"cur3", 560'000}, {"cur4", 0}}}}};
+    };
+    const auto promoDouble = [](Pilot&, Parts parts) {
+        return Data({{"promoData", {{{"cur3", parts.coins}, {"cur4", parts.diamonds}}}}});
+    };
+    const auto showsTheFirstHalf = [](Pilot& pilot) {
+        EXPECT_THAT(pilot.Texts("RewardOverlay.rewardDisplay"),
+                    testing::Contains(testing::HasSubstr(Tools::ConvertChips(welcome.coins))));
+    };
+    std::vector<RefusedPayment> paths;
+    for (const auto& each : {
+             EachPartSpoilt({"Briefcase", Shop("m_briefCaseToggle"), "POST purchase/", {}, BuyBronzeBriefcase},
+                            briefcase),
+             EachPartSpoilt({"LevelsGift",
+                             [](Pilot& pilot) {
+                                 Machine(R"({"LevelUpDoublePromptEnable": "false"})")(pilot);
+                                 SlotsPlay::TapSpin(pilot, "lose");
+                                 SlotsPlay::Finish(pilot);
+                             },
+                             "POST slots/",
+                             {},
+                             CollectLevelsGift},
+                            levelsGift),
+             EachPartSpoilt({"GiftsClaimAll",
+                             Inbox,
+                             "gifts/claim/all/",
+                             {},
+                             [](Pilot& pilot) { pilot.Tap("CLAIM GIFTS"); },
+                             "RewardOverlay"},
+                            claimAll),
+             EachPartSpoilt({"PromoDouble", Lobby, "PROMO_CODE_DOUBLE", {}, DoublePromo, "", showsTheFirstHalf},
+                            promoDouble, welcome),
+         })
+        std::ranges::move(each, std::back_inserter(paths));
+    return paths;
+}
+
 /// The app once more, in a process of its own, over the data folder of the one in this process.
 struct Restartable {
     const PilotProcess restarted{"--player veteran"};
@@ -188,9 +302,13 @@ protected:
     /// What the screen shows that a refused payment must not: the amount in any of its forms, an award, a prize
     /// screen, a flying reward.
     void Look() {
-        static const std::vector<std::string> amounts = {
-            Grouped(refusedCoins), Grouped(-refusedCoins), Tools::ConvertChips(static_cast<uint64_t>(refusedCoins)),
-            Grouped(static_cast<uint64_t>(refusedCoins)), "You've been awarded"};
+        std::vector<std::string> amounts = {"You've been awarded"};
+        std::vector<int64_t> unpaid = GetParam().unpaid;
+        unpaid.push_back(refusedCoins);
+        for (const int64_t amount : unpaid)
+            amounts.insert(amounts.end(),
+                           {Grouped(amount), Grouped(-amount), Tools::ConvertChips(static_cast<uint64_t>(amount)),
+                            Grouped(static_cast<uint64_t>(amount)), std::to_string(std::abs(amount))});
         for (const std::string& text : pilot.Texts())
             for (const std::string& amount : amounts)
                 if (Text::Contains(text, amount)) m_seen.insert("the text \"" + text + "\"");
@@ -254,6 +372,9 @@ wait 5
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPath, RefusedPaymentJourney, testing::ValuesIn(paths),
+                         [](const auto& info) { return std::string(info.param.name); });
+// Whole or not at all: a reply that spoils one part pays none of the others.
+INSTANTIATE_TEST_SUITE_P(EachPart, RefusedPaymentJourney, testing::ValuesIn(WholePaths()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SpinBalanceJourney : public AppTest {

@@ -187,6 +187,8 @@ TEST_F(RefusedPaymentTest, NoReplyNarrowsAnAmountOnItsWayToTheWallet) {
             const Wallet before = Now();
             pay(value, "cur4");
             ExpectRefusedOnce(before, where + " diamonds");
+            pilot.TryTap("PromptOverlay.okayButton");
+            pilot.UntilGone("PromptOverlay");
             if (GachaOverlay::IsShown()) pilot.Tap("GachaOverlay.collectButton");
             pilot.UntilGone("GachaOverlay");
         }

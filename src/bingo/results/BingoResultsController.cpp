@@ -62,6 +62,7 @@ void BingoResultsController::OpenEndResults(const BingoProgressDataModel& finalP
 
     m_total = BingoWinnings::Tally(*hud->data, finalProgress, *hud->prizesTrack);
     rewards->InitPrizeReward(m_total.prize, m_total.showCashAmount);
+    rewardsGroup.Set("pending", m_total.pending);
     const bool listsAll = BingoPlaces::Count(hud->data->tier1Prize) < RowLimit();
     bingoWinnerTitle.SetText(listsAll ? "WINNERS!" : Format("TOP {0} WINNERS", RowLimit()));
     UpdateResultsInProgress(finalProgress);

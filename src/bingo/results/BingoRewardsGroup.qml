@@ -6,6 +6,8 @@ Item {
     id: root
     readonly property alias display: prize
     readonly property alias nothing: nothing
+    // The player's own bingos wait for the wallet.
+    property bool pending: false
 
     Title { width: parent.width; height: 70; text: "YOUR REWARDS"; size: 52; material: "gold" }
     Well {
@@ -23,7 +25,7 @@ Item {
         EmptyState {
             id: nothing
             picture: "icons/gift"
-            text: "No prizes this time.\nGood luck next round!"
+            text: root.pending ? "Your prize is pending." : "No prizes this time.\nGood luck next round!"
             anchors.centerIn: parent
         }
     }

@@ -1,6 +1,7 @@
 #include "bingo/results/BingoWinnings.h"
 
 #include "lobby/topbar/TopBarHUD.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "services/events/EventManager.h"
 
@@ -12,6 +13,17 @@ const PrizeDataModel* OwnPrize(const BingoProgressWinnerDataModel& winner) {
     return winner.prize && winner.playerId == PlayerDataManager::Instance()->PlayerId() ? &*winner.prize : nullptr;
 }
 
+const Payment::Pending pending{"Bingo Results", "Your bingo prize is pending, you'll receive it at a later time."};
+
+/// The coins and diamonds of the player's own bingos, which the wallet takes whole or not at all. Their golden
+/// tickets come with the lists.
+Payment PaymentOf(const BingoProgressDataModel& record) {
+    Payment payment;
+    for (const BingoProgressWinnerDataModel& winner : record.winnersList)
+        if (const PrizeDataModel* own = OwnPrize(winner)) payment.Add({.coins = own->cur3, .diamonds = own->cur4});
+    return payment;
+}
+
 } // namespace
 
 bool Total::NeedsFulfillment() const {
@@ -21,6 +33,8 @@ bool Total::NeedsFulfillment() const {
 Total Tally(const BingoItemDataModel& round, const BingoProgressDataModel& record, const PrizeDataModel& hotSquares) {
     Total total;
     total.prize.MakeCopy(hotSquares);
+    // Of bingos that the wallet would refuse nothing shows; `Credit` says that they are pending.
+    const bool paid = PaymentOf(record).Fits();
     for (size_t index = 0; index < record.winnersList.size(); ++index) {
         const BingoProgressWinnerDataModel& winner = record.winnersList[index];
         const PrizeDataModel* own = OwnPrize(winner);
@@ -30,8 +44,10 @@ Total Tally(const BingoItemDataModel& round, const BingoProgressDataModel& recor
             EventManager::Instance()->Record_Bingo_WinPrize(round.reportingShortCode, round.bingoId, winner.rank,
                                                             prize);
         };
-        add(*own);
-        if (!winner.bingoTournamentData.empty()) total.prize.cur5 += winner.bingoTournamentData.front().pointsThisBingo;
+        total.pending = !paid;
+        if (paid) add(*own);
+        if (paid && !winner.bingoTournamentData.empty())
+            total.prize.cur5 += winner.bingoTournamentData.front().pointsThisBingo;
         if (const auto* moneyball = record.MoneyballAt(index); moneyball && moneyball->prize) {
             add(*moneyball->prize);
             total.showCashAmount = false;
@@ -41,22 +57,22 @@ Total Tally(const BingoItemDataModel& round, const BingoProgressDataModel& recor
 }
 
 void Credit(const BingoProgressDataModel& record, bool countsForTournament) {
-    const auto player = PlayerDataManager::Instance();
-    const auto bar = TopBarHUD::Instance();
-    for (const BingoProgressWinnerDataModel& winner : record.winnersList) {
-        const PrizeDataModel* own = OwnPrize(winner);
-        if (!own) continue;
-        const PrizeDataModel& prize = *own;
-        if (prize.cur2 > 0) {
-            player->AddEntries(prize.cur2);
-            bar->SpawnEntryWithToast(prize.cur2, prize.cur2, 0);
-        }
-        if (player->Credit(prize.cur3, prize.cur4)) {
+    PaymentOf(record).Pay(pending, [&record, countsForTournament] {
+        const auto player = PlayerDataManager::Instance();
+        const auto bar = TopBarHUD::Instance();
+        for (const BingoProgressWinnerDataModel& winner : record.winnersList) {
+            const PrizeDataModel* own = OwnPrize(winner);
+            if (!own) continue;
+            const PrizeDataModel& prize = *own;
+            if (prize.cur2 > 0) {
+                player->AddEntries(prize.cur2);
+                bar->SpawnEntryWithToast(prize.cur2, prize.cur2, 0);
+            }
             if (prize.cur3 > 0) bar->SpawnCoinWithToast(prize.cur3);
             if (prize.cur4 > 0) bar->SpawnDiamondWithToast(prize.cur4);
+            if (countsForTournament) player->SetTournamentPoints(winner.bingoTournamentData);
         }
-        if (countsForTournament) player->SetTournamentPoints(winner.bingoTournamentData);
-    }
+    });
 }
 
 } // namespace BingoWinnings

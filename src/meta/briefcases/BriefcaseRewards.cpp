@@ -3,7 +3,6 @@
 #include "core/Format.h"
 #include "meta/home/DesignHomeManager.h"
 #include "meta/home/FurnitureRules.h"
-#include "player/PlayerDataManager.h"
 #include "player/collections/CollectiblesManager.h"
 #include "services/events/EventManager.h"
 #include "shell/support/Tools.h"
@@ -11,7 +10,7 @@
 namespace BriefcaseRewards {
 namespace {
 
-std::optional<Reveal> CreditFurniture(FurnitureType style, FurnitureClass kind) {
+std::optional<Reveal> GiveFurniture(FurnitureType style, FurnitureClass kind) {
     if (!IsFurniture(style, kind)) return std::nullopt;
     const auto home = DesignHomeManager::Instance();
     const std::string name = home->GetFurnitureFullName(style, kind);
@@ -20,7 +19,7 @@ std::optional<Reveal> CreditFurniture(FurnitureType style, FurnitureClass kind) 
     return Reveal{home->GetFurnitureIcon(style, kind), name, home->GetFurnitureDescription(style, kind)};
 }
 
-std::optional<Reveal> CreditCollectible(CollectiblesType collection, int item) {
+std::optional<Reveal> GiveCollectible(CollectiblesType collection, int item) {
     const auto album = CollectiblesManager::Instance();
     const std::string name = album->GetCollectionNames(collection, item);
     if (name.empty()) return std::nullopt;
@@ -30,30 +29,37 @@ std::optional<Reveal> CreditCollectible(CollectiblesType collection, int item) {
                   album->GetCollectionDescriptions(collection, item)};
 }
 
-std::optional<Reveal> CreditDiamonds(int64_t amount, const Sprite& picture) {
-    if (!PlayerDataManager::Instance()->Credit(0, amount)) return std::nullopt;
-    // Taken, so it fits the count.
+Reveal ShowDiamonds(int64_t amount, const Sprite& picture) {
+    // Paid, so it fits the count.
     EventManager::Instance()->Record_Briefcase_AwardDiamonds(static_cast<int>(amount));
-    return Reveal{picture, ToText(amount) + (amount > 1 ? " diamonds" : " diamond"),
-                  "Used to unlock new machines or purchase briefcases."};
+    return {picture, ToText(amount) + (amount > 1 ? " diamonds" : " diamond"),
+            "Used to unlock new machines or purchase briefcases."};
 }
 
-std::optional<Reveal> CreditCoins(int64_t amount, const Sprite& picture) {
-    if (!PlayerDataManager::Instance()->Credit(amount)) return std::nullopt;
+Reveal ShowCoins(int64_t amount, const Sprite& picture) {
     EventManager::Instance()->Record_Briefcase_AwardCoins(amount);
-    return Reveal{picture, Tools::ConvertChips(amount) + " coins", "A stack of coins."};
+    return {picture, Tools::ConvertChips(amount) + " coins", "A stack of coins."};
 }
 
 } // namespace
 
-std::optional<Reveal> Credit(const AWSResponseModels::VirtualRewardDataModel& reward, const Sprite& coinPicture,
-                             const Sprite& diamondPicture) {
+Payment PaymentOf(const AWSResponseModels::BriefcasePurchaseDataModel& contents) {
+    Payment payment;
+    for (const auto& reward : contents.items) {
+        if (reward.category == "cur3") payment.Add({.coins = reward.value});
+        if (reward.category == "cur4") payment.Add({.diamonds = reward.value});
+    }
+    return payment;
+}
+
+std::optional<Reveal> Give(const AWSResponseModels::VirtualRewardDataModel& reward, const Sprite& coinPicture,
+                           const Sprite& diamondPicture) {
     if (reward.category == "furniture")
-        return CreditFurniture(static_cast<FurnitureType>(reward.type), static_cast<FurnitureClass>(reward.index));
+        return GiveFurniture(static_cast<FurnitureType>(reward.type), static_cast<FurnitureClass>(reward.index));
     if (reward.category == "collection")
-        return CreditCollectible(static_cast<CollectiblesType>(reward.type), reward.index);
-    if (reward.category == "cur4") return CreditDiamonds(reward.value, diamondPicture);
-    if (reward.category == "cur3") return CreditCoins(reward.value, coinPicture);
+        return GiveCollectible(static_cast<CollectiblesType>(reward.type), reward.index);
+    if (reward.category == "cur4") return ShowDiamonds(reward.value, diamondPicture);
+    if (reward.category == "cur3") return ShowCoins(reward.value, coinPicture);
     return std::nullopt;
 }
 

@@ -18,6 +18,7 @@ constexpr std::array sortKeys{"briefcase-bronze", "briefcase-silver", "briefcase
 constexpr int summaryPanel = 4;
 constexpr double secondsToName = 0.7;
 constexpr double secondsToNextButton = 0.2;
+const Payment::Pending pending{"Briefcase", "Your briefcase is pending, you'll receive its rewards at a later time."};
 
 /// A membership without a metal gets bronze.
 size_t IndexOf(int metal) {
@@ -48,9 +49,9 @@ void GachaOverlay::OpenBriefcase(int metal, bool isGift, Action _onComplete) {
                                                    [order](const Json& reply) { OnPurchased(order, reply); }));
 }
 
-void GachaOverlay::OpenBriefcase(int metal, const Contents& briefcaseData, Action _onComplete) {
+bool GachaOverlay::OpenBriefcase(int metal, const Contents& briefcaseData, Action _onComplete) {
     Restart(metal, std::move(_onComplete));
-    StartBriefcaseAnimation(metal, briefcaseData);
+    return StartBriefcaseAnimation(metal, briefcaseData);
 }
 
 GachaOverlay::Order GachaOverlay::OrderFor(int metal, bool isGift) {
@@ -66,13 +67,13 @@ void GachaOverlay::OnPurchased(const Order& order, const Json& reply) {
     const auto response = FromJson<AWSResponseModels::BriefcasePurchaseResponseModel>(reply);
     if (!response.status) return ReportFailure(order.isGift);
 
+    const auto screen = Instance();
+    if (!screen->IsActive() || screen->IsClosing()) screen->Restart(order.metal, {});
+    // A reply that the wallet refuses is not read as a purchase either: the login brings the backend's wallet.
+    if (!screen->StartBriefcaseAnimation(order.metal, response.data.value_or(Contents()))) return;
     if (order.currency == "cur3") PlayerDataManager::Instance()->MinusCoins(order.price);
     if (order.currency == "cur4") PlayerDataManager::Instance()->MinusDiamonds(order.price);
     if (!order.isGift) EventManager::Instance()->Record_Briefcase_Purchase(order.title, order.currency, order.price);
-
-    const auto screen = Instance();
-    if (!screen->IsActive() || screen->IsClosing()) screen->Restart(order.metal, {});
-    screen->StartBriefcaseAnimation(order.metal, response.data.value_or(Contents()));
 }
 
 void GachaOverlay::Restart(int metal, Action _onComplete) {
@@ -93,12 +94,25 @@ void GachaOverlay::ResetObjects() {
     ::SetActive<Node>({m_box, m_textHandler, m_skipButton, m_nextButton}, false);
 }
 
-void GachaOverlay::StartBriefcaseAnimation(int metal, const Contents& briefcaseData) {
+bool GachaOverlay::StartBriefcaseAnimation(int metal, const Contents& briefcaseData) {
+    // Whole or not at all: of a briefcase that the wallet refuses nothing is given or shown, and what was to follow
+    // it waits until the player has read that it is pending.
+    Action then = Take(onComplete);
+    const bool taken =
+        BriefcaseRewards::PaymentOf(briefcaseData).Pay(pending, [&] { LayOut(metal, briefcaseData); }, then);
+    if (taken)
+        onComplete = std::move(then);
+    else
+        Close();
+    return taken;
+}
+
+void GachaOverlay::LayOut(int metal, const Contents& briefcaseData) {
     isIARCReview = RemoteSettings::IsIARCReview();
     m_title.clear();
     m_description.clear();
     for (const auto& reward : briefcaseData.items) {
-        const auto reveal = BriefcaseRewards::Credit(reward, m_coinSprite, m_diamondSprite);
+        const auto reveal = BriefcaseRewards::Give(reward, m_coinSprite, m_diamondSprite);
         const int panel = static_cast<int>(m_title.size());
         if (!reveal || panel == std::ssize(m_prizesImage)) continue;
         m_prizesImage[panel].SetSprite(reveal->picture);

@@ -6,7 +6,8 @@
 
 class GachaBox;
 
-/// Opens a briefcase and reveals its rewards one by one. They are all credited before the first is shown.
+/// Opens a briefcase and reveals its rewards one by one. They are all credited before the first is shown, and only
+/// if the wallet takes all of their coins and diamonds; else the player reads that the briefcase is pending.
 /// Metals are 1 bronze, 2 silver and 3 gold.
 class GachaOverlay : public BaseGameBundleOverlay<GachaOverlay> {
 public:
@@ -16,7 +17,8 @@ public:
 
     /// Buys the briefcase, or asks for the mystery gift.
     void OpenBriefcase(int metal, bool isGift, Action _onComplete);
-    void OpenBriefcase(int metal, const Contents& briefcaseData, Action _onComplete);
+    /// Whether the wallet took its rewards. Of one that it refused, `_onComplete` runs once that has been read.
+    bool OpenBriefcase(int metal, const Contents& briefcaseData, Action _onComplete);
     /// From 1; 4 is the summary.
     void ShowPrize(int p_index);
     void NextPrize();
@@ -37,7 +39,8 @@ private:
     static void OnPurchased(const Order& order, const Json& reply);
     void Restart(int metal, Action _onComplete);
     void ResetObjects();
-    void StartBriefcaseAnimation(int metal, const Contents& briefcaseData);
+    bool StartBriefcaseAnimation(int metal, const Contents& briefcaseData);
+    void LayOut(int metal, const Contents& briefcaseData);
     void BindData(const std::string& p_name, const std::string& p_description, int p_index);
     bool CanShow(int index) const;
     void ShowSummary();

@@ -1,6 +1,7 @@
 #include "meta/briefcases/MysteryGiftUnlockPopupOverlay.h"
 
 #include "core/Format.h"
+#include "meta/briefcases/BriefcaseRewards.h"
 #include "meta/briefcases/GachaOverlay.h"
 #include "player/PlayerDataManager.h"
 #include "services/events/EventManager.h"
@@ -29,12 +30,12 @@ void MysteryGiftUnlockPopupOverlay::OnTapCollect() {
     EventManager::Instance()->Record_Bonus_ClaimMysteryGift(level);
     const Action close = Guard(&MysteryGiftUnlockPopupOverlay::Close);
     if (const auto& box = mysteryGiftData.box; box && !box->items.empty()) {
-        // The briefcase pays what it holds as it opens. The reply that brought the gift holds that already.
-        const auto player = PlayerDataManager::Instance();
-        const auto before = player->Credited();
-        GachaOverlay::Instance()->OpenBriefcase(MetalAt(level), *box, close);
-        const auto after = player->Credited();
-        SlotsGameController::PaidFromReply(after.coins - before.coins, after.diamonds - before.diamonds);
+        // The briefcase pays what it holds as it opens, if the wallet takes it. The reply that brought the gift
+        // holds that already.
+        if (GachaOverlay::Instance()->OpenBriefcase(MetalAt(level), *box, close)) {
+            const Payment paid = BriefcaseRewards::PaymentOf(*box);
+            SlotsGameController::PaidFromReply(paid.coins, paid.diamonds);
+        }
     } else
         GachaOverlay::Instance()->OpenBriefcase(MetalAt(level), true, close);
 }

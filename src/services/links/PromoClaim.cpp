@@ -4,6 +4,7 @@
 #include "backend/models/BaseModels.h"
 #include "bingo/BingoDataManager.h"
 #include "core/Format.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "services/events/EventManager.h"
 #include "shell/loading/LoadingIndicatorOverlay.h"
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr float secondsBeforeOffer = 1;
+const Payment::Pending pending{"Promo Claim", "Your reward is pending, you'll receive your reward at a later time."};
+const Payment::Pending doublePending{"Promo Code Double",
+                                     "Your reward is pending, you'll receive your double reward at a later time."};
 
 struct PromoCodesClaimResponseModel : AWSResponseModels::ErrorResponseModel {
     std::vector<PrizeDataModel> promoData;
@@ -52,6 +56,8 @@ void PromoClaim::OnReply(const Json& json, const DeepLinkManager::PromoCallback&
         if (!m_silent) PromptOverlay::Instance()->Open("Promo Claim", FailureMessage(reply.errorCode));
         return Call(callback, false, reply.errorCode);
     }
+    // Whole or not at all: summed, a spoilt part could hide in the others.
+    if (!m_silent && !Payment::Of(reply.promoData).Offer(pending, {})) return Call(callback, true, "");
     m_reward = PrizeExtensions::AsOne(reply.promoData);
     GivePromoCodeReward(m_reward);
     EventManager::Instance()->Record_Player_ClaimPromoCode(m_promo, m_reward.cur3, m_reward.cur4, m_reward.cur2);
@@ -87,8 +93,9 @@ void PromoClaim::OnAdEnded(bool success) {
 void PromoClaim::OnValidated(const Json& json) {
     const auto reply = FromJson<DoublePromoClaimResponseModel>(json);
     if (!reply.status || !reply.data)
-        return PromptOverlay::Instance()->Open(
-            "Promo Code Double", "Your reward is pending, you'll receive your double reward at a later time.");
+        return PromptOverlay::Instance()->Open(doublePending.title, doublePending.message);
+    // The second half is a payment of its own: added to the first, a spoilt one would take from it.
+    if (!Payment::Of(reply.data->promoData).Offer(doublePending, {})) return;
 
     const PrizeDataModel added = PrizeExtensions::AsOne(reply.data->promoData);
     const PrizeDataModel total = PrizeExtensions::AsOne({m_reward, added});

@@ -51,12 +51,6 @@ void GoToFreeSpins(const PrizeDataModel& reward) {
 
 const Payment::Pending pending{"Reward", "Your reward is pending, you'll receive your reward at a later time."};
 
-Payment PaymentOf(const PrizeDataModel& reward) {
-    return {.coins = reward.cur3,
-            .diamonds = reward.cur4,
-            .tickets = std::ranges::count(reward.Items(), "BINGO_P_CARD", &Cur10DataModel::type)};
-}
-
 } // namespace
 
 RewardOverlay::RewardOverlay() = default;
@@ -66,7 +60,7 @@ RewardOverlay::RewardId RewardOverlay::Open(const PrizeDataModel& _reward, const
                                             std::optional<int> ticketsHeldBefore) {
     static RewardId lastId = 0;
     // Its claim pays it.
-    if (!PaymentOf(_reward).Offer(pending, {}, _onOkay)) return noReward;
+    if (!Payment::Of(_reward).Offer(pending, {}, _onOkay)) return noReward;
     const int held = ticketsHeldBefore.value_or(BingoDataManager::Instance()->NumberOfPrizeRoundCards());
     m_unclaimed.push_back({++lastId, _reward, _claimText, _rewardText, std::move(_onOkay), held});
     if (!IsActive()) ShowFirst();
@@ -75,7 +69,7 @@ RewardOverlay::RewardId RewardOverlay::Open(const PrizeDataModel& _reward, const
 
 bool RewardOverlay::Replace(RewardId id, const PrizeDataModel& reward) {
     const auto unclaimed = std::ranges::find(m_unclaimed, id, &Unclaimed::id);
-    if (unclaimed == m_unclaimed.end() || !PaymentOf(reward).Fits()) return false;
+    if (unclaimed == m_unclaimed.end() || !Payment::Of(reward).Fits()) return false;
     unclaimed->reward = reward;
     if (claimBtn.Interactable()) ShowFirst();
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "player/Payment.h"
 #include "services/events/EventManager.h"
 #include "shell/popups/PromptOverlay.h"
 #include "shell/popups/RewardOverlay.h"
@@ -11,14 +12,21 @@
 
 namespace {
 
+const Payment::Pending pending{"Claim Gift", "Your gifts are pending, you'll receive them at a later time."};
+
 void Reward(const std::vector<AWSResponseModels::BatchGiftDataItem>& gifts) {
-    PrizeDataModel total;
+    // One payment, as the single claim's: a gift that spoils its part spoils them all.
+    Payment total;
     for (const auto& gift : gifts) {
-        total.AddToPrize({.cur3 = std::max<int64_t>(gift.cur3, 0), .cur4 = std::max(gift.cur4.Value(), 0)});
+        total.Add({.coins = gift.cur3, .diamonds = gift.cur4});
         if (gift.cur3 > 0)
             EventManager::Instance()->Record_Player_ClaimGift("", gift.playerId, Social::OwnId(), gift.cur3);
     }
-    RewardOverlay::Instance()->Open(total, "CLAIM", "YOUR REWARD:");
+    // Taken, so the diamonds fit their count.
+    total.Offer(pending, [&total] {
+        RewardOverlay::Instance()->Open({.cur3 = total.coins, .cur4 = static_cast<int>(total.diamonds)}, "CLAIM",
+                                        "YOUR REWARD:");
+    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "lobby/topbar/TopBarHUD.h"
 #include "meta/briefcases/GachaOverlay.h"
 #include "platform/Preferences.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "shell/support/Profile.h"
 #include "shell/support/Tools.h"
@@ -23,6 +24,7 @@ constexpr int levelsBetweenBriefcases = 5;
 constexpr int lastSilverLevel = 15;
 constexpr int lastMachineLevel = 24;
 constexpr int flyingCoins = 10;
+const Payment::Pending pending{"Mystery Gift", "Your mystery gift is pending, you'll receive it at a later time."};
 
 VIPType MetalAt(int level) {
     if (level == levelsBetweenBriefcases) return VIPType::BRONZE;
@@ -32,15 +34,19 @@ VIPType MetalAt(int level) {
 } // namespace
 
 void MysteryGiftOverlay::Open(bool p_fromLevelUp) {
-    BaseGameBundleOverlay::Open();
-    SlotsGameController::HoldIfLoaded(true);
-    if (const auto hud = SlotsHUD::Exist()) hud->SetAutoSpinCount(0);
     m_level = PlayerDataManager::Instance()->Level();
     m_fromLevelUp = p_fromLevelUp;
-    m_amountText.SetText(Tools::ConvertChips(GetCoinReward()));
-    m_diamondText.SetText(ToText(GetDiamondReward()));
-    m_levelText.SetText(ToText(m_level));
-    GiveRewards();
+    // Of a gift that the wallet refuses nothing shows, and it stays owed.
+    const Payment gift{.coins = static_cast<int64_t>(GetCoinReward()), .diamonds = GetDiamondReward()};
+    gift.Pay(pending, [this] {
+        BaseGameBundleOverlay::Open();
+        SlotsGameController::HoldIfLoaded(true);
+        if (const auto hud = SlotsHUD::Exist()) hud->SetAutoSpinCount(0);
+        m_amountText.SetText(Tools::ConvertChips(GetCoinReward()));
+        m_diamondText.SetText(ToText(GetDiamondReward()));
+        m_levelText.SetText(ToText(m_level));
+        GiveRewards();
+    });
 }
 
 uint64_t MysteryGiftOverlay::GetCoinReward() const {
@@ -54,7 +60,6 @@ int MysteryGiftOverlay::GetDiamondReward() const {
 void MysteryGiftOverlay::GiveRewards() {
     const auto player = PlayerDataManager::Instance();
     std::erase(player->MysteryGifts(), m_level);
-    player->Credit(static_cast<int64_t>(GetCoinReward()), GetDiamondReward());
     if (m_level % levelsBetweenBriefcases == 0)
         GachaOverlay::Instance()->OpenBriefcase(static_cast<int>(MetalAt(m_level)), true,
                                                 Guard(&MysteryGiftOverlay::Close));

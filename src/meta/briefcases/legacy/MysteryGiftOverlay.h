@@ -13,6 +13,7 @@ public:
     int GetDiamondReward() const;
 
 private:
+    /// What follows once the wallet has taken the gift's coins and diamonds.
     void GiveRewards();
 
     Label m_levelText{this, "m_levelText"};
