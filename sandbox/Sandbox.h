@@ -70,9 +70,9 @@ public:
 private:
     using Lock = std::lock_guard<std::recursive_mutex>;
 
-    /// In one transaction, turning whatever is thrown into a reply.
-    HttpReply Attempt(const std::string& call, const std::function<HttpReply()>& answer);
-    HttpReply Exchanged(const HttpMessage& message, const std::function<HttpReply()>& answer);
+    /// In one transaction, turning whatever is thrown into a reply; undone unless `keep`.
+    HttpReply Attempt(const std::string& call, const std::function<HttpReply()>& answer, bool keep = true);
+    HttpReply Exchanged(const HttpMessage& message, const std::function<HttpReply(bool keep)>& answer);
     HttpReply Answer(const HttpMessage& message);
     HttpReply AnswerRoute(const HttpMessage& message, bool trusted);
     HttpReply AnswerOnce(Request& request, const Registry::Route& route);
