@@ -125,12 +125,15 @@ HttpReply Sandbox::Exchanged(const HttpMessage& message, const std::function<Htt
     Exchange exchange{message.Header("Host"), CallOf(message), WithoutSecrets(ParseJson(message.body))};
     const auto fault = m_offline ? Fault{.drop = true} : m_faults.Take(exchange.host, exchange.call);
     m_replayed = m_acted = false;
-    HttpReply reply = fault ? fault->Spoil(answer) : answer(true);
+    HttpReply unspoilt;
+    HttpReply reply = fault ? fault->Spoil([&](bool keep) { return unspoilt = answer(keep); }) : answer(true);
 
     exchange.replayed = m_replayed;
     exchange.acted = m_acted;
     exchange.status = reply.status;
     if (Text::Contains(reply.contentType, "json")) exchange.reply = WithoutSecrets(ParseJson(reply.body));
+    if (fault && Text::Contains(unspoilt.contentType, "json") && unspoilt.body != reply.body)
+        exchange.unspoilt = WithoutSecrets(ParseJson(unspoilt.body));
     if (m_journal.size() == journalLength) m_journal.pop_front();
     m_journal.push_back(std::move(exchange));
     return reply;

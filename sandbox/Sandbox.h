@@ -19,6 +19,8 @@ struct Exchange {
     /// 0 when no reply was sent.
     int status = 0;
     Json reply;
+    /// The backend's own reply, where a staged fault changed it before it was sent.
+    Json unspoilt;
     /// It came again with the key of an earlier request, and was given that one's reply, doing nothing again.
     bool replayed = false;
     /// It changed what the backend holds, whether or not its reply then reached the caller: never a refusal, a

@@ -80,7 +80,10 @@ TEST_F(SandboxRouting, AStagedEditChangesMembersOfTheRealReplyAndUndoesTheCallUn
     EXPECT_EQ(spoilt["data"]["rewardData"]["prizeType"], "cur3");
     EXPECT_EQ(spoilt["data"]["added"], Json::array({"item"}));
     EXPECT_EQ(backend.CurrentPlayer().coins, coins);
-    EXPECT_FALSE(backend.Sent("FREE_COINS_LOBBY").back().acted);
+    const Exchange exchange = backend.Sent("FREE_COINS_LOBBY").back();
+    EXPECT_FALSE(exchange.acted);
+    EXPECT_EQ(exchange.reply, spoilt);
+    EXPECT_GT(exchange.unspoilt["data"]["rewardData"]["totalPrize"], 0);
 
     // Undone, so the bonus is still there to claim.
     Stage(R"({"fault": {"route": "FREE_COINS_LOBBY", "set": {"/data/rewardData/totalPrize": 1}, "applied": true}})");
