@@ -18,6 +18,9 @@ struct UnknownRoute : std::runtime_error {
     UnknownRoute() : runtime_error("there is no such route") {}
 };
 
+/// Thrown to roll back a transaction whose reply is wanted without its effect.
+struct Undone {};
+
 /// What a request that may come again was answered, for the next time it comes.
 struct KeptReply {
     std::string call;
@@ -50,9 +53,9 @@ HttpReply Sandbox::Handle(const HttpMessage& message) {
     const Lock lock(m_mutex);
     if (message.method == "POST" && message.target == "/sandbox/stage") return AnswerStaging(message);
     Advance();
-    return Exchanged(message, [&] {
-        HttpReply reply = Attempt(CallOf(message), [&] { return Answer(message); });
-        m_acted = m_acted && m_world.Changed();
+    return Exchanged(message, [&](bool keep) {
+        HttpReply reply = Attempt(CallOf(message), [&] { return Answer(message); }, keep);
+        m_acted = keep && m_acted && m_world.Changed();
         return reply;
     });
 }
@@ -60,7 +63,7 @@ HttpReply Sandbox::Handle(const HttpMessage& message) {
 std::optional<int> Sandbox::Connect(const HttpMessage& upgrade, Peer peer) {
     constexpr int switchingProtocols = 101;
     const Lock lock(m_mutex);
-    const HttpReply reply = Exchanged(upgrade, [&]() -> HttpReply {
+    const HttpReply reply = Exchanged(upgrade, [&](bool) -> HttpReply {
         const bool understood = PathOf(upgrade.target) == Subscriptions::path &&
                                 Text::Contains(upgrade.Header("Sec-WebSocket-Protocol"), Subscriptions::subprotocol);
         return {.status = understood ? switchingProtocols : 400};
@@ -96,11 +99,17 @@ void Sandbox::Advance() {
     });
 }
 
-HttpReply Sandbox::Attempt(const std::string& call, const std::function<HttpReply()>& answer) {
+HttpReply Sandbox::Attempt(const std::string& call, const std::function<HttpReply()>& answer, bool keep) {
     HttpReply reply;
     try {
-        for (const World::Push& push : m_world.Transact([&] { reply = answer(); }))
+        const auto pushes = m_world.Transact([&] {
+            reply = answer();
+            if (!keep) throw Undone();
+        });
+        for (const World::Push& push : pushes)
             m_subscriptions.Deliver(push);
+        return reply;
+    } catch (const Undone&) {
         return reply;
     } catch (const Refusal& refusal) {
         return HttpReply::Of(refusal.body, refusal.httpStatus);
@@ -112,16 +121,19 @@ HttpReply Sandbox::Attempt(const std::string& call, const std::function<HttpRepl
     }
 }
 
-HttpReply Sandbox::Exchanged(const HttpMessage& message, const std::function<HttpReply()>& answer) {
+HttpReply Sandbox::Exchanged(const HttpMessage& message, const std::function<HttpReply(bool keep)>& answer) {
     Exchange exchange{message.Header("Host"), CallOf(message), WithoutSecrets(ParseJson(message.body))};
     const auto fault = m_offline ? Fault{.drop = true} : m_faults.Take(exchange.host, exchange.call);
     m_replayed = m_acted = false;
-    HttpReply reply = fault ? fault->Spoil(answer) : answer();
+    HttpReply unspoilt;
+    HttpReply reply = fault ? fault->Spoil([&](bool keep) { return unspoilt = answer(keep); }) : answer(true);
 
     exchange.replayed = m_replayed;
     exchange.acted = m_acted;
     exchange.status = reply.status;
     if (Text::Contains(reply.contentType, "json")) exchange.reply = WithoutSecrets(ParseJson(reply.body));
+    if (fault && Text::Contains(unspoilt.contentType, "json") && unspoilt.body != reply.body)
+        exchange.unspoilt = WithoutSecrets(ParseJson(unspoilt.body));
     if (m_journal.size() == journalLength) m_journal.pop_front();
     m_journal.push_back(std::move(exchange));
     return reply;

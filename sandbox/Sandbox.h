@@ -19,6 +19,8 @@ struct Exchange {
     /// 0 when no reply was sent.
     int status = 0;
     Json reply;
+    /// The backend's own reply, where a staged fault changed it before it was sent.
+    Json unspoilt;
     /// It came again with the key of an earlier request, and was given that one's reply, doing nothing again.
     bool replayed = false;
     /// It changed what the backend holds, whether or not its reply then reached the caller: never a refusal, a
@@ -70,9 +72,9 @@ public:
 private:
     using Lock = std::lock_guard<std::recursive_mutex>;
 
-    /// In one transaction, turning whatever is thrown into a reply.
-    HttpReply Attempt(const std::string& call, const std::function<HttpReply()>& answer);
-    HttpReply Exchanged(const HttpMessage& message, const std::function<HttpReply()>& answer);
+    /// In one transaction, turning whatever is thrown into a reply; undone unless `keep`.
+    HttpReply Attempt(const std::string& call, const std::function<HttpReply()>& answer, bool keep = true);
+    HttpReply Exchanged(const HttpMessage& message, const std::function<HttpReply(bool keep)>& answer);
     HttpReply Answer(const HttpMessage& message);
     HttpReply AnswerRoute(const HttpMessage& message, bool trusted);
     HttpReply AnswerOnce(Request& request, const Registry::Route& route);

@@ -25,16 +25,37 @@ void Mangle(Json& value, const std::string& how) {
         Mangle(member, how);
 }
 
+void Unset(Json& json, const Json::json_pointer& pointer) {
+    if (!json.contains(pointer)) return;
+    Json& parent = json.at(pointer.parent_pointer());
+    if (parent.is_array())
+        parent.erase(std::stoul(pointer.back()));
+    else
+        parent.erase(pointer.back());
+}
+
+/// A pointer to a member that the reply lacks adds it, and "-" for a list's index adds an item at its end.
+void Edit(HttpReply& reply, const Json& set, const std::vector<std::string>& unset) {
+    Json body = ParseJson(reply.body);
+    for (const auto& [pointer, value] : set.items())
+        body[Json::json_pointer(pointer)] = value;
+    for (const std::string& pointer : unset)
+        Unset(body, Json::json_pointer(pointer));
+    reply.body = JsonText(body);
+}
+
 } // namespace
 
-HttpReply Fault::Spoil(const std::function<HttpReply()>& answer) const {
+HttpReply Fault::Spoil(const std::function<HttpReply(bool keep)>& answer) const {
     const bool replaced = status || !body.is_null() || bodyBase64;
+    const bool edited = !set.empty() || !unset.empty();
     HttpReply reply;
-    if (applied || !(replaced || drop || stall)) reply = answer();
+    if (applied || !(replaced || drop || stall)) reply = answer(applied || !edited);
 
     if (replaced) reply = HttpReply::Of(body.is_null() ? Json::object() : body, status.value_or(200));
     if (body.is_string()) reply.body = body.get<std::string>();
     if (bodyBase64) reply.body = Encoding::FromBase64(*bodyBase64).value_or("");
+    if (edited) Edit(reply, set, unset);
     if (!mangle.empty()) {
         Json body = ParseJson(reply.body);
         for (auto& [key, member] : body.items())
@@ -49,8 +70,15 @@ HttpReply Fault::Spoil(const std::function<HttpReply()>& answer) const {
 
 void Faults::Stage(const Json& order) {
     if (order.is_array() && order.empty()) m_staged.clear();
-    for (const Json& fault : order.is_array() ? order : Json::array({order}))
-        m_staged.push_back(FromJson<Fault>(fault));
+    for (const Json& staged : order.is_array() ? order : Json::array({order})) {
+        Fault fault = FromJson<Fault>(staged);
+        // A pointer that cannot be read is refused now rather than when the call comes.
+        for (const auto& [pointer, value] : fault.set.items())
+            static_cast<void>(Json::json_pointer(pointer));
+        for (const std::string& pointer : fault.unset)
+            static_cast<void>(Json::json_pointer(pointer));
+        m_staged.push_back(std::move(fault));
+    }
 }
 
 std::optional<Fault> Faults::Take(const std::string& host, const std::string& call) {

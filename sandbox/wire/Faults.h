@@ -31,12 +31,17 @@ struct Fault {
     /// The real reply, spoilt throughout below its "status": "remove" takes each object's first member away,
     /// "retype" gives it a value of another type, and "reindex" moves every whole number 1000 on.
     std::string mangle;
+    /// Members of the real reply, by JSON pointer ("/data/items/0/value"), given these values or taken away; the call
+    /// then takes no effect unless `applied`, so that one amount of a real reply can be spoilt with nothing paid.
+    Json set = Json::object();
+    std::vector<std::string> unset;
     /// The call takes effect although its reply is lost or replaced.
     bool applied = false;
 
-    JSON_FIELDS(route, host, times, drop, stall, delay, truncate, status, body, bodyBase64, mangle, applied)
+    JSON_FIELDS(route, host, times, drop, stall, delay, truncate, status, body, bodyBase64, mangle, set, unset, applied)
 
-    HttpReply Spoil(const std::function<HttpReply()>& answer) const;
+    /// `answer` gives the real reply, and keeps what the call did only if told so.
+    HttpReply Spoil(const std::function<HttpReply(bool keep)>& answer) const;
 };
 
 class Faults {

@@ -2,16 +2,23 @@
 
 // The sweep of spoilt replies: each file lists the routes of a topic, and every route meets every fault.
 
+#include "backend/models/LevelUpModels.h"
 #include "bingo/BingoDataManager.h"
 #include "core/Encoding.h"
 #include "core/Format.h"
 #include "core/Text.h"
 #include "engine/Widgets.h"
+#include "meta/briefcases/MysteryGiftUnlockPopupOverlay.h"
 #include "player/PlayerDataManager.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/players/Levels.h"
+#include "shell/assets/SpriteStorage.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/PilotProcess.h"
+#include "tools/pilot/BingoPlay.h"
 #include "tools/pilot/SlotsPlay.h"
+#include "tournaments/TournamentLobby.h"
+#include "tournaments/cards/TournamentItem.h"
 
 #include <algorithm>
 #include <array>
@@ -133,6 +140,69 @@ inline std::function<void(Pilot&)> Machine(const char* settings = "{}") {
         Lobby(pilot);
         SlotsPlay::Enter(pilot, Theme::SushiRoll);
     });
+}
+
+/// In the categories of the first machine, as a player who has its art.
+inline void Selection(Pilot& pilot) {
+    Lobby(pilot);
+    pilot.Tap("MainLobbyOverlay.slotsButton");
+    const Theme theme = Theme::SushiRoll;
+    if (!SpriteStorage::IsCached(theme.Chapter())) {
+        pilot.Tap(theme.DisplayName());
+        pilot.Until("the download", [theme] { return SpriteStorage::IsCached(theme.Chapter()); });
+    }
+    pilot.Tap(theme.DisplayName());
+    pilot.Until("MachineSelectionOverlay");
+}
+
+/// Unlocks the first machine's second category, which the player's level has not reached.
+inline void Unlock(Pilot& pilot) {
+    pilot.Tap("MachineSelectionOverlay.m_catbutton[1]");
+    pilot.Tap("MachineSelectionOverlay.m_catbutton[1]");
+}
+
+inline void TournamentCards(Pilot& pilot) {
+    Lobby(pilot);
+    pilot.Tap("TOURNAMENTS");
+    pilot.Until("the cards",
+                [] { return TournamentLobby::Exist() && !TournamentLobby::Exist()->activeTournaments.empty(); });
+    pilot.UntilGone("LoadingOverlay");
+}
+
+/// Into the second tournament of the cards, which takes a buy-in.
+inline void BuyIn(Pilot& pilot) {
+    Button(TournamentLobby::Exist()->activeTournaments.at(1)->GetNode().Get<Node>("joinButton")).Click();
+    pilot.Until("enter this tournament");
+    pilot.Tap("Yes");
+}
+
+/// In a round of the first bingo room, once four balls are out. `staging` is the sandbox's order "bingo".
+inline void Bingo(Pilot& pilot, const char* staging) {
+    Lobby(pilot);
+    BingoPlay::Join(pilot, 1, staging);
+    BingoPlay::UntilBall(pilot, 4);
+}
+
+/// The sandbox's order that puts the player one spin from the next level.
+inline std::string NearALevel(int level = 31) {
+    return fmt::format(R"({{"player": {{"level": {}, "exp": {}}}}})", level, sandbox::ExperienceToLeave(level) - 1);
+}
+
+/// A level-up's gift that came without its contents, which the player then claims.
+inline void GiftOffered(Pilot& pilot) {
+    Lobby(pilot);
+    AWSResponseModels::MysteryGiftDataModel gift;
+    gift.show = true;
+    MysteryGiftUnlockPopupOverlay::Instance()->Open(gift);
+    pilot.Until("TAP TO CLAIM");
+}
+
+/// Buys a briefcase on the shop's tab of them.
+inline std::function<void(Pilot&)> Briefcase(const char* caption) {
+    return [=](Pilot& pilot) {
+        pilot.Tap(caption);
+        pilot.Tap("GachaConfirmOverlay.buyButton");
+    };
 }
 
 inline void HotList(Pilot& pilot) {

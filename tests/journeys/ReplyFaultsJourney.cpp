@@ -3,7 +3,6 @@
 #include "lobby/topbar/TopBarHUD.h"
 #include "meta/home/DesignHomeManager.h"
 #include "sandbox/players/Levels.h"
-#include "shell/assets/SpriteStorage.h"
 #include "tests/journeys/ReplyFaults.h"
 #include "tools/pilot/BingoPlay.h"
 #include "tournaments/TournamentLobby.h"
@@ -19,18 +18,6 @@ std::function<void(Pilot&)> InboxTab(const char* tab, const char* row) {
         pilot.Tap(tab);
         pilot.Until(row);
     };
-}
-
-void Selection(Pilot& pilot) {
-    Lobby(pilot);
-    pilot.Tap("MainLobbyOverlay.slotsButton");
-    const Theme theme = Theme::SushiRoll;
-    if (!SpriteStorage::IsCached(theme.Chapter())) {
-        pilot.Tap(theme.DisplayName());
-        pilot.Until("the download", [theme] { return SpriteStorage::IsCached(theme.Chapter()); });
-    }
-    pilot.Tap(theme.DisplayName());
-    pilot.Until("MachineSelectionOverlay");
 }
 
 /// Where each new list comes to be asked for again.
@@ -59,20 +46,6 @@ void FurnishedRoom(Pilot& pilot) {
         pilot.Tap(EnumName(kind));
         pilot.Tap(DesignHomeManager::Instance()->GetFurnitureFullName(FurnitureType::Modern, kind));
     }
-}
-
-void Bingo(Pilot& pilot, const char* staging) {
-    Lobby(pilot);
-    BingoPlay::Join(pilot, 1, staging);
-    BingoPlay::UntilBall(pilot, 4);
-}
-
-void TournamentCards(Pilot& pilot) {
-    Lobby(pilot);
-    pilot.Tap("TOURNAMENTS");
-    pilot.Until("the cards",
-                [] { return TournamentLobby::Exist() && !TournamentLobby::Exist()->activeTournaments.empty(); });
-    pilot.UntilGone("LoadingOverlay");
 }
 
 void DeletionAsked(Pilot& pilot) {
@@ -117,13 +90,7 @@ const Route routes[] = {
      [](Pilot&) {
          Button(TournamentLobby::Exist()->activeTournaments.at(0)->GetNode().Get<Node>("joinButton")).Click();
      }},
-    {"TournamentBuyIn", "tournaments/buyin/", TournamentCards,
-     [](Pilot& pilot) {
-         Button(TournamentLobby::Exist()->activeTournaments.at(1)->GetNode().Get<Node>("joinButton")).Click();
-         pilot.Until("enter this tournament");
-         pilot.Tap("Yes");
-     },
-     pays},
+    {"TournamentBuyIn", "tournaments/buyin/", TournamentCards, BuyIn, pays},
     {"Identity", "POST identity/", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
     {"CallHome", "POST callhome", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
     {"Pictures", "GET public/", nullptr, [](Pilot& pilot) { pilot.Launch(); }},
@@ -145,12 +112,7 @@ const Route routes[] = {
          pilot.Tap("MainLobbyOverlay.slotsButton");
          pilot.Tap("Witch Forest");
      }},
-    {"Unlock", "slots/unlock/", Staged(R"({"player": {"level": 2, "diamonds": 100000}})", Selection),
-     [](Pilot& pilot) {
-         pilot.Tap("MachineSelectionOverlay.m_catbutton[1]");
-         pilot.Tap("MachineSelectionOverlay.m_catbutton[1]");
-     },
-     pays},
+    {"Unlock", "slots/unlock/", Staged(R"({"player": {"level": 2, "diamonds": 100000}})", Selection), Unlock, pays},
     {"PiggyBank", "/PIGGYBANK", Staged(R"({"piggyBank": {"percent": 100}})", Machine(R"({"PiggyBankAutoOpen": false,
         "PiggyBankUseRewarded": false, "PiggyBankDoublePromptEnable": false})")),
      [](Pilot& pilot) { pilot.Tap("Piggy bank"); }, pays},
@@ -416,11 +378,7 @@ const BalanceReply balanceReplies[] = {
                      {"playerUnlockedSlotMachines", ToJson(PlayerDataManager::Instance()->UnlockedMachines())},
                      {"cur4", diamonds}};
      },
-     [](Pilot& pilot) {
-         pilot.Tap("MachineSelectionOverlay.m_catbutton[1]");
-         pilot.Tap("MachineSelectionOverlay.m_catbutton[1]");
-     },
-     (int64_t{1} << 32) + 1},
+     Unlock, (int64_t{1} << 32) + 1},
     {"TournamentBuyIn", TournamentCards, "tournaments/buyin/",
      [](int64_t diamonds) {
          return Json{
@@ -428,12 +386,7 @@ const BalanceReply balanceReplies[] = {
              {"data",
               {{"prizeCards", Json::array()}, {"cur3", PlayerDataManager::Instance()->Coins()}, {"cur4", diamonds}}}};
      },
-     [](Pilot& pilot) {
-         Button(TournamentLobby::Exist()->activeTournaments.at(1)->GetNode().Get<Node>("joinButton")).Click();
-         pilot.Until("enter this tournament");
-         pilot.Tap("Yes");
-     },
-     int64_t{1} << 31},
+     BuyIn, int64_t{1} << 31},
 };
 
 using BalanceReplyJourney = VeteranJourney<BalanceReply>;

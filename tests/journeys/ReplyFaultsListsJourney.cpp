@@ -1,7 +1,6 @@
 // Lists that are asked for one by one once the rest are fresh, and the purchases of briefcases.
 
 #include "tests/journeys/ReplyFaults.h"
-#include "tools/pilot/BingoPlay.h"
 
 namespace {
 
@@ -71,13 +70,6 @@ std::function<void(Pilot&)> EndOfRound(const char* call) {
         const size_t before = pilot.Backend().Sent(Addressed(call)).size();
         pilot.Stage({{"sandbox", {{"endBingo", true}}}});
         pilot.Until("the call", [&] { return pilot.Backend().Sent(Addressed(call)).size() > before; }, 120);
-    };
-}
-
-std::function<void(Pilot&)> Briefcase(const char* caption) {
-    return [=](Pilot& pilot) {
-        pilot.Tap(caption);
-        pilot.Tap("GachaConfirmOverlay.buyButton");
     };
 }
 

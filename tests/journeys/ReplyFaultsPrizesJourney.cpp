@@ -1,30 +1,12 @@
 // Prizes on the way to or from a level-up, a video or a cash win.
 
-#include "backend/models/LevelUpModels.h"
 #include "bingo/lobby/BingoItem.h"
 #include "bingo/lobby/BingoLobby.h"
-#include "meta/briefcases/MysteryGiftUnlockPopupOverlay.h"
-#include "sandbox/players/Levels.h"
 #include "tests/journeys/ReplyFaults.h"
 
 namespace {
 
 using namespace replyfaults;
-
-/// A level-up whose gift came without its contents, which the player then claims.
-void GiftOffered(Pilot& pilot) {
-    Lobby(pilot);
-    AWSResponseModels::MysteryGiftDataModel gift;
-    gift.show = true;
-    MysteryGiftUnlockPopupOverlay::Instance()->Open(gift);
-    pilot.Until("TAP TO CLAIM");
-}
-
-/// One spin from the next level.
-std::string NearALevel() {
-    constexpr int level = 31;
-    return fmt::format(R"({{"player": {{"level": {}, "exp": {}}}}})", level, sandbox::ExperienceToLeave(level) - 1);
-}
 
 /// In the first bingo room, with two cards unlocked by a video.
 void CardsUnlocked(Pilot& pilot) {

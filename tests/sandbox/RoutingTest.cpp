@@ -66,5 +66,34 @@ TEST_F(SandboxRouting, AStagedFaultSpoilsOnlyItsCallsAndTakesEffectOnlyIfAsked) 
     EXPECT_EQ(ParseJson(install("dropped").body)["newInstall"], false);
 }
 
+// One amount of a real reply spoilt, as a journey needs it: the rest of the reply is the backend's own, and the call
+// is undone unless it is to take effect.
+TEST_F(SandboxRouting, AStagedEditChangesMembersOfTheRealReplyAndUndoesTheCallUnlessApplied) {
+    Stage(R"({"credentials": "optional"})");
+    const HttpMessage claim{"POST", "/prod/rewards/" + backend.CurrentPlayer().id + "/FREE_COINS_LOBBY"};
+    const int64_t coins = backend.CurrentPlayer().coins;
+    Stage(R"({"fault": {"route": "FREE_COINS_LOBBY", "unset": ["/data/rewardData/prizeValue"],
+                        "set": {"/data/rewardData/totalPrize": -4321, "/data/added/-": "item"}}})");
+    const Json spoilt = ParseJson(backend.Handle(claim).body);
+    EXPECT_EQ(spoilt["data"]["rewardData"]["totalPrize"], -4321);
+    EXPECT_FALSE(spoilt["data"]["rewardData"].contains("prizeValue"));
+    EXPECT_EQ(spoilt["data"]["rewardData"]["prizeType"], "cur3");
+    EXPECT_EQ(spoilt["data"]["added"], Json::array({"item"}));
+    EXPECT_EQ(backend.CurrentPlayer().coins, coins);
+    const Exchange exchange = backend.Sent("FREE_COINS_LOBBY").back();
+    EXPECT_FALSE(exchange.acted);
+    EXPECT_EQ(exchange.reply, spoilt);
+    EXPECT_GT(exchange.unspoilt["data"]["rewardData"]["totalPrize"], 0);
+
+    // Undone, so the bonus is still there to claim.
+    Stage(R"({"fault": {"route": "FREE_COINS_LOBBY", "set": {"/data/rewardData/totalPrize": 1}, "applied": true}})");
+    const Json applied = ParseJson(backend.Handle(claim).body);
+    EXPECT_EQ(applied["data"]["rewardData"]["totalPrize"], 1);
+    EXPECT_GE(backend.CurrentPlayer().coins, coins + applied["data"]["rewardData"]["prizeValue"].get<int64_t>());
+    EXPECT_TRUE(backend.Sent("FREE_COINS_LOBBY").back().acted);
+
+    EXPECT_ANY_THROW(Stage(R"({"fault": {"route": "FREE_COINS_LOBBY", "set": {"data": 1}}})"));
+}
+
 } // namespace
 } // namespace sandbox

@@ -196,7 +196,7 @@ TEST(SandboxFaults, AManglingSpoilsEveryLevelOfTheRealReplyButItsStatus) {
         {"reindex", {{"status", true}, {"data", {{"a", 1001}, {"b", {{"c", "x"}, {"d", Json::array({1002})}}}}}}},
     };
     for (const auto& [mangle, spoilt] : cases) {
-        const HttpReply reply = Fault{.mangle = mangle}.Spoil([&] { return HttpReply::Of(real); });
+        const HttpReply reply = Fault{.mangle = mangle}.Spoil([&](bool) { return HttpReply::Of(real); });
         EXPECT_EQ(ParseJson(reply.body), spoilt) << mangle;
     }
 }
