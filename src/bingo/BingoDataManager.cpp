@@ -59,11 +59,12 @@ void BingoDataManager::SetPrizeCards(std::vector<BingoCardDataModel> cards) {
         return card.cardType == PRIZEROUND_CARD || card.cardType == SHOWTIME_CARD;
     };
     if (!cards.empty() && std::ranges::none_of(cards, known)) return;
-    const auto unreadable = [](const BingoCardDataModel& card) { return card.numCards.Spoilt() || card.numCards < 0; };
+    const auto unreadable = [](const BingoCardDataModel& card) { return !BalanceOf<int>(card.numCards); };
     if (const auto card = std::ranges::find_if(cards, unreadable); card != cards.end()) {
-        Tarvel::Log(
-            Format("BingoDataManager||SetPrizeCards: refused a count of {0} {1} cards", card->numCards, card->cardType),
-            "WARN", "red", true);
+        Tarvel::Log(Format("BingoDataManager||SetPrizeCards: refused a count of {0} {1} cards",
+                           card->numCards.Given() ? FormatArgument(card->numCards) : FormatArgument("no"),
+                           card->cardType),
+                    "WARN", "red", true);
         return;
     }
     prizeCards = std::move(cards);

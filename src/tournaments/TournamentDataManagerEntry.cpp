@@ -13,6 +13,7 @@
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/popups/PromptOverlay.h"
 #include "shell/support/Profile.h"
+#include "shell/support/Tarvel.h"
 #include "slots/engine/SlotsConstants.h"
 #include "slots/engine/SlotsGameController.h"
 #include "slots/view/hud/SlotsHUD.h"
@@ -55,7 +56,11 @@ void ReportRefusal(const Json& reply) {
 }
 
 void ApplyBalances(const BuyInDataModel& balances) {
-    BingoDataManager::Instance()->SetPrizeCards(balances.prizeCards);
+    if (balances.prizeCards)
+        BingoDataManager::Instance()->SetPrizeCards(*balances.prizeCards);
+    else
+        Tarvel::Log("TournamentDataManager||ApplyBalances: refused a reply without golden tickets", "WARN", "red",
+                    true);
     PlayerDataManager::Instance()->SetCoinsFromReply(balances.cur3);
     PlayerDataManager::Instance()->SetDiamondsFromReply(balances.cur4);
     TopBarHUD::Instance()->UpdateCoins(false);

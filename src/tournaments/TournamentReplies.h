@@ -32,7 +32,8 @@ struct TournamentDetailsReponseModel : BaseResponseModel {
 
 /// What the player holds after paying.
 struct BuyInDataModel {
-    std::vector<BingoCardDataModel> prizeCards;
+    /// None when the reply leaves them out, which leaves the count as it is.
+    std::optional<std::vector<BingoCardDataModel>> prizeCards;
     Amount<int64_t> cur3;
     Amount<int> cur4;
     JSON_FIELDS(prizeCards, cur3, cur4)

@@ -89,6 +89,11 @@ TEST(SlotRules, AJackpotWithoutATypeIsJudgedByWhatItPays) {
         {R"({"cur1": 25, "cur10": [{"type": "VIP", "hours": 48}]})", "Pays VIP 2 Days"},
         {R"({"cur10": [{"type": "BINGO_P_CARD"}, {"type": "BINGO_P_CARD"}]})", "Pays 2 Golden Tickets"},
         {R"({"cur10": []})", ""},
+        // A prize that cannot be read, or is below one, pays nothing that a line could name.
+        {R"({"jackpotShowType": "BINGO_P_CARD", "jackpotShowValue": 4294967297})", ""},
+        {R"({"jackpotShowType": "BINGO_P_CARD", "jackpotShowValue": "lots"})", ""},
+        {R"({"jackpotShowType": "BINGO_P_CARD", "jackpotShowValue": -4321})", ""},
+        {R"({"jackpotShowType": "BINGO_P_CARD", "jackpotShowValue": 3})", "Pays 3 Golden Tickets"},
     };
     for (const auto& [json, message] : cases)
         EXPECT_EQ(JackpotPrize::From(FromJsonText<AWSResponseModels::JackpotInstantWinDataModel>(json)).LineMessage(),

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr auto claimLater = "Claim After Round Ends";
+constexpr auto pending = "You'll receive it at a later time.";
 constexpr int noMultiplier = -1;
 
 void Toast(const std::string& message, const std::string& title, const std::string& currency, int iconIndex = -1) {
@@ -44,6 +45,10 @@ void HotSquareClaim::Post() const {
 void HotSquareClaim::Grant(const BingoHotSquareDataModel& won) {
     if (won.cur1 > 0) return HoldCash(won.cur1);
     if (!won.submittedEntriesList.empty()) return GrantEntries(won.submittedEntriesList.front());
+    // A reply that spoils what it pays is refused, and a round goes on: a toast says so, where a payment's prompt would
+    // stop the play.
+    if (won.cur3.Spoilt() || won.cur3 < 0) return SayPending("cur3");
+    if (won.cur4.Spoilt() || won.cur4 < 0) return SayPending("cur4");
     if (won.cur3 >= 1) return GrantCoins();
     if (won.cur4 >= 1) return GrantDiamonds();
     if (!won.tournamentData.empty()) return GrantPoints(won.tournamentData);
@@ -74,15 +79,19 @@ void HotSquareClaim::GrantEntries(const AWSResponseModels::EntriesSubmittedDataM
     m_record.entriesAwarded = entries.submittedCount;
 }
 
+void HotSquareClaim::SayPending(const std::string& currency) {
+    Toast(pending, "REWARD PENDING", currency);
+}
+
 void HotSquareClaim::GrantCoins() {
-    if (!PlayerDataManager::Instance()->Credit(m_square.value)) return;
+    if (!PlayerDataManager::Instance()->Credit(m_square.value)) return SayPending("cur3");
     TopBarHUD::Instance()->SpawnCoinWithToast(m_square.value);
     m_track->cur3 = m_track->cur3 + m_square.value;
     m_record.coinsAwarded = m_square.value;
 }
 
 void HotSquareClaim::GrantDiamonds() {
-    if (!PlayerDataManager::Instance()->Credit(0, m_square.value)) return;
+    if (!PlayerDataManager::Instance()->Credit(0, m_square.value)) return SayPending("cur4");
     // Taken, so it fits the count.
     const int diamonds = static_cast<int>(m_square.value);
     TopBarHUD::Instance()->SpawnDiamondWithToast(diamonds);

@@ -16,6 +16,7 @@ private:
     /// A reply is of the first kind that it matches, and grants nothing else.
     void Grant(const BingoHotSquareDataModel& won);
     // Cash and VIP time are only announced: the results hand them over.
+    void SayPending(const std::string& currency);
     void HoldCash(float dollars);
     void HoldVip(const Cur10DataModel& vip);
     void GrantEntries(const AWSResponseModels::EntriesSubmittedDataModel& entries);

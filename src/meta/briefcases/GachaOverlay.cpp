@@ -69,11 +69,11 @@ void GachaOverlay::OnPurchased(const Order& order, const Json& reply) {
 
     const auto screen = Instance();
     if (!screen->IsActive() || screen->IsClosing()) screen->Restart(order.metal, {});
-    // A reply that the wallet refuses is not read as a purchase either: the login brings the backend's wallet.
-    if (!screen->StartBriefcaseAnimation(order.metal, response.data.value_or(Contents()))) return;
+    // The backend took the price whatever became of the contents, which the wallet may refuse as pending.
     if (order.currency == "cur3") PlayerDataManager::Instance()->MinusCoins(order.price);
     if (order.currency == "cur4") PlayerDataManager::Instance()->MinusDiamonds(order.price);
     if (!order.isGift) EventManager::Instance()->Record_Briefcase_Purchase(order.title, order.currency, order.price);
+    screen->StartBriefcaseAnimation(order.metal, response.data.value_or(Contents()));
 }
 
 void GachaOverlay::Restart(int metal, Action _onComplete) {

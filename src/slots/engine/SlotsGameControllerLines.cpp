@@ -104,7 +104,7 @@ void SlotsGameController::PresentLine(const WinningLine& win, uint64_t currentBe
     }
 
     const std::string message = win.isJackpot
-                                    ? JackpotPrize{jackpotShowType, static_cast<int>(win.amount)}.LineMessage()
+                                    ? JackpotPrize{jackpotShowType, jackpotShowValue}.LineMessage()
                                     : "Pays " + Grouped(static_cast<int64_t>(win.amount * currentBet));
     SlotsHUD::Instance()->UpdateMessageIcons(message, CellOnLine(*this, win.line, 0)->Symbol(), win.length);
     PlayWinningCells(win.line, win.length);

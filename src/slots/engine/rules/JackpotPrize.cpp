@@ -25,6 +25,8 @@ std::string JackpotPrize::DaysText() const {
 }
 
 std::string JackpotPrize::LineMessage() const {
+    // As the reveal, which a prize that cannot be read never opens.
+    if (value.Spoilt() || value < 1) return "";
     const bool several = value > 1;
     if (type == cash) return Format("Pays ${0}", Grouped(value));
     if (type == vip) return Format("Pays VIP {0} {1}", Grouped(value), several ? "Days" : "Day");
