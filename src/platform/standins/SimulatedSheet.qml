@@ -5,7 +5,7 @@ import Brivana
 // Plainer than the game's own popups, since it stands for somebody else's screen.
 Overlay {
     id: root
-    // Shown only for a sheet that can be waved away.
+    // Shown only for a sheet that can be waved away. A notice names its one choice instead.
     property Item dismissButton: close
     property string service
     property alias title: heading.text
