@@ -218,7 +218,6 @@ void OpenPopups::CloseAll(const Node& backMenu) {
 }
 
 bool OpenPopups::TakeBackKey(const Node& backMenu) {
-    if (IsBackKeyIgnored()) return true;
     std::vector<Claim> claims;
     for (auto& claim : ListedClaims(backMenu))
         if (claim) claims.push_back(std::move(*claim));
@@ -226,8 +225,12 @@ bool OpenPopups::TakeBackKey(const Node& backMenu) {
     search.Walk(Scenes::Persistent().Parent());
     const Drawn& drawn = search.Found();
 
-    // A dialog on top keeps what lies under it where it is.
-    if (drawn.dialog && (claims.empty() || drawn.dialogOverClaim)) {
+    // A dialog on top keeps what lies under it where it is. Another app's screen takes the key before this app sees
+    // it, and so whatever this app is busy with.
+    const bool dialogOnTop = drawn.dialog && (claims.empty() || drawn.dialogOverClaim);
+    const bool outsideApp = dialogOnTop && drawn.dialog.Has("outsideApp") && drawn.dialog.Get<bool>("outsideApp");
+    if (!outsideApp && IsBackKeyIgnored()) return true;
+    if (dialogOnTop) {
         PressWayOut(drawn.dialog);
         return true;
     }
