@@ -115,6 +115,8 @@ const Dialog dialogs[] = {
     {"Settings", Settings, Screen("SettingsOverlay"), {"SettingsOverlay"}},
     {"Credits", After(Settings, {"CREDITS"}), Panel<SettingsOverlay>("creditsPopup")},
     {"Languages", After(Settings, {"SettingsOverlay.languageButton"}), Screen("LanguageOverlay"), {"LanguageOverlay"}},
+    // A notice of the help desk, with only DONE.
+    {"HelpCentre", After(Settings, {"HELP"}), Screen("Help centre"), {"SimulatedSheet"}},
     {"DeletionQuestion",
      After(Settings, {"DELETE ACCOUNT"}),
      Screen("PromptQuestionOverlay"),

@@ -1,7 +1,9 @@
 #include "core/Enum.h"
 #include "core/Format.h"
 #include "core/Text.h"
+#include "engine/Template.h"
 #include "lobby/topbar/TopBarHUD.h"
+#include "player/settings/SettingsOverlay.h"
 #include "shell/support/Profile.h"
 #include "tests/support/AppTest.h"
 #include "tools/gallery/Gallery.h"
@@ -10,8 +12,8 @@
 #include <iostream>
 
 // The back key, pressed once on every screen of the gallery. What it acts on is what lies on top: a dialog closes
-// alone, leaving everything under it as it was, or, waiting for its answer, stays as it is. Only a full screen, with
-// nothing over it, takes a step back.
+// alone, leaving everything under it as it was, or, waiting for its answer, stays as it is; one that shows the way out
+// that it names has no answer to wait for. Only a full screen, with nothing over it, takes a step back.
 
 namespace {
 
@@ -120,6 +122,16 @@ std::string Describe(const Open& before, const Open& after) {
     return text;
 }
 
+/// The dialog that a tap at the middle lands in, while it shows the button that its template names as its way out.
+Node NamingItsWayOut() {
+    for (Node node = Eyes::AtMiddle(); node; node = node.Parent())
+        if (node.Has("dismissButton")) {
+            const Node button = node.Get<Node>("dismissButton");
+            return button.ActiveInHierarchy() && button.Interactable() ? node : Node();
+        }
+    return {};
+}
+
 /// The entries whose key does otherwise than the rule, and why.
 const std::map<std::string, Outcome> exceptions = {
     // Closing the level-up's booster offer would forfeit its free hours, and the mystery gift's unlock is on its way
@@ -128,6 +140,8 @@ const std::map<std::string, Outcome> exceptions = {
     {"MysteryGiftUnlockPopupOverlay", Outcome::Unchanged},
     // The level-up under the new machine has been collected, and waits for it to end its close.
     {"ThemePopupOverlay", Outcome::PastIt},
+    // The sign-in's own sheet takes the key over the loading screen, as its X does, and the login then goes on.
+    {"SimulatedSheet_SignIn", Outcome::PastIt},
 };
 
 // The parameter's base comes first, so that the pilot can be made for it.
@@ -140,6 +154,8 @@ TEST_P(GalleryBackKeyTest, ActsOnWhatLiesOnTop) {
     const Gallery::Entry& entry = GetParam();
     Gallery::Show(pilot, entry);
     const Open before = Open::Now();
+    const Node wayOut = NamingItsWayOut();
+    const bool namesWayOut = static_cast<bool>(wayOut);
     const auto topBar = TopBarHUD::Exist();
     const bool canStepBack = topBar && topBar->GetNode().Get<Node>("m_backButton").Interactable();
     // A screen that moves on by itself is judged by what it holds, not by what it shows.
@@ -159,7 +175,11 @@ TEST_P(GalleryBackKeyTest, ActsOnWhatLiesOnTop) {
                              "\n  shown after: " + Text::Join(after.FrontTexts(), " | ");
     if (const auto exception = exceptions.find(entry.name); exception != exceptions.end())
         EXPECT_EQ(outcome, exception->second) << seen;
-    else if (before.IsDialogOnTop() || before.mode == GameMode::Standby || !canStepBack)
+    else if (namesWayOut) {
+        // A panel of no class of its own that closes leaves the same screens, showing something else.
+        EXPECT_FALSE(wayOut.ActiveInHierarchy()) << "A dialog that names its way out stayed.\n  " << seen;
+        EXPECT_TRUE(outcome == Outcome::ClosedAlone || outcome == Outcome::InPlace) << seen;
+    } else if (before.IsDialogOnTop() || before.mode == GameMode::Standby || !canStepBack)
         EXPECT_TRUE(outcome == Outcome::Unchanged || outcome == Outcome::ClosedAlone) << seen;
     else
         EXPECT_NE(outcome, Outcome::Unchanged) << "A full screen kept the key.\n  " << seen;
@@ -167,5 +187,39 @@ TEST_P(GalleryBackKeyTest, ActsOnWhatLiesOnTop) {
 
 INSTANTIATE_TEST_SUITE_P(, GalleryBackKeyTest, testing::ValuesIn(Gallery::Entries()),
                          [](const auto& entry) { return entry.param.name; });
+
+/// A screen of a class of its own that no entry has: it names no way out, and dims what lies under it.
+struct Question : Component {};
+
+constexpr auto questionTemplate = R"(Overlay {{
+    sortingOrder: Layers.reward
+    Scrim {{ holdsBackKey: {} }}
+    Heading {{ text: "SURE?"; anchors.centerIn: parent }}
+}})";
+
+using BackKeyScrimTest = AppTest;
+
+// Over a screen that the key's order takes, the scrim makes it a dialog that waits for its answer; a scrim that lets
+// the key pass, as a wait's does, leaves the key to the screen under it.
+TEST_F(BackKeyScrimTest, ADialogOverItsScrimKeepsTheKey) {
+    pilot.LaunchAndLoad();
+    pilot.Tap("TopBarHUD.m_settingsButton");
+    pilot.Until("SettingsOverlay");
+    for (const bool holds : {true, false}) {
+        SCOPED_TRACE(holds);
+        const auto question = Template::FromSource(fmt::format(questionTemplate, holds))
+                                  .Instantiate<Question>(SettingsOverlay::Exist()->GetNode().Parent());
+        pilot.Wait(1);
+        const std::vector<std::string> before = pilot.Screens();
+
+        pilot.Back();
+        pilot.Wait(1);
+        EXPECT_TRUE(pilot.Sees("Question"));
+        EXPECT_EQ(pilot.Sees("SettingsOverlay"), holds);
+        if (holds) EXPECT_EQ(pilot.Screens(), before);
+        question->GetNode().Destroy();
+        pilot.Frames(1);
+    }
+}
 
 } // namespace

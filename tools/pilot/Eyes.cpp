@@ -184,6 +184,10 @@ std::vector<Eyes::Layer> Eyes::Layers() {
     return result;
 }
 
+Node Eyes::AtMiddle() {
+    return NodeOf(ReceiverAt(Surface::Window().contentItem()->boundingRect().center()));
+}
+
 std::vector<std::string> Eyes::Texts() {
     return TextsIn(&Surface::World());
 }

@@ -36,6 +36,8 @@ struct Layer {
 
 /// What lies over what, bottom first: each shown screen, with the panels in it after it.
 std::vector<Layer> Layers();
+/// What a tap at the middle of the window would reach, or an empty node.
+Node AtMiddle();
 /// Of everything shown, whether or not a popup or a list's edge hides it.
 std::vector<std::string> Texts();
 /// Those of what a target names, as `AimAt` reads it, such as "TopBarHUD.m_coinsText".

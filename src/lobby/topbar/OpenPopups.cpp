@@ -68,7 +68,8 @@ bool IsBackKeyIgnored() {
            Tutorials::IsAnyRunning();
 }
 
-// The back key's own order: what each screen that it knows by name makes of the key.
+// The back key's own order: what each screen that it knows by name makes of the key. Where one of them lies over
+// another, as when a link or a message opens one over the screen that showed it, the one on top takes the key.
 
 struct Claim {
     Node node;
@@ -99,8 +100,8 @@ std::optional<Claim> DesignHomeClaims() {
                  {home->FurnitureInfo(), home->DesignHomeInfo(), home->InfoScreen()}};
 }
 
-/// In the order in which they take the key. The new-machine popup ends a level-up's close, over the level-up, which
-/// stays until its chain is done.
+/// In the order in which they take the key where the drawing cannot tell which lies on top. The new-machine popup ends
+/// a level-up's close, over the level-up, which stays until its chain is done.
 std::vector<std::optional<Claim>> ListedClaims(const Node& backMenu) {
     return {
         Claims(&PromptOverlay::OnClickOkay),
@@ -126,9 +127,8 @@ std::vector<std::optional<Claim>> ListedClaims(const Node& backMenu) {
     };
 }
 
-// Whatever else is drawn over the screen that the order would take, and dims what lies under it, is a dialog: the key
-// goes no further. Its template says what the key presses, `dismissButton`; one that says nothing waits for its
-// answer.
+// Whatever else is drawn over the top one of those screens, and dims what lies under it, is a dialog: the key goes no
+// further. Its template says what the key presses, `dismissButton`; one that says nothing waits for its answer.
 
 /// One that names its way out, or a screen or a panel of a class of its own over a scrim of its own.
 bool IsDialog(const Node& node) {
@@ -139,36 +139,45 @@ bool IsDialog(const Node& node) {
     });
 }
 
-struct Foremost {
+/// What the walk met last, which is what lies on top.
+struct Drawn {
+    /// Of the screens that the order lists, the one drawn last.
+    const Claim* claim = nullptr;
+    /// The dialog drawn last.
     Node dialog;
-    /// Whether it is drawn over the screen that the order would take.
-    bool overClaimed = false;
+    /// Whether that dialog lies over that screen.
+    bool dialogOverClaim = false;
 };
 
-class DialogSearch {
+class DrawnSearch {
 public:
-    DialogSearch(std::vector<Node> listed, std::vector<Node> panels, std::optional<Claim> claimed)
-        : m_listed(std::move(listed)), m_panels(std::move(panels)), m_claimed(std::move(claimed)) {}
+    explicit DrawnSearch(const std::vector<Claim>& claims) : m_claims(claims) {
+        for (const Claim& claim : m_claims)
+            std::ranges::copy(claim.panels, std::back_inserter(m_panels));
+    }
 
-    /// Walks what is shown as it is drawn, so that the last dialog met is the one on top.
+    /// Walks what is shown as it is drawn, so that the last one met lies on top.
     void Walk(const Node& node) {
         if (!node.ActiveInHierarchy() || std::ranges::find(m_panels, node) != m_panels.end()) return;
-        if (std::ranges::find(m_listed, node) == m_listed.end() && IsDialog(node)) m_foremost = {node, m_passedClaimed};
-        if (m_claimed && node == m_claimed->node) m_passedClaimed = true;
+        if (const auto claim = std::ranges::find(m_claims, node, &Claim::node); claim != m_claims.end()) {
+            m_drawn.claim = &*claim;
+            m_drawn.dialogOverClaim = false;
+        } else if (IsDialog(node)) {
+            m_drawn.dialog = node;
+            m_drawn.dialogOverClaim = m_drawn.claim != nullptr;
+        }
         std::vector<Node> children = node.Children();
         std::ranges::stable_sort(children, {}, [](const Node& child) { return child.Get<float>("z"); });
         for (const Node& child : children)
             Walk(child);
     }
 
-    const Foremost& Found() const { return m_foremost; }
+    const Drawn& Found() const { return m_drawn; }
 
 private:
-    std::vector<Node> m_listed;
+    const std::vector<Claim>& m_claims;
     std::vector<Node> m_panels;
-    std::optional<Claim> m_claimed;
-    bool m_passedClaimed = false;
-    Foremost m_foremost;
+    Drawn m_drawn;
 };
 
 void PressWayOut(const Node& dialog) {
@@ -209,26 +218,23 @@ void OpenPopups::CloseAll(const Node& backMenu) {
 }
 
 bool OpenPopups::TakeBackKey(const Node& backMenu) {
-    if (IsBackKeyIgnored()) return true;
-    const auto claims = ListedClaims(backMenu);
-    std::vector<Node> listed;
-    std::vector<Node> panels;
-    std::optional<Claim> claimed;
-    for (const auto& claim : claims) {
-        if (!claim) continue;
-        listed.push_back(claim->node);
-        std::ranges::copy(claim->panels, std::back_inserter(panels));
-        if (!claimed) claimed = claim;
-    }
-
-    // A dialog over the screen that the order would take keeps what lies under it where it is.
-    DialogSearch search(listed, panels, claimed);
+    std::vector<Claim> claims;
+    for (auto& claim : ListedClaims(backMenu))
+        if (claim) claims.push_back(std::move(*claim));
+    DrawnSearch search(claims);
     search.Walk(Scenes::Persistent().Parent());
-    if (const Foremost& foremost = search.Found(); foremost.dialog && (!claimed || foremost.overClaimed)) {
-        PressWayOut(foremost.dialog);
+    const Drawn& drawn = search.Found();
+
+    // A dialog on top keeps what lies under it where it is. Another app's screen takes the key before this app sees
+    // it, and so whatever this app is busy with.
+    const bool dialogOnTop = drawn.dialog && (claims.empty() || drawn.dialogOverClaim);
+    const bool outsideApp = dialogOnTop && drawn.dialog.Has("outsideApp") && drawn.dialog.Get<bool>("outsideApp");
+    if (!outsideApp && IsBackKeyIgnored()) return true;
+    if (dialogOnTop) {
+        PressWayOut(drawn.dialog);
         return true;
     }
-    if (!claimed) return false;
-    claimed->act();
+    if (claims.empty()) return false;
+    (drawn.claim ? *drawn.claim : claims.front()).act();
     return true;
 }

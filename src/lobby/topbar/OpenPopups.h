@@ -8,9 +8,9 @@ namespace OpenPopups {
 /// Dismisses each of them as its own way out would.
 void CloseAll(const Node& backMenu);
 
-/// Gives the back key to the foremost one: a screen that the key knows by name in its own order, unless a dialog is
-/// drawn over it, which is then closed by its own way out or, if it waits for an answer, left as it is. False when
-/// none has a claim on it.
+/// Gives the back key to the one on top: of the screens that the key knows by name, the one drawn last, unless a
+/// dialog is drawn over it, which is then closed by its own way out or, if it waits for an answer, left as it is.
+/// False when none has a claim on it.
 bool TakeBackKey(const Node& backMenu);
 
 } // namespace OpenPopups

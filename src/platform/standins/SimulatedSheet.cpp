@@ -20,7 +20,12 @@ void SimulatedSheet::Fill(Content content) {
         const Node button = choiceTemplate.With("main", &choice == &m_content.choices.front()).Instantiate(choices);
         button.Set("text", RichText::Escape(choice.caption));
         Button(button).OnClick(Guard([this, choice] { Finish(choice.onChosen); }));
+        if (IsNotice()) GetNode().Set("dismissButton", button);
     }
+}
+
+bool SimulatedSheet::IsNotice() const {
+    return !m_content.onDismiss && m_content.choices.size() == 1 && !m_content.choices.front().onChosen;
 }
 
 void SimulatedSheet::Finish(Action callback) {

@@ -19,7 +19,8 @@ public:
         std::string text;
         /// A picture's name, or empty.
         std::string picture;
-        /// The first is the main one.
+        /// The first is the main one. A sheet with no close button whose one choice only closes it is a notice,
+        /// which the back key closes by that choice.
         std::vector<Choice> choices;
         /// Gives the sheet a close button.
         Action onDismiss;
@@ -35,6 +36,7 @@ public:
 
 private:
     void Fill(Content content);
+    bool IsNotice() const;
     void Finish(Action callback);
 
     Button closeButton{this, "closeButton", [this] { Finish(m_content.onDismiss); }};

@@ -5,8 +5,10 @@ import Brivana
 // Plainer than the game's own popups, since it stands for somebody else's screen.
 Overlay {
     id: root
-    // Shown only for a sheet that can be waved away.
+    // Shown only for a sheet that can be waved away. A notice names its one choice instead.
     property Item dismissButton: close
+    // It stands for another app's screen, which takes the back key before this app sees it.
+    readonly property bool outsideApp: true
     property string service
     property alias title: heading.text
     property alias text: body.text
