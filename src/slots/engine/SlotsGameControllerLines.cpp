@@ -103,9 +103,8 @@ void SlotsGameController::PresentLine(const WinningLine& win, uint64_t currentBe
         box->ShowBox();
     }
 
-    const std::string message = win.isJackpot
-                                    ? JackpotPrize{jackpotShowType, jackpotShowValue}.LineMessage()
-                                    : "Pays " + Grouped(static_cast<int64_t>(win.amount * currentBet));
+    const std::string message = win.isJackpot ? JackpotPrize{jackpotShowType, jackpotShowValue}.LineMessage()
+                                              : "Pays " + Grouped(static_cast<int64_t>(win.amount * currentBet));
     SlotsHUD::Instance()->UpdateMessageIcons(message, CellOnLine(*this, win.line, 0)->Symbol(), win.length);
     PlayWinningCells(win.line, win.length);
     m_lineController->ActivateLine(win.line);
