@@ -11,8 +11,9 @@ struct PrizeDataModel;
 
 /// What a reply pays. A screen shows only a payment that the wallet takes whole: of one that it refuses nothing shows
 /// and nothing flies, and the player reads that it is pending. A screen that pays as the reply comes uses `Pay`; one
-/// that pays on its player's tap, or once its show is over, asks `Offer` first and pays then. An amount that the reply
-/// spoilt (`Amount`) spoils all of it.
+/// that pays on its player's tap, or once its show is over, asks `Offer` first and then pays with `Pay` and the same
+/// words, since what another reply paid in between may have left it no room. An amount that the reply spoilt
+/// (`Amount`) spoils all of it.
 struct Payment {
     Amount<int64_t> coins;
     Amount<int64_t> diamonds;

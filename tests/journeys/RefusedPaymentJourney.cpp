@@ -184,21 +184,6 @@ void TheWheelsTurn(Pilot& pilot) {
     pilot.Tap("FreeSpinOverlay.m_claimBtn");
 }
 
-void BingoWithCashOnly(Pilot& pilot) {
-    Lobby(pilot);
-    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [],
-                                  "hotSquares": [{"type": "cur1", "value": 1, "location": "B3"}]})");
-    BingoPlay::UntilBall(pilot, 4);
-    BingoPlay::Daub(pilot, 0);
-    pilot.Stage({{"sandbox", {{"endBingo", true}}}});
-    pilot.Until("ClaimCashPromptOverlay");
-}
-
-/// The bingo results show no prize.
-void NoBingoPrize(Pilot& pilot) {
-    EXPECT_THAT(Text::Join(pilot.Texts("BingoResultsController.rewards"), " | "), testing::Not(ContainsRegex("[0-9]")));
-}
-
 std::function<void(Pilot&)> Tapped(std::vector<std::string> controls) {
     return [=](Pilot& pilot) {
         for (const std::string& control : controls)

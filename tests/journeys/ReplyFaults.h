@@ -205,6 +205,23 @@ inline std::function<void(Pilot&)> Briefcase(const char* caption) {
     };
 }
 
+/// At the end of a bingo round whose only prize is cash, where the player is asked what to take for it.
+inline void BingoWithCashOnly(Pilot& pilot) {
+    Lobby(pilot);
+    BingoPlay::Join(pilot, 1, R"({"luckyCards": 1, "ballSeconds": 1, "rivalCalls": [],
+                                  "hotSquares": [{"type": "cur1", "value": 1, "location": "B3"}]})");
+    BingoPlay::UntilBall(pilot, 4);
+    BingoPlay::Daub(pilot, 0);
+    pilot.Stage({{"sandbox", {{"endBingo", true}}}});
+    pilot.Until("ClaimCashPromptOverlay");
+}
+
+/// The bingo results show no prize.
+inline void NoBingoPrize(Pilot& pilot) {
+    EXPECT_THAT(Text::Join(pilot.Texts("BingoResultsController.rewards"), " | "),
+                testing::Not(testing::ContainsRegex("[0-9]")));
+}
+
 inline void HotList(Pilot& pilot) {
     pilot.Tap("MainLobbyOverlay.slotsButton");
     pilot.Tap("MainLobbyOverlay.whatsHotButton");

@@ -5,6 +5,7 @@
 #include "lobby/topbar/TopBarHUD.h"
 #include "meta/daily/FreeSpinFlipper.h"
 #include "meta/daily/StreakOrbs.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "player/levels/PromptVIPOverlay.h"
 #include "prizes/sweepstakes/SweepstakesDataManager.h"
@@ -117,10 +118,12 @@ void FreeSpinOverlay::SetupDayOrbs(int dayIndex) {
 
 void FreeSpinOverlay::CollectButton() {
     if (std::exchange(m_collected, true)) return;
-    const auto player = PlayerDataManager::Instance();
-    if (player->Credit(spinData.totalPrize))
+    // The wallet is asked again, since what came after the wheel opened may leave its prize no room.
+    Payment{.coins = spinData.totalPrize}.Pay({pendingTitle, pendingMessage}, [this] {
         TopBarHUD::Instance()->SpawnCoinFromPosition(m_claimBtn.Position(), spinData.totalPrize);
+    });
     // On the player, since this screen can be gone by then.
+    const auto player = PlayerDataManager::Instance();
     player->Invoke("AfterCollectButtonCheck", balanceDelay,
                    [balance = spinData.cur3, prize = spinData.totalPrize] { AfterCollectButtonCheck(balance, prize); });
 

@@ -12,6 +12,10 @@ class FreeSpinOverlay : public BaseGameBundleOverlay<FreeSpinOverlay> {
 public:
     FreeSpinOverlay();
 
+    /// What the wheel says of a prize that the wallet refuses, when it is to open or at its collect.
+    static constexpr const char* pendingTitle = "Daily Bonus";
+    static constexpr const char* pendingMessage = "Your reward is pending, you'll receive your coins at a later time.";
+
     void Init(const AWSResponseModels::DailyBonusDataModel& _spinData);
     /// Spins at once.
     void Open() override;

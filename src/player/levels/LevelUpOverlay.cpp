@@ -21,6 +21,10 @@ constexpr const char* adPlacement = "LEVEL_UP_DOUBLE";
 constexpr int firstLevelToDouble = 3;
 const Payment::Pending pending{"Level Up", "Your reward is pending, you'll receive your reward at a later time."};
 
+Payment PaymentOf(const LevelUpOverlay::Reward& reward) {
+    return {.coins = reward.cur3, .diamonds = reward.cur4};
+}
+
 } // namespace
 
 void LevelUpOverlay::Open(Reward p_levelUpData, std::optional<Boosters> p_levelUpBoosterData,
@@ -37,7 +41,7 @@ void LevelUpOverlay::Open(Reward p_levelUpData, std::optional<Boosters> p_levelU
     m_coinPrize = levelUpData.cur3;
     BaseOverlay::Open();
     // Its close pays it.
-    m_rewardShown = Payment{.coins = levelUpData.cur3, .diamonds = levelUpData.cur4}.Offer(pending, {});
+    m_rewardShown = PaymentOf(levelUpData).Offer(pending, {});
     m_rewardPaid = false;
 
     SlotsGameController::HoldIfLoaded(true);
@@ -59,6 +63,14 @@ void LevelUpOverlay::ShowReward() {
     m_rewardTitleText.SetText(player->IsVIP() ? "YOUR VIP REWARD:" : "YOUR REWARD:");
     m_prizeText.SetText(Tools::ConvertChips(m_coinPrize));
     m_diamondText.SetText(ToText(levelUpData.cur4));
+}
+
+bool LevelUpOverlay::PayReward() {
+    // The wallet is asked again, since what came after the popup opened may leave the reward no room: then it no
+    // longer shows either.
+    const bool paid = PaymentOf(levelUpData).Pay(pending, {});
+    GetNode().Set("rewardShown", paid);
+    return paid;
 }
 
 void LevelUpOverlay::OfferDouble() {

@@ -26,6 +26,8 @@ private:
     using BaseOverlay::Open;
 
     void ShowReward();
+    /// Or says that it is pending.
+    bool PayReward();
     void OfferDouble();
     static void OnAdEnded(Weak<LevelUpOverlay> popup, bool success);
     static void OnAdValidated(Weak<LevelUpOverlay> popup, const Json& reply);

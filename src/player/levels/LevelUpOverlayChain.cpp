@@ -45,7 +45,7 @@ void AnnounceMachine() {
 void LevelUpOverlay::Close() {
     if (!IsActive() || m_closeRoutine) return;
     // However it closes, since the backend has paid the level. The spin's reply holds it in its balance already.
-    m_rewardPaid = m_rewardShown && PlayerDataManager::Instance()->Credit(levelUpData.cur3, levelUpData.cur4);
+    m_rewardPaid = m_rewardShown && PayReward();
     if (m_rewardPaid) SlotsGameController::PaidFromReply(levelUpData.cur3, levelUpData.cur4);
     m_closeRoutine = StartRoutine(CloseRoutine());
 }

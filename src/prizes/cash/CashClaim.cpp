@@ -130,7 +130,7 @@ void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply, int
         for (int ticket = 0; ticket < count; ++ticket)
             tickets.AddCur10({.type = "BINGO_P_CARD"});
         RewardOverlay::Instance()->Open(tickets, "CLAIM", "YOUR REWARD:", Settle(ResultState::GTClaimed, tickets),
-                                        ticketsHeld);
+                                        ticketsHeld, Settle(ResultState::GTClaimed));
     };
     Payment{.tickets = converted.cur7, .ticketsHeldBefore = ticketsHeld}.Offer(PendingOf(Option::GoldenTickets), show,
                                                                                Settle(ResultState::GTClaimed));
@@ -141,7 +141,8 @@ void CashClaim::PayCoins(const CashPrizeConvertResponseModel& reply) {
     if (!reply.convertedData) return Refuse(Option::Coins);
     const auto& converted = *reply.convertedData;
     const auto show = [this, coins = PrizeDataModel{.cur3 = converted.cur3}] {
-        RewardOverlay::Instance()->Open(coins, "CLAIM", "YOUR REWARD:", Settle(ResultState::CoinClaimed, coins));
+        RewardOverlay::Instance()->Open(coins, "CLAIM", "YOUR REWARD:", Settle(ResultState::CoinClaimed, coins), {},
+                                        Settle(ResultState::CoinClaimed));
     };
     Payment{.coins = converted.cur3}.Offer(PendingOf(Option::Coins), show, Settle(ResultState::CoinClaimed));
     EventManager::Instance()->Record_Player_ClaimCashAsCoins(converted.cur1, converted.cur3);

@@ -13,29 +13,37 @@
 
 namespace {
 
+const Payment::Pending pending{"Reward", "Your reward is pending, you'll receive your reward at a later time."};
+
 struct Tickets {
     int granted = 0;
     /// Less those that a refresh had already brought.
     int credited = 0;
 };
 
-Tickets Credit(const PrizeDataModel& reward, int ticketsHeldBefore, Vector2 from) {
-    const auto player = PlayerDataManager::Instance();
-    const auto topBar = TopBarHUD::Instance();
-    if (reward.cur2 > 0) {
-        player->AddEntries(reward.cur2);
-        topBar->SpawnEntryFromPosition(from, reward.cur2, reward.cur2, 1);
-    }
-    if (player->Credit(reward.cur3, reward.cur4)) {
+/// Asks the wallet again, since a payment that came after the reward was shown may leave it no room. Of one that it
+/// refuses nothing is paid and nothing flies.
+std::optional<Tickets> PayWhole(const PrizeDataModel& reward, int ticketsHeldBefore, Vector2 from,
+                                Action afterPending) {
+    const auto bingo = BingoDataManager::Instance();
+    const int held = bingo->NumberOfPrizeRoundCards();
+    Payment payment = Payment::Of(reward);
+    payment.ticketsHeldBefore = ticketsHeldBefore;
+    std::optional<Tickets> tickets;
+    const auto show = [&] {
+        const auto player = PlayerDataManager::Instance();
+        const auto topBar = TopBarHUD::Instance();
+        if (reward.cur2 > 0) {
+            player->AddEntries(reward.cur2);
+            topBar->SpawnEntryFromPosition(from, reward.cur2, reward.cur2, 1);
+        }
         if (reward.cur3 > 0) topBar->SpawnCoinFromPosition(from, reward.cur3);
         if (reward.cur4 > 0) topBar->SpawnDiamondFromPosition(from, reward.cur4);
-    }
-    if (reward.cur5 > 0) player->AddTournamentPoints(reward.cur5, false);
-    Tickets tickets{static_cast<int>(std::ranges::count(reward.Items(), "BINGO_P_CARD", &Cur10DataModel::type))};
-    if (tickets.granted > 0) {
-        tickets.credited = BingoDataManager::Instance()->CreditCards(tickets.granted, ticketsHeldBefore);
-        topBar->SpawnGoldenTicketFromPosition(from, 1);
-    }
+        if (reward.cur5 > 0) player->AddTournamentPoints(reward.cur5, false);
+        tickets = Tickets{static_cast<int>(payment.tickets), bingo->NumberOfPrizeRoundCards() - held};
+        if (tickets->granted > 0) topBar->SpawnGoldenTicketFromPosition(from, 1);
+    };
+    payment.Pay(pending, show, std::move(afterPending));
     return tickets;
 }
 
@@ -49,20 +57,20 @@ void GoToFreeSpins(const PrizeDataModel& reward) {
     MainLobbyOverlay::Instance()->OnMachineButton(theme.Chapter(), false, false);
 }
 
-const Payment::Pending pending{"Reward", "Your reward is pending, you'll receive your reward at a later time."};
-
 } // namespace
 
 RewardOverlay::RewardOverlay() = default;
 
 RewardOverlay::RewardId RewardOverlay::Open(const PrizeDataModel& _reward, const std::string& _claimText,
                                             const std::string& _rewardText, Action _onOkay,
-                                            std::optional<int> ticketsHeldBefore) {
+                                            std::optional<int> ticketsHeldBefore, Action _onPending) {
     static RewardId lastId = 0;
+    if (!_onPending) _onPending = _onOkay;
     // Its claim pays it.
-    if (!Payment::Of(_reward).Offer(pending, {}, _onOkay)) return noReward;
+    if (!Payment::Of(_reward).Offer(pending, {}, _onPending)) return noReward;
     const int held = ticketsHeldBefore.value_or(BingoDataManager::Instance()->NumberOfPrizeRoundCards());
-    m_unclaimed.push_back({++lastId, _reward, _claimText, _rewardText, std::move(_onOkay), held});
+    m_unclaimed.push_back(
+        {++lastId, _reward, _claimText, _rewardText, std::move(_onOkay), std::move(_onPending), held});
     if (!IsActive()) ShowFirst();
     return lastId;
 }
@@ -84,36 +92,55 @@ void RewardOverlay::ShowFirst() {
     BaseOverlay::Open();
 }
 
-RewardOverlay::Unclaimed RewardOverlay::CreditFirst() {
+RewardOverlay::Unclaimed RewardOverlay::TakeFirst() {
     Unclaimed first = std::move(m_unclaimed.front());
     m_unclaimed.pop_front();
-    const Tickets tickets = Credit(first.reward, first.ticketsHeldBefore, GetConfirmButtonPosition());
+    return first;
+}
+
+bool RewardOverlay::Pay(const Unclaimed& claimed, Action afterPending) {
+    const auto tickets =
+        PayWhole(claimed.reward, claimed.ticketsHeldBefore, GetConfirmButtonPosition(), std::move(afterPending));
+    if (!tickets) return false;
     // A waiting reward's mark must take in every ticket of this one that came after it was asked for: those credited
     // now, and those that a refresh brought since. A refresh brings the older reward's first, so what the count rose
     // by between the two asks already stands in its mark.
-    const int brought = tickets.granted - tickets.credited;
+    const int brought = tickets->granted - tickets->credited;
     for (Unclaimed& waiting : m_unclaimed) {
-        const int broughtBefore = std::max(waiting.ticketsHeldBefore - first.ticketsHeldBefore, 0);
-        waiting.ticketsHeldBefore += tickets.credited + std::max(brought - broughtBefore, 0);
+        const int broughtBefore = std::max(waiting.ticketsHeldBefore - claimed.ticketsHeldBefore, 0);
+        waiting.ticketsHeldBefore += tickets->credited + std::max(brought - broughtBefore, 0);
     }
-    return first;
+    return true;
 }
 
 void RewardOverlay::OnClickOkay() {
     if (!claimBtn.Interactable() || m_unclaimed.empty()) return;
     claimBtn.SetInteractable(false);
     AudioManager::PlayDefaultTapSound();
-    const Unclaimed claimed = CreditFirst();
-    GoToFreeSpins(claimed.reward);
-    Call(claimed.onOkay);
+    const Unclaimed claimed = TakeFirst();
+    if (Pay(claimed, claimed.onPending)) {
+        GoToFreeSpins(claimed.reward);
+        Call(claimed.onOkay);
+    }
     if (const auto machine = SlotsGameController::Instance(); machine && m_unclaimed.empty()) machine->ApplyCashWin();
     BaseOverlay::Close();
 }
 
 void RewardOverlay::Close() {
     claimBtn.SetInteractable(false);
-    while (!m_unclaimed.empty())
-        Call(CreditFirst().onOkay);
+    // Each refusal opens the same prompt in the place of the last, so that one runs what each refused reward runs.
+    const auto refused = std::make_shared<std::vector<Action>>();
+    const Action afterPending = [refused] {
+        for (const Action& then : *refused)
+            Call(then);
+    };
+    while (!m_unclaimed.empty()) {
+        const Unclaimed claimed = TakeFirst();
+        if (Pay(claimed, afterPending))
+            Call(claimed.onOkay);
+        else
+            refused->push_back(claimed.onPending);
+    }
     BaseOverlay::Close();
 }
 

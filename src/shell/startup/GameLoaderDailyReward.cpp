@@ -33,7 +33,7 @@ void GameLoader::OnDailyLoginReward(const Json& reply, bool fromLogin) {
 
     // The wheel only presents a prize that the wallet will take, which its collect pays; it shows every prize that it
     // might have won, so one that cannot be read spoils it too.
-    const Payment::Pending pending{"Daily Bonus", "Your reward is pending, you'll receive your coins at a later time."};
+    const Payment::Pending pending{FreeSpinOverlay::pendingTitle, FreeSpinOverlay::pendingMessage};
     const bool showable =
         !reward.prizeValue.Spoilt() && reward.prizeValue >= 0 &&
         std::ranges::none_of(reward.prizeList, [](const auto& prize) { return prize.Spoilt() || prize < 0; });
