@@ -238,6 +238,17 @@ Json DiamondsBesides(const std::string& items) {
     return {{items + "/3", {{"category", "cur4"}, {"type", 0}, {"index", 0}, {"value", 9}}}};
 }
 
+/// A briefcase bought on the shop's tab of them, which the backend charges for whatever becomes of its contents.
+PayingRoute BriefcaseRoute(const char* name, const char* product, const char* caption) {
+    return {.name = name,
+            .before = Shop("m_briefCaseToggle"),
+            .call = product,
+            .make = Briefcase(caption),
+            .amounts = CoinsAndDiamonds("/data/items"),
+            .besides = DiamondsBesides("/data/items"),
+            .charge = PriceOf(product)};
+}
+
 void WatchAd(Pilot& pilot) {
     pilot.Tap("Watch Ad");
     Video(pilot);
@@ -431,27 +442,9 @@ const PayingRoute routes[] = {
          },
      .amounts = {{Currency::Coins, "/fulfillmentData/cur3"}, {Currency::Diamonds, "/fulfillmentData/cur4", 32}},
      .prizeScreen = "RewardOverlay"},
-    {.name = "BronzeBriefcase",
-     .before = Shop("m_briefCaseToggle"),
-     .call = "briefcase-bronze",
-     .make = Briefcase("BRONZE BRIEFCASE"),
-     .amounts = CoinsAndDiamonds("/data/items"),
-     .besides = DiamondsBesides("/data/items"),
-     .charge = PriceOf("briefcase-bronze")},
-    {.name = "SilverBriefcase",
-     .before = Shop("m_briefCaseToggle"),
-     .call = "briefcase-silver",
-     .make = Briefcase("SILVER BRIEFCASE"),
-     .amounts = CoinsAndDiamonds("/data/items"),
-     .besides = DiamondsBesides("/data/items"),
-     .charge = PriceOf("briefcase-silver")},
-    {.name = "GoldBriefcase",
-     .before = Shop("m_briefCaseToggle"),
-     .call = "briefcase-gold",
-     .make = Briefcase("GOLD BRIEFCASE"),
-     .amounts = CoinsAndDiamonds("/data/items"),
-     .besides = DiamondsBesides("/data/items"),
-     .charge = PriceOf("briefcase-gold")},
+    BriefcaseRoute("BronzeBriefcase", "briefcase-bronze", "BRONZE BRIEFCASE"),
+    BriefcaseRoute("SilverBriefcase", "briefcase-silver", "SILVER BRIEFCASE"),
+    BriefcaseRoute("GoldBriefcase", "briefcase-gold", "GOLD BRIEFCASE"),
     {.name = "MysteryGift",
      .before = Staged(R"({"mysteryGifts": [10, 10]})", GiftOffered),
      .call = "mystery-gift",
