@@ -45,6 +45,11 @@ void CardChoice(Pilot& pilot) {
     pilot.Tap("BingoItem.joinButton");
 }
 
+void Home(Pilot& pilot) {
+    pilot.Tap("TopBarHUD.designHomeButton");
+    pilot.Until("DECORATE");
+}
+
 const Screen lobbyScreens[] = {
     {"Inbox", "InboxOverlay", Taps({"TopBarHUD.giftsButton"}), "openinbox", ""},
     {"News", "NewsFeedOverlay", Taps({"TopBarHUD.newsButton"}), "opennews", ""},
@@ -53,6 +58,7 @@ const Screen lobbyScreens[] = {
     {"MachineChoice", "MachineSelectionOverlay", MachineChoice, "openmachine", std::to_string(machine.Value())},
     {"Collections", "CollectionOverlay", Taps({"TopBarHUD.collectionsButton"}), "opencollection", ""},
     {"Avatars", "AvatarOverlay", Taps({"TopBarHUD.avatarButton"}), "openavatar", ""},
+    {"Broadcast", "BroadcastOverlay", Taps({"WATCH NOW"}), "openbroadcast", ""},
 };
 
 const Screen& Named(std::string_view name) {
@@ -76,12 +82,7 @@ std::vector<Stack> Stacks() {
     std::vector<Stack> stacks = {
         {"AvatarPencilOverSettings", "SettingsOverlay", Named("Settings").open, "AvatarOverlay",
          Taps({"SettingsOverlay.avatarButton"})},
-        {"ShopOverHome", "DesignHomeOverlay",
-         [](Pilot& pilot) {
-             pilot.Tap("TopBarHUD.designHomeButton");
-             pilot.Until("DECORATE");
-         },
-         "ShopOverlay", Taps({"TopBarHUD.shopButton"})},
+        {"ShopOverHome", "DesignHomeOverlay", Home, "ShopOverlay", Taps({"TopBarHUD.shopButton"})},
     };
     // The card choice is a full screen under the top bar, whose buttons stay in reach.
     for (const char* name : {"Inbox", "News", "Shop", "Collections", "Avatars"}) {
@@ -99,14 +100,25 @@ std::vector<Stack> Stacks() {
         stacks.push_back({fmt::format("MessageTo{}", over.name), "InboxOverlay", Named("Inbox").open, over.className,
                           Taps({"GO"}), Json{{"inbox", {message}}}.dump()});
     }
+    const auto linkTo = [](const Screen& over) {
+        std::string link = fmt::format("brivanacasino://?action={}", over.action);
+        if (!over.argument.empty()) link += "&arg1=" + over.argument;
+        return [link](Pilot& pilot) { pilot.Link(link); };
+    };
     for (const Screen& under : lobbyScreens)
         for (const Screen& over : lobbyScreens) {
             if (&under == &over) continue;
-            std::string link = fmt::format("brivanacasino://?action={}", over.action);
-            if (!over.argument.empty()) link += "&arg1=" + over.argument;
             stacks.push_back({fmt::format("LinkTo{}Over{}", over.name, under.name), under.className, under.open,
-                              over.className, [link](Pilot& pilot) { pilot.Link(link); }});
+                              over.className, linkTo(over)});
         }
+    // The machine choice opens in the slots lobby, which takes the place of the card choice and of the home.
+    for (const Screen& over : lobbyScreens) {
+        if (&over == &Named("MachineChoice")) continue;
+        stacks.push_back({fmt::format("LinkTo{}OverCardChoice", over.name), "BingoMenuOverlay", CardChoice,
+                          over.className, linkTo(over)});
+        stacks.push_back(
+            {fmt::format("LinkTo{}OverHome", over.name), "DesignHomeOverlay", Home, over.className, linkTo(over)});
+    }
     return stacks;
 }
 

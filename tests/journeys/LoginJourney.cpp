@@ -1,5 +1,6 @@
 #include "backend/login/CasinoServer.h"
 #include "core/Files.h"
+#include "core/Format.h"
 #include "engine/world/Application.h"
 #include "platform/Preferences.h"
 #include "player/PlayerDataManager.h"
@@ -159,6 +160,43 @@ TEST_F(LoginJourney, EveryFailedLoginOffersAReloadThatGivesAWorkingAppWithNothin
     EXPECT_THAT(pilot.Screens(), Contains("TopBarHUD").Times(1));
     EXPECT_THAT(pilot.Events(), Contains(HasSubstr("app.end_loading_screen")).Times(1));
     EXPECT_FALSE(pilot.Sees("LoadingIndicatorOverlay"));
+}
+
+// A player's record whose coins or diamonds are no balance that the wallet can hold is refused whole, as one that is
+// missing: the top bar never starts from 0 or from less, and a reload brings the backend's balances.
+TEST_F(LoginJourney, ARecordWhoseBalanceCannotBeReadIsRefusedWhole) {
+    const char* spoilts[] = {
+        R"({"set": {"/data/playerGet/playerData/coins": -4321}})",
+        R"({"set": {"/data/playerGet/playerData/coins": 18446744073709551616.0}})",
+        R"({"set": {"/data/playerGet/playerData/coins": "lots"}})",
+        R"({"unset": ["/data/playerGet/playerData/coins"]})",
+        R"({"set": {"/data/playerGet/playerData/diamond": -4321}})",
+        R"({"set": {"/data/playerGet/playerData/diamond": 2147483648}})",
+        R"({"set": {"/data/playerGet/playerData/diamond": []}})",
+        R"({"unset": ["/data/playerGet/playerData/diamond"]})",
+    };
+    bool launched = false;
+    for (const char* spoilt : spoilts) {
+        Json fault = Json::parse(spoilt);
+        fault["route"] = "batch/login";
+        pilot.Stage({{"sandbox", {{"fault", fault}}}});
+        if (launched)
+            pilot.Tap("RELOAD");
+        else
+            pilot.Launch();
+        launched = true;
+        pilot.Until("NoInternetOverlay");
+        EXPECT_TRUE(pilot.Sees("LOGIN FAILURE")) << spoilt;
+        EXPECT_FALSE(pilot.Sees("TopBarHUD")) << spoilt;
+    }
+    pilot.Tap("RELOAD");
+    pilot.Until("MainLobbyOverlay");
+    AwaitLobby();
+
+    const sandbox::Player& backend = pilot.Backend().CurrentPlayer();
+    EXPECT_EQ(Coins(), static_cast<uint64_t>(backend.coins));
+    EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), backend.diamonds);
+    EXPECT_THAT(pilot.Texts("TopBarHUD.m_diamondsText"), ElementsAre(Grouped(backend.diamonds)));
 }
 
 } // namespace

@@ -14,6 +14,7 @@ public:
     struct BatchLoginResponseModel;
     struct BatchLoginDataModel;
     struct BatchLoginPlayerGetDataModel;
+    struct PlayerRecordModel;
     struct BatchLoginPurchaseGetDataModel;
 
     /// From the start of a login until its batch has been handled.

@@ -2,12 +2,37 @@
 
 #include "backend/login/LoginModels.h"
 #include "bingo/BingoDataManager.h"
+#include "core/Amount.h"
+#include "core/Format.h"
 #include "player/PlayerDataManager.h"
 #include "prizes/sweepstakes/SweepstakesDataManager.h"
 #include "shell/popups/NoInternetOverlay.h"
+#include "shell/support/Tarvel.h"
 #include "social/InboxDataManager.h"
 #include "social/broadcasts/BroadcastDataManager.h"
 #include "tournaments/TournamentDataManager.h"
+
+namespace {
+
+struct Balances {
+    Amount<int64_t> coins;
+    Amount<int64_t> diamond;
+    JSON_FIELDS(coins, diamond)
+};
+
+} // namespace
+
+bool CasinoServer::PlayerRecordModel::ReadJson(const Json& json) {
+    const auto balances = FromJson<Balances>(json);
+    if (!BalanceOf<uint64_t>(balances.coins) || !BalanceOf<int>(balances.diamond)) {
+        Tarvel::Log(Format("CasinoServer||Login: refused a player whose balances read {0} coins and {1} diamonds",
+                           balances.coins.Given() ? FormatArgument(balances.coins) : FormatArgument("no"),
+                           balances.diamond.Given() ? FormatArgument(balances.diamond) : FormatArgument("no")),
+                    "WARN", "red", true);
+        return false;
+    }
+    return ::ReadJson(json, static_cast<PlayerDataModel&>(*this));
+}
 
 void CasinoServer::OnBatchReply(const Json& reply) {
     const ScopeExit finish([] { IsLoggingIn = false; });

@@ -48,8 +48,14 @@ struct CasinoServer::LoginResponseModel : AWSResponseModels::BaseResponseModel {
                       federatedIdentityData, googleConnectReward, appleConnectReward)
 };
 
+/// The player's record, refused whole where its coins or diamonds are no balance that the wallet can hold: the wallet
+/// would start from a figure that the backend never gave.
+struct CasinoServer::PlayerRecordModel : PlayerDataModel {
+    bool ReadJson(const Json& json);
+};
+
 struct CasinoServer::BatchLoginPlayerGetDataModel {
-    std::optional<PlayerDataModel> playerData;
+    std::optional<PlayerRecordModel> playerData;
     JSON_FIELDS(playerData)
 };
 
