@@ -7,6 +7,9 @@
 #include "shell/popups/PromptOverlay.h"
 #include "shell/support/Tarvel.h"
 
+#include <algorithm>
+#include <array>
+
 Payment Payment::Of(const PrizeDataModel& prize) {
     return {.coins = prize.cur3,
             .diamonds = prize.cur4,
@@ -28,6 +31,11 @@ Payment& Payment::Add(const Payment& part) {
     add(diamonds, part.diamonds);
     add(tickets, part.tickets);
     return *this;
+}
+
+bool Payment::Spoilt() const {
+    return std::ranges::any_of(std::array{coins, diamonds, tickets},
+                               [](const Amount<int64_t>& amount) { return amount.Spoilt() || amount < 0; });
 }
 
 bool Payment::Fits() const {

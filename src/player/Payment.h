@@ -35,6 +35,8 @@ struct Payment {
     /// Another part of the same reply. One that is spoilt or below zero, or a sum past what an amount holds, spoils the
     /// whole: summed, it could hide in the others.
     Payment& Add(const Payment& part);
+    /// Whether an amount of it could not be read, or is below zero: nothing of it is paid, and nothing of it shows.
+    bool Spoilt() const;
     /// Whether the wallet would take all of it now.
     bool Fits() const;
     /// Pays it, then runs `show` if the wallet took it all; else says that it is pending, and runs `afterPending`

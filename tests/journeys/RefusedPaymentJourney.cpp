@@ -207,6 +207,13 @@ std::function<void(sandbox::Player&)> PriceOf(const char* product) {
 
 const Json bingoPrize = {{"cur3", 5000}, {"cur4", 1}};
 
+/// Nor does the player's own row among the winners show what the wallet refused.
+void NoBingoPrizeNorOwnRowPrize(Pilot& pilot) {
+    NoBingoPrize(pilot);
+    EXPECT_THAT(Text::Join(pilot.Texts("BingoWinnerItem.playerPrize"), " | "),
+                testing::Not(testing::ContainsRegex("[0-9]")));
+}
+
 /// The round's end, pushed as its record, with the player first and this prize, changed as `set` says.
 void RoundEndsWithAPrize(Pilot& pilot, const Json& changes) {
     Json record;
@@ -480,7 +487,7 @@ const PayingRoute routes[] = {
      .call = "",
      .make = [](Pilot&) {},
      .amounts = {{Currency::Coins, "/prize/cur3"}, {Currency::Diamonds, "/prize/cur4", 32}},
-     .expectNoWin = NoBingoPrize,
+     .expectNoWin = NoBingoPrizeNorOwnRowPrize,
      .spoil = RoundEndsWithAPrize,
      .payInFull =
          [](sandbox::Player& player, int64_t coins) {

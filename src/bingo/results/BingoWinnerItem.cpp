@@ -3,6 +3,7 @@
 #include "bingo/round/BingoHUD.h"
 #include "core/Format.h"
 #include "core/Uri.h"
+#include "player/Payment.h"
 #include "player/PlayerDataManager.h"
 #include "shell/assets/SpriteStorage.h"
 #include "shell/support/Tools.h"
@@ -41,8 +42,10 @@ void BingoWinnerItem::Init(const BingoProgressWinnerDataModel& winner,
     SetupRankRibbon(winner.rank);
 
     const PrizeDataModel extra = moneyball && moneyball->prize ? *moneyball->prize : PrizeDataModel();
+    // Of a prize that cannot be read whole nothing shows, as the wallet pays nothing of the player's own.
+    const bool readable = winner.prize && !Payment::Of(*winner.prize).Spoilt();
     PrizeDataModel prize{.cur5 = PointsInShownTournament(winner)};
-    prize.AddToPrize(winner.prize.value_or(PrizeDataModel())).AddToPrize(extra);
+    prize.AddToPrize(readable ? *winner.prize : PrizeDataModel()).AddToPrize(extra);
     playerPrize->InitTopPrize(prize, extra.cur1 <= 0);
 
     const bool usesOwnAvatar = winner.playerPhoto.empty() && winner.playerId == player->PlayerId();
