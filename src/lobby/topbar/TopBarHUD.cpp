@@ -45,7 +45,7 @@ TopBarHUD::TopBarHUD() = default;
 
 void TopBarHUD::OnCreate() {
     BaseOverlay::OnCreate();
-    m_backMenu = Instantiate<BackMenu>(Parent(), false);
+    m_backMenuBar = Instantiate<BackMenu>(Parent(), false);
     m_flyIns = Instantiate<FlyInLayer>(Parent());
     BindButtons();
     m_stopListeningForLinks = Application::OnLink(onDeepLinkActivated);
@@ -54,7 +54,7 @@ void TopBarHUD::OnCreate() {
 
 void TopBarHUD::OnDestroy() {
     Call(m_stopListeningForLinks);
-    if (m_backMenu) m_backMenu->GetNode().Destroy();
+    if (m_backMenuBar) m_backMenuBar->GetNode().Destroy();
     if (m_flyIns) m_flyIns->GetNode().Destroy();
 }
 
@@ -133,7 +133,7 @@ void TopBarHUD::HideFooter(bool p_hide) {
 
 void TopBarHUD::ChangeHeaderLayer(int layer) {
     SetSortingOrder(layer);
-    m_backMenu->GetNode().Set("sortingOrder", layer + layerStep);
+    m_backMenuBar->GetNode().Set("sortingOrder", layer + layerStep);
 }
 
 void TopBarHUD::SaveGameMode() {

@@ -180,7 +180,7 @@ private:
     Weak<FeaturedGroup> featuredGroup = Field("featuredGroup");
 
     // Canvases of their own, since they are drawn at other orders than the header.
-    Weak<BackMenu> m_backMenu;
+    Weak<BackMenu> m_backMenuBar;
     Weak<FlyInLayer> m_flyIns;
 
     Action m_stopListeningForLinks;

@@ -101,7 +101,7 @@ void TopBarHUD::OnClickAvatar(bool silent) {
 
 void TopBarHUD::OnClickBackMenu() {
     AudioManager::PlayDefaultTapSound();
-    m_backMenu->OpenMenu();
+    m_backMenuBar->OpenMenu();
 }
 
 void TopBarHUD::OnClickCollections(bool silent) {

@@ -98,7 +98,7 @@ void TopBarHUD::ReturnToLobby(bool useLoadingScreen, bool shouldClosePopups, con
 
 Routine TopBarHUD::ReturnToLobbyRoutine(bool useLoadingScreen, bool shouldClosePopups, std::string source) {
     if (useLoadingScreen) LoadingOverlay::Instance()->Play(true, GameMode::Standby);
-    if (shouldClosePopups) OpenPopups::CloseAll(m_backMenu->GetNode());
+    if (shouldClosePopups) OpenPopups::CloseAll(m_backMenuBar->GetNode());
     // A round that has ended closes without asking.
     if (BingoHUD::IsShown() && BingoHUD::Exist()->controller) BingoHUD::Exist()->controller->endGame = true;
 
@@ -119,6 +119,6 @@ void TopBarHUD::OnUpdate() {
 
 void TopBarHUD::OnBackKey() {
     // The machine's paytable is a dialog, and closes there.
-    if (OpenPopups::TakeBackKey(m_backMenu->GetNode())) return;
+    if (OpenPopups::TakeBackKey(m_backMenuBar->GetNode())) return;
     if (Profile::GetGameMode() != GameMode::Standby && m_backButton.Interactable()) OnClickBack();
 }
