@@ -4,11 +4,13 @@
 
 #include <concepts>
 #include <optional>
+#include <string>
 #include <utility>
 
 /// A sum of money that a reply pays or sets, read at the width of its field. A member that is present, not null, and
 /// no number of that width (text that is no number, another type, too large) leaves it spoilt, and a spoilt amount
-/// spoils whatever it is part of: the wallet and `Payment` refuse it whole, so that no screen has to look for it.
+/// spoils whatever it is part of: the wallet and `Payment` refuse it whole. It is a number only when asked (`Number`),
+/// so that each place that shows, sums or compares one has to say what a spoilt one does.
 template <std::integral Integer>
 class Amount {
 public:
@@ -18,9 +20,9 @@ public:
     /// The same sum at another width; spoilt where this one cannot hold it.
     template <std::integral Other>
     constexpr Amount(const Amount<Other>& other)
-        : m_value(std::in_range<Integer>(other.Value()) ? static_cast<Integer>(other.Value()) : Integer{}),
-          m_given(other.Given()),
-          m_spoilt(other.Spoilt() || !std::in_range<Integer>(other.Value())) {}
+        : m_value(other.m_spoilt || !std::in_range<Integer>(other.m_value) ? Integer{} : static_cast<Integer>(other.m_value)),
+          m_given(other.m_given),
+          m_spoilt(other.m_spoilt || !std::in_range<Integer>(other.m_value)) {}
 
     /// What a reply gives in place of an amount that cannot be read.
     static constexpr Amount Unreadable() {
@@ -29,9 +31,12 @@ public:
         return amount;
     }
 
-    constexpr operator Integer() const { return m_value; }
-    /// None when spoilt.
-    constexpr Integer Value() const { return m_value; }
+    // Going: each use is a place that must say what a spoilt amount does, through `Number`.
+    [[deprecated("say what a spoilt amount does, through Number()")]] constexpr operator Integer() const { return m_value; }
+    [[deprecated("say what a spoilt amount does, through Number()")]] constexpr Integer Value() const { return m_value; }
+
+    /// The sum, or none when the reply spoilt it: the caller decides what a spoilt one does. Absent, it is the default.
+    constexpr std::optional<Integer> Number() const { return m_spoilt ? std::nullopt : std::optional(m_value); }
     /// Whether the reply carried it, readable or not.
     constexpr bool Given() const { return m_given; }
     constexpr bool Spoilt() const { return m_spoilt; }
@@ -45,9 +50,15 @@ public:
         return true;
     }
 
-    Json WriteJson() const { return model_detail::WriteScalar(m_value); }
+    // Written back as text that is no number, so that it is read back spoilt and never as 0.
+    Json WriteJson() const { return m_spoilt ? Json(unreadableText) : model_detail::WriteScalar(m_value); }
 
 private:
+    static constexpr const char* unreadableText = "unreadable";
+
+    template <std::integral>
+    friend class Amount;
+
     Integer m_value{};
     bool m_given = false;
     bool m_spoilt = false;
@@ -57,16 +68,24 @@ private:
 /// when it is below zero or past the counter, for a balance that cannot be read leaves the counter as it is.
 template <std::integral Counter, std::integral Integer>
 constexpr std::optional<Counter> BalanceOf(const Amount<Integer>& amount) {
-    if (!amount.Given() || amount.Spoilt() || amount.Value() < 0 || !std::in_range<Counter>(amount.Value()))
-        return std::nullopt;
-    return static_cast<Counter>(amount.Value());
+    const std::optional<Integer> number = amount.Number();
+    if (!amount.Given() || !number || *number < 0 || !std::in_range<Counter>(*number)) return std::nullopt;
+    return static_cast<Counter>(*number);
 }
 
 /// Both sums in one: spoilt where either is, or where the two pass the width together.
 template <std::integral Integer>
 constexpr Amount<Integer> Together(const Amount<Integer>& one, const Amount<Integer>& other) {
     Integer sum{};
-    if (one.Spoilt() || other.Spoilt() || __builtin_add_overflow(one.Value(), other.Value(), &sum))
+    const std::optional<Integer> first = one.Number(), second = other.Number();
+    if (!first || !second || __builtin_add_overflow(*first, *second, &sum))
         return Amount<Integer>::Unreadable();
     return one.Given() || other.Given() ? Amount<Integer>(sum) : Amount<Integer>();
+}
+
+/// For a log line, which names a spoilt amount where a screen would show nothing of it.
+template <std::integral Integer>
+std::string ForLog(const Amount<Integer>& amount) {
+    const std::optional<Integer> number = amount.Number();
+    return number ? std::to_string(*number) : "an unreadable amount";
 }

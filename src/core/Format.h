@@ -21,10 +21,10 @@ public:
     FormatArgument(double number) : m_value(number) {}
     FormatArgument(Enumeration auto member) : m_value(EnumName(member)) {}
     FormatArgument(DateTime time) : m_value(time) {}
-    /// A reply's `Amount`; one that could not be read says so, for the log lines that refuse it.
     template <class Sum>
         requires requires(const Sum& sum) { sum.Spoilt() ? 0 : sum.Value(); }
-    FormatArgument(const Sum& sum) : FormatArgument(sum.Value()) {
+    [[deprecated("a screen shows nothing of a spoilt amount; a log line takes ForLog")]] FormatArgument(const Sum& sum)
+        : FormatArgument(sum.Value()) {
         if (sum.Spoilt()) m_value = std::string("an unreadable amount");
     }
 

@@ -13,8 +13,9 @@ public:
     /// For a reward, which an event mentions only when there is some of it.
     template <class Number>
     GameEvent& AddIfPositive(const char* key, const Number& amount) {
-        if constexpr (requires { amount.Value(); })
-            return AddIfPositive(key, amount.Value());
+        // An amount that the reply spoilt is no reward to mention.
+        if constexpr (requires { amount.Number(); })
+            return amount.Number() ? AddIfPositive(key, *amount.Number()) : *this;
         else
             return amount > 0 ? AddParam(key, amount) : *this;
     }
