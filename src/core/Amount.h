@@ -20,7 +20,8 @@ public:
     /// The same sum at another width; spoilt where this one cannot hold it.
     template <std::integral Other>
     constexpr Amount(const Amount<Other>& other)
-        : m_value(other.m_spoilt || !std::in_range<Integer>(other.m_value) ? Integer{} : static_cast<Integer>(other.m_value)),
+        : m_value(other.m_spoilt || !std::in_range<Integer>(other.m_value) ? Integer{}
+                                                                           : static_cast<Integer>(other.m_value)),
           m_given(other.m_given),
           m_spoilt(other.m_spoilt || !std::in_range<Integer>(other.m_value)) {}
 
@@ -32,8 +33,12 @@ public:
     }
 
     // Going: each use is a place that must say what a spoilt amount does, through `Number`.
-    [[deprecated("say what a spoilt amount does, through Number()")]] constexpr operator Integer() const { return m_value; }
-    [[deprecated("say what a spoilt amount does, through Number()")]] constexpr Integer Value() const { return m_value; }
+    [[deprecated("say what a spoilt amount does, through Number()")]] constexpr operator Integer() const {
+        return m_value;
+    }
+    [[deprecated("say what a spoilt amount does, through Number()")]] constexpr Integer Value() const {
+        return m_value;
+    }
 
     /// The sum, or none when the reply spoilt it: the caller decides what a spoilt one does. Absent, it is the default.
     constexpr std::optional<Integer> Number() const { return m_spoilt ? std::nullopt : std::optional(m_value); }
@@ -78,8 +83,7 @@ template <std::integral Integer>
 constexpr Amount<Integer> Together(const Amount<Integer>& one, const Amount<Integer>& other) {
     Integer sum{};
     const std::optional<Integer> first = one.Number(), second = other.Number();
-    if (!first || !second || __builtin_add_overflow(*first, *second, &sum))
-        return Amount<Integer>::Unreadable();
+    if (!first || !second || __builtin_add_overflow(*first, *second, &sum)) return Amount<Integer>::Unreadable();
     return one.Given() || other.Given() ? Amount<Integer>(sum) : Amount<Integer>();
 }
 

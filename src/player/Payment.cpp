@@ -25,7 +25,7 @@ Payment Payment::Of(std::span<const PrizeDataModel> prizes) {
 
 Payment& Payment::Add(const Payment& part) {
     const auto add = [](Amount<int64_t>& sum, const Amount<int64_t>& amount) {
-        sum = amount < 0 ? Amount<int64_t>::Unreadable() : Together(sum, amount);
+        sum = amount.Number().value_or(-1) < 0 ? Amount<int64_t>::Unreadable() : Together(sum, amount);
     };
     add(coins, part.coins);
     add(diamonds, part.diamonds);
@@ -35,7 +35,7 @@ Payment& Payment::Add(const Payment& part) {
 
 bool Payment::Spoilt() const {
     return std::ranges::any_of(std::array{coins, diamonds, tickets},
-                               [](const Amount<int64_t>& amount) { return amount.Spoilt() || amount < 0; });
+                               [](const Amount<int64_t>& amount) { return amount.Number().value_or(-1) < 0; });
 }
 
 bool Payment::Fits() const {
@@ -49,7 +49,7 @@ bool Payment::Pay(const Pending& pending, const Action& show, Action afterPendin
         pending,
         [this, &show] {
             PlayerDataManager::Instance()->Credit(coins, diamonds);
-            if (tickets.Spoilt() || tickets > 0) BingoDataManager::Instance()->CreditCards(tickets, ticketsHeldBefore);
+            if (tickets.Number().value_or(1) > 0) BingoDataManager::Instance()->CreditCards(tickets, ticketsHeldBefore);
             Call(show);
         },
         std::move(afterPending));
@@ -58,8 +58,8 @@ bool Payment::Pay(const Pending& pending, const Action& show, Action afterPendin
 
 bool Payment::Offer(const Pending& pending, const Action& show, Action afterPending) const {
     if (!Fits()) {
-        Tarvel::Log(Format("Payment||Offer: refused a payment of {0} coins, {1} diamonds and {2} golden tickets", coins,
-                           diamonds, tickets),
+        Tarvel::Log(Format("Payment||Offer: refused a payment of {0} coins, {1} diamonds and {2} golden tickets",
+                           ForLog(coins), ForLog(diamonds), ForLog(tickets)),
                     "WARN", "red", true);
         PromptOverlay::Instance()->Open(pending.title, pending.message, std::move(afterPending));
         return false;

@@ -26,7 +26,7 @@ std::optional<Counter> Balance(Amount<int64_t> balance, const char* currency) {
     const auto counted = BalanceOf<Counter>(balance);
     if (counted) return counted;
     Tarvel::Log(Format("PlayerDataManager||Balance: refused a balance of {0} {1}",
-                       balance.Given() ? FormatArgument(balance) : FormatArgument("no"), currency),
+                       balance.Given() ? ForLog(balance) : "no", currency),
                 "WARN", "red", true);
     return std::nullopt;
 }
@@ -38,7 +38,8 @@ bool PlayerDataManager::CanCredit(Amount<int64_t> coins, Amount<int64_t> diamond
     // not be read, is a spoilt reply: taking its other part alone would leave the wallet neither as it was nor as the
     // backend holds it.
     const auto fits = [](Amount<int64_t> amount, auto held, auto most) {
-        return !amount.Spoilt() && amount >= 0 && std::cmp_less_equal(amount.Value(), most - held);
+        const std::optional<int64_t> number = amount.Number();
+        return number && *number >= 0 && std::cmp_less_equal(*number, most - held);
     };
     constexpr auto mostCoins = std::numeric_limits<uint64_t>::max();
     constexpr auto mostDiamonds = int64_t{std::numeric_limits<int>::max()};
@@ -49,19 +50,21 @@ bool PlayerDataManager::CanCredit(Amount<int64_t> coins, Amount<int64_t> diamond
 
 bool PlayerDataManager::Credit(Amount<int64_t> coins, Amount<int64_t> diamonds) {
     if (!CanCredit(coins, diamonds)) {
-        Tarvel::Log(
-            Format("PlayerDataManager||Credit: refused a payment of {0} coins and {1} diamonds", coins, diamonds),
-            "WARN", "red", true);
+        Tarvel::Log(Format("PlayerDataManager||Credit: refused a payment of {0} coins and {1} diamonds", ForLog(coins),
+                           ForLog(diamonds)),
+                    "WARN", "red", true);
         return false;
     }
-    player.coins += static_cast<uint64_t>(coins);
-    player.diamond += static_cast<int>(diamonds);
-    m_credited.coins += coins;
-    m_credited.diamonds += diamonds;
+    // Both are readable and fit, as CanCredit has just found.
+    const int64_t coinsPaid = coins.Number().value(), diamondsPaid = diamonds.Number().value();
+    player.coins += static_cast<uint64_t>(coinsPaid);
+    player.diamond += static_cast<int>(diamondsPaid);
+    m_credited.coins += coinsPaid;
+    m_credited.diamonds += diamondsPaid;
     const auto topBar = TopBarHUD::Exist();
     if (!topBar) return true;
-    if (coins > 0) topBar->UpdateCoins(true);
-    if (diamonds > 0) topBar->UpdateDiamonds(true);
+    if (coinsPaid > 0) topBar->UpdateCoins(true);
+    if (diamondsPaid > 0) topBar->UpdateDiamonds(true);
     return true;
 }
 

@@ -57,7 +57,9 @@ PrizeDataModel PurchaseRules::RewardOf(const IAPFulfillmentDataModel& goods) {
 PurchaseRules::Worth PurchaseRules::WorthOf(const IAPDataModel& record, const IAPFulfillmentDataModel& goods,
                                             const IAPValuesDataModel& values) {
     if (record.IsOfType("coins")) {
-        if (!record.IsOfType("tier4")) return {goods.cur3, "Coins"};
+        // Coins that cannot be read are left unsaid: the purchase is told without its reward.
+        if (!record.IsOfType("tier4"))
+            return goods.cur3.Number() ? Worth{goods.cur3.Number().value(), "Coins"} : Worth{};
         return {std::ranges::count(goods.cur10, "BINGO_P_CARD", &Cur10DataModel::type), "P Cards"};
     }
     if (record.IsOfType("booster")) {

@@ -65,35 +65,36 @@ TEST(Model, SpoilsAnAmountThatIsThereButCannotBeRead) {
     struct Case {
         const char* member;
         bool given;
-        bool spoilt;
-        int64_t coins;
-        int gems;
+        // None where it is spoilt.
+        std::optional<int64_t> coins;
+        std::optional<int> gems;
     };
     const Case cases[] = {
-        {"4294967297", true, false, 4294967297, 0},
-        {"-4321", true, false, -4321, -4321},
-        {"\"12\"", true, false, 12, 12},
-        {"18446744073709551616", true, true, 0, 0},
-        {"9223372036854775808", true, true, 0, 0},
-        {"\"lots\"", true, true, 0, 0},
-        {"{}", true, true, 0, 0},
-        {"[1]", true, true, 0, 0},
-        {"true", true, true, 0, 0},
-        {"null", false, false, 0, 0},
+        {"4294967297", true, 4294967297, std::nullopt},
+        {"-4321", true, -4321, -4321},
+        {"\"12\"", true, 12, 12},
+        {"18446744073709551616", true, std::nullopt, std::nullopt},
+        {"9223372036854775808", true, std::nullopt, std::nullopt},
+        {"\"lots\"", true, std::nullopt, std::nullopt},
+        {"{}", true, std::nullopt, std::nullopt},
+        {"[1]", true, std::nullopt, std::nullopt},
+        {"true", true, std::nullopt, std::nullopt},
+        {"null", false, 0, 0},
     };
     for (const Case& row : cases) {
         const auto payout =
             FromJsonText<Payout>(fmt::format(R"({{"coins": {0}, "gems": {0}, "tickets": {0}}})", row.member));
-        EXPECT_EQ(std::tuple(payout.coins.Given(), payout.coins.Spoilt(), payout.coins.Value()),
-                  std::tuple(row.given, row.spoilt, row.coins))
+        EXPECT_EQ(std::tuple(payout.coins.Given(), payout.coins.Spoilt(), payout.coins.Number()),
+                  std::tuple(row.given, !row.coins, row.coins))
             << row.member;
-        // 4,294,967,297 is past 32 bits.
-        const bool gemsSpoilt = row.spoilt || row.coins != row.gems;
-        EXPECT_EQ(std::tuple(payout.gems.Spoilt(), payout.gems.Value()), std::tuple(gemsSpoilt, row.gems))
+        EXPECT_EQ(std::tuple(payout.gems.Spoilt(), payout.gems.Number()), std::tuple(!row.gems, row.gems))
             << row.member;
         // A spoilt amount is kept where an absent one leaves an optional empty.
         EXPECT_EQ(payout.tickets.has_value(), row.given) << row.member;
-        if (payout.tickets) EXPECT_EQ(payout.tickets->Spoilt(), gemsSpoilt) << row.member;
+        if (payout.tickets) EXPECT_EQ(payout.tickets->Spoilt(), !row.gems) << row.member;
+        // Written and read again, a spoilt amount stays spoilt: it never comes back as 0.
+        const auto again = FromJson<Payout>(ToJson(payout));
+        EXPECT_EQ(std::tuple(again.coins.Number(), again.gems.Number()), std::tuple(row.coins, row.gems)) << row.member;
     }
     const auto absent = FromJsonText<Payout>("{}");
     EXPECT_FALSE(absent.coins.Given() || absent.coins.Spoilt() || absent.tickets);
@@ -104,13 +105,13 @@ TEST(Model, CarriesSpoilageAcrossWidthsAndSums) {
     EXPECT_TRUE(Amount<int>(wide).Spoilt());
     EXPECT_FALSE(Amount<int64_t>(Amount<int>(7)).Spoilt());
     EXPECT_TRUE(Amount<int64_t>(Amount<int>::Unreadable()).Spoilt());
-    EXPECT_EQ(Together(Amount<int>(2), Amount<int>(3)).Value(), 5);
+    EXPECT_EQ(Together(Amount<int>(2), Amount<int>(3)).Number(), 5);
     EXPECT_TRUE(Together(Amount<int>(2), Amount<int>::Unreadable()).Spoilt());
     EXPECT_TRUE(Together(Amount<int>(std::numeric_limits<int>::max()), Amount<int>(1)).Spoilt());
     EXPECT_FALSE(Together(Amount<int>(), Amount<int>()).Given());
     EXPECT_EQ(BalanceOf<int>(Amount<int64_t>(7)), 7);
     for (const Amount<int64_t> unusable : {Amount<int64_t>(), Amount<int64_t>(-1), wide, Amount<int64_t>::Unreadable()})
-        EXPECT_EQ(BalanceOf<int>(unusable), std::nullopt) << unusable.Value();
+        EXPECT_EQ(BalanceOf<int>(unusable), std::nullopt) << ForLog(unusable);
 }
 
 } // namespace

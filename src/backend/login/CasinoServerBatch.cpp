@@ -26,8 +26,8 @@ bool CasinoServer::PlayerRecordModel::ReadJson(const Json& json) {
     const auto balances = FromJson<Balances>(json);
     if (!BalanceOf<uint64_t>(balances.coins) || !BalanceOf<int>(balances.diamond)) {
         Tarvel::Log(Format("CasinoServer||Login: refused a player whose balances read {0} coins and {1} diamonds",
-                           balances.coins.Given() ? FormatArgument(balances.coins) : FormatArgument("no"),
-                           balances.diamond.Given() ? FormatArgument(balances.diamond) : FormatArgument("no")),
+                           balances.coins.Given() ? ForLog(balances.coins) : "no",
+                           balances.diamond.Given() ? ForLog(balances.diamond) : "no"),
                     "WARN", "red", true);
         return false;
     }

@@ -61,17 +61,19 @@ void RecordKindOfLogin(const CasinoServer::LoginResponseModel& login) {
 
 /// The coins themselves arrive with the player's record, so a reward that cannot be read is only left unsaid.
 void AnnounceConnectRewards(const CasinoServer::LoginResponseModel& login) {
-    const auto announce = [](const std::string& title, const Amount<int64_t>& coins) {
-        if (coins.Spoilt() || coins <= 0) return;
+    const auto announce = [](const std::string& title, int64_t coins) {
+        if (coins <= 0) return;
         PromptOverlay::Instance()->Open(title, Format("{0} coins have been awarded to your account!", Grouped(coins)));
     };
-    if (const auto& reward = login.googleConnectReward.reward) {
-        EventManager::Instance()->Record_Player_GoogleConnect(Identity::Google().UserId, reward->cur3);
-        announce("Google Connect Reward", reward->cur3);
+    if (const auto& reward = login.googleConnectReward.reward; reward && reward->cur3.Number()) {
+        const int64_t coins = reward->cur3.Number().value();
+        EventManager::Instance()->Record_Player_GoogleConnect(Identity::Google().UserId, static_cast<uint64_t>(coins));
+        announce("Google Connect Reward", coins);
     }
-    if (const auto& reward = login.appleConnectReward.reward) {
-        EventManager::Instance()->Record_Player_AppleConnect(Identity::Apple().userId, reward->cur3);
-        announce("Apple Connect Reward", reward->cur3);
+    if (const auto& reward = login.appleConnectReward.reward; reward && reward->cur3.Number()) {
+        const int64_t coins = reward->cur3.Number().value();
+        EventManager::Instance()->Record_Player_AppleConnect(Identity::Apple().userId, static_cast<uint64_t>(coins));
+        announce("Apple Connect Reward", coins);
     }
 }
 

@@ -28,8 +28,9 @@ const Payment::Pending doublePending{"Double Bonus",
 /// only if the wallet took it. Whether it did.
 bool Pay(Amount<int64_t> coins, const std::string& placement, const Payment::Pending& pending, const Action& show) {
     return Payment{.coins = coins}.Pay(pending, [&] {
-        EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", static_cast<uint64_t>(coins),
-                                                             placement);
+        // Paid, so readable.
+        EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins",
+                                                             static_cast<uint64_t>(coins.Number().value()), placement);
         Call(show);
     });
 }
@@ -97,7 +98,7 @@ void FreeCoinsButton::OnDoubleReply(Reward coinsData, const Json& reply) {
     const Amount<int64_t> extra = doubled.data->totalPrize;
     // The bonus itself has been paid, and flies all the same.
     if (!Pay(extra, "Lobby Double", doublePending, [this, &coinsData, extra] {
-            coinsData.totalPrize = coinsData.totalPrize + extra;
+            coinsData.totalPrize = Together(coinsData.totalPrize, extra);
             GiveCoins(coinsData, true);
         }))
         FlyCoins();
@@ -111,9 +112,11 @@ void FreeCoinsButton::GiveCoins(const Reward& coinsData, bool doubled) {
     const char* plainTitle = doubled ? "Doubled Bonus Coins" : "Bonus Coins";
     const char* vipTitle = doubled ? "VIP Doubled Bonus Coins" : "VIP Bonus Coins";
     FlyCoins();
-    ResultOverlay::Instance()->Open(
-        coinsData.vip ? vipTitle : plainTitle,
-        Format("You've been awarded {0} Coins!", Tools::ConvertChips(coinsData.totalPrize, false)), resultSpeed);
+    // Only what has been paid is given here, and so is readable.
+    const auto coins = static_cast<uint64_t>(coinsData.totalPrize.Number().value());
+    ResultOverlay::Instance()->Open(coinsData.vip ? vipTitle : plainTitle,
+                                    Format("You've been awarded {0} Coins!", Tools::ConvertChips(coins, false)),
+                                    resultSpeed);
 }
 
 void FreeCoinsButton::OnTapSpeedUp() {

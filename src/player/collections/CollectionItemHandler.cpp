@@ -3,6 +3,7 @@
 #include "bingo/BingoDataManager.h"
 #include "core/Format.h"
 #include "engine/Localization.h"
+#include "player/Payment.h"
 #include "player/collections/CollectiblesManager.h"
 #include "player/collections/CollectionItem.h"
 #include "prizes/display/PrizingDisplay.h"
@@ -23,9 +24,12 @@ void PresentReward(CollectiblesType collection, const CollectiblesManager::Rewar
     const PrizeDataModel prize{.cur2 = entries, .cur3 = reward.cur3, .cur4 = reward.cur4, .cur10 = reward.cur10};
     RewardOverlay::Instance()->Open(prize, "CLAIM", "YOUR REWARD:", {}, ticketsHeld);
     CollectiblesManager::Instance()->AddCollectionCompleted(collection, 1);
-    EventManager::Instance()->Record_Collection_Track(EnumName(collection), prize.cur3, prize.cur4, entries,
-                                                      CountItems(prize, "BINGO_S_CARD"),
-                                                      CountItems(prize, "BINGO_P_CARD"));
+    // A reward that cannot be read is pending, and tracked as given only once it is.
+    const Payment payment = Payment::Of(prize);
+    if (payment.Spoilt()) return;
+    EventManager::Instance()->Record_Collection_Track(
+        EnumName(collection), payment.coins.Number().value(), payment.diamonds.Number().value(), entries,
+        CountItems(prize, "BINGO_S_CARD"), CountItems(prize, "BINGO_P_CARD"));
 }
 
 } // namespace

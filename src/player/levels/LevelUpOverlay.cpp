@@ -38,18 +38,20 @@ void LevelUpOverlay::Open(Reward p_levelUpData, std::optional<Boosters> p_levelU
     levelUpData = std::move(p_levelUpData);
     levelUpBoosterData = p_levelUpBoosterData;
     mysteryGiftData = std::move(p_mysteryGiftData);
-    m_coinPrize = levelUpData.cur3;
     BaseOverlay::Open();
-    // Its close pays it.
+    // Its close pays it. An offer the wallet takes is readable whole.
     m_rewardShown = PaymentOf(levelUpData).Offer(pending, {});
     m_rewardPaid = false;
+    m_coinPrize = m_rewardShown ? levelUpData.cur3.Number().value() : 0;
+    m_diamondPrize = m_rewardShown ? levelUpData.cur4.Number().value() : 0;
 
     SlotsGameController::HoldIfLoaded(true);
     if (const auto hud = SlotsHUD::Exist()) hud->SetAutoSpinCount(0);
     AudioManager::Instance()->PlaySound("Bonus");
     ShowReward();
-    EventManager::Instance()->Record_Player_LevelUp(levelUpData.newLevel, levelUpData.cur3, levelUpData.cur4,
-                                                    "Default");
+    // What the level gives now: nothing of a reward that is pending.
+    EventManager::Instance()->Record_Player_LevelUp(levelUpData.newLevel, static_cast<uint64_t>(m_coinPrize),
+                                                    static_cast<uint64_t>(m_diamondPrize), "Default");
     OfferDouble();
     m_specialOfferButton.SetActive(false);
 }
@@ -61,8 +63,8 @@ void LevelUpOverlay::ShowReward() {
     Image(m_collectBtn).SetSprite(player->GetTierClaimButton());
     GetNode().Set("rewardShown", m_rewardShown);
     m_rewardTitleText.SetText(player->IsVIP() ? "YOUR VIP REWARD:" : "YOUR REWARD:");
-    m_prizeText.SetText(Tools::ConvertChips(m_coinPrize));
-    m_diamondText.SetText(ToText(levelUpData.cur4));
+    m_prizeText.SetText(m_rewardShown ? Tools::ConvertChips(static_cast<uint64_t>(m_coinPrize)) : "");
+    m_diamondText.SetText(m_rewardShown ? ToText(m_diamondPrize) : "");
 }
 
 bool LevelUpOverlay::PayReward() {
@@ -91,11 +93,12 @@ void LevelUpOverlay::OnClaimLevelupReward() {
     Close();
     if (!m_rewardPaid) return;
     if (const auto topBar = TopBarHUD::Exist()) {
-        topBar->SpawnCoinFromPosition(m_prizeText.Position(), levelUpData.cur3);
-        topBar->SpawnDiamondFromPosition(m_diamondText.Position(), levelUpData.cur4);
+        topBar->SpawnCoinFromPosition(m_prizeText.Position(), levelUpData.cur3.Number().value());
+        topBar->SpawnDiamondFromPosition(m_diamondText.Position(), static_cast<int>(m_diamondPrize));
     }
-    EventManager::Instance()->Record_Player_CollectBonus("Level Up", "Coins", m_coinPrize, "Level Up", 1, "Diamonds",
-                                                         levelUpData.cur4);
+    EventManager::Instance()->Record_Player_CollectBonus("Level Up", "Coins", static_cast<uint64_t>(m_coinPrize),
+                                                         "Level Up", 1, "Diamonds",
+                                                         static_cast<uint64_t>(m_diamondPrize));
 }
 
 void LevelUpOverlay::OnClickAd() {
@@ -121,11 +124,14 @@ void LevelUpOverlay::OnAdValidated(Weak<LevelUpOverlay> popup, const Json& reply
     if (!response.status || !response.data) return PromptOverlay::Instance()->Open(pending.title, pending.message);
     const Amount<int64_t> extra = response.data->totalPrize;
     Payment{.coins = extra}.Pay(pending, [popup, extra] {
+        // Paid, so readable.
+        const int64_t paid = extra.Number().value();
         if (popup) {
-            popup->m_coinPrize += extra;
-            popup->m_prizeText.SetText(Tools::ConvertChips(popup->m_coinPrize));
+            popup->m_coinPrize += paid;
+            popup->m_prizeText.SetText(Tools::ConvertChips(static_cast<uint64_t>(popup->m_coinPrize)));
         }
-        EventManager::Instance()->Record_Player_CollectBonus("Level Up", "Coins", extra, "Level Up Double");
+        EventManager::Instance()->Record_Player_CollectBonus("Level Up", "Coins", static_cast<uint64_t>(paid),
+                                                             "Level Up Double");
     });
 }
 

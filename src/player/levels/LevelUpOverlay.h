@@ -47,7 +47,9 @@ private:
     Reward levelUpData;
     std::optional<Boosters> levelUpBoosterData;
     std::optional<MysteryGift> mysteryGiftData;
-    uint64_t m_coinPrize = 0;
+    /// What shows of the reward, its double included: nothing of one that the wallet refuses.
+    int64_t m_coinPrize = 0;
+    int64_t m_diamondPrize = 0;
     /// Whether the wallet will take the level's reward, and whether it has.
     bool m_rewardShown = false;
     bool m_rewardPaid = false;

@@ -46,7 +46,7 @@ void LevelUpOverlay::Close() {
     if (!IsActive() || m_closeRoutine) return;
     // However it closes, since the backend has paid the level. The spin's reply holds it in its balance already.
     m_rewardPaid = m_rewardShown && PayReward();
-    if (m_rewardPaid) SlotsGameController::PaidFromReply(levelUpData.cur3, levelUpData.cur4);
+    if (m_rewardPaid) SlotsGameController::PaidFromReply(levelUpData.cur3.Number().value(), m_diamondPrize);
     m_closeRoutine = StartRoutine(CloseRoutine());
 }
 

@@ -15,7 +15,7 @@ public:
     GameEvent& AddIfPositive(const char* key, const Number& amount) {
         // An amount that the reply spoilt is no reward to mention.
         if constexpr (requires { amount.Number(); })
-            return amount.Number() ? AddIfPositive(key, *amount.Number()) : *this;
+            return amount.Number() ? AddIfPositive(key, amount.Number().value()) : *this;
         else
             return amount > 0 ? AddParam(key, amount) : *this;
     }

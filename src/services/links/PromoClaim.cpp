@@ -60,7 +60,10 @@ void PromoClaim::OnReply(const Json& json, const DeepLinkManager::PromoCallback&
     if (!m_silent && !Payment::Of(reply.promoData).Offer(pending, {})) return Call(callback, true, "");
     m_reward = PrizeExtensions::AsOne(reply.promoData);
     GivePromoCodeReward(m_reward);
-    EventManager::Instance()->Record_Player_ClaimPromoCode(m_promo, m_reward.cur3, m_reward.cur4, m_reward.cur2);
+    // A reward that cannot be read is pending, and recorded once it is paid.
+    if (const Payment given = Payment::Of(m_reward); !given.Spoilt())
+        EventManager::Instance()->Record_Player_ClaimPromoCode(m_promo, given.coins.Number().value(),
+                                                               given.diamonds.Number().value(), m_reward.cur2);
     if (m_doubleable && !m_silent)
         DeepLinkManager::Instance()->StartRoutine(DoublePromoRewardPrompt(shared_from_this()));
     Call(callback, true, "");
@@ -102,6 +105,8 @@ void PromoClaim::OnValidated(const Json& json) {
     // Once the first half is claimed, only the second is owed.
     if (const auto popup = RewardOverlay::Exist(); !popup || !popup->Replace(m_rewardId, total))
         GivePromoCodeReward(added);
-    EventManager::Instance()->Record_Player_CollectBonus("Promo Code Double", "Coins", total.cur3 / 2, m_promo, 1,
-                                                         "Diamonds", total.cur4 / 2, "Entries", total.cur2 / 2);
+    if (const Payment given = Payment::Of(total); !given.Spoilt())
+        EventManager::Instance()->Record_Player_CollectBonus(
+            "Promo Code Double", "Coins", given.coins.Number().value() / 2, m_promo, 1, "Diamonds",
+            given.diamonds.Number().value() / 2, "Entries", total.cur2 / 2);
 }

@@ -37,10 +37,12 @@ std::optional<Tickets> PayWhole(const PrizeDataModel& reward, int ticketsHeldBef
             player->AddEntries(reward.cur2);
             topBar->SpawnEntryFromPosition(from, reward.cur2, reward.cur2, 1);
         }
-        if (reward.cur3 > 0) topBar->SpawnCoinFromPosition(from, reward.cur3);
-        if (reward.cur4 > 0) topBar->SpawnDiamondFromPosition(from, reward.cur4);
+        // Paid, so each amount of it is readable.
+        if (const int64_t coins = reward.cur3.Number().value(); coins > 0) topBar->SpawnCoinFromPosition(from, coins);
+        if (const int diamonds = reward.cur4.Number().value(); diamonds > 0)
+            topBar->SpawnDiamondFromPosition(from, diamonds);
         if (reward.cur5 > 0) player->AddTournamentPoints(reward.cur5, false);
-        tickets = Tickets{static_cast<int>(payment.tickets), bingo->NumberOfPrizeRoundCards() - held};
+        tickets = Tickets{static_cast<int>(payment.tickets.Number().value()), bingo->NumberOfPrizeRoundCards() - held};
         if (tickets->granted > 0) topBar->SpawnGoldenTicketFromPosition(from, 1);
     };
     payment.Pay(pending, show, std::move(afterPending));

@@ -34,9 +34,8 @@ void GameLoader::OnDailyLoginReward(const Json& reply, bool fromLogin) {
     // The wheel only presents a prize that the wallet will take, which its collect pays; it shows every prize that it
     // might have won, so one that cannot be read spoils it too.
     const Payment::Pending pending{FreeSpinOverlay::pendingTitle, FreeSpinOverlay::pendingMessage};
-    const bool showable =
-        !reward.prizeValue.Spoilt() && reward.prizeValue >= 0 &&
-        std::ranges::none_of(reward.prizeList, [](const auto& prize) { return prize.Spoilt() || prize < 0; });
+    const auto payable = [](const Amount<int64_t>& prize) { return prize.Number().value_or(-1) >= 0; };
+    const bool showable = payable(reward.prizeValue) && std::ranges::all_of(reward.prizeList, payable);
     const Payment payment{.coins = showable ? reward.totalPrize : Amount<int64_t>::Unreadable()};
     payment.Offer(pending, [&bonus, fromLogin] {
         if (fromLogin && MainLobbyTutorialOverlay::IsShown()) MainLobbyTutorialOverlay::Exist()->SkipTutorial();

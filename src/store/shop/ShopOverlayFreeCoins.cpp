@@ -27,10 +27,13 @@ void PayForVideo(const Json& reply) {
     const Amount<int64_t> coins = response.data->totalPrize;
     const bool isVip = response.data->vip.has_value();
     Payment{.coins = coins}.Pay(pending, [coins, isVip] {
-        if (const auto topBar = TopBarHUD::Exist()) topBar->SpawnCoinFromPosition({}, coins);
-        ResultOverlay::Instance()->Open(isVip ? "VIP Free Coins" : "Free Coins",
-                                        Format("You've been awarded {0} Coins!", Tools::ConvertChips(coins, false)),
-                                        resultSpeed);
+        // Paid, so readable.
+        const int64_t paid = coins.Number().value();
+        if (const auto topBar = TopBarHUD::Exist()) topBar->SpawnCoinFromPosition({}, paid);
+        ResultOverlay::Instance()->Open(
+            isVip ? "VIP Free Coins" : "Free Coins",
+            Format("You've been awarded {0} Coins!", Tools::ConvertChips(static_cast<uint64_t>(paid), false)),
+            resultSpeed);
     });
 }
 
