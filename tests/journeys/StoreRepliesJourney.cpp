@@ -110,4 +110,42 @@ TEST_F(StoreReplies, ACatalogueWithoutATierSellsTheDefaultCoinPacks) {
         EXPECT_TRUE(pilot.Sees(price)) << price;
 }
 
+// A product that cannot show what it gives or costs is not sold: the player would buy blind, or be charged nothing here
+// for what the backend charges.
+TEST_F(StoreReplies, AProductWhoseCoinsOrPriceCannotBeReadIsNotSold) {
+    StageBackend(R"({"player": {"level": 19, "coins": 50000000}})");
+    Load();
+    const auto store = IAPManager::Instance();
+    Json products = ToJson(store->GetProductsFromCategory("briefcase"));
+    for (const IAPDataModel& product : store->GetProductsFromType("coins"))
+        products.push_back(ToJson(product));
+    const auto coinPacks = store->GetProductsFromType("coins", "tier");
+    ASSERT_FALSE(coinPacks.empty());
+    const std::string spoiltPack = coinPacks.front().product_id;
+    for (Json& product : products) {
+        if (product["product_id"] == spoiltPack) product["content"]["data"]["chips"] = "lots";
+        if (product["sortKey"] == "briefcase-bronze") product["price"] = "lots";
+    }
+    store->Init(FromJson<IAPManager::Products>(products), IAPManager::IAPConfigModel{});
+
+    EXPECT_FALSE(store->GetProductFromProductId(spoiltPack)->content->Readable());
+    const auto listed = store->GetProductsFromType("coins", "tier");
+    EXPECT_EQ(std::ranges::count(listed, spoiltPack, &IAPDataModel::product_id), 0);
+    EXPECT_EQ(listed.size(), coinPacks.size() - 1);
+
+    const uint64_t coins = PlayerDataManager::Instance()->Coins();
+    pilot.Tap("TopBarHUD.shopButton");
+    pilot.Tap("ShopOverlay.m_briefCaseToggle");
+    EXPECT_THAT(pilot.Texts(), testing::Not(testing::Contains(testing::HasSubstr("0 COINS"))));
+    pilot.Tap("GachaShop.buyButtons[0]");
+    pilot.Tap("BUY");
+    pilot.Wait(2);
+    EXPECT_FALSE(GachaOverlay::IsShown());
+    EXPECT_EQ(PlayerDataManager::Instance()->Coins(), coins);
+    // The silver one, whose price is readable, is still sold.
+    pilot.Tap("GachaShop.buyButtons[1]");
+    pilot.Tap("BUY");
+    pilot.Until("GachaOverlay");
+}
+
 } // namespace

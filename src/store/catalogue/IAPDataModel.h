@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Amount.h"
 #include "core/Model.h"
 #include "core/Text.h"
 
@@ -11,22 +12,29 @@ struct IAPContentDataDataModel {
     int index = 0;
     int bonus_pct = 0;
     /// Coins or golden tickets, the bonus included.
-    int64_t chips = 0;
-    int64_t regular = 0;
+    Amount<int64_t> chips;
+    Amount<int64_t> regular;
     /// Wins over `days` when positive.
     int hours = 0;
     JSON_FIELDS(image, days, index, bonus_pct, chips, regular, hours)
 };
 
 struct IAPContentDataModel {
+    /// Whether the player can see what it gives: a product whose coins cannot be read is not offered.
+    bool Readable() const { return !data.chips.Spoilt() && !data.regular.Spoilt(); }
+
     IAPContentDataDataModel data;
     JSON_FIELDS(data)
 };
 
 struct IAPDataModel {
     bool IsOfType(std::string_view fragment) const { return Text::Contains(product_id, fragment); }
-    /// For a product that is paid for in coins or diamonds.
-    int64_t Cost() const { return Text::Parse<int64_t>(price).value_or(0); }
+    /// For a product that is paid for in coins or diamonds: spoilt where the price is no number of coins or diamonds
+    /// (none below zero), for such a product is not sold.
+    Amount<int64_t> Cost() const {
+        const auto cost = Text::Parse<int64_t>(price);
+        return cost && *cost >= 0 ? Amount<int64_t>(*cost) : Amount<int64_t>::Unreadable();
+    }
 
     /// The backend's.
     std::string id;

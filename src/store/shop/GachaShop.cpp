@@ -14,9 +14,11 @@ namespace {
 constexpr int requiredLevel = 5;
 constexpr std::array sortKeys = {"briefcase-bronze", "briefcase-silver", "briefcase-gold"};
 
+/// None where the catalogue has no such briefcase, or one whose price cannot be read, which is not sold.
 std::optional<IAPDataModel> BriefcaseOf(int metal) {
     for (const IAPDataModel& product : IAPManager::Instance()->GetProductsFromCategory("briefcase"))
-        if (product.sortKey == sortKeys.at(metal - 1)) return product;
+        if (product.sortKey == sortKeys.at(metal - 1))
+            return product.Cost().Spoilt() ? std::nullopt : std::optional(product);
     return std::nullopt;
 }
 
@@ -28,9 +30,10 @@ void BuyIfAffordable(int metal) {
     const auto product = BriefcaseOf(metal);
     if (!product) return;
     const auto player = PlayerDataManager::Instance();
-    if (product->currency == "cur3" && std::cmp_less(player->Coins(), product->Cost()))
+    const int64_t cost = product->Cost().Number().value();
+    if (product->currency == "cur3" && std::cmp_less(player->Coins(), cost))
         return Refuse("Purchase failed, insufficient coins to make purchase.");
-    if (product->currency == "cur4" && player->Diamonds() < product->Cost())
+    if (product->currency == "cur4" && player->Diamonds() < cost)
         return Refuse("Purchase failed, insufficient diamonds to make purchase.");
     GachaOverlay::Instance()->OpenBriefcase(metal, false, {});
 }
@@ -48,8 +51,9 @@ void GachaShop::Init() {
         if (!product) continue;
         const bool isForCoins = product->currency == "cur3";
         button.Set("briefcaseCurrencyIcon", isForCoins ? cur3Icon : cur4Icon);
-        button.Set("briefcasePriceText", isForCoins ? Extension::ConvertToSymbol(product->Cost()) + " COINS"
-                                                    : RichText::Escape(product->price) + " DIAMONDS");
+        button.Set("briefcasePriceText", isForCoins
+                                             ? Extension::ConvertToSymbol(product->Cost().Number().value()) + " COINS"
+                                             : RichText::Escape(product->price) + " DIAMONDS");
     }
 }
 

@@ -9,8 +9,8 @@
 #include "store/shop/ShopRules.h"
 
 void IAPItem::Initialize(const IAPDataModel& p_product) {
-    // The shop lists only products with content.
-    if (!p_product.content) return SetActive(false);
+    // The shop lists only products with content that it can show.
+    if (!p_product.content || !p_product.content->Readable()) return SetActive(false);
     const Node& row = GetNode();
     const IAPContentDataDataModel& data = p_product.content->data;
     m_productId = p_product.product_id;
@@ -18,9 +18,9 @@ void IAPItem::Initialize(const IAPDataModel& p_product) {
     SetActive(true);
 
     if (p_product.IsOfType("coins")) {
-        row.Set("chipsText", Grouped(data.regular));
+        row.Set("chipsText", Grouped(data.regular.Number().value()));
         row.Set("mulText", Format("+{0}%", data.bonus_pct));
-        row.Set("totalText", Grouped(data.chips));
+        row.Set("totalText", Grouped(data.chips.Number().value()));
         p_toLoad = data.image;
         if (IsActive()) OnEnable();
     } else if (p_product.IsOfType("booster") || p_product.IsOfType("vip")) {

@@ -20,6 +20,9 @@ void Fill(const std::vector<Weak<IAPItem>>& rows, const std::string& type, std::
     const IAPManager::Products products = IAPManager::Instance()->GetProductsFromType(type, typeToExclude);
     for (size_t index = 0; index < std::min(rows.size(), products.size()); ++index)
         rows[index]->Initialize(products[index]);
+    // A row left over from a longer list, as when a product can no longer be shown, shows nothing.
+    for (size_t index = products.size(); index < rows.size(); ++index)
+        rows[index]->SetActive(false);
 }
 
 } // namespace

@@ -31,7 +31,8 @@ Routine BuyTicket(IAPDataModel ticket, Action onDone) {
         [&](const Json& reply) { isBought = AWSResponseModels::Succeeded(reply); });
 
     if (isBought) {
-        player->MinusDiamonds(static_cast<int>(ticket.Cost()));
+        // Sold only at a price that could be read.
+        player->MinusDiamonds(static_cast<int>(ticket.Cost().Number().value()));
         RewardOverlay::Instance()->Open(PrizeDataModel().AddCur10({.type = "BINGO_P_CARD"}), "CLAIM",
                                         "YOUR REWARD:", {}, ticketsHeld);
     } else {
@@ -61,7 +62,9 @@ void ShopOverlay::UpdateCardPrices() {
 void ShopOverlay::OnTapSwapDiamondsForGoldenTicket() {
     const auto ticket = FindCard(&IAPDataModel::subcategory, "p");
     if (!ticket) return;
-    if (ticket->currency == "cur4" && PlayerDataManager::Instance()->Diamonds() < ticket->Cost())
+    const auto cost = ticket->Cost().Number();
+    if (!cost || !std::in_range<int>(*cost)) return Refuse("Something went wrong, please try again.");
+    if (ticket->currency == "cur4" && PlayerDataManager::Instance()->Diamonds() < *cost)
         return Refuse("Purchase failed, insufficient diamonds to make purchase.");
 
     goldenTicketButton.SetInteractable(false);
