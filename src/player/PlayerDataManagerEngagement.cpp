@@ -76,11 +76,12 @@ void PlayerDataManager::UpdateEngagementUserProperties() {
                         {"freeCoinsLobbyTimeRemaining", player.freeCoinsLobbyTimeRemaining},
                         {"freeCoinsLobbySpeedUpShowIn", player.freeCoinsLobbySpeedUpShowIn},
                         {"dailyLogin", player.dailyLogin},
-                        {"biggestCoins", player.biggest_win},
                         {"tutorialDone", player.tutorialDone},
                         {"slotsSpinCount", m_slotsSpinCount},
                         {"mysteryGiftsCount", player.mysteryGiftsList.size()},
                     });
+    // A biggest win that cannot be read is left as the marketing service last heard it.
+    if (const auto biggest = player.biggest_win.Number()) Add(attributes, {{"biggestCoins", *biggest}});
     Service<MarketingSdk>().UserUpdate(attributes);
     SendDates(player);
 }

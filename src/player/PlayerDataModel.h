@@ -93,7 +93,7 @@ struct PlayerDataModel : AWSResponseModels::BaseResponseModel {
     std::vector<BingoWatchCostDataModel> bingoRewardedVideoWatchCost;
     std::vector<BingoWatchVIPFactorDataModel> bingoRewardedVideoVipFactor;
     int purchaseCount = 0;
-    int64_t biggest_win = 0;
+    Amount<int64_t> biggest_win;
     int avatar = 0;
 
     // JSON that travels inside strings.

@@ -37,6 +37,6 @@ struct IAPValuesDataModel {
     /// The boosters that come with a VIP grant.
     std::shared_ptr<IAPValuesDataModel> boosters;
     std::vector<IAPVIPBriefcaseDataModel> briefcaseAwardList;
-    int cur1 = 0;
+    Amount<int> cur1;
     JSON_FIELDS(status, cur3, cur4, drop, exp, diamond, bingo, playerVip, boosters, briefcaseAwardList, cur1)
 };
