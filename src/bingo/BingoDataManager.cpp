@@ -62,8 +62,7 @@ void BingoDataManager::SetPrizeCards(std::vector<BingoCardDataModel> cards) {
     const auto unreadable = [](const BingoCardDataModel& card) { return !BalanceOf<int>(card.numCards); };
     if (const auto card = std::ranges::find_if(cards, unreadable); card != cards.end()) {
         Tarvel::Log(Format("BingoDataManager||SetPrizeCards: refused a count of {0} {1} cards",
-                           card->numCards.Given() ? FormatArgument(card->numCards) : FormatArgument("no"),
-                           card->cardType),
+                           card->numCards.Given() ? ForLog(card->numCards) : "no", card->cardType),
                     "WARN", "red", true);
         return;
     }
@@ -73,7 +72,8 @@ void BingoDataManager::SetPrizeCards(std::vector<BingoCardDataModel> cards) {
 
 int BingoDataManager::CountOf(std::string_view cardType) const {
     const auto held = std::ranges::find(prizeCards, cardType, &BingoCardDataModel::cardType);
-    return held == prizeCards.end() ? 0 : held->numCards.Value();
+    // `SetPrizeCards` keeps no count that cannot be read.
+    return held == prizeCards.end() ? 0 : held->numCards.Number().value_or(0);
 }
 
 void BingoDataManager::AddCards(int cards) {
@@ -81,24 +81,26 @@ void BingoDataManager::AddCards(int cards) {
     if (held == prizeCards.end())
         prizeCards.push_back({PRIZEROUND_CARD, cards});
     else
-        held->numCards = held->numCards + cards;
+        held->numCards = CountOf(PRIZEROUND_CARD) + cards;
     RefreshCardDisplays();
 }
 
 bool BingoDataManager::CanCreditCards(Amount<int64_t> cards) const {
     // As the wallet refuses a payment below zero, past what the count can hold, or unreadable.
-    return !cards.Spoilt() && cards >= 0 &&
-           cards <= std::numeric_limits<int>::max() - std::max(NumberOfPrizeRoundCards(), 0);
+    const std::optional<int64_t> count = cards.Number();
+    return count && *count >= 0 && *count <= std::numeric_limits<int>::max() - std::max(NumberOfPrizeRoundCards(), 0);
 }
 
 int BingoDataManager::CreditCards(Amount<int64_t> cards, int heldBefore) {
     const int held = NumberOfPrizeRoundCards();
     if (!CanCreditCards(cards)) {
-        Tarvel::Log(Format("BingoDataManager||CreditCards: refused a payment of {0} golden tickets", cards), "WARN",
-                    "red", true);
+        Tarvel::Log(Format("BingoDataManager||CreditCards: refused a payment of {0} golden tickets", ForLog(cards)),
+                    "WARN", "red", true);
         return 0;
     }
-    const auto credited = static_cast<int>(std::clamp(int64_t{heldBefore} + cards - held, int64_t{0}, cards.Value()));
+    // Taken, so it can be read.
+    const int64_t count = *cards.Number();
+    const auto credited = static_cast<int>(std::clamp(int64_t{heldBefore} + count - held, int64_t{0}, count));
     if (credited > 0) AddCards(credited);
     return credited;
 }

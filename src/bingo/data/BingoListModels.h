@@ -8,10 +8,17 @@
 struct BingoBetDataModel {
     std::string bingoTier;
     /// The coin bets for one card.
-    std::vector<int64_t> betAmount;
-    int maxMoneyballValue = 0;
+    std::vector<Amount<int64_t>> betAmount;
+    /// Whole dollars.
+    Amount<int> maxMoneyballValue;
     JSON_FIELDS(bingoTier, betAmount, maxMoneyballValue)
+
+    /// The bets that can be read, in order: one that cannot is no bet to offer.
+    std::vector<int64_t> Bets() const;
 };
+
+/// The dollars of a moneyball's cap, or none for a round or tier without one or with one that cannot be read.
+std::optional<int> MoneyballCap(const Amount<int>& maxMoneyballValue);
 
 struct BingoCardDataModel {
     std::string cardType;
@@ -62,7 +69,8 @@ struct BingoItemDataModel {
     std::vector<PrizeDataModel> tier1Prize;
     std::vector<PrizeDataModel> tier2Prize;
     int64_t startEpoch = 0;
-    int maxMoneyballValue = 0;
+    /// Whole dollars; 0 for a round without moneyballs.
+    Amount<int> maxMoneyballValue;
     std::vector<BingoBetDataModel> betAmounts;
     std::string bannerText;
     JSON_FIELDS(bingoId, title, reportingShortCode, shortCode, tier, ballDropIntervalSeconds, buttonStatus, cards,

@@ -8,9 +8,25 @@ std::string BingoDetailsHotSquareDataModel::IndicesToLocation(int column, int ro
 
 bool BingoDetailsHotSquareDataModel::Empty() const {
     constexpr std::string_view amounts[] = {"cur1", "cur2", "cur3", "cur4", "cur5", "XP"};
-    if (std::ranges::count(amounts, type)) return value <= 0;
+    // One that cannot be read is still a prize: its claim says that it is pending.
+    if (std::ranges::count(amounts, type)) {
+        const std::optional<int64_t> amount = value.Number();
+        return amount && *amount <= 0;
+    }
     if (type == "FURNITURE" || type == "COLLECTIBLE") return !item;
     return type != "VIP";
+}
+
+std::vector<int64_t> BingoBetDataModel::Bets() const {
+    std::vector<int64_t> bets;
+    for (const Amount<int64_t>& bet : betAmount)
+        if (const std::optional<int64_t> coins = bet.Number(); coins && bet.Given()) bets.push_back(*coins);
+    return bets;
+}
+
+std::optional<int> MoneyballCap(const Amount<int>& maxMoneyballValue) {
+    const std::optional<int> dollars = maxMoneyballValue.Number();
+    return dollars > 0 ? dollars : std::nullopt;
 }
 
 bool BingoItemDataModel::IsQualifier() const {

@@ -41,7 +41,7 @@ void BingoMenuOverlay::SetTier(int tier) {
     if (!HasBets()) return;
     tier = std::clamp(tier, 0, HighestTier());
     if (tier != std::exchange(currentTier, tier)) {
-        const std::vector<int64_t>& sent = data->betAmounts[tier].betAmount;
+        const std::vector<int64_t> sent = data->betAmounts[tier].Bets();
         currentBetAmounts = sent.empty() ? GetLocalBetAmounts(tier) : sent;
         currentBet = GetRecommendedBet();
     }
@@ -66,7 +66,9 @@ void BingoMenuOverlay::AdjustBet(int amount) {
 
 void BingoMenuOverlay::ShowTiers() {
     const std::vector<BingoBetDataModel>& tiers = data->betAmounts;
-    const bool allHaveMoneyball = std::ranges::count(tiers, 0, &BingoBetDataModel::maxMoneyballValue) == 0;
+    // A cap that cannot be read is shown as none, and so are all the others.
+    const bool allHaveMoneyball = std::ranges::all_of(
+        tiers, [](const BingoBetDataModel& tier) { return MoneyballCap(tier.maxMoneyballValue).has_value(); });
     betTierPanel.Set("showsCash", RemoteSettings::ShouldDisplayCash());
     betTierPanel.Set("hasMoneyballs", allHaveMoneyball);
     for (int tier = 0; tier < std::ssize(tierButtons); ++tier) {
@@ -74,7 +76,7 @@ void BingoMenuOverlay::ShowTiers() {
         if (tier >= std::ssize(tiers)) continue;
         tierButtons[tier].SetInteractable(tier <= HighestTier());
         tierButtons[tier].Set("selected", tier == currentTier);
-        tierAmounts[tier].SetText(allHaveMoneyball ? Format("${0}", tiers[tier].maxMoneyballValue) : "");
+        tierAmounts[tier].SetText(allHaveMoneyball ? Format("${0}", *MoneyballCap(tiers[tier].maxMoneyballValue)) : "");
     }
     // With one tier reached there is nothing to step to.
     tierDownButton.SetInteractable(HighestTier() > 0);

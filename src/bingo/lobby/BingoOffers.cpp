@@ -35,10 +35,11 @@ Headline HeadlineOf(const Entry& entry) {
     const bool withCash = RemoteSettings::ShouldDisplayCash();
     if (pool > 0 && withCash && RemoteSettings::ShouldDisplayGoldenTicketEntryGames())
         return {"PRIZE POOL", Format("${0:N0}", pool)};
-    if (withCash && round.maxMoneyballValue > 0 && RemoteSettings::ShouldDisplayInstantWin())
+    if (const auto cap = MoneyballCap(round.maxMoneyballValue);
+        withCash && cap && RemoteSettings::ShouldDisplayInstantWin())
         return {.title = "WIN UP TO",
-                .text = Format("${0}", round.maxMoneyballValue),
-                .moneyball = Format("<sprite name=\"Moneyball\"> UP TO ${0}", round.maxMoneyballValue)};
+                .text = Format("${0}", *cap),
+                .moneyball = Format("<sprite name=\"Moneyball\"> UP TO ${0}", *cap)};
 
     const PrizeDataModel all = PrizeExtensions::AsOne(round.tier1Prize);
     const bool givesTicket = std::ranges::count(all.Items(), "BINGO_P_CARD", &Cur10DataModel::type) > 0;

@@ -68,8 +68,9 @@ void Credit(const BingoProgressDataModel& record, bool countsForTournament) {
                 player->AddEntries(prize.cur2);
                 bar->SpawnEntryWithToast(prize.cur2, prize.cur2, 0);
             }
-            if (prize.cur3 > 0) bar->SpawnCoinWithToast(prize.cur3);
-            if (prize.cur4 > 0) bar->SpawnDiamondWithToast(prize.cur4);
+            // Paid, so they can be read.
+            if (const int64_t coins = *prize.cur3.Number(); coins > 0) bar->SpawnCoinWithToast(coins);
+            if (const int diamonds = *prize.cur4.Number(); diamonds > 0) bar->SpawnDiamondWithToast(diamonds);
             if (countsForTournament) player->SetTournamentPoints(winner.bingoTournamentData);
         }
     });

@@ -21,8 +21,9 @@ std::optional<std::string> HeadlineCurrency(const PrizeDataModel& prize) {
     if (prize.cur5 > 0) return "cur5";
     if (LeadsWith(prize, BingoDataManager::PRIZEROUND_CARD)) return "cur10_BINGO_P_CARD";
     if (prize.cur2 > 0) return "cur2";
-    if (prize.cur3 > 0) return "cur3";
-    if (prize.cur4 > 0) return "cur4";
+    // Coins or diamonds that cannot be read are none to headline.
+    if (prize.cur3.Number() > 0) return "cur3";
+    if (prize.cur4.Number() > 0) return "cur4";
     return std::nullopt;
 }
 

@@ -47,10 +47,12 @@ void HotSquareClaim::Grant(const BingoHotSquareDataModel& won) {
     if (!won.submittedEntriesList.empty()) return GrantEntries(won.submittedEntriesList.front());
     // A reply that spoils what it pays is refused, and a round goes on: a toast says so, where a payment's prompt would
     // stop the play.
-    if (won.cur3.Spoilt() || won.cur3 < 0) return SayPending("cur3");
-    if (won.cur4.Spoilt() || won.cur4 < 0) return SayPending("cur4");
-    if (won.cur3 >= 1) return GrantCoins();
-    if (won.cur4 >= 1) return GrantDiamonds();
+    const std::optional<int64_t> coins = won.cur3.Number();
+    const std::optional<int> diamonds = won.cur4.Number();
+    if (!coins || *coins < 0) return SayPending("cur3");
+    if (!diamonds || *diamonds < 0) return SayPending("cur4");
+    if (*coins >= 1) return GrantCoins();
+    if (*diamonds >= 1) return GrantDiamonds();
     if (!won.tournamentData.empty()) return GrantPoints(won.tournamentData);
     if (!won.Items().empty() && won.Items().front().type == "VIP") return HoldVip(won.Items().front());
     if (won.furniture) return GrantFurniture();
@@ -85,24 +87,29 @@ void HotSquareClaim::SayPending(const std::string& currency) {
 
 void HotSquareClaim::GrantCoins() {
     if (!PlayerDataManager::Instance()->Credit(m_square.value)) return SayPending("cur3");
-    TopBarHUD::Instance()->SpawnCoinWithToast(m_square.value);
-    m_track->cur3 = m_track->cur3 + m_square.value;
-    m_record.coinsAwarded = m_square.value;
+    // Taken, so it can be read.
+    const int64_t coins = *m_square.value.Number();
+    TopBarHUD::Instance()->SpawnCoinWithToast(coins);
+    m_track->cur3 = Together(m_track->cur3, m_square.value);
+    m_record.coinsAwarded = coins;
 }
 
 void HotSquareClaim::GrantDiamonds() {
     if (!PlayerDataManager::Instance()->Credit(0, m_square.value)) return SayPending("cur4");
-    // Taken, so it fits the count.
-    const int diamonds = static_cast<int>(m_square.value);
+    // Taken, so it can be read and fits the count.
+    const int diamonds = static_cast<int>(*m_square.value.Number());
     TopBarHUD::Instance()->SpawnDiamondWithToast(diamonds);
-    m_track->cur4 = m_track->cur4 + diamonds;
+    m_track->cur4 = Together(m_track->cur4, Amount<int>(diamonds));
     m_record.diamondsAwarded = diamonds;
 }
 
 void HotSquareClaim::GrantPoints(const std::vector<BingoProgressTournamentDataModel>& totals) {
     PlayerDataManager::Instance()->SetTournamentPoints(totals);
-    Toast(std::to_string(m_square.value), "TOURNAMENT POINTS EARNED", "cur5");
-    m_track->cur5 += static_cast<int>(m_square.value);
+    // The totals hold them either way; of points that cannot be read nothing shows.
+    const std::optional<int> points = Amount<int>(m_square.value).Number();
+    if (!points) return;
+    Toast(std::to_string(*points), "TOURNAMENT POINTS EARNED", "cur5");
+    m_track->cur5 += *points;
 }
 
 void HotSquareClaim::GrantFurniture() {

@@ -19,13 +19,13 @@ void Reward(const std::vector<AWSResponseModels::BatchGiftDataItem>& gifts) {
     Payment total;
     for (const auto& gift : gifts) {
         total.Add({.coins = gift.cur3, .diamonds = gift.cur4});
-        if (gift.cur3 > 0)
-            EventManager::Instance()->Record_Player_ClaimGift("", gift.playerId, Social::OwnId(), gift.cur3);
+        // Coins that cannot be read are no claim of coins to record.
+        if (const std::optional<int64_t> coins = gift.cur3.Number(); coins > 0)
+            EventManager::Instance()->Record_Player_ClaimGift("", gift.playerId, Social::OwnId(), *coins);
     }
     // Taken, so the diamonds fit their count.
     total.Offer(pending, [&total] {
-        RewardOverlay::Instance()->Open({.cur3 = total.coins, .cur4 = static_cast<int>(total.diamonds)}, "CLAIM",
-                                        "YOUR REWARD:");
+        RewardOverlay::Instance()->Open({.cur3 = total.coins, .cur4 = total.diamonds}, "CLAIM", "YOUR REWARD:");
     });
 }
 

@@ -96,7 +96,10 @@ void InboxItem::ClaimGift() {
                                         "YOUR REWARD:");
         LowerBadge();
         if (row) row->GetNode().GetComponentInParent<InboxItems>()->GiftAccepted(row);
-        EventManager::Instance()->Record_Player_ClaimGift(gift.giftId, gift.from, Social::OwnId(), reply.giftData.cur3);
+        // The reward popup says what becomes of coins that cannot be read; they are no coins to record.
+        const std::optional<int64_t> coins = reply.giftData.cur3.Number();
+        if (coins >= 0)
+            EventManager::Instance()->Record_Player_ClaimGift(gift.giftId, gift.from, Social::OwnId(), *coins);
     };
     Social::Post(Social::Path("gifts/claim/{0}/{1}", {Social::OwnId(), m_giftModel.id}), "", onReply);
 }

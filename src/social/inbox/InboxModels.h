@@ -42,7 +42,7 @@ struct InboxDataModel {
     // Cash prizes.
     std::string prizeId;
     /// Whole dollars.
-    int cur1 = 0;
+    Amount<int> cur1;
     CashPrizeConvertDataModel conversionInfo;
     std::string recordStatus;
     int64_t claimedDate = 0;

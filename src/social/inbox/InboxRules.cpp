@@ -51,14 +51,18 @@ ButtonLook ButtonFor(RowStatus status, const InboxDataModel& record) {
 }
 
 std::string MessageOf(const InboxDataModel& record) {
-    const std::string coins = Tools::ConvertChips(std::max<int64_t>(record.cur3, 0));
-    if (record.type == "OFFER") return Format("You received {0} coins for completing one or more offers!", coins);
-    if (record.type == "SURVEY") return Format("You received {0} coins for completing one or more surveys!", coins);
+    // Of coins or dollars that cannot be read, or are below nothing, the message says nothing.
+    const std::optional<int64_t> coins = record.cur3.Number();
+    const std::string received = coins >= 0 ? Tools::ConvertChips(*coins) + " " : "";
+    if (record.type == "OFFER") return Format("You received {0}coins for completing one or more offers!", received);
+    if (record.type == "SURVEY") return Format("You received {0}coins for completing one or more surveys!", received);
     if (record.type != "CASH_PRIZE") return record.messageText;
 
+    const std::optional<int> dollars = record.cur1.Number();
+    const std::string won = dollars >= 0 ? Format("${0} ", *dollars) : "";
     const auto status = StatusOf(record);
-    if (status != CASH_DENIED && status != CASH_ATTN_REQUIRED) return Format("You won a ${0} CASH prize!", record.cur1);
-    return Format("You won a ${0} CASH prize!\n<color=\"red\">{1}</color>", record.cur1, record.messageText);
+    if (status != CASH_DENIED && status != CASH_ATTN_REQUIRED) return Format("You won a {0}CASH prize!", won);
+    return Format("You won a {0}CASH prize!\n<color=\"red\">{1}</color>", won, record.messageText);
 }
 
 } // namespace InboxRules
