@@ -14,7 +14,7 @@
 
 struct CashClaim::CashPrizeConvertResponseModel : AWSResponseModels::BaseResponseModel {
     struct CashPrizeConvertDataModel {
-        int cur1 = 0;
+        Amount<int> cur1;
         Amount<int64_t> cur3;
         Amount<int> cur7;
         std::optional<IAPValuesDataModel> vip;
@@ -136,7 +136,9 @@ void CashClaim::PayVIP(const CashPrizeConvertResponseModel& reply) {
     const Cur10DataModel& pass = *offer.vip;
     IAPManager::Instance()->VIPFulfillment(*converted->vip, pass, TextsOf(Option::VIP).title,
                                            Settle(ResultState::VIPClaimed, PrizeDataModel().AddCur10(pass)));
-    EventManager::Instance()->Record_Player_ClaimCashAsVIP(converted->cur1, pass.metal, pass.days, pass.hours);
+    // What cannot be read is no figure to record.
+    if (const std::optional<int> dollars = converted->cur1.Number())
+        EventManager::Instance()->Record_Player_ClaimCashAsVIP(*dollars, pass.metal, pass.days, pass.hours);
 }
 
 // A swap is shown only if the wallet will take it, and paid on its claim. Either way the cash is gone.
@@ -154,9 +156,8 @@ void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply, int
     };
     Payment{.tickets = converted.cur7, .ticketsHeldBefore = ticketsHeld}.Offer(PendingOf(Option::GoldenTickets), show,
                                                                                Settle(ResultState::GTClaimed));
-    // What cannot be read is no figure to record.
-    if (const std::optional<int> tickets = converted.cur7.Number())
-        EventManager::Instance()->Record_Player_ClaimCashAsGoldenTickets(converted.cur1, *tickets);
+    const std::optional<int> dollars = converted.cur1.Number(), tickets = converted.cur7.Number();
+    if (dollars && tickets) EventManager::Instance()->Record_Player_ClaimCashAsGoldenTickets(*dollars, *tickets);
 }
 
 void CashClaim::PayCoins(const CashPrizeConvertResponseModel& reply) {
@@ -167,6 +168,7 @@ void CashClaim::PayCoins(const CashPrizeConvertResponseModel& reply) {
                                         Settle(ResultState::CoinClaimed));
     };
     Payment{.coins = converted.cur3}.Offer(PendingOf(Option::Coins), show, Settle(ResultState::CoinClaimed));
-    if (const std::optional<int64_t> coins = converted.cur3.Number())
-        EventManager::Instance()->Record_Player_ClaimCashAsCoins(converted.cur1, *coins);
+    const std::optional<int> dollars = converted.cur1.Number();
+    const std::optional<int64_t> coins = converted.cur3.Number();
+    if (dollars && coins) EventManager::Instance()->Record_Player_ClaimCashAsCoins(*dollars, *coins);
 }
