@@ -156,3 +156,25 @@ INSTANTIATE_TEST_SUITE_P(EveryPickGame, UnreadablePrizeJourney, testing::ValuesI
                          [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+class UnreadableWinnersJourney : public AppTest {};
+
+// A winner's prize that cannot be read whole, or is past its field's width, shows none of it, nor a 0; the winner's
+// row and the other winners' prizes still show.
+TEST_F(UnreadableWinnersJourney, AWinnersPrizeThatCannotBeReadShowsNone) {
+    Lobby(pilot);
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "batch/recentwinners", "status": 200, "body": {"status": true,
+        "data": {"sweeps": [{"dateWon": 4, "playerName": "Ann", "cur1": "lots"},
+                            {"dateWon": 3, "playerName": "Cy", "cur1": 4294967297},
+                            {"dateWon": 2, "playerName": "Di", "cur1": 5, "cur3": "lots"},
+                            {"dateWon": 1, "playerName": "Ed", "cur1": 7}]}}}}})");
+    pilot.Tap("PRIZES");
+    pilot.Tap("WINNERS");
+    pilot.Until("Ed");
+    const std::vector<std::string> texts = pilot.Texts("SweepstakesLobby");
+    for (const char* name : {"Ann", "Cy", "Di"})
+        EXPECT_THAT(texts, testing::Contains(name));
+    EXPECT_THAT(texts, testing::Contains("$7"));
+    for (const char* reading : {"lots", "0", "$0", "$1", "$5", "$4,294,967,297", "$4294967297"})
+        EXPECT_THAT(texts, testing::Not(testing::Contains(reading)));
+}
