@@ -65,7 +65,9 @@ PrizeDataModel& PrizeDataModel::AddAttachedCollectibleToCur10() {
 }
 
 bool PrizeDataModel::HasPrize() const {
-    return cur1 > 0 || cur2 > 0 || cur3 > 0 || cur4 > 0 || cur5 > 0 || xp > 0 || !Items().empty();
+    // A spoilt amount is no prize to show.
+    const auto positive = [](const auto& amount) { return amount.Number().value_or(0) > 0; };
+    return cur1 > 0 || cur2 > 0 || positive(cur3) || positive(cur4) || cur5 > 0 || xp > 0 || !Items().empty();
 }
 
 std::span<const Cur10DataModel> PrizeDataModel::Items() const {

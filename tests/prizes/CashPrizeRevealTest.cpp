@@ -30,6 +30,9 @@ TEST_F(CashPrizeReveal, EachKindShowsItsAmountAndCallsBackOnce) {
         {[&] { Reveal()->OpenJackpotReveal(7, done); }, "__7", ""},
         {[&] { Reveal()->OpenJackpotReveal(205, done); }, "205", ""},
         {[&] { Reveal()->OpenJackpotReveal(1000, done); }, "text 1,000", ""},
+        // Nothing of a figure that cannot be read, nor of one below nothing.
+        {[&] { Reveal()->OpenJackpotReveal(::Amount<int>::Unreadable(), done); }, "", ""},
+        {[&] { Reveal()->OpenJackpotReveal(-4321, done); }, "", ""},
         {[&] { Reveal()->OpenJackpotVIPReveal({.days = 30}, done); }, "30", "D\nA\nY\nS"},
         {[&] { Reveal()->OpenJackpotVIPReveal({.days = 365}, done); }, "text 365", "D\nA\nY\nS"},
         {[&] { Reveal()->OpenBingoVIPMoneyballReveal({.hours = 1}, done); }, "_1", "H\nO\nU\nR"},

@@ -78,6 +78,8 @@ TEST_F(PrizeDisplay, HeadlinesIconsAndRanks) {
             {R"([{"cur1": 50}, {"cur1": 1200.4}])", "$1,200"},
             {R"([{"cur3": 5000}])", "5K"},
             {R"([{"cur3": 5000, "cur10": []}])", "???"},
+            // The largest cannot be known where one cannot be read.
+            {R"([{"cur3": "lots"}, {"cur3": 5000}])", "???"},
             {R"([{"cur10": [TICKET]}, {"cur10": [{"type": "BINGO_S_CARD"}]}])", "Showtime\nCard"},
             {R"([{"cur10": [{"type": "VIP", "metal": "SILVER", "days": 30}, {"type": "VIP", "metal": "GOLD", "days": 7}]}])",
              "7 Days"},

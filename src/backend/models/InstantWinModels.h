@@ -14,8 +14,9 @@ struct InstantWinConvertDataModel {
 };
 
 struct InstantWinPrizeDataModel : BaseDataModel {
-    int cur1 = 0;
-    int cur2 = 0;
+    /// Not 0: a cash symbol.
+    Amount<int> cur1;
+    Amount<int> cur2;
     Amount<int> cur3;
     Amount<int> cur4;
     JSON_FIELDS(cur1, cur2, cur3, cur4)
@@ -23,7 +24,7 @@ struct InstantWinPrizeDataModel : BaseDataModel {
 
 struct MinigameInstantWinDataModel : BaseInstantWinDataModel {
     std::string showType;
-    int64_t showValue = 0;
+    Amount<int64_t> showValue;
     std::vector<InstantWinPrizeDataModel> prizeSequence;
     std::string multiplier;
     std::string prizeId;
@@ -36,7 +37,8 @@ struct MinigameInstantWinDataModel : BaseInstantWinDataModel {
 struct JackpotInstantWinDataModel : BaseDataModel {
     std::string jackpotShowType;
     Amount<int> jackpotShowValue;
-    int cur1 = 0;
+    /// Dollars.
+    Amount<int> cur1;
     std::string prizeId;
     std::optional<InstantWinConvertDataModel> conversionInfo;
     std::optional<std::vector<Cur10DataModel>> cur10;

@@ -58,9 +58,11 @@ std::optional<Reveal> Give(const AWSResponseModels::VirtualRewardDataModel& rewa
         return GiveFurniture(static_cast<FurnitureType>(reward.type), static_cast<FurnitureClass>(reward.index));
     if (reward.category == "collection")
         return GiveCollectible(static_cast<CollectiblesType>(reward.type), reward.index);
-    if (reward.category == "cur4") return ShowDiamonds(reward.value, diamondPicture);
-    if (reward.category == "cur3") return ShowCoins(reward.value, coinPicture);
-    return std::nullopt;
+    if (reward.category != "cur4" && reward.category != "cur3") return std::nullopt;
+    // Shown once paid, which an amount that cannot be read never is.
+    const std::optional<int64_t> amount = reward.value.Number();
+    if (!amount) return std::nullopt;
+    return reward.category == "cur4" ? ShowDiamonds(*amount, diamondPicture) : ShowCoins(*amount, coinPicture);
 }
 
 } // namespace BriefcaseRewards

@@ -34,7 +34,8 @@ void MysteryGiftUnlockPopupOverlay::OnTapCollect() {
         // holds that already.
         if (GachaOverlay::Instance()->OpenBriefcase(MetalAt(level), *box, close)) {
             const Payment paid = BriefcaseRewards::PaymentOf(*box);
-            SlotsGameController::PaidFromReply(paid.coins, paid.diamonds);
+            // Taken whole, so both are readable.
+            SlotsGameController::PaidFromReply(paid.coins.Number().value_or(0), paid.diamonds.Number().value_or(0));
         }
     } else
         GachaOverlay::Instance()->OpenBriefcase(MetalAt(level), true, close);

@@ -32,6 +32,17 @@ int FactorOf(const std::string& multiplier, int fallback) {
     return factor > 0 ? factor : fallback;
 }
 
+/// The wheel opens only on amounts that can all be read (its opener refuses any other), so none is ever blank; an
+/// unreadable one would show nothing, never a 0.
+int64_t Readable(const Amount<int64_t>& amount) {
+    return amount.Number().value_or(0);
+}
+
+std::string GroupedOrNone(const Amount<int64_t>& amount) {
+    const std::optional<int64_t> number = amount.Number();
+    return number ? Grouped(*number) : "";
+}
+
 // Only a report: the prize was credited once, and setting the reply's balance now would drop whatever another reply
 // has credited since.
 void AfterCollectButtonCheck(int64_t balance, int64_t prize) {
@@ -46,7 +57,8 @@ FreeSpinOverlay::FreeSpinOverlay() = default;
 void FreeSpinOverlay::Init(const AWSResponseModels::DailyBonusDataModel& _spinData) {
     spinData = _spinData.rewardData.value_or(AWSResponseModels::DailyBonusRewardDataModel());
     for (size_t index = 0; index < std::min(spinData.prizeList.size(), m_wheelValueTexts.size()); ++index)
-        m_wheelValueTexts[index].SetText(Extension::ConvertToSymbol(spinData.prizeList[index]));
+        if (const std::optional<int64_t> prize = spinData.prizeList[index].Number())
+            m_wheelValueTexts[index].SetText(Extension::ConvertToSymbol(*prize));
 
     const auto player = PlayerDataManager::Instance();
     tierImage.SetActive(player->IsHigherTier());
@@ -79,7 +91,9 @@ void FreeSpinOverlay::Reset() {
 
 Routine FreeSpinOverlay::SpinRoutine() {
     AudioManager::Instance()->PlaySound("spinwheeltap");
-    const auto won = std::ranges::find(spinData.prizeList, spinData.prizeValue.Value(), &Amount<int64_t>::Value);
+    const auto won = std::ranges::find_if(spinData.prizeList, [won = spinData.prizeValue.Number()](const auto& prize) {
+        return won && prize.Number() == won;
+    });
     const float index = won == spinData.prizeList.end() ? -1 : static_cast<float>(won - spinData.prizeList.begin());
     constexpr float segment = FreeSpinFlipper::segmentDegrees;
     Tween::RotateBy(this, m_spinWheel, segment, {.time = windUpSeconds, .ease = Ease::OutCubic});
@@ -93,15 +107,15 @@ void FreeSpinOverlay::FinishSpin() {
     spinRoutine.Stop();
     const int day = FactorOf(spinData.multiplier, 1);
     const int vip = spinData.vip ? FactorOf(spinData.vip->vipMultiplier, 0) : 0;
-    amountText.SetText(Format("{0}!", Grouped(spinData.totalPrize)));
+    amountText.SetText(Format("{0}!", GroupedOrNone(spinData.totalPrize)));
     amountCalcText.SetText(
-        Format(vip < 1 ? "{0} x {1} =" : "{0} x {1} x {2} =", Grouped(spinData.prizeValue), day, vip));
+        Format(vip < 1 ? "{0} x {1} =" : "{0} x {1} x {2} =", GroupedOrNone(spinData.prizeValue), day, vip));
     SetupDayOrbs(day);
 
     Tween::MoveLocal(this, m_roulette, m_rouletteTargetPosition.LocalPosition(), {.time = slideSeconds});
     Tween::Value(this, 0, 1, {.time = fadeSeconds}, [this](float value) { FadeCollect(value); });
     m_collectPanel.SetActive(true);
-    EventManager::Instance()->Record_Player_CollectBonus("Daily Bonus", "Coins", spinData.totalPrize,
+    EventManager::Instance()->Record_Player_CollectBonus("Daily Bonus", "Coins", Readable(spinData.totalPrize),
                                                          "Daily Bonus Wheel", day + 1);
 }
 
@@ -120,12 +134,16 @@ void FreeSpinOverlay::CollectButton() {
     if (std::exchange(m_collected, true)) return;
     // The wallet is asked again, since what came after the wheel opened may leave its prize no room.
     Payment{.coins = spinData.totalPrize}.Pay({pendingTitle, pendingMessage}, [this] {
-        TopBarHUD::Instance()->SpawnCoinFromPosition(m_claimBtn.Position(), spinData.totalPrize);
+        TopBarHUD::Instance()->SpawnCoinFromPosition(m_claimBtn.Position(), Readable(spinData.totalPrize));
     });
     // On the player, since this screen can be gone by then.
     const auto player = PlayerDataManager::Instance();
     player->Invoke("AfterCollectButtonCheck", balanceDelay,
-                   [balance = spinData.cur3, prize = spinData.totalPrize] { AfterCollectButtonCheck(balance, prize); });
+                   [balance = spinData.cur3, prize = Readable(spinData.totalPrize)] {
+                       // A balance that cannot be read is no figure to report.
+                       if (const std::optional<int64_t> expected = balance.Number())
+                           AfterCollectButtonCheck(*expected, prize);
+                   });
 
     if (RemoteSettings::ShouldDisplaySweepstakes())
         ShowEntries();

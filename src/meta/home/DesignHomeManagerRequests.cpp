@@ -80,10 +80,13 @@ void DesignHomeManager::OnSubmitted(const FurnitureDesign& design, const SubmitR
         payment.Pay(pending, {});
     else
         payment.Offer(pending, [&] {
-            DesignHomeOverlay::Exist()->OpenRewardScreen(result.prizeValue, result.items, furnitureCount, highestSame,
-                                                         style);
+            // Offered only once the wallet would take it whole, so it can be read.
+            DesignHomeOverlay::Exist()->OpenRewardScreen(result.prizeValue.Number().value_or(0), result.items,
+                                                         furnitureCount, highestSame, style);
         });
-    EventManager::Instance()->Record_DesignHome_SubmitShowroom(static_cast<int>(GetFurnitureHistory().size()),
-                                                               highestSame, furnitureCount,
-                                                               static_cast<int>(result.prizeValue));
+    // A reward that cannot be read, or is past the record's width, is no figure to record; nor is it cut to one.
+    const std::optional<int> recorded = Amount<int>(result.prizeValue).Number();
+    if (recorded)
+        EventManager::Instance()->Record_DesignHome_SubmitShowroom(static_cast<int>(GetFurnitureHistory().size()),
+                                                                   highestSame, furnitureCount, *recorded);
 }

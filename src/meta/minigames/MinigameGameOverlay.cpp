@@ -23,7 +23,8 @@ void MinigameGameOverlay::Open(const AWSResponseModels::MinigameInstantWinDataMo
     if (SlotsSession::InTournament()) {
         m_secondSubtitleText.SetText("Pick symbols to reveal what you've won!");
     } else {
-        CashPrizeRevealOverlay::Instance()->OpenMinigameReveal(static_cast<int>(data.showValue));
+        // At the reveal's width, past which the figure is spoilt rather than cut.
+        CashPrizeRevealOverlay::Instance()->OpenMinigameReveal(Amount<int>(data.showValue));
         m_secondSubtitleText.SetText(
             "Pick symbols to reveal what you've won! Get three '$' symbols and win the revealed prize!");
     }
@@ -39,8 +40,15 @@ void MinigameGameOverlay::OnClickItem(MinigameItem& p_item) {
     if (m_currentPick >= m_picks) return;
     AudioManager::Instance()->PlaySound("minigameTap");
     const AWSResponseModels::InstantWinPrizeDataModel& entry = data.prizeSequence[m_currentPick++];
-    if (entry.cur1 == 0) m_minigameTally += entry.cur3;
-    p_item.SetSelected(entry.cur1 == 0 ? ToText(entry.cur3) : "$");
+    // A symbol that cannot be read as a coin symbol shows "$"; one whose coins cannot be read shows none, and the
+    // score that it spoils shows neither.
+    if (entry.cur1.Number() != 0) {
+        p_item.SetSelected("$");
+    } else {
+        m_minigameTally = Together(m_minigameTally, Amount<int64_t>(entry.cur3));
+        const std::optional<int> coins = entry.cur3.Number();
+        p_item.SetSelected(coins ? ToText(*coins) : "");
+    }
     EndWhenAllArePicked();
 }
 
@@ -64,7 +72,7 @@ void MinigameGameOverlay::EndMinigame() {
 
 void MinigameGameOverlay::ClaimCash() const {
     const auto instead = data.conversionInfo.value_or(AWSResponseModels::InstantWinConvertDataModel());
-    ClaimCashPromptOverlay::Instance()->Open(static_cast<int>(data.prizeValue), instead.cur3, instead.vip, instead.cur7,
+    ClaimCashPromptOverlay::Instance()->Open(Amount<int>(data.prizeValue), instead.cur3, instead.vip, instead.cur7,
                                              data.prizeId,
                                              [](ClaimCashPromptOverlay::ResultState, const PrizeDataModel&) {
                                                  if (SlotsGameController::IsLoaded())
@@ -74,12 +82,23 @@ void MinigameGameOverlay::ClaimCash() const {
 
 void MinigameGameOverlay::PayCoins() const {
     constexpr float resultSpeed = 0.4f;
-    const int64_t won = std::max<int64_t>(data.prizeValue, 0);
+    const bool inTournament = SlotsSession::InTournament();
+    const std::optional<int64_t> won = data.prizeValue.Number();
+    // The spin's balance pays the coins either way; a win that cannot be read, or below nothing, shows none of it.
+    if (won < 0) {
+        ResultOverlay::Instance()->Open("NICE GAME",
+                                        Format("Your reward is pending, you'll receive your {0} at a later time.",
+                                               inTournament ? "points" : "coins"),
+                                        resultSpeed);
+        return SlotsGameController::Instance()->ApplyCashWin();
+    }
+    const std::optional<int64_t> score = m_minigameTally.Number();
     const std::string message =
-        Format("You've won {0} {1}!\n<size=40>Bet of {2}  x  your score of {3}  x  a {4}x bonus multiplier</size>",
-               Tools::ConvertChips(won, false), SlotsSession::InTournament() ? "Points" : "Coins",
-               Tools::ConvertChips(SlotsHUD::Instance()->TotalBet(), false), m_minigameTally,
-               RichText::Escape(data.multiplier));
+        Format("You've won {0} {1}!", Tools::ConvertChips(*won, false), inTournament ? "Points" : "Coins") +
+        (score ? Format("\n<size=40>Bet of {0}  x  your score of {1}  x  a {2}x bonus multiplier</size>",
+                        Tools::ConvertChips(SlotsHUD::Instance()->TotalBet(), false), *score,
+                        RichText::Escape(data.multiplier))
+               : "");
     ResultOverlay::Instance()->Open("NICE GAME", message, resultSpeed);
-    SlotsGameController::Instance()->ApplyBonusWin(1, won);
+    SlotsGameController::Instance()->ApplyBonusWin(1, *won);
 }

@@ -24,5 +24,6 @@ private:
     size_t m_currentPick = 0;
     /// The length of the sequence, unless the symbols run out first.
     size_t m_picks = 0;
-    int64_t m_minigameTally = 0;
+    /// Spoilt by an entry whose coins cannot be read.
+    Amount<int64_t> m_minigameTally;
 };

@@ -14,7 +14,7 @@
 
 struct CashClaim::CashPrizeConvertResponseModel : AWSResponseModels::BaseResponseModel {
     struct CashPrizeConvertDataModel {
-        int cur1 = 0;
+        Amount<int> cur1;
         Amount<int64_t> cur3;
         Amount<int> cur7;
         std::optional<IAPValuesDataModel> vip;
@@ -38,7 +38,8 @@ struct OptionTexts {
 };
 
 constexpr OptionTexts optionTexts[] = {
-    {"Claim Cash", "There was an error claiming your cash win, please reload and try again.", ""},
+    {"Claim Cash", "There was an error claiming your cash win, please reload and try again.", "",
+     "Your cash win is pending, you'll be able to claim it at a later time."},
     {"VIP Convert", "There was an error claiming your VIP, please reload and try again.", R"({"vip":true})"},
     {"Golden Ticket Convert", "There was an error claiming your golden tickets, please reload and try again.",
      R"({"cur7":true})", "Your reward is pending, you'll receive your golden tickets at a later time."},
@@ -56,10 +57,23 @@ Payment::Pending PendingOf(CashClaim::Option option) {
 
 } // namespace
 
+bool CashClaim::CanTake(Option option) const {
+    if (offer.prizeId.empty() || !offer.Dollars()) return false;
+    switch (option) {
+    case Option::Cash: return true;
+    case Option::VIP: return offer.vip.has_value();
+    case Option::GoldenTickets: return offer.Tickets().has_value();
+    case Option::Coins: return offer.Coins().has_value();
+    }
+    return false;
+}
+
 std::string CashClaim::WebFormAddress(bool reclaim) const {
+    // The form offers coins only where the prompt would.
+    const std::optional<int64_t> coins = offer.Coins();
     return AWSController::webUIEndpoint() +
-           FormatPath("?prizeid={0}&cur1={1}&cur3={2}", offer.prizeId, offer.cur1, offer.cur3) +
-           (reclaim ? "&reclaim=true" : "");
+           FormatPath("?prizeid={0}&cur1={1}", offer.prizeId, offer.Dollars().value_or(0)) +
+           (coins ? FormatPath("&cur3={0}", *coins) : "") + (reclaim ? "&reclaim=true" : "");
 }
 
 Action CashClaim::Settle(ResultState state, PrizeDataModel taken) {
@@ -78,9 +92,14 @@ void CashClaim::Refuse(Option option) {
     PromptOverlay::Instance()->Open(TextsOf(option).title, TextsOf(option).failure, Settle(ResultState::Error));
 }
 
+void CashClaim::Withhold() {
+    PromptOverlay::Instance()->Open(TextsOf(Option::Cash).title, TextsOf(Option::Cash).pending,
+                                    Settle(ResultState::Error));
+}
+
 void CashClaim::CompleteWebForm() {
     PromptOverlay::Instance()->Open("Claim Cash", "Your cash win is now pending.", Settle(ResultState::CashClaimed));
-    EventManager::Instance()->Record_Player_ClaimCash(offer.cur1);
+    EventManager::Instance()->Record_Player_ClaimCash(offer.Dollars().value_or(0));
 }
 
 void CashClaim::Convert(Option option, Action onReplied) {
@@ -117,7 +136,9 @@ void CashClaim::PayVIP(const CashPrizeConvertResponseModel& reply) {
     const Cur10DataModel& pass = *offer.vip;
     IAPManager::Instance()->VIPFulfillment(*converted->vip, pass, TextsOf(Option::VIP).title,
                                            Settle(ResultState::VIPClaimed, PrizeDataModel().AddCur10(pass)));
-    EventManager::Instance()->Record_Player_ClaimCashAsVIP(converted->cur1, pass.metal, pass.days, pass.hours);
+    // What cannot be read is no figure to record.
+    if (const std::optional<int> dollars = converted->cur1.Number())
+        EventManager::Instance()->Record_Player_ClaimCashAsVIP(*dollars, pass.metal, pass.days, pass.hours);
 }
 
 // A swap is shown only if the wallet will take it, and paid on its claim. Either way the cash is gone.
@@ -125,7 +146,8 @@ void CashClaim::PayVIP(const CashPrizeConvertResponseModel& reply) {
 void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply, int ticketsHeld) {
     if (!reply.convertedData) return Refuse(Option::GoldenTickets);
     const auto& converted = *reply.convertedData;
-    const auto show = [this, count = converted.cur7, ticketsHeld] {
+    // Shown only once the wallet took them, which it does only of a count that it could read.
+    const auto show = [this, count = converted.cur7.Number().value_or(0), ticketsHeld] {
         PrizeDataModel tickets;
         for (int ticket = 0; ticket < count; ++ticket)
             tickets.AddCur10({.type = "BINGO_P_CARD"});
@@ -134,7 +156,8 @@ void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply, int
     };
     Payment{.tickets = converted.cur7, .ticketsHeldBefore = ticketsHeld}.Offer(PendingOf(Option::GoldenTickets), show,
                                                                                Settle(ResultState::GTClaimed));
-    EventManager::Instance()->Record_Player_ClaimCashAsGoldenTickets(converted.cur1, converted.cur7);
+    const std::optional<int> dollars = converted.cur1.Number(), tickets = converted.cur7.Number();
+    if (dollars && tickets) EventManager::Instance()->Record_Player_ClaimCashAsGoldenTickets(*dollars, *tickets);
 }
 
 void CashClaim::PayCoins(const CashPrizeConvertResponseModel& reply) {
@@ -145,5 +168,7 @@ void CashClaim::PayCoins(const CashPrizeConvertResponseModel& reply) {
                                         Settle(ResultState::CoinClaimed));
     };
     Payment{.coins = converted.cur3}.Offer(PendingOf(Option::Coins), show, Settle(ResultState::CoinClaimed));
-    EventManager::Instance()->Record_Player_ClaimCashAsCoins(converted.cur1, converted.cur3);
+    const std::optional<int> dollars = converted.cur1.Number();
+    const std::optional<int64_t> coins = converted.cur3.Number();
+    if (dollars && coins) EventManager::Instance()->Record_Player_ClaimCashAsCoins(*dollars, *coins);
 }

@@ -24,21 +24,39 @@ public:
     using Callback = std::function<void(ResultState, const PrizeDataModel& taken)>;
 
     struct Offer {
-        int cur1 = 0;
-        int64_t cur3 = 0;
+        Amount<int> cur1;
+        Amount<int64_t> cur3;
         std::optional<Cur10DataModel> vip;
-        int cur7 = -1;
+        Amount<int> cur7;
         std::string prizeId;
+
+        /// The cash and each swap for it, none where the reply spoilt it or gave less than nothing: such a prize
+        /// cannot be claimed, and such a swap is not offered.
+        std::optional<int> Dollars() const { return AtLeastNothing(cur1); }
+        std::optional<int64_t> Coins() const { return AtLeastNothing(cur3); }
+        std::optional<int> Tickets() const {
+            const std::optional<int> tickets = cur7.Number();
+            return tickets > 0 ? tickets : std::nullopt;
+        }
+
+    private:
+        template <typename Integer>
+        static std::optional<Integer> AtLeastNothing(const Amount<Integer>& amount) {
+            const std::optional<Integer> number = amount.Number();
+            return number >= 0 ? number : std::nullopt;
+        }
     };
 
     CashClaim(Offer offer, Callback onComplete) : offer(std::move(offer)), onComplete(std::move(onComplete)) {}
 
-    bool CanTake(Option option) const { return !offer.prizeId.empty() && (option != Option::VIP || offer.vip); }
+    bool CanTake(Option option) const;
     std::string WebFormAddress(bool reclaim) const;
 
     // Each of these leads to a popup, which answers the caller when the player is done with it.
 
     void Refuse(Option option);
+    /// Of a prize whose cash cannot be read: it waits for the player, who reads that it is pending.
+    void Withhold();
     void CompleteWebForm();
     void Convert(Option option, Action onReplied);
 

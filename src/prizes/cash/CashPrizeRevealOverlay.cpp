@@ -23,12 +23,12 @@ void CashPrizeRevealOverlay::OnCreate() {
     m_animator.OnEvent("OnAnimationEnded", Guard(&CashPrizeRevealOverlay::OnAnimationEnded));
 }
 
-void CashPrizeRevealOverlay::OpenJackpotReveal(int p_value, Action p_onComplete) {
-    Init(RevealType::Jackpot, p_value, std::move(p_onComplete));
+void CashPrizeRevealOverlay::OpenJackpotReveal(Amount<int> p_value, Action p_onComplete) {
+    Init(RevealType::Jackpot, p_value.Number(), std::move(p_onComplete));
 }
 
-void CashPrizeRevealOverlay::OpenMinigameReveal(int p_value) {
-    Init(RevealType::Minigame, p_value, {});
+void CashPrizeRevealOverlay::OpenMinigameReveal(Amount<int> p_value) {
+    Init(RevealType::Minigame, p_value.Number(), {});
 }
 
 void CashPrizeRevealOverlay::OpenBingoMoneyballReveal(float /*p_value*/, Action p_onComplete) {
@@ -54,7 +54,7 @@ void CashPrizeRevealOverlay::InitVIP(RevealType type, const Cur10DataModel& cur1
     Init(type, cur10.GetDayOrHours(), std::move(onComplete));
 }
 
-void CashPrizeRevealOverlay::Init(RevealType type, int amount, Action onComplete) {
+void CashPrizeRevealOverlay::Init(RevealType type, std::optional<int> amount, Action onComplete) {
     m_ending.Stop();
     m_revealType = type;
     m_minigameStep = 0;
@@ -67,12 +67,14 @@ void CashPrizeRevealOverlay::Init(RevealType type, int amount, Action onComplete
     m_animator.Play("Reveal");
 }
 
-void CashPrizeRevealOverlay::ShowOnReels(int amount, int reelCount) {
-    const std::string digits = ToText(amount);
+void CashPrizeRevealOverlay::ShowOnReels(std::optional<int> amount, int reelCount) {
+    const std::string digits = amount ? ToText(*amount) : "";
     const int blanks = reelCount - static_cast<int>(digits.size());
-    const bool fits = amount >= 0 && blanks >= 0;
-    plainAmount.SetActive(!fits);
-    plainAmount.SetText(Grouped(amount));
+    // Of a figure that cannot be read, or below nothing, neither reels nor text.
+    const bool readable = amount >= 0;
+    const bool fits = readable && blanks >= 0;
+    plainAmount.SetActive(readable && !fits);
+    plainAmount.SetText(readable ? Grouped(*amount) : "");
     for (int reel = 0; reel < std::ssize(m_reelAssets); ++reel) {
         const bool isUsed = fits && reel < reelCount;
         m_reelAssets[reel].SetActive(isUsed);

@@ -7,11 +7,12 @@
 /// another takes its place, and both callbacks run at the end.
 class CashPrizeRevealOverlay : public BaseGameBundleOverlay<CashPrizeRevealOverlay> {
 public:
-    void OpenJackpotReveal(int p_value, Action p_onComplete);
+    /// Whole dollars; of a figure that cannot be read no digit shows.
+    void OpenJackpotReveal(Amount<int> p_value, Action p_onComplete);
     void OpenJackpotVIPReveal(const Cur10DataModel& cur10, Action p_onComplete);
     void OpenJackpotGoldenTicketReveal(int value, Action p_onComplete);
     /// Shrinks into a corner, and stays until the mini-game closes it.
-    void OpenMinigameReveal(int p_value);
+    void OpenMinigameReveal(Amount<int> p_value);
     /// The amount is not shown.
     void OpenBingoMoneyballReveal(float p_value, Action p_onComplete);
     void OpenBingoVIPMoneyballReveal(const Cur10DataModel& cur10, Action p_onComplete);
@@ -26,9 +27,9 @@ private:
     void FadeIn() override { CanvasGroup().SetAlpha(1); }
     bool OpensWhileClosing() const override { return true; }
 
-    void Init(RevealType type, int amount, Action onComplete);
+    void Init(RevealType type, std::optional<int> amount, Action onComplete);
     void InitVIP(RevealType type, const Cur10DataModel& cur10, Action onComplete);
-    void ShowOnReels(int amount, int reelCount);
+    void ShowOnReels(std::optional<int> amount, int reelCount);
     void EndMinigameStep();
     Routine CloseSoon();
     void CallBack();

@@ -12,22 +12,29 @@
 
 namespace {
 
-const char* Alternatives(bool offersTickets, bool offersVIP) {
-    if (offersTickets) return "If you would prefer golden tickets or coins, please select that option below.";
-    if (offersVIP) return "If you would prefer VIP or coins, please select that option below.";
-    return "If you would prefer coins, please select that option below.";
+const char* Alternatives(bool offersTickets, bool offersVIP, bool offersCoins) {
+    // Coins whose amount cannot be read are not offered, nor named.
+    if (offersTickets)
+        return offersCoins ? "If you would prefer golden tickets or coins, please select that option below."
+                           : "If you would prefer golden tickets, please select that option below.";
+    if (offersVIP)
+        return offersCoins ? "If you would prefer VIP or coins, please select that option below."
+                           : "If you would prefer VIP, please select that option below.";
+    return offersCoins ? "If you would prefer coins, please select that option below." : "";
 }
 
 } // namespace
 
-void ClaimCashPromptOverlay::Open(int cashPrize, int64_t coinPrize, const std::optional<Cur10DataModel>& vipPrize,
-                                  int goldenTicketPrize, const std::string& _prizeId, CashClaim::Callback _onComplete) {
+void ClaimCashPromptOverlay::Open(Amount<int> cashPrize, Amount<int64_t> coinPrize,
+                                  const std::optional<Cur10DataModel>& vipPrize, Amount<int> goldenTicketPrize,
+                                  const std::string& _prizeId, CashClaim::Callback _onComplete) {
     Begin({cashPrize, coinPrize, vipPrize, goldenTicketPrize, _prizeId}, std::move(_onComplete), false);
 }
 
-void ClaimCashPromptOverlay::OpenForReclaim(int cashPrize, int64_t coinPrize,
-                                            const std::optional<Cur10DataModel>& vipPrize, int goldenTicketPrize,
-                                            const std::string& _prizeId, CashClaim::Callback _onComplete) {
+void ClaimCashPromptOverlay::OpenForReclaim(Amount<int> cashPrize, Amount<int64_t> coinPrize,
+                                            const std::optional<Cur10DataModel>& vipPrize,
+                                            Amount<int> goldenTicketPrize, const std::string& _prizeId,
+                                            CashClaim::Callback _onComplete) {
     Begin({cashPrize, coinPrize, vipPrize, goldenTicketPrize, _prizeId}, std::move(_onComplete), true);
 }
 
@@ -38,10 +45,14 @@ void ClaimCashPromptOverlay::Begin(CashClaim::Offer offer, CashClaim::Callback o
     prompt.SetActive(!isReclaim);
     SetActive(false);
     BaseOverlay::Open();
-    if (isReclaim)
+    if (!m_claim->offer.Dollars()) {
+        m_claim->Withhold();
+        Close();
+    } else if (isReclaim) {
         Confirm(Option::Cash);
-    else
+    } else {
         ShowOffer();
+    }
     if (earlier) earlier->Abandon();
 }
 
@@ -52,12 +63,16 @@ void ClaimCashPromptOverlay::ShowOffer() {
     closeButton.SetActive(RemoteSettings::CashClaimDisplayClose());
     closeScrimButton.SetActive(closeButton.ActiveSelf());
     confirmVIPGrp.SetActive(offersVIP && offer.vip);
-    confirmGTGrp.SetActive(offersTickets && offer.cur7 > 0);
-    claimText.SetText(Alternatives(offersTickets, offersVIP));
+    const std::optional<int> tickets = offer.Tickets();
+    const std::optional<int64_t> coins = offer.Coins();
+    confirmGTGrp.SetActive(offersTickets && tickets);
+    confirmCoinsGrp.SetActive(coins.has_value());
+    claimText.SetText(Alternatives(offersTickets, offersVIP, coins.has_value()));
 
-    cashPrizeTxt.SetText("$" + ToText(offer.cur1));
-    goldenTicketsPrizeTxt.SetText(ToText(offer.cur7));
-    coinsPrizeTxt.SetText(Tools::ConvertChips(offer.cur3));
+    // Offered only once its cash could be read.
+    cashPrizeTxt.SetText("$" + ToText(offer.Dollars().value_or(0)));
+    goldenTicketsPrizeTxt.SetText(tickets ? ToText(*tickets) : "");
+    coinsPrizeTxt.SetText(coins ? Tools::ConvertChips(*coins) : "");
     if (!offer.vip) return;
     const VIPType metal = std::max(offer.vip->GetMetalType(), PlayerDataManager::Instance()->VIPMetal());
     vipPrizeIcon.SetSprite(SpriteStorage::Instance()->GetCurrencySprite("cur10_VIP", static_cast<int>(metal)));

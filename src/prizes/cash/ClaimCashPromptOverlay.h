@@ -10,11 +10,12 @@ class ClaimCashPromptOverlay : public BaseOverlay<ClaimCashPromptOverlay> {
 public:
     using ResultState = CashClaim::ResultState;
 
-    void Open(int cashPrize, int64_t coinPrize, const std::optional<Cur10DataModel>& vipPrize, int goldenTicketPrize,
-              const std::string& _prizeId, CashClaim::Callback _onComplete);
+    /// A prize whose cash cannot be read is said to be pending; a swap whose amount cannot be read is not offered.
+    void Open(Amount<int> cashPrize, Amount<int64_t> coinPrize, const std::optional<Cur10DataModel>& vipPrize,
+              Amount<int> goldenTicketPrize, const std::string& _prizeId, CashClaim::Callback _onComplete);
     /// Goes straight to the web form.
-    void OpenForReclaim(int cashPrize, int64_t coinPrize, const std::optional<Cur10DataModel>& vipPrize,
-                        int goldenTicketPrize, const std::string& _prizeId, CashClaim::Callback _onComplete);
+    void OpenForReclaim(Amount<int> cashPrize, Amount<int64_t> coinPrize, const std::optional<Cur10DataModel>& vipPrize,
+                        Amount<int> goldenTicketPrize, const std::string& _prizeId, CashClaim::Callback _onComplete);
     void Close() override;
 
     // The first tap selects, the second confirms.

@@ -91,13 +91,15 @@ struct AmountStyle {
 };
 
 void AddAmounts(Items& items, const PrizeDataModel& total, AmountStyle style) {
-    const auto add = [&items](const char* code, int64_t amount, bool fit = false, bool singleDigit = false) {
+    // An amount that cannot be read shows nothing.
+    const auto add = [&items](const char* code, std::optional<int64_t> amount, bool fit = false,
+                              bool singleDigit = false) {
         if (amount > 0)
-            items.push_back({code, Icon(code), Tools::ConvertChips(amount, singleDigit), 0, fit, Center, amount});
+            items.push_back({code, Icon(code), Tools::ConvertChips(*amount, singleDigit), 0, fit, Center, *amount});
     };
     if (RemoteSettings::ShouldDisplaySweepstakes()) add("cur2", total.cur2);
-    add("cur3", total.cur3, style.fitLargeAmounts);
-    add("cur4", total.cur4);
+    add("cur3", total.cur3.Number(), style.fitLargeAmounts);
+    add("cur4", total.cur4.Number());
     add("cur5", total.cur5, false, style.shortPoints);
     add("XP", total.xp, style.fitLargeAmounts);
 }

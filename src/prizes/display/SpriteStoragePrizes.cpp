@@ -10,11 +10,23 @@ Sprite AtOrFirst(const std::vector<Sprite>& icons, int index) {
     return icons[index >= 0 && index < std::ssize(icons) ? index : 0];
 }
 
-template <class Amount>
-Amount Largest(const std::vector<PrizeDataModel>& prizes, Amount PrizeDataModel::* field) {
-    Amount largest = 0;
+template <class Number>
+Number Largest(const std::vector<PrizeDataModel>& prizes, Number PrizeDataModel::* field) {
+    Number largest = 0;
     for (const PrizeDataModel& prize : prizes)
         largest = std::max(largest, prize.*field);
+    return largest;
+}
+
+/// None where a prize spoils the amount, since the largest cannot be known then.
+template <std::integral Integer>
+Integer Largest(const std::vector<PrizeDataModel>& prizes, Amount<Integer> PrizeDataModel::* field) {
+    Integer largest = 0;
+    for (const PrizeDataModel& prize : prizes) {
+        const std::optional<Integer> amount = (prize.*field).Number();
+        if (!amount) return 0;
+        largest = std::max(largest, *amount);
+    }
     return largest;
 }
 

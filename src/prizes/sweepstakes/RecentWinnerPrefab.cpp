@@ -9,10 +9,13 @@
 
 void RecentWinnerPrefab::Init(const SweepstakesWinnerDataModel& data) {
     const VIPType metal = data.playerVip ? data.playerVip->metal : VIPType::NONE;
-    const PrizeDataModel won{
-        .cur1 = static_cast<float>(data.cur1), .cur2 = data.cur2, .cur3 = data.cur3, .cur4 = data.cur4};
+    // A prize that cannot be read whole shows none of it.
+    std::vector<PrizeDataModel> won;
+    const std::optional<int> dollars = data.cur1.Number(), entries = data.cur2.Number();
+    if (dollars && entries && !data.cur3.Spoilt() && !data.cur4.Spoilt())
+        won.push_back({.cur1 = static_cast<float>(*dollars), .cur2 = *entries, .cur3 = data.cur3, .cur4 = data.cur4});
     avatarRing.SetSprite(PlayerDataManager::Instance()->GetVIPAvatarRing(metal));
-    Show(data, data.playerName, SweepstakesDataManager::Instance()->GetSweepSprite(data.reportingShortCode), {won});
+    Show(data, data.playerName, SweepstakesDataManager::Instance()->GetSweepSprite(data.reportingShortCode), won);
     GetAvatar(data.facebookPhoto);
 }
 

@@ -36,10 +36,10 @@ struct SweepstakesWinnerDataModel : GenericWinnerDataModel {
     std::string playerName;
     std::string playerLocation;
     std::string facebookPhoto;
-    int cur1 = 0;
-    int cur2 = 0;
-    int64_t cur3 = 0;
-    int cur4 = 0;
+    Amount<int> cur1;
+    Amount<int> cur2;
+    Amount<int64_t> cur3;
+    Amount<int> cur4;
     std::optional<SweepstakesWinnerVIPDataModel> playerVip;
     JSON_FIELDS_AFTER(GenericWinnerDataModel, gameId, reportingShortCode, gameTitle, playerName, playerLocation,
                       facebookPhoto, cur1, cur2, cur3, cur4, playerVip)
