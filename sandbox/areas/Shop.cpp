@@ -39,9 +39,10 @@ Json Deliver(Player& player, const IAPDataModel& product) {
         if (!metal) throw Refusal("PRODUCT_NOT_FOUND");
         prize.cur10 = {Item::Vip(*metal, data.days)};
     } else if (product.IsOfType("tier4")) {
-        prize.cur10 = Item::Tickets(data.chips);
+        // The built-in catalogue's figures, which are always readable.
+        prize.cur10 = Item::Tickets(static_cast<size_t>(data.chips.Number().value()));
     } else {
-        prize.cur3 = data.chips;
+        prize.cur3 = data.chips.Number().value();
     }
 
     Json goods = ToJson(prize);
@@ -74,7 +75,7 @@ void SettlePurchases(Player& player) {
 Json SwapDiamondsForTicket(Request& request) {
     Player& player = request.Caller();
     if (player.tickets >= Player::ticketCap) throw Refusal("TICKET_CAP_REACHED");
-    player.SpendDiamonds(LocalProducts::GoldenTicket().Cost());
+    player.SpendDiamonds(LocalProducts::GoldenTicket().Cost().Number().value());
     Grant(player, {.cur10 = Item::Tickets(1)}, "Shop");
     return Json::object();
 }

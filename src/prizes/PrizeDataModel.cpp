@@ -41,10 +41,10 @@ std::string Cur10DataModel::GetDaysOrHoursDisplayString() const {
 
 PrizeDataModel& PrizeDataModel::AddToPrize(const PrizeDataModel& other) {
     cur1 += other.cur1;
-    cur2 += other.cur2;
+    cur2 = Together(cur2, other.cur2);
     cur3 = Together(cur3, other.cur3);
     cur4 = Together(cur4, other.cur4);
-    cur5 += other.cur5;
+    cur5 = Together(cur5, other.cur5);
     xp += other.xp;
 
     // Copied first: `other` may be this bundle.
@@ -67,7 +67,8 @@ PrizeDataModel& PrizeDataModel::AddAttachedCollectibleToCur10() {
 bool PrizeDataModel::HasPrize() const {
     // A spoilt amount is no prize to show.
     const auto positive = [](const auto& amount) { return amount.Number().value_or(0) > 0; };
-    return cur1 > 0 || cur2 > 0 || positive(cur3) || positive(cur4) || cur5 > 0 || xp > 0 || !Items().empty();
+    return cur1 > 0 || positive(cur2) || positive(cur3) || positive(cur4) || positive(cur5) || xp > 0 ||
+           !Items().empty();
 }
 
 std::span<const Cur10DataModel> PrizeDataModel::Items() const {

@@ -55,13 +55,13 @@ struct PrizeDataModel {
     /// Dollars.
     float cur1 = 0;
     /// Sweepstakes entries.
-    int cur2 = 0;
+    Amount<int> cur2;
     /// Coins.
     Amount<int64_t> cur3;
     /// Diamonds.
     Amount<int> cur4;
     /// Tournament points.
-    int cur5 = 0;
+    Amount<int> cur5;
     /// Special items; read them through `Items`.
     std::optional<std::vector<Cur10DataModel>> cur10;
     std::optional<CollectibleDataModel> collectible;

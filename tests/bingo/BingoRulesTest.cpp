@@ -33,10 +33,10 @@ TEST(BingoRules, TheNextPrizeKeepsTheLastPointsPastThePointsTableAndTheListDoesN
     for (const auto& [place, coins, listed, next] :
          {std::tuple{1, 900, 10, 10}, {2, 50, 4, 4}, {3, 50, 0, 4}, {4, 50, 0, 4}}) {
         const PrizeDataModel prize = BingoPlaces::NextPrizeFor(round, tournament, place);
-        EXPECT_THAT(std::pair(prize.cur3, prize.cur5), Pair(coins, next)) << place;
-        EXPECT_EQ(BingoPlaces::PrizeFor(round, tournament, place).cur5, listed) << place;
-        EXPECT_EQ(BingoPlaces::NextPrizeFor(round, unallotted, place).cur5, 0) << place;
-        EXPECT_EQ(BingoPlaces::NextPrizeFor(round, nullptr, place).cur3, coins) << place;
+        EXPECT_THAT(std::pair(prize.cur3.Number(), prize.cur5.Number()), Pair(coins, next)) << place;
+        EXPECT_EQ(BingoPlaces::PrizeFor(round, tournament, place).cur5.Number(), listed) << place;
+        EXPECT_EQ(BingoPlaces::NextPrizeFor(round, unallotted, place).cur5.Number(), 0) << place;
+        EXPECT_EQ(BingoPlaces::NextPrizeFor(round, nullptr, place).cur3.Number(), coins) << place;
     }
 }
 

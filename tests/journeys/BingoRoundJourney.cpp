@@ -140,7 +140,7 @@ TEST_F(BingoRoundJourney, MissedBallsAreCaughtUpHoweverTheyWereMissed) {
     Clock::Skip(TimeSpan::FromSeconds(30));
     ResumeFromTheLobby();
     ExpectCaughtUpWith(4);
-    EXPECT_EQ(BingoHUD::Exist()->prizesTrack->cur4, 3);
+    EXPECT_EQ(BingoHUD::Exist()->prizesTrack->cur4.Number(), 3);
 
     pilot.SetFocus(false);
     Clock::Skip(TimeSpan::FromMinutes(1));

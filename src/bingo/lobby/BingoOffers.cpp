@@ -43,7 +43,7 @@ Headline HeadlineOf(const Entry& entry) {
 
     const PrizeDataModel all = PrizeExtensions::AsOne(round.tier1Prize);
     const bool givesTicket = std::ranges::count(all.Items(), "BINGO_P_CARD", &Cur10DataModel::type) > 0;
-    if (givesTicket || (all.cur2 > 0 && RemoteSettings::ShouldDisplaySweepstakes()))
+    if (givesTicket || (all.cur2.Number() > 0 && RemoteSettings::ShouldDisplaySweepstakes()))
         return {"PLAY FOR", Tools::EmojifyText(givesTicket ? "P Card" : "Entries"), 50};
     return {};
 }

@@ -72,7 +72,9 @@ bool IsCeremonyShown() {
 
 /// `onClaimed` hears how a cash prize ended.
 Routine PlayOut(Prize prize, CashClaim::Callback onClaimed) {
-    const bool isCash = prize.cur1 >= 1;
+    // A cash prize that cannot be read goes to its claim all the same, which says that it is pending.
+    const auto dollars = prize.cur1.Number();
+    const bool isCash = !dollars || *dollars >= 1;
     if (!isCash && !IsVipPrize(prize)) co_return;
     AudioManager::Instance()->PlaySound("slotsjackpot");
     const Pending<bool> answer;
@@ -106,7 +108,8 @@ Routine BingoResultsController::ResultPrizeFulfillment(std::vector<Prize> prizes
     co_await Seconds(beforePrizesSeconds);
     for (const Prize& prize : prizes) {
         co_await PlayOut(prize, Guard([this, prize](ResultState state, const PrizeDataModel& taken) {
-                             if (IsSwapped(state)) ShowSwapped(prize.cur1, taken);
+                             // Only cash that could be read is swapped.
+                             if (IsSwapped(state)) ShowSwapped(prize.cur1.Number().value(), taken);
                          }));
         co_await Seconds(betweenPrizesSeconds);
     }

@@ -47,7 +47,8 @@ Total Tally(const BingoItemDataModel& round, const BingoProgressDataModel& recor
         total.pending = !paid;
         if (paid) add(*own);
         if (paid && !winner.bingoTournamentData.empty())
-            total.prize.cur5 += winner.bingoTournamentData.front().pointsThisBingo;
+            total.prize.cur5 =
+                Together(total.prize.cur5, Amount<int>(winner.bingoTournamentData.front().pointsThisBingo));
         if (const auto* moneyball = record.MoneyballAt(index); moneyball && moneyball->prize) {
             add(*moneyball->prize);
             total.showCashAmount = false;
@@ -64,9 +65,10 @@ void Credit(const BingoProgressDataModel& record, bool countsForTournament) {
             const PrizeDataModel* own = OwnPrize(winner);
             if (!own) continue;
             const PrizeDataModel& prize = *own;
-            if (prize.cur2 > 0) {
-                player->AddEntries(prize.cur2);
-                bar->SpawnEntryWithToast(prize.cur2, prize.cur2, 0);
+            // Entries that cannot be read are none to show; the next refresh of them brings what the backend holds.
+            if (const auto entries = prize.cur2.Number(); entries > 0) {
+                player->AddEntries(*entries);
+                bar->SpawnEntryWithToast(*entries, *entries, 0);
             }
             // Paid, so they can be read.
             if (const int64_t coins = *prize.cur3.Number(); coins > 0) bar->SpawnCoinWithToast(coins);

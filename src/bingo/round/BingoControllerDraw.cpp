@@ -18,10 +18,10 @@ bool LeadsWith(const PrizeDataModel& prize, std::string_view itemType) {
 }
 
 std::optional<std::string> HeadlineCurrency(const PrizeDataModel& prize) {
-    if (prize.cur5 > 0) return "cur5";
+    if (prize.cur5.Number() > 0) return "cur5";
     if (LeadsWith(prize, BingoDataManager::PRIZEROUND_CARD)) return "cur10_BINGO_P_CARD";
-    if (prize.cur2 > 0) return "cur2";
-    // Coins or diamonds that cannot be read are none to headline.
+    // What cannot be read is none to headline.
+    if (prize.cur2.Number() > 0) return "cur2";
     if (prize.cur3.Number() > 0) return "cur3";
     if (prize.cur4.Number() > 0) return "cur4";
     return std::nullopt;

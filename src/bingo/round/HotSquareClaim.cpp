@@ -77,7 +77,7 @@ void HotSquareClaim::HoldVip(const Cur10DataModel& vip) {
 void HotSquareClaim::GrantEntries(const AWSResponseModels::EntriesSubmittedDataModel& entries) {
     PlayerDataManager::Instance()->AddEntries(entries.submittedCount);
     TopBarHUD::Instance()->SpawnEntryWithToast(entries.submittedCount, entries.baseEntries, entries.entriesMultiplier);
-    m_track->cur2 += entries.submittedCount;
+    m_track->cur2 = Together(m_track->cur2, Amount<int>(entries.submittedCount));
     m_record.entriesAwarded = entries.submittedCount;
 }
 
@@ -109,7 +109,7 @@ void HotSquareClaim::GrantPoints(const std::vector<BingoProgressTournamentDataMo
     const std::optional<int> points = Amount<int>(m_square.value).Number();
     if (!points) return;
     Toast(std::to_string(*points), "TOURNAMENT POINTS EARNED", "cur5");
-    m_track->cur5 += *points;
+    m_track->cur5 = Together(m_track->cur5, Amount<int>(*points));
 }
 
 void HotSquareClaim::GrantFurniture() {

@@ -97,10 +97,10 @@ void AddAmounts(Items& items, const PrizeDataModel& total, AmountStyle style) {
         if (amount > 0)
             items.push_back({code, Icon(code), Tools::ConvertChips(*amount, singleDigit), 0, fit, Center, *amount});
     };
-    if (RemoteSettings::ShouldDisplaySweepstakes()) add("cur2", total.cur2);
+    if (RemoteSettings::ShouldDisplaySweepstakes()) add("cur2", total.cur2.Number());
     add("cur3", total.cur3.Number(), style.fitLargeAmounts);
     add("cur4", total.cur4.Number());
-    add("cur5", total.cur5, false, style.shortPoints);
+    add("cur5", total.cur5.Number(), false, style.shortPoints);
     add("XP", total.xp, style.fitLargeAmounts);
 }
 

@@ -61,9 +61,9 @@ void PromoClaim::OnReply(const Json& json, const DeepLinkManager::PromoCallback&
     m_reward = PrizeExtensions::AsOne(reply.promoData);
     GivePromoCodeReward(m_reward);
     // A reward that cannot be read is pending, and recorded once it is paid.
-    if (const Payment given = Payment::Of(m_reward); !given.Spoilt())
-        EventManager::Instance()->Record_Player_ClaimPromoCode(m_promo, given.coins.Number().value(),
-                                                               given.diamonds.Number().value(), m_reward.cur2);
+    if (const Payment given = Payment::Of(m_reward); !given.Spoilt() && m_reward.cur2.Number())
+        EventManager::Instance()->Record_Player_ClaimPromoCode(
+            m_promo, given.coins.Number().value(), given.diamonds.Number().value(), m_reward.cur2.Number().value());
     if (m_doubleable && !m_silent)
         DeepLinkManager::Instance()->StartRoutine(DoublePromoRewardPrompt(shared_from_this()));
     Call(callback, true, "");
@@ -105,8 +105,8 @@ void PromoClaim::OnValidated(const Json& json) {
     // Once the first half is claimed, only the second is owed.
     if (const auto popup = RewardOverlay::Exist(); !popup || !popup->Replace(m_rewardId, total))
         GivePromoCodeReward(added);
-    if (const Payment given = Payment::Of(total); !given.Spoilt())
+    if (const Payment given = Payment::Of(total); !given.Spoilt() && total.cur2.Number())
         EventManager::Instance()->Record_Player_CollectBonus(
             "Promo Code Double", "Coins", given.coins.Number().value() / 2, m_promo, 1, "Diamonds",
-            given.diamonds.Number().value() / 2, "Entries", total.cur2 / 2);
+            given.diamonds.Number().value() / 2, "Entries", total.cur2.Number().value() / 2);
 }

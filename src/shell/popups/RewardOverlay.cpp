@@ -33,15 +33,16 @@ std::optional<Tickets> PayWhole(const PrizeDataModel& reward, int ticketsHeldBef
     const auto show = [&] {
         const auto player = PlayerDataManager::Instance();
         const auto topBar = TopBarHUD::Instance();
-        if (reward.cur2 > 0) {
-            player->AddEntries(reward.cur2);
-            topBar->SpawnEntryFromPosition(from, reward.cur2, reward.cur2, 1);
+        // Entries and points are no part of the payment: of those that cannot be read nothing shows.
+        if (const auto entries = reward.cur2.Number(); entries > 0) {
+            player->AddEntries(*entries);
+            topBar->SpawnEntryFromPosition(from, *entries, *entries, 1);
         }
         // Paid, so each amount of it is readable.
         if (const int64_t coins = reward.cur3.Number().value(); coins > 0) topBar->SpawnCoinFromPosition(from, coins);
         if (const int diamonds = reward.cur4.Number().value(); diamonds > 0)
             topBar->SpawnDiamondFromPosition(from, diamonds);
-        if (reward.cur5 > 0) player->AddTournamentPoints(reward.cur5, false);
+        if (const auto points = reward.cur5.Number(); points > 0) player->AddTournamentPoints(*points, false);
         tickets = Tickets{static_cast<int>(payment.tickets.Number().value()), bingo->NumberOfPrizeRoundCards() - held};
         if (tickets->granted > 0) topBar->SpawnGoldenTicketFromPosition(from, 1);
     };
