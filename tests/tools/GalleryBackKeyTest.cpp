@@ -222,4 +222,32 @@ TEST_P(BackKeyScrimTest, ADialogOverItsScrimKeepsTheKey) {
 INSTANTIATE_TEST_SUITE_P(, BackKeyScrimTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Holding" : "LettingThrough"; });
 
+/// Shows what it holds where the walk over the drawing does not look: it is no content of the tree.
+constexpr auto unseenHolderTemplate = R"(Item {
+    property alias holder: holder
+    Repeater { id: holder }
+})";
+
+using BackKeyUnplacedTest = AppTest;
+
+// A screen of the key's order that shows where the walk over the drawing never meets it may lie under the dialog that
+// the walk met: the dialog keeps the key, and the screen stays as it is.
+TEST_F(BackKeyUnplacedTest, ADialogKeepsTheKeyFromAScreenThatTheWalkCannotPlace) {
+    pilot.LaunchAndLoad();
+    pilot.Tap("TopBarHUD.m_settingsButton");
+    pilot.Until("SettingsOverlay");
+    const auto settings = SettingsOverlay::Exist();
+    const Node parent = settings->GetNode().Parent();
+    const Node unseen = Template::FromSource(unseenHolderTemplate).Instantiate(parent);
+    settings->GetNode().SetParent(unseen.Get<Node>("holder"));
+    Template::FromSource(fmt::format(questionTemplate, true)).Instantiate<Question>(parent);
+    pilot.Wait(1);
+
+    pilot.Back();
+    pilot.Wait(1);
+    EXPECT_TRUE(pilot.Sees("Question"));
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->IsActive() && !settings->IsClosing());
+}
+
 } // namespace
