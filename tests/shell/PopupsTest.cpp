@@ -1,5 +1,6 @@
 #include "bingo/BingoDataManager.h"
 #include "player/Payment.h"
+#include "player/PlayerDataManager.h"
 #include "shell/loading/LoadingIndicatorOverlay.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/loading/ProgressLoadingOverlay.h"
@@ -11,6 +12,8 @@
 #include "shell/startup/GameLoader.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/PilotProcess.h"
+
+#include <limits>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -120,6 +123,25 @@ TEST_F(PopupsTest, ARewardsGoldenTicketsAreCountedOnceWhateverARefreshBrought) {
         pilot.UntilGone("RewardOverlay");
         EXPECT_EQ(bingo->NumberOfPrizeRoundCards(), 16) << refreshed;
     }
+}
+
+// Closed with two rewards unclaimed that another payment has since left no room, it says of each that it is pending,
+// and each goes on once, after its own message.
+TEST_F(PopupsTest, RewardsRefusedAtTheCloseEachGoOnOnce) {
+    pilot.LaunchAndLoad();
+    for (const char* reward : {"first", "second"})
+        RewardOverlay::Instance()->Open({.cur4 = 5}, "CLAIM", "YOUR REWARD:", Noting("paid"), {}, Noting(reward));
+    const auto player = PlayerDataManager::Instance();
+    ASSERT_TRUE(player->Credit(0, std::numeric_limits<int>::max() - player->Diamonds() - 4));
+    RewardOverlay::Exist()->Close();
+
+    for (int refused = 0; refused < 2; ++refused) {
+        pilot.Wait(1);
+        EXPECT_THAT(pilot.Texts("PromptOverlay.m_txtTitle"), ElementsAre("Reward"));
+        pilot.Tap("PromptOverlay.okayButton");
+    }
+    pilot.UntilGone("PromptOverlay");
+    EXPECT_THAT(calls, ElementsAre("first", "second"));
 }
 
 // Refreshes come between the rewards too, and between the claims: whatever each brought, none is counted twice.
