@@ -36,6 +36,8 @@ struct RefusedAtTheTap {
     const char* pendingTitle;
     /// What else must show no win.
     std::function<void(Pilot&)> expectNoWin = [](Pilot&) {};
+    /// What of the screen shows the payment while it stays up after the tap, which the refusal must leave empty.
+    std::vector<const char*> showing = {};
 };
 
 void PrintTo(const RefusedAtTheTap& path, std::ostream* out) {
@@ -90,7 +92,11 @@ const RefusedAtTheTap refusedAtTheTap[] = {
          LevelUpOverlay::Instance()->Open({.cur3 = 2500, .cur4 = diamondsRoom - 2, .newLevel = 901}, {}, {});
          pilot.Until("LevelUpOverlay");
      },
-     [](Pilot& pilot) { DiamondsLand(pilot, 5); }, "LevelUpOverlay.m_collectBtn", "Level Up"},
+     [](Pilot& pilot) { DiamondsLand(pilot, 5); },
+     "LevelUpOverlay.m_collectBtn",
+     "Level Up",
+     [](Pilot&) {},
+     {"LevelUpOverlay.m_rewardTitleText", "LevelUpOverlay.m_prizeText", "LevelUpOverlay.m_diamondText"}},
     {"DailyWheel",
      Staged(R"({"dailyWheel": {"due": true}})",
             [](Pilot& pilot) {
@@ -131,7 +137,7 @@ protected:
 };
 
 // The wallet took the payment when the screen opened, but not after what landed before the tap: the tap asks again,
-// and then flies nothing, moves no counter and says that the payment is pending.
+// and then flies nothing, moves no counter, shows nothing more of it and says that it is pending.
 TEST_P(RefusedAtTheTapJourney, SaysThatItIsPendingAndPaysNothing) {
     const RefusedAtTheTap& path = GetParam();
     constexpr int most = std::numeric_limits<int>::max();
@@ -142,8 +148,12 @@ TEST_P(RefusedAtTheTapJourney, SaysThatItIsPendingAndPaysNothing) {
     pilot.Wait(3);
     const auto held = Held();
     const std::string shown = CountersShown(pilot);
+    for (const char* part : path.showing)
+        EXPECT_THAT(pilot.Texts(part), testing::Not(testing::IsEmpty())) << part << " before the tap";
 
     pilot.Tap(path.tap);
+    for (const char* part : path.showing)
+        EXPECT_THAT(pilot.Texts(part), testing::IsEmpty()) << part;
     bool flew = false;
     for (double waited = 0; waited < 3; waited += 0.1) {
         pilot.Wait(0.1);

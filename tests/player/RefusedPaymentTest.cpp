@@ -3,6 +3,7 @@
 #include "lobby/topbar/TopBarHUD.h"
 #include "meta/briefcases/GachaOverlay.h"
 #include "player/levels/LevelUpOverlay.h"
+#include "shell/popups/PromptOverlay.h"
 #include "tests/support/BingoRoundTest.h"
 #include "tests/support/Recorded.h"
 
@@ -117,6 +118,11 @@ TEST_F(RefusedPaymentTest, NoReplyPaysBelowZeroThroughItsScreen) {
         ExpectRefusedOnce(before, what);
         if (GachaOverlay::IsShown()) pilot.Tap("GachaOverlay.collectButton");
         pilot.UntilGone("GachaOverlay");
+        // Each message waits for the one before it to be answered.
+        while (PromptOverlay::IsShown() && !PromptOverlay::Exist()->IsClosing()) {
+            pilot.Wait(0.5);
+            pilot.Tap("PromptOverlay.okayButton");
+        }
     }
 }
 

@@ -1,4 +1,6 @@
 #include "bingo/BingoDataManager.h"
+#include "player/Payment.h"
+#include "player/PlayerDataManager.h"
 #include "shell/loading/LoadingIndicatorOverlay.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/loading/ProgressLoadingOverlay.h"
@@ -10,6 +12,8 @@
 #include "shell/startup/GameLoader.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/PilotProcess.h"
+
+#include <limits>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -52,15 +56,37 @@ TEST_F(PopupsTest, APromptOpenedFromItsOwnCallbackWorks) {
     EXPECT_THAT(calls, ElementsAre("second"));
 }
 
-TEST_F(PopupsTest, APromptConfirmsItselfUnlessItWasReplaced) {
+// Its delay confirms that message alone: the next one waits for its own answer.
+TEST_F(PopupsTest, APromptConfirmsItselfAndTheNextWaitsForItsAnswer) {
     PromptOverlay::Instance()->Open("Timed", "", Noting("timed"), 3);
     pilot.Wait(3.5);
     EXPECT_FALSE(PromptOverlay::Exist());
 
-    PromptOverlay::Instance()->Open("Timed", "", Noting("replaced"), 3);
+    PromptOverlay::Instance()->Open("Timed", "", Noting("timed again"), 3);
     PromptOverlay::Instance()->Open("Patient", "", Noting("patient"));
     pilot.Wait(5);
-    EXPECT_THAT(calls, ElementsAre("timed"));
+    EXPECT_THAT(calls, ElementsAre("timed", "timed again"));
+    EXPECT_THAT(pilot.Texts("PromptOverlay.m_txtTitle"), ElementsAre("Patient"));
+}
+
+// Two payments refused in a row each say so, one after the other, and each goes on after its own message is read.
+// What the first's answer says then waits behind the second.
+TEST_F(PopupsTest, PromptsOpenedWhileOneShowsAreEachReadAndAnsweredInTurn) {
+    pilot.LaunchAndLoad();
+    const Payment refused{.coins = Amount<int64_t>::Unreadable()};
+    refused.Pay({"Level Up", "Your reward is pending."}, {}, [this] {
+        calls.push_back("level up");
+        PromptOverlay::Instance()->Open("Thanks", "", Noting("thanks"));
+    });
+    refused.Pay({"Daily Bonus", "Your bonus is pending."}, {}, Noting("daily bonus"));
+
+    for (const char* title : {"Level Up", "Daily Bonus", "Thanks"}) {
+        pilot.Wait(1);
+        EXPECT_THAT(pilot.Texts("PromptOverlay.m_txtTitle"), ElementsAre(title));
+        pilot.Tap("PromptOverlay.okayButton");
+    }
+    pilot.UntilGone("PromptOverlay");
+    EXPECT_THAT(calls, ElementsAre("level up", "daily bonus", "thanks"));
 }
 
 TEST_F(PopupsTest, AnInputStaysUntilItsTextIsValidAndLeavesNothingBehind) {
@@ -97,6 +123,25 @@ TEST_F(PopupsTest, ARewardsGoldenTicketsAreCountedOnceWhateverARefreshBrought) {
         pilot.UntilGone("RewardOverlay");
         EXPECT_EQ(bingo->NumberOfPrizeRoundCards(), 16) << refreshed;
     }
+}
+
+// Closed with two rewards unclaimed that another payment has since left no room, it says of each that it is pending,
+// and each goes on once, after its own message.
+TEST_F(PopupsTest, RewardsRefusedAtTheCloseEachGoOnOnce) {
+    pilot.LaunchAndLoad();
+    for (const char* reward : {"first", "second"})
+        RewardOverlay::Instance()->Open({.cur4 = 5}, "CLAIM", "YOUR REWARD:", Noting("paid"), {}, Noting(reward));
+    const auto player = PlayerDataManager::Instance();
+    ASSERT_TRUE(player->Credit(0, std::numeric_limits<int>::max() - player->Diamonds() - 4));
+    RewardOverlay::Exist()->Close();
+
+    for (int refused = 0; refused < 2; ++refused) {
+        pilot.Wait(1);
+        EXPECT_THAT(pilot.Texts("PromptOverlay.m_txtTitle"), ElementsAre("Reward"));
+        pilot.Tap("PromptOverlay.okayButton");
+    }
+    pilot.UntilGone("PromptOverlay");
+    EXPECT_THAT(calls, ElementsAre("first", "second"));
 }
 
 // Refreshes come between the rewards too, and between the claims: whatever each brought, none is counted twice.

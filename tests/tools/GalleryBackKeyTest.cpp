@@ -197,29 +197,57 @@ constexpr auto questionTemplate = R"(Overlay {{
     Heading {{ text: "SURE?"; anchors.centerIn: parent }}
 }})";
 
-using BackKeyScrimTest = AppTest;
+/// Whether the scrim holds the key. Each in a process of its own, so that one that fails hides no other.
+class BackKeyScrimTest : public AppTest, public testing::WithParamInterface<bool> {};
 
 // Over a screen that the key's order takes, the scrim makes it a dialog that waits for its answer; a scrim that lets
 // the key pass, as a wait's does, leaves the key to the screen under it.
-TEST_F(BackKeyScrimTest, ADialogOverItsScrimKeepsTheKey) {
+TEST_P(BackKeyScrimTest, ADialogOverItsScrimKeepsTheKey) {
+    const bool holds = GetParam();
     pilot.LaunchAndLoad();
     pilot.Tap("TopBarHUD.m_settingsButton");
     pilot.Until("SettingsOverlay");
-    for (const bool holds : {true, false}) {
-        SCOPED_TRACE(holds);
-        const auto question = Template::FromSource(fmt::format(questionTemplate, holds))
-                                  .Instantiate<Question>(SettingsOverlay::Exist()->GetNode().Parent());
-        pilot.Wait(1);
-        const std::vector<std::string> before = pilot.Screens();
+    Template::FromSource(fmt::format(questionTemplate, holds))
+        .Instantiate<Question>(SettingsOverlay::Exist()->GetNode().Parent());
+    pilot.Wait(1);
+    const std::vector<std::string> before = pilot.Screens();
 
-        pilot.Back();
-        pilot.Wait(1);
-        EXPECT_TRUE(pilot.Sees("Question"));
-        EXPECT_EQ(pilot.Sees("SettingsOverlay"), holds);
-        if (holds) EXPECT_EQ(pilot.Screens(), before);
-        question->GetNode().Destroy();
-        pilot.Frames(1);
-    }
+    pilot.Back();
+    pilot.Wait(1);
+    EXPECT_TRUE(pilot.Sees("Question"));
+    EXPECT_EQ(pilot.Sees("SettingsOverlay"), holds);
+    if (holds) EXPECT_EQ(pilot.Screens(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackKeyScrimTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Holding" : "LettingThrough"; });
+
+/// Shows what it holds where the walk over the drawing does not look: it is no content of the tree.
+constexpr auto unseenHolderTemplate = R"(Item {
+    property alias holder: holder
+    Repeater { id: holder }
+})";
+
+using BackKeyUnplacedTest = AppTest;
+
+// A screen of the key's order that shows where the walk over the drawing never meets it may lie under the dialog that
+// the walk met: the dialog keeps the key, and the screen stays as it is.
+TEST_F(BackKeyUnplacedTest, ADialogKeepsTheKeyFromAScreenThatTheWalkCannotPlace) {
+    pilot.LaunchAndLoad();
+    pilot.Tap("TopBarHUD.m_settingsButton");
+    pilot.Until("SettingsOverlay");
+    const auto settings = SettingsOverlay::Exist();
+    const Node parent = settings->GetNode().Parent();
+    const Node unseen = Template::FromSource(unseenHolderTemplate).Instantiate(parent);
+    settings->GetNode().SetParent(unseen.Get<Node>("holder"));
+    Template::FromSource(fmt::format(questionTemplate, true)).Instantiate<Question>(parent);
+    pilot.Wait(1);
+
+    pilot.Back();
+    pilot.Wait(1);
+    EXPECT_TRUE(pilot.Sees("Question"));
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->IsActive() && !settings->IsClosing());
 }
 
 } // namespace

@@ -145,8 +145,9 @@ struct Drawn {
     const Claim* claim = nullptr;
     /// The dialog drawn last.
     Node dialog;
-    /// Whether that dialog lies over that screen.
-    bool dialogOverClaim = false;
+    /// Whether that dialog lies over every screen of the order that the walk met. A screen that shows where the walk
+    /// does not meet it cannot be placed, and a dialog that may lie over it keeps the key: nothing under it moves.
+    bool dialogOnTop = false;
 };
 
 class DrawnSearch {
@@ -161,10 +162,10 @@ public:
         if (!node.ActiveInHierarchy() || std::ranges::find(m_panels, node) != m_panels.end()) return;
         if (const auto claim = std::ranges::find(m_claims, node, &Claim::node); claim != m_claims.end()) {
             m_drawn.claim = &*claim;
-            m_drawn.dialogOverClaim = false;
+            m_drawn.dialogOnTop = false;
         } else if (IsDialog(node)) {
             m_drawn.dialog = node;
-            m_drawn.dialogOverClaim = m_drawn.claim != nullptr;
+            m_drawn.dialogOnTop = true;
         }
         std::vector<Node> children = node.Children();
         std::ranges::stable_sort(children, {}, [](const Node& child) { return child.Get<float>("z"); });
@@ -227,10 +228,9 @@ bool OpenPopups::TakeBackKey(const Node& backMenu) {
 
     // A dialog on top keeps what lies under it where it is. Another app's screen takes the key before this app sees
     // it, and so whatever this app is busy with.
-    const bool dialogOnTop = drawn.dialog && (claims.empty() || drawn.dialogOverClaim);
-    const bool outsideApp = dialogOnTop && drawn.dialog.Has("outsideApp") && drawn.dialog.Get<bool>("outsideApp");
+    const bool outsideApp = drawn.dialogOnTop && drawn.dialog.Has("outsideApp") && drawn.dialog.Get<bool>("outsideApp");
     if (!outsideApp && IsBackKeyIgnored()) return true;
-    if (dialogOnTop) {
+    if (drawn.dialogOnTop) {
         PressWayOut(drawn.dialog);
         return true;
     }

@@ -5,13 +5,24 @@
 
 void PromptOverlay::Open(const std::string& p_strTitle, const std::string& p_strMessage, Action p_callback,
                          float p_closeDelay) {
-    m_txtTitle.SetText(PopupText("PromptOverlay_TITLE/", p_strTitle));
-    m_txtMessage.SetText(PopupText("PromptOverlay_MSG/", p_strMessage, paramsManager));
-    m_callback = std::move(p_callback);
+    // Translated now, with the parameters given for this message.
+    Message message{PopupText("PromptOverlay_TITLE/", p_strTitle),
+                    PopupText("PromptOverlay_MSG/", p_strMessage, paramsManager), std::move(p_callback), p_closeDelay};
+    // One that is answered and on its way out is no longer read.
+    if (IsActive() && !IsClosing())
+        m_waiting.push_back(std::move(message));
+    else
+        Show(std::move(message));
+}
+
+void PromptOverlay::Show(Message p_message) {
+    m_txtTitle.SetText(p_message.title);
+    m_txtMessage.SetText(p_message.message);
+    m_callback = std::move(p_message.callback);
     BaseOverlay::Open();
 
     CancelInvoke("OnClickOkay");
-    if (p_closeDelay != 0) Invoke("OnClickOkay", p_closeDelay, [this] { OnClickOkay(); });
+    if (p_message.closeDelay != 0) Invoke("OnClickOkay", p_message.closeDelay, [this] { OnClickOkay(); });
 }
 
 void PromptOverlay::UpdateMessageParams(std::string p_param, std::string p_param2) {
@@ -21,8 +32,14 @@ void PromptOverlay::UpdateMessageParams(std::string p_param, std::string p_param
 void PromptOverlay::OnClickOkay() {
     AudioManager::PlayDefaultTapSound();
     CancelInvoke("OnClickOkay");
-    // Closed first, so that the callback may open the prompt again.
+    // Closed first, so that the callback may open the prompt again; the next message is shown afresh before it, so
+    // that one which the callback opens waits behind it.
     const Action callback = Take(m_callback);
     Close();
+    if (!m_waiting.empty()) {
+        Message next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        Show(std::move(next));
+    }
     Call(callback);
 }

@@ -131,18 +131,10 @@ void RewardOverlay::OnClickOkay() {
 
 void RewardOverlay::Close() {
     claimBtn.SetInteractable(false);
-    // Each refusal opens the same prompt in the place of the last, so that one runs what each refused reward runs.
-    const auto refused = std::make_shared<std::vector<Action>>();
-    const Action afterPending = [refused] {
-        for (const Action& then : *refused)
-            Call(then);
-    };
+    // Each refused one says so in its own message, and goes on after it.
     while (!m_unclaimed.empty()) {
         const Unclaimed claimed = TakeFirst();
-        if (Pay(claimed, afterPending))
-            Call(claimed.onOkay);
-        else
-            refused->push_back(claimed.onPending);
+        if (Pay(claimed, claimed.onPending)) Call(claimed.onOkay);
     }
     BaseOverlay::Close();
 }
