@@ -89,6 +89,21 @@ TEST_F(PopupsTest, PromptsOpenedWhileOneShowsAreEachReadAndAnsweredInTurn) {
     EXPECT_THAT(calls, ElementsAre("level up", "daily bonus", "thanks"));
 }
 
+// The same words said again while they show or wait are read once, and that answer goes on for each of them.
+TEST_F(PopupsTest, TheSameMessageSaidTwiceIsReadOnceAndAnswersForBoth) {
+    PromptOverlay::Instance()->Open("Reward", "Pending.", Noting("first"));
+    PromptOverlay::Instance()->Open("Claim", "Later.", Noting("claim"));
+    PromptOverlay::Instance()->Open("Reward", "Pending.", Noting("second"));
+    PromptOverlay::Instance()->Open("Claim", "Later.", Noting("claim again"));
+    for (const char* title : {"Reward", "Claim"}) {
+        pilot.Wait(1);
+        EXPECT_THAT(pilot.Texts("PromptOverlay.m_txtTitle"), ElementsAre(title));
+        pilot.Tap("PromptOverlay.okayButton");
+    }
+    pilot.UntilGone("PromptOverlay");
+    EXPECT_THAT(calls, ElementsAre("first", "second", "claim", "claim again"));
+}
+
 TEST_F(PopupsTest, AnInputStaysUntilItsTextIsValidAndLeavesNothingBehind) {
     const auto popup = PromptQuestionOverlay::Instance();
     popup->OpenInput(
@@ -135,11 +150,10 @@ TEST_F(PopupsTest, RewardsRefusedAtTheCloseEachGoOnOnce) {
     ASSERT_TRUE(player->Credit(0, std::numeric_limits<int>::max() - player->Diamonds() - 4));
     RewardOverlay::Exist()->Close();
 
-    for (int refused = 0; refused < 2; ++refused) {
-        pilot.Wait(1);
-        EXPECT_THAT(pilot.Texts("PromptOverlay.m_txtTitle"), ElementsAre("Reward"));
-        pilot.Tap("PromptOverlay.okayButton");
-    }
+    // Both say the same, which is read once.
+    pilot.Wait(1);
+    EXPECT_THAT(pilot.Texts("PromptOverlay.m_txtTitle"), ElementsAre("Reward"));
+    pilot.Tap("PromptOverlay.okayButton");
     pilot.UntilGone("PromptOverlay");
     EXPECT_THAT(calls, ElementsAre("first", "second"));
 }

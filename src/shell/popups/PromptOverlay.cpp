@@ -9,15 +9,26 @@ void PromptOverlay::Open(const std::string& p_strTitle, const std::string& p_str
     Message message{PopupText("PromptOverlay_TITLE/", p_strTitle),
                     PopupText("PromptOverlay_MSG/", p_strMessage, paramsManager), std::move(p_callback), p_closeDelay};
     // One that is answered and on its way out is no longer read.
-    if (IsActive() && !IsClosing())
-        m_waiting.push_back(std::move(message));
-    else
-        Show(std::move(message));
+    if (!IsActive() || IsClosing()) return Show(std::move(message));
+    // The same words again, as when several refusals say the same, are read once and answer for each.
+    const auto same = [&message](const std::string& title, const std::string& text) {
+        return title == message.title && text == message.message;
+    };
+    Action* repeated = same(m_shownTitle, m_shownMessage) ? &m_callback : nullptr;
+    for (Message& waiting : m_waiting)
+        if (!repeated && same(waiting.title, waiting.message)) repeated = &waiting.callback;
+    if (!repeated) return m_waiting.push_back(std::move(message));
+    *repeated = [first = std::move(*repeated), then = std::move(message.callback)] {
+        Call(first);
+        Call(then);
+    };
 }
 
 void PromptOverlay::Show(Message p_message) {
     m_txtTitle.SetText(p_message.title);
     m_txtMessage.SetText(p_message.message);
+    m_shownTitle = std::move(p_message.title);
+    m_shownMessage = std::move(p_message.message);
     m_callback = std::move(p_message.callback);
     BaseOverlay::Open();
 

@@ -9,7 +9,8 @@
 class PromptOverlay : public BaseOverlay<PromptOverlay> {
 public:
     /// With a `p_closeDelay` it confirms itself after that many seconds. While another message shows, this one waits
-    /// until that one is answered, so that each is read and each callback runs after its own answer.
+    /// until that one is answered, so that each is read and each callback runs after its own answer; the same words
+    /// again are read once, and that answer runs both callbacks.
     void Open(const std::string& p_strTitle, const std::string& p_strMessage, Action p_callback = {},
               float p_closeDelay = 0);
     /// The values of "{[PARAM]}" and "{[PARAM2]}" in the message of the next `Open`.
@@ -32,5 +33,7 @@ private:
     Button okayButton{this, "okayButton", &PromptOverlay::OnClickOkay};
     Localization::Parameters paramsManager;
     Action m_callback;
+    std::string m_shownTitle;
+    std::string m_shownMessage;
     std::deque<Message> m_waiting;
 };
