@@ -25,13 +25,15 @@ Weak<TournamentHUD> RunningTournament() {
 
 int64_t CoinsOrCredits() {
     const auto tournament = RunningTournament();
-    const uint64_t amount = tournament ? tournament->Coins() : PlayerDataManager::Instance()->Coins();
+    const uint64_t amount = tournament ? tournament->Credits().value_or(0) : PlayerDataManager::Instance()->Coins();
     return static_cast<int64_t>(std::min<uint64_t>(amount, std::numeric_limits<int64_t>::max()));
 }
 
 } // namespace
 
 void TopBarHUD::UpdateCoins(bool p_bAnimate) {
+    // Credits that no reply has set in a form that can be read leave the counter as it was, never at 0.
+    if (const auto tournament = RunningTournament(); tournament && !tournament->Credits()) return;
     coinContainerObject.Set("showsCredits", static_cast<bool>(RunningTournament()));
     coinCounter->Show(CoinsOrCredits, p_bAnimate);
 }
