@@ -42,6 +42,12 @@ void PlaySound(const std::string& name) {
     AudioManager::Instance()->PlaySound(name);
 }
 
+/// A reply's balance with what was credited since the reply came; left out or spoilt, it is left as it is.
+Amount<int64_t> WithCreditedSince(const Amount<int64_t>& reply, int64_t since) {
+    const std::optional<int64_t> balance = reply.Number();
+    return reply.Given() && balance && *balance >= 0 ? Together(reply, Amount<int64_t>(since)) : reply;
+}
+
 bool AutoSpinGoesOn() {
     return SlotsHUD::Instance()->AutoSpinCount() > 0 && !ShopOverlay::IsShown();
 }
@@ -113,10 +119,7 @@ Routine SlotsGameController::PayWin(Amount<int64_t> amount) {
 }
 
 Amount<int64_t> SlotsGameController::ReplyCoins() const {
-    const int64_t since = PlayerDataManager::Instance()->Credited().coins - m_creditedCur3;
-    const std::optional<int64_t> balance = m_enforceCur3.Number();
-    return m_enforceCur3.Given() && balance && *balance >= 0 ? Together(m_enforceCur3, Amount<int64_t>(since))
-                                                             : m_enforceCur3;
+    return WithCreditedSince(m_enforceCur3, PlayerDataManager::Instance()->Credited().coins - m_creditedCur3);
 }
 
 void SlotsGameController::CountUp(int64_t coins) {
@@ -209,11 +212,7 @@ void SlotsGameController::PaidFromReply(int64_t coins, int64_t diamonds) {
 void SlotsGameController::EnforceBalances(const SpinOutcome& outcome) {
     const auto player = PlayerDataManager::Instance();
     // A balance that the reply left out or spoilt, or that the wallet cannot hold, leaves the wallet as it is.
-    const std::optional<int64_t> diamonds = m_enforceCur4.Number();
-    const int64_t diamondsSince = player->Credited().diamonds - m_creditedCur4;
-    player->SetDiamondsFromReply(m_enforceCur4.Given() && diamonds && *diamonds >= 0
-                                     ? Together(m_enforceCur4, Amount<int64_t>(diamondsSince))
-                                     : m_enforceCur4);
+    player->SetDiamondsFromReply(WithCreditedSince(m_enforceCur4, player->Credited().diamonds - m_creditedCur4));
     if (SlotsSession::InTournament())
         SlotsSession::TournamentPanel()->UpdateData(outcome.data);
     else
