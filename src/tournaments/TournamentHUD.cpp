@@ -67,10 +67,10 @@ void TournamentHUD::MinusCoins(uint64_t amount) {
 }
 
 void TournamentHUD::UpdateData(const AWSResponseModels::SpinDataModel& _data) {
-    // As the wallet does: a balance that the reply left out, spoilt or put below zero leaves it as it is.
-    if (const auto balance = BalanceOf<uint64_t>(_data.coins))
-        coins = *balance;
-    else
+    // A balance that the reply left out, spoilt or put below zero leaves the top bar as it was, and the credits not
+    // known, so that no bet is refused and no round ended for them: the next reply sets them.
+    coins = BalanceOf<uint64_t>(_data.coins);
+    if (!coins)
         Tarvel::Log("TournamentHUD||UpdateData: refused a balance of " + ForLog(_data.coins), "WARN", "red", true);
     data.numParticipants = _data.numParticipants;
     data.topPlayersList = _data.topPlayersList;

@@ -14,6 +14,7 @@
 #include "tournaments/TournamentHUD.h"
 #include "tournaments/TournamentLobby.h"
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -27,6 +28,8 @@ struct Row {
     const char* name;
     /// Played for a tournament's credits, else for coins.
     bool inTournament;
+    /// What the player does in the machine before the spoilt reply.
+    std::function<void(Pilot&)> before = {};
     Theme theme;
     /// Part of the call whose reply is spoilt: the machine's, or the spin's.
     const char* route;
@@ -49,6 +52,19 @@ const Row rows[] = {
      .route = "GET slots?",
      .set = {{"/tournamentData/balanceCur3", "lots"}},
      .spin = "lose",
+     .unseen = {"lots", "You're out of credits!", "Round Complete"}},
+    // The round's only bet leaves no credits here, but the win leaves some at the backend.
+    {.name = "TournamentSpinBalanceOfAnotherType",
+     .inTournament = true,
+     .before =
+         [](Pilot& pilot) {
+             pilot.Stage({{"sandbox", {{"tournamentCredits", 100'000}}}});
+             SlotsPlay::Spin(pilot, "lose");
+             SlotsPlay::Finish(pilot);
+         },
+     .route = "POST slots/",
+     .set = {{"/data/coins", "lots"}},
+     .spin = "lines",
      .unseen = {"lots", "You're out of credits!", "Round Complete"}},
     {.name = "WinOfAnotherType",
      .theme = Theme::SushiRoll,
@@ -117,7 +133,7 @@ protected:
         pilot.Until(description, [&] {
             for (const std::string& unseen : Case().unseen)
                 if (pilot.Sees(unseen)) seen.insert(unseen);
-            if (const auto held = Held(); held && !pilot.Backend().Sent("POST slots/").empty())
+            if (const auto held = Held(); held && pilot.Backend().Sent("POST slots/").size() > spinsBefore)
                 mostHeld = std::max(mostHeld, *held);
             return done();
         });
@@ -125,20 +141,24 @@ protected:
 
     std::set<std::string> seen;
     uint64_t mostHeld = 0;
+    size_t spinsBefore = 0;
 };
 
 // Nothing of an amount that a spin's replies carry but that cannot be read shows, nor a 0 in its place; the wallet
 // ends as the spin's reply sets it, and a tournament plays on.
 TEST_P(UnreadableSpinJourney, ShowsNothingOfItAndEndsOnTheReplysBalance) {
     pilot.LaunchAndLoad();
+    const bool machineReplySpoilt = std::string_view(Case().route).starts_with("GET");
+    if (machineReplySpoilt) Spoil();
     if (Case().inTournament) {
-        Spoil();
         EnterTournament();
         EXPECT_NE(TopBarShows(), std::optional<uint64_t>(0)) << "credits that could not be read show as 0";
     } else {
         SlotsPlay::Enter(pilot, Case().theme);
-        Spoil();
     }
+    if (Case().before) Case().before(pilot);
+    if (!machineReplySpoilt) Spoil();
+    spinsBefore = pilot.Backend().Sent("POST slots/").size();
 
     SlotsPlay::TapSpin(pilot, Case().spin);
     Watch("the spin has ended", [] { return !SlotsGameController::Instance()->IsSpinning(); });
@@ -147,8 +167,16 @@ TEST_P(UnreadableSpinJourney, ShowsNothingOfItAndEndsOnTheReplysBalance) {
 
     EXPECT_THAT(seen, IsEmpty());
     if (Case().blank) EXPECT_EQ(TextOf(Case().blank), "");
-    const std::vector<sandbox::Exchange> spins = pilot.Backend().Sent("POST slots/");
-    ASSERT_EQ(spins.size(), 1) << "the spin was played";
+    std::vector<sandbox::Exchange> spins = pilot.Backend().Sent("POST slots/");
+    ASSERT_EQ(spins.size(), spinsBefore + 1) << "the spin was played";
+    if (!spins.back().reply["data"]["coins"].is_number_unsigned()) {
+        // The reply set no credits: the next spin is the backend's to judge, and its reply sets them.
+        EXPECT_EQ(Held(), std::nullopt);
+        SlotsPlay::TapSpin(pilot, "lose");
+        SlotsPlay::Finish(pilot);
+        spins = pilot.Backend().Sent("POST slots/");
+        ASSERT_EQ(spins.size(), spinsBefore + 2) << "the round plays on";
+    }
     const auto balance = spins.back().reply["data"]["coins"].get<uint64_t>();
     EXPECT_LE(mostHeld, balance) << "the top bar counted past the balance that the reply sets";
     EXPECT_EQ(Held(), balance);
