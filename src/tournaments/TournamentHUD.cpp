@@ -67,8 +67,8 @@ void TournamentHUD::MinusCoins(uint64_t amount) {
 }
 
 void TournamentHUD::UpdateData(const AWSResponseModels::SpinDataModel& _data) {
-    // A balance that the reply left out, spoilt or put below zero leaves the top bar as it was, and the credits not
-    // known, so that no bet is refused and no round ended for them: the next reply sets them.
+    // A balance that the reply left out, spoilt or put below zero leaves the credits not known, so that no bet is
+    // refused and no round ended for them: the next reply sets them.
     coins = BalanceOf<uint64_t>(_data.coins);
     if (!coins)
         Tarvel::Log("TournamentHUD||UpdateData: refused a balance of " + ForLog(_data.coins), "WARN", "red", true);

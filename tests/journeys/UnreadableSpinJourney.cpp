@@ -152,7 +152,7 @@ TEST_P(UnreadableSpinJourney, ShowsNothingOfItAndEndsOnTheReplysBalance) {
     if (machineReplySpoilt) Spoil();
     if (Case().inTournament) {
         EnterTournament();
-        EXPECT_NE(TopBarShows(), std::optional<uint64_t>(0)) << "credits that could not be read show as 0";
+        if (machineReplySpoilt) EXPECT_EQ(TopBarShows(), std::nullopt) << "credits that are not known show a number";
     } else {
         SlotsPlay::Enter(pilot, Case().theme);
     }
@@ -172,6 +172,7 @@ TEST_P(UnreadableSpinJourney, ShowsNothingOfItAndEndsOnTheReplysBalance) {
     if (!spins.back().reply["data"]["coins"].is_number_unsigned()) {
         // The reply set no credits: the next spin is the backend's to judge, and its reply sets them.
         EXPECT_EQ(Held(), std::nullopt);
+        EXPECT_EQ(TopBarShows(), std::nullopt) << "credits that are not known show a number";
         SlotsPlay::TapSpin(pilot, "lose");
         SlotsPlay::Finish(pilot);
         spins = pilot.Backend().Sent("POST slots/");

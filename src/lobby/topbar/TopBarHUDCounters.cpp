@@ -3,6 +3,7 @@
 #include "bingo/BingoDataManager.h"
 #include "bingo/round/BingoHUD.h"
 #include "core/Format.h"
+#include "engine/Tween.h"
 #include "lobby/topbar/footer/VipButton.h"
 #include "lobby/topbar/header/BalanceCounter.h"
 #include "lobby/topbar/header/EntriesCounter.h"
@@ -32,9 +33,13 @@ int64_t CoinsOrCredits() {
 } // namespace
 
 void TopBarHUD::UpdateCoins(bool p_bAnimate) {
-    // Credits that no reply has set in a form that can be read leave the counter as it was, never at 0.
-    if (const auto tournament = RunningTournament(); tournament && !tournament->Credits()) return;
     coinContainerObject.Set("showsCredits", static_cast<bool>(RunningTournament()));
+    // Credits that no reply has set in a form that can be read show as nothing: any number would be a guess.
+    if (const auto tournament = RunningTournament(); tournament && !tournament->Credits()) {
+        Tween::Stop(coinContainerObject);
+        coinContainerObject.Set("rising", false);
+        return m_coinsText.SetText("");
+    }
     coinCounter->Show(CoinsOrCredits, p_bAnimate);
 }
 
