@@ -74,7 +74,10 @@ void TournamentDataManager::InitTournaments(const std::vector<Tournament>& activ
     std::vector<Tournament> kept;
     for (const auto* list : {&active, &comingSoon})
         for (const Tournament& tournament : *list)
-            if (tournament && (showsTicketEntries || tournament->Cost().pCard <= 0)) kept.push_back(tournament);
+            // One whose price cannot be read is not offered: its entry would ask for an unknown sum.
+            if (const auto price = tournament ? tournament->Price() : std::nullopt;
+                price && (showsTicketEntries || price->pCard <= 0))
+                kept.push_back(tournament);
     tournaments = std::move(kept);
     lastTournamentUpdate = Clock::UtcNow();
 }

@@ -57,6 +57,7 @@ public:
     // Joining.
     /// `timeOverride` skips the warning that the tournament ends soon.
     void JoinTournament(const Tournament& tournament, bool timeOverride);
+    /// Not where the price cannot be read.
     static bool CanBuyIn(const ActiveTournamentDataModel& tournament);
     /// "5,000 coins and 10 diamonds".
     static std::string GetBuyInCurrencyString(const ActiveTournamentDataModel& tournament, bool showAds);
@@ -72,9 +73,9 @@ private:
     float ProgressiveGrowth(const ActiveTournamentDataModel& data) const;
 
     Routine JoinTournamentWait(Tournament tournament, bool timeOverride, float secondsToWait);
-    void AskToEnter(const Tournament& tournament);
-    void OnWatch(const Tournament& tournament, int numberOfAds);
-    Routine BuyInToTournament(Tournament tournament);
+    void AskToEnter(const Tournament& tournament, const TournamentPrice& price);
+    void OnWatch(const Tournament& tournament, const TournamentPrice& price);
+    Routine BuyInToTournament(Tournament tournament, TournamentPrice price);
     Routine TournamentDetailsRequest(Tournament tournament, std::string paymentMethod);
     Routine ContinueToTournament(Tournament tournament, std::string paymentMethod);
 

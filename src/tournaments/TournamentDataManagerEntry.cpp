@@ -78,8 +78,8 @@ void SelectTournamentMachine(Theme theme) {
 
 } // namespace
 
-Routine TournamentDataManager::BuyInToTournament(Tournament tournament) {
-    std::vector<std::string> buyTypes = TournamentRules::BuyTypes(tournament->Cost());
+Routine TournamentDataManager::BuyInToTournament(Tournament tournament, TournamentPrice price) {
+    std::vector<std::string> buyTypes = TournamentRules::BuyTypes(price);
     LoadingIndicatorOverlay::Instance()->Open();
     Json reply;
     co_await AWSController::Instance()->SignedPostAsync(EntryPath("tournaments/buyin/{0}/{1}", *tournament),
@@ -88,7 +88,7 @@ Routine TournamentDataManager::BuyInToTournament(Tournament tournament) {
     if (!Succeeded(reply)) co_return ReportRefusal(reply);
 
     if (const auto balances = FromJson<BuyInResponseModel>(reply).data) ApplyBalances(*balances);
-    if (tournament->Cost().rewardedVideo > 0) buyTypes.emplace_back("ads");
+    if (price.rewardedVideo > 0) buyTypes.emplace_back("ads");
     co_await TournamentDetailsRequest(tournament, Text::Join(buyTypes, ","));
 }
 

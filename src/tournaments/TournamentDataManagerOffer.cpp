@@ -22,7 +22,7 @@ constexpr float secondsAfterWarning = 1;
 constexpr int defaultAdThreshold = 2;
 
 /// The shop's tab for the first currency of which the player has too little.
-std::optional<std::string> MissingCurrencyTab(const TournamentCostDataModel& cost) {
+std::optional<std::string> MissingCurrencyTab(const TournamentPrice& cost) {
     const auto player = PlayerDataManager::Instance();
     if (cost.pCard > 0 && BingoDataManager::Instance()->NumberOfPrizeRoundCards() < cost.pCard) return "credits";
     if (cost.cur3 > 0 && static_cast<int64_t>(player->Coins()) < cost.cur3) return "coins";
@@ -30,7 +30,7 @@ std::optional<std::string> MissingCurrencyTab(const TournamentCostDataModel& cos
     return std::nullopt;
 }
 
-bool CostsAds(const TournamentCostDataModel& cost) {
+bool CostsAds(const TournamentPrice& cost) {
     return cost.rewardedVideo > 0 && !PlayerDataManager::Instance()->IsVIP();
 }
 
@@ -71,15 +71,20 @@ void ReportAdFailure(const std::string& status) {
 } // namespace
 
 bool TournamentDataManager::CanBuyIn(const ActiveTournamentDataModel& tournament) {
-    return !MissingCurrencyTab(tournament.Cost());
+    const auto price = tournament.Price();
+    return price && !MissingCurrencyTab(*price);
 }
 
 std::string TournamentDataManager::GetShopTabBasedOnMissingCurrency(const ActiveTournamentDataModel& tournament) {
-    return MissingCurrencyTab(tournament.Cost()).value_or("coins");
+    const auto price = tournament.Price();
+    return (price ? MissingCurrencyTab(*price) : std::nullopt).value_or("coins");
 }
 
 std::string TournamentDataManager::GetBuyInCurrencyString(const ActiveTournamentDataModel& tournament, bool showAds) {
-    const TournamentCostDataModel cost = tournament.Cost();
+    // Nothing of a price that cannot be read; such a tournament is not offered.
+    const std::optional<TournamentPrice> price = tournament.Price();
+    if (!price) return "";
+    const TournamentPrice& cost = *price;
     std::vector<std::string> parts;
     const auto add = [&](int64_t count, const std::string& amount, const char* noun) {
         if (count > 0) parts.push_back(Format("{0} {1}{2}", amount, noun, count == 1 ? "" : "s"));
@@ -97,8 +102,13 @@ std::string TournamentDataManager::GetBuyInCurrencyString(const ActiveTournament
 }
 
 void TournamentDataManager::JoinTournament(const Tournament& tournament, bool timeOverride) {
+    const std::optional<TournamentPrice> price = tournament->Price();
     if (tournament->rebuyStatus == TournamentRules::resume) {
         StartRoutine(TournamentDetailsRequest(tournament, "continued"));
+    } else if (!price) {
+        PromptOverlay::Instance()->Open(
+            "Tournament Error",
+            "An error occurred getting this tournament's info. Please try again or reload the tournament page.");
     } else if (!CanBuyIn(*tournament)) {
         ReportMissingCurrency(*tournament);
     } else if (!timeOverride && TournamentRules::TimeUntil(tournament->endEpoch).TotalMinutes() < endsSoonMinutes) {
@@ -106,10 +116,10 @@ void TournamentDataManager::JoinTournament(const Tournament& tournament, bool ti
             "Tournament Ends Soon", "The tournament ends in less than 10 mintues.\nDo you still want to join?", "Yes",
             "No",
             Guard([this, tournament] { StartRoutine(JoinTournamentWait(tournament, true, secondsAfterWarning)); }));
-    } else if (BuyTypes(tournament->Cost()).empty() && !CostsAds(tournament->Cost())) {
+    } else if (BuyTypes(*price).empty() && !CostsAds(*price)) {
         StartRoutine(TournamentDetailsRequest(tournament, "free"));
     } else {
-        AskToEnter(tournament);
+        AskToEnter(tournament, *price);
     }
 }
 
@@ -118,18 +128,18 @@ Routine TournamentDataManager::JoinTournamentWait(Tournament tournament, bool ti
     JoinTournament(tournament, timeOverride);
 }
 
-void TournamentDataManager::AskToEnter(const Tournament& tournament) {
-    const bool showAdWatches = CostsAds(tournament->Cost());
+void TournamentDataManager::AskToEnter(const Tournament& tournament, const TournamentPrice& price) {
+    const bool showAdWatches = CostsAds(price);
     const bool offersVip = showAdWatches && IAPManager::Instance()->ShowVIP;
     const std::string title = Format("{0} Tournament Entry", GetTournamentTypeTitle(tournament->reportingShortCode));
     const std::string message =
         Format(RemoteSettings::TournamentEntryPromptText(), GetBuyInCurrencyString(*tournament, showAdWatches),
                offersVip ? " Join the VIP Club to skip all tournament ads!" : "");
-    const Action enter = Guard([this, tournament, showAdWatches] {
+    const Action enter = Guard([this, tournament, price, showAdWatches] {
         if (showAdWatches)
-            OnWatch(tournament, tournament->Cost().rewardedVideo);
+            OnWatch(tournament, price);
         else
-            StartRoutine(BuyInToTournament(tournament));
+            StartRoutine(BuyInToTournament(tournament, price));
     });
 
     if (offersVip)
@@ -138,12 +148,12 @@ void TournamentDataManager::AskToEnter(const Tournament& tournament) {
         Ask(title, message, "Yes", "No", enter);
 }
 
-void TournamentDataManager::OnWatch(const Tournament& tournament, int numberOfAds) {
+void TournamentDataManager::OnWatch(const Tournament& tournament, const TournamentPrice& price) {
     AdsManager::Instance()->ShowMultipleRewardAd(
-        "TOURNAMENT_ENTRY", numberOfAds,
-        Guard([this, tournament](bool success, int /*watched*/, const std::string& status) {
+        "TOURNAMENT_ENTRY", price.rewardedVideo,
+        Guard([this, tournament, price](bool success, int /*watched*/, const std::string& status) {
             if (!success) return ReportAdFailure(status);
-            StartRoutine(BuyTypes(tournament->Cost()).empty() ? TournamentDetailsRequest(tournament, "ads")
-                                                              : BuyInToTournament(tournament));
+            StartRoutine(BuyTypes(price).empty() ? TournamentDetailsRequest(tournament, "ads")
+                                                 : BuyInToTournament(tournament, price));
         }));
 }

@@ -33,7 +33,9 @@ void TournamentHUD::Init(std::shared_ptr<ActiveTournamentDataModel> _details, co
     details = std::move(_details);
     data = _data;
     didFullyFinishTournament = false;
-    coins = std::max<int64_t>(data.balanceCur3, 0);
+    // A new round: credits that cannot be read are not known, and its first spin's reply sets them.
+    coins = BalanceOf<uint64_t>(data.balanceCur3);
+    if (!coins) Tarvel::Log("TournamentHUD||Init: credits of " + ForLog(data.balanceCur3), "WARN", "red", true);
     TopBarHUD::Instance()->UpdateCoins(false);
 
     Tween::Stop(m_prizeGroup);
@@ -53,22 +55,23 @@ void TournamentHUD::Init(std::shared_ptr<ActiveTournamentDataModel> _details, co
 }
 
 void TournamentHUD::AddCoins(uint64_t amount) {
-    coins += amount;
+    if (!coins) return;
+    *coins += amount;
     TopBarHUD::Instance()->UpdateCoins(true);
 }
 
 void TournamentHUD::MinusCoins(uint64_t amount) {
-    coins -= std::min(coins, amount);
+    if (!coins) return;
+    *coins -= std::min(*coins, amount);
     TopBarHUD::Instance()->UpdateCoins(true);
 }
 
 void TournamentHUD::UpdateData(const AWSResponseModels::SpinDataModel& _data) {
-    // As the wallet does: a balance that the reply left out, spoilt or put below zero leaves it as it is.
-    if (const auto balance = BalanceOf<uint64_t>(_data.coins))
-        coins = *balance;
-    else
-        Tarvel::Log(Format("TournamentHUD||UpdateData: refused a balance of {0} coins", _data.coins), "WARN", "red",
-                    true);
+    // A balance that the reply left out, spoilt or put below zero leaves the credits not known, so that no bet is
+    // refused and no round ended for them: the next reply sets them.
+    coins = BalanceOf<uint64_t>(_data.coins);
+    if (!coins)
+        Tarvel::Log("TournamentHUD||UpdateData: refused a balance of " + ForLog(_data.coins), "WARN", "red", true);
     data.numParticipants = _data.numParticipants;
     data.topPlayersList = _data.topPlayersList;
     ShowPlayers();

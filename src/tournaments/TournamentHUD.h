@@ -16,12 +16,12 @@ class TournamentHUD : public Component {
 public:
     struct TournamentCumulativeData {
         int cumulativeCount = 0;
-        int64_t totalReward = 0;
+        Amount<int64_t> totalReward;
         JSON_FIELDS(cumulativeCount, totalReward)
     };
     struct TournamentData {
         int numParticipants = 0;
-        int64_t balanceCur3 = 0;
+        Amount<int64_t> balanceCur3;
         std::vector<TournamentPlayerData> topPlayersList;
         std::optional<TournamentCumulativeData> cumulativeProgress;
         JSON_FIELDS(numParticipants, balanceCur3, topPlayersList, cumulativeProgress)
@@ -36,7 +36,8 @@ public:
     /// On leaving: a round without a result can be resumed.
     void CheckIfFinishedTournamentFully();
 
-    uint64_t Coins() const { return coins; }
+    /// The round's credits; none until a reply has set them in a form that can be read.
+    std::optional<uint64_t> Credits() const { return coins; }
     void AddCoins(uint64_t amount);
     /// Stops at zero.
     void MinusCoins(uint64_t amount);
@@ -83,7 +84,7 @@ private:
 
     std::shared_ptr<ActiveTournamentDataModel> details;
     TournamentData data;
-    uint64_t coins = 0;
+    std::optional<uint64_t> coins;
     TimeSpan endsIn;
     DateTime pauseTime;
     RoutineHandle currentCountdownTimer;

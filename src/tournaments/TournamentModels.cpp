@@ -20,3 +20,12 @@ std::vector<TournamentRankingItemDataModel> TournamentRankingDataModel::GetRanki
         rows.push_back(*currentPlayersData);
     return rows;
 }
+
+std::optional<TournamentPrice> TournamentCostDataModel::Price() const {
+    const std::optional<int64_t> coins = BalanceOf<int64_t>(cur3);
+    const std::optional<int> diamonds = BalanceOf<int>(cur4), tickets = BalanceOf<int>(pCard);
+    // An absent part costs nothing; one that is present and unreadable leaves the whole price unknown.
+    const auto part = [](const auto& amount, const auto& number) { return !amount.Given() || number; };
+    if (!part(cur3, coins) || !part(cur4, diamonds) || !part(pCard, tickets)) return std::nullopt;
+    return TournamentPrice{coins.value_or(0), diamonds.value_or(0), rewardedVideo, tickets.value_or(0)};
+}

@@ -1,16 +1,27 @@
 #pragma once
 
+#include "core/Amount.h"
 #include "prizes/GenericRowModels.h"
 #include "prizes/PrizeDataModel.h"
 
-/// All four parts are due together.
-struct TournamentCostDataModel {
+/// What an entry costs, read whole. All four parts are due together.
+struct TournamentPrice {
     int64_t cur3 = 0;
     int cur4 = 0;
     int rewardedVideo = 0;
     /// Golden tickets.
     int pCard = 0;
+};
+
+struct TournamentCostDataModel {
+    Amount<int64_t> cur3;
+    Amount<int> cur4;
+    int rewardedVideo = 0;
+    Amount<int> pCard;
     JSON_FIELDS(cur3, cur4, rewardedVideo, pCard)
+
+    /// None when a part cannot be read or is below zero: what the entry costs is not known.
+    std::optional<TournamentPrice> Price() const;
 };
 
 /// Held by shared pointer: joining and playing change it in place.
@@ -47,6 +58,8 @@ struct ActiveTournamentDataModel {
     std::string GetTournamentIdWithoutGame() const;
     /// Only the first entry of `buyIn` counts. All zero when there is none.
     TournamentCostDataModel Cost() const { return buyIn.empty() ? TournamentCostDataModel{} : buyIn.front(); }
+    /// `Cost`, read whole: a tournament of none is not offered.
+    std::optional<TournamentPrice> Price() const { return Cost().Price(); }
 };
 
 struct TournamentRankingItemDataModel {

@@ -9,11 +9,25 @@
 namespace TournamentRules {
 namespace {
 
-template <class Amount>
-Amount Largest(const Prizes& prizes, Amount PrizeDataModel::* currency) {
-    Amount largest{};
-    for (const PrizeDataModel& prize : prizes)
-        largest = std::max(largest, prize.*currency);
+template <class Number>
+std::optional<Number> NumberOf(const Number& number) {
+    return number;
+}
+
+template <class Integer>
+std::optional<Integer> NumberOf(const Amount<Integer>& amount) {
+    return amount.Number();
+}
+
+/// None where a prize's amount cannot be read: it could be the largest.
+template <class Field>
+auto Largest(const Prizes& prizes, Field PrizeDataModel::* currency) -> decltype(NumberOf(prizes.front().*currency)) {
+    decltype(NumberOf(prizes.front().*currency)) largest{0};
+    for (const PrizeDataModel& prize : prizes) {
+        const auto number = NumberOf(prize.*currency);
+        if (!number) return std::nullopt;
+        largest = std::max(*largest, *number);
+    }
     return largest;
 }
 
@@ -29,8 +43,9 @@ Headline CashHeadline(const ActiveTournamentDataModel& tournament) {
         return {.title = caption, .value = "", .largestSize = 65, .isMoney = true, .grows = true};
 
     const Prizes& prizes = tournament.tier1Prize;
-    const float dollars = showsPool ? CashPool(prizes) : Largest(prizes, &PrizeDataModel::cur1);
-    return {caption, Format("${0:0.##}", dollars), 100, true};
+    const auto dollars = showsPool ? std::optional<float>(CashPool(prizes)) : Largest(prizes, &PrizeDataModel::cur1);
+    if (!dollars) return {caption, "", 100, true};
+    return {caption, Format("${0:0.##}", *dollars), 100, true};
 }
 
 std::optional<std::string> VipText(const Prizes& prizes) {
@@ -76,8 +91,8 @@ PrizeDataModel PrizeAtPlace(const Prizes& prizes, int place) {
 
 std::vector<Tournament> ForLobby(std::vector<Tournament> tournaments) {
     std::erase_if(tournaments, [](const Tournament& tournament) {
-        return (!RemoteSettings::ShouldDisplayCash() && PaysCash(tournament->tier1Prize)) ||
-               (!RemoteSettings::ShouldDisplayGoldenTicketEntryGames() && tournament->Cost().pCard > 0);
+        return (!RemoteSettings::ShouldDisplayCash() && PaysCash(tournament->tier1Prize)) || !tournament->Price() ||
+               (!RemoteSettings::ShouldDisplayGoldenTicketEntryGames() && tournament->Price()->pCard > 0);
     });
     const int64_t now = Clock::UtcNow().ToUnixMilliseconds();
     const bool byPool = RemoteSettings::SortActiveTournaments();
@@ -89,7 +104,7 @@ std::vector<Tournament> ForLobby(std::vector<Tournament> tournaments) {
     return tournaments;
 }
 
-std::vector<std::string> BuyTypes(const TournamentCostDataModel& cost) {
+std::vector<std::string> BuyTypes(const TournamentPrice& cost) {
     std::vector<std::string> types;
     if (cost.cur3 > 0) types.emplace_back("cur3");
     if (cost.cur4 > 0) types.emplace_back("cur4");
@@ -108,12 +123,14 @@ std::optional<Headline> HeadlineOf(const ActiveTournamentDataModel& tournament) 
     if (holds("VIP")) return Headline{"PLAY FOR", VipText(prizes), 50};
     if (holds("BINGO_P_CARD")) return Headline{"PLAY FOR", Tools::EmojifyText("P Card"), 50, true};
     if (holds("BINGO_S_CARD")) return Headline{"PLAY FOR", Tools::EmojifyText("S Card"), 50, true};
-    if (const int entries = Largest(prizes, &PrizeDataModel::cur2))
-        return Headline{"PLAY FOR", amount("<size=65>Entries</size> {0}", entries)};
-    if (const int64_t coins = Largest(prizes, &PrizeDataModel::cur3))
-        return Headline{"WIN UP TO", amount(" Coins {0}", coins)};
-    if (const int diamonds = Largest(prizes, &PrizeDataModel::cur4))
-        return Headline{"PLAY FOR", amount("Diamond {0}", diamonds)};
+    // A kind whose largest prize cannot be read names nothing, as one that pays none.
+    const auto positive = [](auto largest) { return largest && *largest > 0 ? largest : std::nullopt; };
+    if (const auto entries = positive(Largest(prizes, &PrizeDataModel::cur2)))
+        return Headline{"PLAY FOR", amount("<size=65>Entries</size> {0}", *entries)};
+    if (const auto coins = positive(Largest(prizes, &PrizeDataModel::cur3)))
+        return Headline{"WIN UP TO", amount(" Coins {0}", *coins)};
+    if (const auto diamonds = positive(Largest(prizes, &PrizeDataModel::cur4)))
+        return Headline{"PLAY FOR", amount("Diamond {0}", *diamonds)};
     return std::nullopt;
 }
 

@@ -33,7 +33,7 @@ PrizeDataModel PrizeAtPlace(const Prizes& prizes, int place);
 std::vector<Tournament> ForLobby(std::vector<Tournament> tournaments);
 
 /// The currencies that an entry costs, by their names on the wire. Ads are none.
-std::vector<std::string> BuyTypes(const TournamentCostDataModel& cost);
+std::vector<std::string> BuyTypes(const TournamentPrice& cost);
 
 /// The prize on the front of a card.
 struct Headline {

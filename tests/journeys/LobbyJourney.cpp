@@ -195,8 +195,9 @@ TEST_F(LobbyJourney, TheGridShowsEveryMachineWithItsLock) {
 TEST_F(LobbyJourney, AMachineWhoseRecordListsNoLevelsIsStillPlayedOrLocked) {
     Load();
     const auto catalogue = SlotsDataManager::Instance();
+    const std::vector<int>& amounts = catalogue->InstantWinAmounts();
     SlotsDataManager::SlotsResponseDataModel settings{.featuredSlotMachines = catalogue->FeaturedSlots(),
-                                                      .maxCashAmounts = catalogue->InstantWinAmounts(),
+                                                      .maxCashAmounts = {amounts.begin(), amounts.end()},
                                                       .designHomeUnlock = catalogue->DesignHomeUnlock()};
     for (const Theme theme : {Theme::SushiRoll, Theme::NeonCity}) {
         settings.unlockConfig.push_back(*catalogue->GetSlotFromTheme(theme));

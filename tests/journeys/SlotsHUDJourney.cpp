@@ -39,7 +39,7 @@ TEST_F(SlotsHUDJourney, TheBetIsChangedAndAWinIsShownLineByLine) {
     SlotsPlay::Finish(pilot);
     ASSERT_EQ(Spins().size(), 1);
     EXPECT_THAT(Spins().back().call, HasSubstr(fmt::format("/{}/", bet)));
-    EXPECT_THAT(pilot.Texts(), Contains(Tools::ConvertChips(LastOutcome().data.winAmount)));
+    EXPECT_THAT(pilot.Texts(), Contains(Tools::ConvertChips(LastOutcome().data.winAmount.Number().value())));
     ASSERT_GT(Machine()->WinningLines().size(), 1);
     for (const auto& line : Machine()->WinningLines())
         pilot.Until("Pays " + Grouped(line.amount * bet / 25));
@@ -222,7 +222,7 @@ TEST_F(SlotsHUDJourney, ADoubledBigWinOutlastsTheEndOfTheSpin) {
     pilot.Until("Would you like to double your big win?");
     pilot.Tap("Watch Ad");
     WatchVideo();
-    const uint64_t doubled = 2 * LastOutcome().data.winAmount;
+    const uint64_t doubled = 2 * LastOutcome().data.winAmount.Number().value();
     pilot.Until(Grouped(doubled));
     pilot.Tap("BigWinOverlay.closeButton");
     SlotsPlay::Finish(pilot);

@@ -56,7 +56,7 @@ TEST_F(SlotsPopupsJourney, ABigWinCountsUpAndHoldsTheMachine) {
     const double shownAt = Time::RealElapsed();
     // The full piggy bank's question comes up with it.
     if (pilot.Sees("No Thanks")) pilot.Tap("No Thanks");
-    const std::string total = Grouped(LastOutcome().data.winAmount);
+    const std::string total = Grouped(LastOutcome().data.winAmount.Number().value());
     pilot.Wait(4.5 - (Time::RealElapsed() - shownAt));
     EXPECT_THAT(pilot.Texts(), testing::Not(testing::Contains(total)));
     pilot.Wait(1);

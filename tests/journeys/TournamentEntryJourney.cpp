@@ -18,9 +18,12 @@ class TournamentEntryJourney : public LobbyTest {
 protected:
     static int Tickets() { return BingoDataManager::Instance()->NumberOfPrizeRoundCards(); }
 
-    static Weak<TournamentItem> CardIn(Node list, const std::function<bool(const TournamentCostDataModel&)>& costs) {
+    static Weak<TournamentItem> CardIn(Node list, const std::function<bool(const TournamentPrice&)>& costs) {
         for (const auto& card : list.GetComponentsInChildren<TournamentItem>())
-            if (card->IsActive() && !card->Shown()->buyIn.empty() && costs(card->Shown()->buyIn.front())) return card;
+            if (const auto price =
+                    card->IsActive() && !card->Shown()->buyIn.empty() ? card->Shown()->Price() : std::nullopt;
+                price && costs(*price))
+                return card;
         return {};
     }
 
@@ -47,9 +50,9 @@ TEST_F(TournamentEntryJourney, TicketsBoughtInTheShopPayForTheEntry) {
     pilot.Until("the cards",
                 [] { return TournamentLobby::Exist() && !TournamentLobby::Exist()->activeTournaments.empty(); });
     const auto card =
-        CardIn(TournamentLobby::Exist()->GetNode(), [](const TournamentCostDataModel& cost) { return cost.pCard > 1; });
+        CardIn(TournamentLobby::Exist()->GetNode(), [](const TournamentPrice& cost) { return cost.pCard > 1; });
     ASSERT_TRUE(card);
-    const int price = card->Shown()->buyIn.front().pCard;
+    const int price = card->Shown()->Price().value().pCard;
 
     JoinButtonOf(card).Click();
     pilot.Until(Format("requires {0} Golden Tickets to enter", price));
@@ -78,7 +81,7 @@ TEST_F(TournamentEntryJourney, TicketsBoughtInTheShopPayForTheEntry) {
 
 TEST_F(TournamentEntryJourney, ARoundEnteredFromWhatsHotReturnsThere) {
     Load();
-    const auto card = CardIn(Part("hotListParent"), [](const TournamentCostDataModel& cost) {
+    const auto card = CardIn(Part("hotListParent"), [](const TournamentPrice& cost) {
         return cost.cur3 > 0 && cost.cur4 == 0 && cost.pCard == 0 && cost.rewardedVideo == 0;
     });
     ASSERT_TRUE(card);
@@ -116,7 +119,7 @@ TEST_F(TournamentEntryJourney, ARoundEndsEvenWhenTheStandingsLeaveThePlayerOut) 
     UntilInRound();
 
     AWSResponseModels::SpinDataModel spin;
-    spin.coins = static_cast<int64_t>(SlotsSession::TournamentPanel()->Coins());
+    spin.coins = static_cast<int64_t>(SlotsSession::TournamentPanel()->Credits().value());
     spin.numParticipants = 2;
     spin.topPlayersList = {{.rank = 1, .score = 900, .playerName = "Amara"}};
     SlotsSession::TournamentPanel()->UpdateData(spin);

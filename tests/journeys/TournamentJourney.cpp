@@ -35,7 +35,7 @@ protected:
     static Node CardNode(Card card) { return TournamentLobby::Exist()->activeTournaments.at(card)->GetNode(); }
     static Button JoinButton(Card card) { return Button(CardNode(card).Get<Node>("joinButton")); }
     static std::string Caption(Card card) { return Label(JoinButton(card)).Text(); }
-    static uint64_t Credits() { return SlotsSession::TournamentPanel()->Coins(); }
+    static uint64_t Credits() { return SlotsSession::TournamentPanel()->Credits().value(); }
 
     void UntilInRound() {
         pilot.Until("LoadingOverlay");

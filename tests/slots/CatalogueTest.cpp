@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "lobby/main/MainLobbyOverlay.h"
 #include "player/PlayerDataManager.h"
 #include "sandbox/Sandbox.h"
@@ -42,6 +43,23 @@ TEST_F(SlotCatalogue, LaysTheServersRecordsOverTheBuiltInOnes) {
     for (int award = 0; award < 7; ++award)
         prompts += Catalogue()->ShouldPiggyBankDoublePrompt() ? 'y' : '-';
     EXPECT_EQ(prompts, "y----y-");
+}
+
+// A featured entry whose prize cannot be read gets no card, and a list of prizes with one such keeps the last list.
+TEST_F(SlotCatalogue, TakesNoCashPrizeThatCannotBeRead) {
+    SlotsDataManager::Create();
+    Catalogue()->InitSlots(
+        FromJsonText<SlotsDataManager::SlotsResponseDataModel>(R"({"maxCashAmounts": [25, 100, 500]})"));
+    for (const char* prize : {R"("lots")", "4294967297", "-4321"}) {
+        Catalogue()->InitSlots(FromJsonText<SlotsDataManager::SlotsResponseDataModel>(
+            Format(R"({{"featuredSlotMachines": [{{"theme": "normal-Fairy", "maxCashAmount": {0}}},
+                {{"theme": "normal-Zeus", "maxCashAmount": 250}}], "maxCashAmounts": [25, {0}, 500]}})",
+                   prize)));
+        ASSERT_EQ(Catalogue()->FeaturedSlots().size(), 2);
+        EXPECT_EQ(Catalogue()->FeaturedSlots()[0].theme, "") << prize;
+        EXPECT_EQ(Catalogue()->FeaturedSlots()[1].theme, "Zeus") << prize;
+        EXPECT_EQ(Catalogue()->InstantWinAmounts(), (std::vector<int>{25, 100, 500})) << prize;
+    }
 }
 
 TEST_F(SlotCatalogue, ALevelUnlocksItsOwnMachineWhateverTheOrderOfTheList) {

@@ -33,7 +33,7 @@ protected:
         SlotsPlay::Finish(pilot);
     }
 
-    static uint64_t Credits() { return SlotsSession::TournamentPanel()->Coins(); }
+    static uint64_t Credits() { return SlotsSession::TournamentPanel()->Credits().value(); }
 };
 
 } // namespace

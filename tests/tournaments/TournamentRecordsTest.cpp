@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "engine/world/Clock.h"
 #include "player/PlayerDataManager.h"
 #include "tests/support/AppTest.h"
@@ -73,6 +74,23 @@ TEST_F(TournamentRecordsTest, TicketEntriesGoOnlyWhenTheirSwitchIsOff) {
     EXPECT_THAT(store(), ElementsAre("ticket", "free", "ticket soon"));
     pilot.Stage(R"({"marketing": {"settings": {"ShouldDisplayGoldenTicketEntryGames": false}}})");
     EXPECT_THAT(store(), ElementsAre("free"));
+}
+
+// Its entry would ask for a sum that is not known, or pass for free.
+TEST_F(TournamentRecordsTest, OneWhosePriceCannotBeReadIsNotOffered) {
+    const std::pair<const char*, bool> prices[] = {
+        {R"({"cur3": "lots"})", false},     {R"({"cur3": 18446744073709551616.0})", false},
+        {R"({"cur4": 4294967297})", false}, {R"({"cur4": -5})", false},
+        {R"({"pCard": true})", false},      {R"({"cur3": 25000, "cur4": 10, "pCard": 1})", true},
+    };
+    for (const auto& [price, offered] : prices) {
+        const auto paid = std::make_shared<ActiveTournamentDataModel>(
+            FromJsonText<ActiveTournamentDataModel>(Format(R"({{"title": "paid", "buyIn": [{0}]}})", price)));
+        Manager()->InitTournaments({paid, Race("free", {})}, {});
+        const std::vector<std::string> kept =
+            offered ? std::vector<std::string>{"paid", "free"} : std::vector<std::string>{"free"};
+        EXPECT_EQ(Titles(Manager()->tournaments), kept) << price;
+    }
 }
 
 TEST_F(TournamentRecordsTest, ARemoteThresholdHoldsEvenAfterItIsGone) {

@@ -30,7 +30,7 @@ SlotsGameController::SlotsGameController()
 
 void SlotsGameController::ApplyBonusWin(int /*p_multiplier*/, int64_t p_add) {
     const uint64_t bonus = std::max<int64_t>(p_add, 0);
-    if (!SlotsSession::InTournament()) PlayerDataManager::Instance()->AddCoins(bonus);
+    if (!SlotsSession::InTournament()) CountUp(static_cast<int64_t>(bonus));
     if (IsActive()) SlotsHUD::Instance()->UpdateWinnings(m_totalWin + bonus);
     ApplyCashWin();
 }

@@ -31,7 +31,7 @@ public:
         int line;
         /// In reels, from the left.
         int length;
-        /// In line bets; for a jackpot line, `jackpotShowValue`.
+        /// In line bets; none for a jackpot line, whose prize is `jackpotShowValue`.
         int64_t amount;
         bool isJackpot;
     };
@@ -126,7 +126,11 @@ private:
     // The result.
     Routine ShowResultSequence(Outcome outcome);
     Routine PlayFeatureSymbols();
-    Routine PayWin(int64_t amount);
+    Routine PayWin(Amount<int64_t> amount);
+    /// Shows early on the wallet coins that the spin's reply holds in its balance.
+    void CountUp(int64_t coins);
+    /// The coins that the spin ends on: the reply's balance with what was credited since, spoilt or absent as it is.
+    Amount<int64_t> ReplyCoins() const;
     bool OpenJackpot(const SpinOutcome& outcome);
     Routine PlayBonusGame(Outcome outcome);
     Routine ShowBigWin(bool offerDouble);
@@ -176,7 +180,7 @@ private:
     std::shared_ptr<ActiveTournamentDataModel> m_tournamentDetails;
     int m_totalLines = 1;
     int cumulativeProgress = 0;
-    int64_t cumulativeReward = 0;
+    Amount<int64_t> cumulativeReward;
     int m_freeSpinCounter = 0;
     /// The wilds of the spin that won the free spins do not stick.
     bool m_firstFreeSpin = false;

@@ -49,8 +49,7 @@ void SlotsGameController::CheckIfWon() {
         m_animating |= outcome.usesWild;
         m_isJackpot |= isJackpot;
         if (outcome.length > 0)
-            m_winningLines.push_back(
-                {line, outcome.length, isJackpot ? jackpotShowValue.Value() : outcome.amount, isJackpot});
+            m_winningLines.push_back({line, outcome.length, isJackpot ? 0 : outcome.amount, isJackpot});
     }
     SlotsSession::UpdateSpinCount();
 }

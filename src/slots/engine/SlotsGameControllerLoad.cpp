@@ -174,7 +174,8 @@ void SlotsGameController::InitMechanic() {
         bar->Open();
         bar->SetTargetProgress(m_dataHolder.cumulativeProgressTarget);
         if (cumulativeProgress > 0) bar->SetProgress(cumulativeProgress);
-        if (cumulativeReward > 0) bar->SetReward(cumulativeReward);
+        // A reward that cannot be read shows as nothing, where the bar's own start would show 0.
+        if (cumulativeReward.Number() != 0) bar->SetReward(cumulativeReward);
         break;
     }
     case ThemeType::WildConverter:

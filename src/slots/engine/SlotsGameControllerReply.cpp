@@ -75,7 +75,7 @@ void SlotsGameController::StoreOutcome(const SpinOutcome& outcome, bool isFreeSp
     m_creditedCur3 = credited.coins;
     m_creditedCur4 = credited.diamonds;
     if (data.overrideBetAmount) ReplaceLadder(m_dataHolder, data.slotCategoryIndex, data.validBetValues);
-    cumulativeReward = data.cumulativeData ? data.cumulativeData->cumulativeReward.Value() : 0;
+    cumulativeReward = data.cumulativeData ? data.cumulativeData->cumulativeReward : Amount<int64_t>(0);
     m_firstFreeSpin = !isFreeSpin && data.freeSpins > 0;
     m_freeSpinCounter = data.freeSpins;
 }

@@ -42,6 +42,12 @@ void PlaySound(const std::string& name) {
     AudioManager::Instance()->PlaySound(name);
 }
 
+/// A reply's balance with what was credited since the reply came; left out or spoilt, it is left as it is.
+Amount<int64_t> WithCreditedSince(const Amount<int64_t>& reply, int64_t since) {
+    const std::optional<int64_t> balance = reply.Number();
+    return reply.Given() && balance && *balance >= 0 ? Together(reply, Amount<int64_t>(since)) : reply;
+}
+
 bool AutoSpinGoesOn() {
     return SlotsHUD::Instance()->AutoSpinCount() > 0 && !ShopOverlay::IsShown();
 }
@@ -96,11 +102,35 @@ Routine SlotsGameController::PlayFeatureSymbols() {
     CumulativeOverlay::Instance()->AddProgress(collected);
 }
 
-Routine SlotsGameController::PayWin(int64_t amount) {
-    m_totalWin = std::max<int64_t>(amount, 0);
-    if (!SlotsSession::InTournament()) PlayerDataManager::Instance()->AddCoins(m_totalWin);
+Routine SlotsGameController::PayWin(Amount<int64_t> amount) {
+    const std::optional<int64_t> win = amount.Number();
+    if (!win || *win < 0) {
+        // Its reply's balance still sets the wallet; of the win nothing shows, not even the lines that it would pay.
+        Tarvel::Log("SlotsGameController||PayWin: showed no win of " + ForLog(amount), "WARN", "red", true);
+        m_totalWin = 0;
+        m_winningLines.clear();
+        SlotsHUD::Instance()->ShowNoWin();
+        co_return;
+    }
+    m_totalWin = *win;
+    if (!SlotsSession::InTournament()) CountUp(m_totalWin);
     SlotsHUD::Instance()->UpdateWinnings(m_totalWin);
     if (m_totalWin > 0) co_await ShowWinningLines();
+}
+
+Amount<int64_t> SlotsGameController::ReplyCoins() const {
+    return WithCreditedSince(m_enforceCur3, PlayerDataManager::Instance()->Credited().coins - m_creditedCur3);
+}
+
+void SlotsGameController::CountUp(int64_t coins) {
+    // Never past the balance that the reply sets, and nothing where that cannot be read, for the wallet ends on it.
+    const auto player = PlayerDataManager::Instance();
+    const Amount<int64_t> ending = ReplyCoins();
+    if (coins <= 0) return;
+    if (!ending.Given()) return player->AddCoins(static_cast<uint64_t>(coins));
+    const std::optional<uint64_t> balance = BalanceOf<uint64_t>(ending);
+    if (!balance || *balance <= player->Coins()) return;
+    player->AddCoins(std::min(static_cast<uint64_t>(coins), *balance - player->Coins()));
 }
 
 bool SlotsGameController::OpenJackpot(const SpinOutcome& outcome) {
@@ -155,12 +185,14 @@ void SlotsGameController::RecordSpin(const SpinOutcome& outcome, SpinRecord reco
     record.isFreeSpin = m_bIsScatter;
     record.isMiniGame = m_bIsBonus;
     if (const auto& game = outcome.data.instantWinData) {
-        record.minigameAmountWon = game->prizeValue;
+        // The record leaves out a prize that could not be read.
+        if (const auto prize = BalanceOf<uint64_t>(game->prizeValue)) record.minigameAmountWon = *prize;
         record.minigameCurrencyWon = game->prizeType;
     }
     if (record.isJackpot) {
         record.jackpotType = jackpotShowType;
-        record.jackpotAmountWon = jackpotShowValue;
+        // The record keeps -1 for a prize that could not be read, as for none.
+        record.jackpotAmountWon = jackpotShowValue.Number().value_or(-1);
     }
     record.roundResult = m_isJackpot             ? "Jackpot"
                          : record.isBigWin       ? "Big Win"
@@ -179,16 +211,12 @@ void SlotsGameController::PaidFromReply(int64_t coins, int64_t diamonds) {
 
 void SlotsGameController::EnforceBalances(const SpinOutcome& outcome) {
     const auto player = PlayerDataManager::Instance();
-    const auto credited = player->Credited();
     // A balance that the reply left out or spoilt, or that the wallet cannot hold, leaves the wallet as it is.
-    const auto since = [](const Amount<int64_t>& reply, int64_t credited) {
-        return reply.Given() && reply >= 0 ? Together(reply, Amount<int64_t>(credited)) : reply;
-    };
-    player->SetDiamondsFromReply(since(m_enforceCur4, credited.diamonds - m_creditedCur4));
+    player->SetDiamondsFromReply(WithCreditedSince(m_enforceCur4, player->Credited().diamonds - m_creditedCur4));
     if (SlotsSession::InTournament())
         SlotsSession::TournamentPanel()->UpdateData(outcome.data);
     else
-        player->SetCoinsFromReply(since(m_enforceCur3, credited.coins - m_creditedCur3));
+        player->SetCoinsFromReply(ReplyCoins());
 
     if (const auto topBar = TopBarHUD::Exist()) {
         topBar->UpdateCoins(true);
@@ -227,7 +255,8 @@ Routine SlotsGameController::PlayOn() {
         CoroutineSpinWheel();
         hud->UpdateFreeSpinLabel(m_freeSpinCounter--);
     } else if (!AutoSpinGoesOn()) {
-        if (SlotsSession::InTournament() && SlotsSession::TournamentPanel()->Coins() == 0)
+        // Only credits known to be gone end the round: the backend judges the next spin of a balance unread.
+        if (SlotsSession::InTournament() && SlotsSession::TournamentPanel()->Credits() == 0u)
             SlotsSession::TournamentPanel()->EndTournament("coins");
         ReturnControls();
         co_await CycleAnimations();

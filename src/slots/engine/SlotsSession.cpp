@@ -49,7 +49,8 @@ void SlotsSession::ReportBetTooHigh(uint64_t bet) {
         ShopOverlay::Instance()->OpenTab("coins", "Slots Auto-Spin - Not Enough Coins");
         EventManager::Instance()->Record_Player_TrackOutOfCoins(PlayerDataManager::Instance()->Coins(), bet);
     } else if (const auto& ladder = SlotsConstants::BetLadderOf(Profile::GetBetCategory());
-               ladder.empty() || TournamentPanel()->Coins() >= ladder.front()) {
+               // Credits that are not known end no round.
+               ladder.empty() || TournamentPanel()->Credits().value_or(ladder.front()) >= ladder.front()) {
         PromptOverlay::Instance()->Open("Not Enough Coins",
                                         "Please try lowering your bet amount to continue spinning!");
     } else {

@@ -76,10 +76,12 @@ void FlyGoldenTicket() {
 void SpinRewards::ApplyDrops(const SpinOutcome& outcome, SpinRecord& record) {
     const SpinDataModel& data = outcome.data;
     const auto player = PlayerDataManager::Instance();
-    record.diamondsAwarded = data.droppedDiamonds;
-    if (data.droppedDiamonds > 0) {
-        player->AddDiamonds(data.droppedDiamonds);
-        SlotsHUD::Instance()->AnimateDiamond(data.droppedDiamonds);
+    // Nothing shows of a drop that cannot be read, and the early count never passes the balance that the reply sets.
+    if (const std::optional<int> dropped = BalanceOf<int>(data.droppedDiamonds); dropped && *dropped > 0) {
+        record.diamondsAwarded = *dropped;
+        if (const std::optional<int> balance = BalanceOf<int>(data.diamonds); balance && *balance > player->Diamonds())
+            player->AddDiamonds(std::min(*dropped, *balance - player->Diamonds()));
+        SlotsHUD::Instance()->AnimateDiamond(*dropped);
     }
 
     if (!data.submittedEntriesList.empty()) {
@@ -134,9 +136,10 @@ void SpinRewards::RevealJackpot(const JackpotPrize& prize, const JackpotInstantW
         tickets.Offer(
             ticketsPending,
             [reveal, tickets] {
-                reveal->OpenJackpotGoldenTicketReveal(static_cast<int>(tickets.tickets), [tickets] {
-                    tickets.Pay(ticketsPending, FlyGoldenTicket, ReleaseMachine);
-                });
+                // Offered only once the wallet would take it whole, so it can be read.
+                const auto count = static_cast<int>(tickets.tickets.Number().value());
+                reveal->OpenJackpotGoldenTicketReveal(
+                    count, [tickets] { tickets.Pay(ticketsPending, FlyGoldenTicket, ReleaseMachine); });
             },
             ReleaseMachine);
     }

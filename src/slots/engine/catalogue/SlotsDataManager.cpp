@@ -28,12 +28,19 @@ void SlotsDataManager::InitSlots(const SlotsResponseDataModel& data) {
     LoadMinMaxBetValues(GetLocalMinMaxBetValues());
     LoadMinMaxBetValues(data.minMaxBetValues);
 
-    // An entry without a machine is kept in its place, since positions are tiers.
+    // An entry without a machine is kept in its place, since positions are tiers. One whose prize cannot be read is
+    // kept so, for its card would show a prize that is not known.
     featuredSlots = data.featuredSlotMachines;
-    for (FeaturedSlotMachineDataModel& featured : featuredSlots)
+    for (FeaturedSlotMachineDataModel& featured : featuredSlots) {
         if (const size_t dash = featured.theme.find('-'); dash != std::string::npos) featured.theme.erase(0, dash + 1);
+        if (featured.maxCashAmount.Given() && !BalanceOf<int>(featured.maxCashAmount)) featured.theme.clear();
+    }
 
-    instantWinAmounts = data.maxCashAmounts;
+    // Taken whole or not at all, as the paytable shows them by bet category.
+    std::vector<int> amounts;
+    for (const Amount<int>& amount : data.maxCashAmounts)
+        if (const auto dollars = BalanceOf<int>(amount)) amounts.push_back(*dollars);
+    if (amounts.size() == data.maxCashAmounts.size()) instantWinAmounts = std::move(amounts);
     designHomeUnlock = RemoteSettings::DesignHomeUnlock(data.designHomeUnlock);
     PIGGY_BANK_DOUBLE_FREQUENCY = RemoteSettings::PiggyBankDoublePromptFrequency(PIGGY_BANK_DOUBLE_FREQUENCY);
     lastSlotsUpdate = Clock::UtcNow();

@@ -44,7 +44,8 @@ public:
         std::string theme;
         int64_t endEpoch = 0;
         int64_t startEpoch = 0;
-        int maxCashAmount = 0;
+        /// Dollars; read whole once the catalogue has taken the entry.
+        Amount<int> maxCashAmount;
         JSON_FIELDS(tier, slotId, theme, endEpoch, startEpoch, maxCashAmount)
 
         /// One that names none gets no card: it would open nothing.
@@ -55,7 +56,7 @@ public:
         std::vector<SlotsDataModel> unlockConfig;
         std::vector<SlotsBetDataModel> minMaxBetValues;
         std::vector<FeaturedSlotMachineDataModel> featuredSlotMachines;
-        std::vector<int> maxCashAmounts;
+        std::vector<Amount<int>> maxCashAmounts;
         int designHomeUnlock = 0;
         JSON_FIELDS(unlockConfig, minMaxBetValues, featuredSlotMachines, maxCashAmounts, designHomeUnlock)
     };

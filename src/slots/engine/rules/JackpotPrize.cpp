@@ -16,21 +16,29 @@ JackpotPrize JackpotPrize::From(const AWSResponseModels::JackpotInstantWinDataMo
     return {"", data.jackpotShowValue};
 }
 
+std::optional<int> JackpotPrize::Shown() const {
+    const std::optional<int> number = value.Number();
+    return number && *number > 0 ? number : std::nullopt;
+}
+
 std::string JackpotPrize::CashText() const {
-    return Format("${0}", value > 0 ? ToText(value) : "");
+    const std::optional<int> shown = Shown();
+    return Format("${0}", shown ? ToText(*shown) : "");
 }
 
 std::string JackpotPrize::DaysText() const {
-    return value > 0 ? Format("{0} {1}", value, value > 1 ? "Days" : "Day") : "";
+    const std::optional<int> shown = Shown();
+    return shown ? Format("{0} {1}", *shown, *shown > 1 ? "Days" : "Day") : "";
 }
 
 std::string JackpotPrize::LineMessage() const {
     // As the reveal, which a prize that cannot be read never opens.
-    if (value.Spoilt() || value < 1) return "";
-    const bool several = value > 1;
-    if (type == cash) return Format("Pays ${0}", Grouped(value));
-    if (type == vip) return Format("Pays VIP {0} {1}", Grouped(value), several ? "Days" : "Day");
+    const std::optional<int> shown = Shown();
+    if (!shown) return "";
+    const bool several = *shown > 1;
+    if (type == cash) return Format("Pays ${0}", Grouped(*shown));
+    if (type == vip) return Format("Pays VIP {0} {1}", Grouped(*shown), several ? "Days" : "Day");
     if (type == goldenTickets)
-        return Format("Pays {0} {1}", Grouped(value), several ? "Golden Tickets" : "Golden Ticket");
+        return Format("Pays {0} {1}", Grouped(*shown), several ? "Golden Tickets" : "Golden Ticket");
     return "";
 }

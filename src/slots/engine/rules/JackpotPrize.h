@@ -29,6 +29,6 @@ struct JackpotPrize {
     std::string DaysText() const;
     /// "Pays $25".
     std::string LineMessage() const;
-
-    bool operator==(const JackpotPrize&) const = default;
+    /// The value where it is one to show: none when the reply spoilt it or it is below one.
+    std::optional<int> Shown() const;
 };

@@ -89,7 +89,7 @@ void SlotsCellAnimation::PlayJackpot(int rank) {
         AmountIn(holder).SetText(prize.CashText());
     } else if (prize.type == JackpotPrize::vip) {
         holder = megaVIP + rank;
-        AmountIn(holder).SetText(prize.value > 0 ? prize.DaysText() : "VIP");
+        AmountIn(holder).SetText(prize.Shown() ? prize.DaysText() : "VIP");
     } else if (prize.type == JackpotPrize::goldenTickets) {
         holder = goldenTicket;
     }

@@ -50,9 +50,10 @@ void CumulativeOverlay::SetProgress(int p_value) {
     UpdateProgress();
 }
 
-void CumulativeOverlay::SetReward(int64_t p_value) {
-    m_rewardAmount = p_value;
-    m_rewardText.SetText(Tools::ConvertChips(std::max<int64_t>(p_value, 0), false));
+void CumulativeOverlay::SetReward(Amount<int64_t> p_value) {
+    const std::optional<int64_t> reward = p_value.Number();
+    m_rewardAmount = reward && *reward >= 0 ? p_value : Amount<int64_t>::Unreadable();
+    m_rewardText.SetText(m_rewardAmount.Spoilt() ? "" : Tools::ConvertChips(*reward, false));
 }
 
 void CumulativeOverlay::AddProgress(int p_incrementValue) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Amount.h"
 #include "shell/bases/BaseGameBundleOverlay.h"
 
 /// The bar that collected symbols fill. It only shows: the backend counts them and pays the reward.
@@ -12,8 +13,9 @@ public:
     void SetProgress(int p_value);
     /// Symbols beyond the target are not carried over.
     void AddProgress(int p_incrementValue);
-    void SetReward(int64_t p_value);
-    void AddReward(int64_t p_incrementValue) { SetReward(m_rewardAmount + p_incrementValue); }
+    /// Shows nothing of a reward that cannot be read or is below zero, nor of any sum with it, until it is set again.
+    void SetReward(Amount<int64_t> p_value);
+    void AddReward(Amount<int64_t> p_incrementValue) { SetReward(Together(m_rewardAmount, p_incrementValue)); }
     Vector2 GetHeadPosition() const { return m_headParentAnimation.Position(); }
 
 private:
@@ -40,5 +42,5 @@ private:
     int m_previousProgress = 0;
     int m_currentProgress = 0;
     int m_targetProgress = 20;
-    int64_t m_rewardAmount = 0;
+    Amount<int64_t> m_rewardAmount = 0;
 };

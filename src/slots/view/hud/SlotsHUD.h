@@ -33,8 +33,13 @@ public:
     uint64_t BetValue() const { return m_betValue; }
     int LineValue() const { return m_lineValue; }
     /// The tournament's credits, or else the player's coins.
-    uint64_t CurrentCurrency() const;
-    bool CanMakeBet(uint64_t targetAmount) const { return CurrentCurrency() >= targetAmount; }
+    /// None while a tournament's credits are not known.
+    std::optional<uint64_t> CurrentCurrency() const;
+    /// Credits not known refuse no bet: the backend judges the spin, and its reply sets them.
+    bool CanMakeBet(uint64_t targetAmount) const {
+        const std::optional<uint64_t> held = CurrentCurrency();
+        return !held || *held >= targetAmount;
+    }
     void InitStartingBet();
     void InitBetCountBtn() { UpdateTotalBetLabel(m_betTableIndex); }
     void InitLineCountBtn();
@@ -56,6 +61,8 @@ public:
     void UpdateMessage(const std::string& p_message);
     void UpdateMessageIcons(const std::string& p_message, SlotSymbol p_symbol, int p_count);
     void UpdateWinnings(uint64_t p_val);
+    /// For a win that cannot be read: no amount at all, where 0 would say that the spin lost.
+    void ShowNoWin();
     void UpdateFreeSpinLabel(int p_val);
     void AnimateDiamond(int amount);
     void AnimateEntry(int amount, int baseAmount, int multi);

@@ -27,8 +27,8 @@ const SlotsConstants::BetLadder& SlotsHUD::Ladder() const {
     return ladder.empty() ? none : ladder;
 }
 
-uint64_t SlotsHUD::CurrentCurrency() const {
-    return SlotsSession::InTournament() ? SlotsSession::TournamentPanel()->Coins()
+std::optional<uint64_t> SlotsHUD::CurrentCurrency() const {
+    return SlotsSession::InTournament() ? SlotsSession::TournamentPanel()->Credits()
                                         : PlayerDataManager::Instance()->Coins();
 }
 
@@ -36,8 +36,8 @@ void SlotsHUD::InitStartingBet() {
     m_betCategory = Profile::GetBetCategory();
     if (SlotsSession::InTutorial())
         Profile::SetStartingBet(SlotsTutorialOverlay::Exist()->startingBet);
-    else if (const auto step = BetChoice::Recommended(Ladder(), CurrentCurrency(), BetThreshold()))
-        Profile::SetStartingBet(*step);
+    else if (const auto held = CurrentCurrency())
+        if (const auto step = BetChoice::Recommended(Ladder(), *held, BetThreshold())) Profile::SetStartingBet(*step);
     UpdateTotalBetLabel(Profile::GetStartingBet());
 }
 

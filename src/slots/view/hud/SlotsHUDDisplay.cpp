@@ -40,6 +40,10 @@ void SlotsHUD::UpdateWinnings(uint64_t p_val) {
         TopBarHUD::Instance()->SpawnCoinFromPosition(m_totalWinLabel.Position(), static_cast<int64_t>(p_val));
 }
 
+void SlotsHUD::ShowNoWin() {
+    m_totalWinLabel.SetText("");
+}
+
 void SlotsHUD::UpdateFreeSpinLabel(int p_val) {
     freeSpinActive = p_val >= 1;
     m_freeSpinLabel.SetText(std::to_string(p_val));

@@ -57,10 +57,11 @@ bool CanDouble() {
 /// goes on.
 void Pay(const BaseInstantWinDataModel& reward, const std::string& placement, const Payment::Pending& pending,
          const std::function<void(uint64_t)>& show, Action afterPending) {
-    const auto coins = static_cast<uint64_t>(reward.totalPrize);
     Payment{.coins = reward.totalPrize}.Pay(
         pending,
         [&] {
+            // Shown only once the wallet took it whole, so it can be read.
+            const auto coins = static_cast<uint64_t>(reward.totalPrize.Number().value());
             EventManager::Instance()->Record_Player_CollectBonus(piggyBankTitle, "Coins", coins, placement);
             show(coins);
         },

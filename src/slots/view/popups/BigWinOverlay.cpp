@@ -17,11 +17,12 @@ constexpr double countSeconds = 5;
 constexpr int firstLevelToDouble = 3;
 constexpr const char* placement = "BIG_WIN_DOUBLE";
 
-/// Whether the wallet took it.
-bool Credit(Amount<int64_t> extra) {
-    if (!PlayerDataManager::Instance()->Credit(extra)) return false;
-    EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", extra, "Big Win Double");
-    return true;
+/// The coins that the wallet took; none where it refused them, as it does any that cannot be read.
+std::optional<uint64_t> Credit(Amount<int64_t> extra) {
+    const std::optional<int64_t> coins = extra.Number();
+    if (!coins || !PlayerDataManager::Instance()->Credit(extra)) return std::nullopt;
+    EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", *coins, "Big Win Double");
+    return static_cast<uint64_t>(*coins);
 }
 
 } // namespace
@@ -78,13 +79,15 @@ void BigWinOverlay::ValidateDouble(Weak<BigWinOverlay> overlay) {
     AdsManager::Instance()->ValidateRewardedAdWatch(placement, [overlay](const Json& json) {
         if (overlay) overlay->m_doubleReward.SetActive(false);
         const auto reply = FromJson<AWSResponseModels::LobbyCoinsDoubleResponseModel>(json);
-        if (!reply.status || !reply.data || !Credit(reply.data->prizeValue))
+        const std::optional<uint64_t> doubled =
+            reply.status && reply.data ? Credit(reply.data->prizeValue) : std::nullopt;
+        if (!doubled)
             return PromptOverlay::Instance()->Open(
                 "Big Win", "Your reward is pending, you'll receive your reward at a later time.");
 
         if (!overlay) return;
         overlay->m_x2.SetActive(true);
-        overlay->m_targetValue += reply.data->prizeValue;
+        overlay->m_targetValue += *doubled;
         overlay->StartCount();
     });
 }
