@@ -32,14 +32,6 @@ public:
         return amount;
     }
 
-    // Going: each use is a place that must say what a spoilt amount does, through `Number`.
-    [[deprecated("say what a spoilt amount does, through Number()")]] constexpr operator Integer() const {
-        return m_value;
-    }
-    [[deprecated("say what a spoilt amount does, through Number()")]] constexpr Integer Value() const {
-        return m_value;
-    }
-
     /// The sum, or none when the reply spoilt it: the caller decides what a spoilt one does. Absent, it is the default.
     constexpr std::optional<Integer> Number() const { return m_spoilt ? std::nullopt : std::optional(m_value); }
     /// Whether the reply carried it, readable or not.

@@ -21,12 +21,6 @@ public:
     FormatArgument(double number) : m_value(number) {}
     FormatArgument(Enumeration auto member) : m_value(EnumName(member)) {}
     FormatArgument(DateTime time) : m_value(time) {}
-    template <class Sum>
-        requires requires(const Sum& sum) { sum.Spoilt() ? 0 : sum.Value(); }
-    [[deprecated("a screen shows nothing of a spoilt amount; a log line takes ForLog")]] FormatArgument(const Sum& sum)
-        : FormatArgument(sum.Value()) {
-        if (sum.Spoilt()) m_value = std::string("an unreadable amount");
-    }
 
     std::string ToString(std::string_view style) const;
 

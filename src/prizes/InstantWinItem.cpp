@@ -35,9 +35,11 @@ void InstantWinItem::Init(const SlotsDataManager::FeaturedSlotMachineDataModel& 
     GetNode().Set("tier", artTier);
     icon.SetSprite(Theme::FromString(machine.theme).ToThemeSprite());
     symbol.SetSprite(JackpotSymbol(artTier));
-    instantCashGroup.SetActive(machine.maxCashAmount > 0);
-    instantCashText.SetText(Format("${0}", Grouped(machine.maxCashAmount)));
-    prizeText.SetText(Format("Win up to ${0}\ninstantly on any spin!", machine.maxCashAmount));
+    // The catalogue keeps no featured machine whose cash prize cannot be read.
+    const int cash = machine.maxCashAmount.Number().value();
+    instantCashGroup.SetActive(cash > 0);
+    instantCashText.SetText(Format("${0}", Grouped(cash)));
+    prizeText.SetText(Format("Win up to ${0}\ninstantly on any spin!", cash));
 
     const bool isLocked = IsLocked();
     joinText.SetText("PLAY NOW!");

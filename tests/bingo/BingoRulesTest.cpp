@@ -18,7 +18,7 @@ TEST(BingoRules, PlacesFollowTheRunningCountAndPointsMayOutlastPrizes) {
     EXPECT_EQ(BingoPlaces::Count(round, tournament), 4);
     for (const auto& [place, coins, points] : {std::tuple{1, 900, 7}, {2, 50, 7}, {3, 50, 7}, {4, 0, 7}, {5, 0, 0}}) {
         const PrizeDataModel prize = BingoPlaces::PrizeFor(round, tournament, place);
-        EXPECT_THAT(std::pair(prize.cur3, prize.cur5), Pair(coins, points)) << place;
+        EXPECT_THAT(std::pair(prize.cur3.Number(), prize.cur5.Number()), Pair(coins, points)) << place;
     }
 }
 

@@ -59,7 +59,7 @@ protected:
             return !Machine()->IsSpinning();
         });
         ASSERT_EQ(window, outcome.converted.value_or(outcome.window));
-        ASSERT_EQ(lineBets * SlotsHUD::Instance()->BetValue(), outcome.data.winAmount)
+        ASSERT_EQ(std::optional<int64_t>(lineBets * SlotsHUD::Instance()->BetValue()), outcome.data.winAmount.Number())
             << ToJson(outcome.data.wheelList);
         ASSERT_EQ(Coins(), expected.coins);
         ASSERT_EQ(PlayerDataManager::Instance()->Diamonds(), expected.diamonds);

@@ -15,7 +15,8 @@ constexpr std::pair<int, int> otherTiers[] = {{1, 2}, {2, 0}, {1, 0}};
 using TournamentRules::CashPool;
 
 bool CostsGoldenTickets(const Tournament& tournament) {
-    return tournament->Cost().pCard > 0;
+    const auto price = tournament->Price();
+    return price && price->pCard > 0;
 }
 
 void SortByAppeal(std::vector<Tournament>& tournaments) {
@@ -101,7 +102,9 @@ std::vector<Card> PlacedCards(const Offer& offer) {
 }
 
 float WinValue(const Card& card) {
-    if (const auto machine = std::get_if<Machine>(&card.content)) return static_cast<float>(machine->maxCashAmount);
+    // The catalogue keeps no featured machine whose cash prize cannot be read.
+    if (const auto machine = std::get_if<Machine>(&card.content))
+        return static_cast<float>(machine->maxCashAmount.Number().value());
     if (const auto tournament = std::get_if<Tournament>(&card.content))
         return std::trunc(CashPool((*tournament)->tier1Prize));
     const auto bingo = std::get_if<Bingo>(&card.content);

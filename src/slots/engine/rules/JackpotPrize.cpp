@@ -5,7 +5,8 @@
 
 JackpotPrize JackpotPrize::From(const AWSResponseModels::JackpotInstantWinDataModel& data) {
     if (!data.jackpotShowType.empty()) return {data.jackpotShowType, data.jackpotShowValue};
-    if (data.cur1 >= 1 && !data.prizeId.empty()) return {std::string(cash), data.cur1};
+    // Cash that cannot be read is still the line's prize, which then names no amount.
+    if ((data.cur1.Spoilt() || data.cur1.Number() >= 1) && !data.prizeId.empty()) return {std::string(cash), data.cur1};
     if (data.cur10) {
         const auto count = [&data](std::string_view type) {
             return static_cast<int>(std::ranges::count(*data.cur10, type, &Cur10DataModel::type));
