@@ -20,6 +20,7 @@
 //
 // A field's name is its key, less a trailing "_" (for keys such as "class"). Reading never fails: a member that is
 // absent, null or unusable leaves the field as it was, so use std::optional or std::shared_ptr where absence matters.
+// A list of numbers that holds one which cannot be read is unusable whole.
 // Keys match in any case, numbers and flags may come as text, enumerations by name or number, dates as ISO 8601.
 // Writing leaves out empty optionals and gives enumerations as numbers.
 
@@ -150,12 +151,19 @@ bool ReadJson(const Json& json, T& value) {
         return true;
     } else if constexpr (List<T>) {
         if (!json.is_array()) return false;
-        value.clear();
+        using Item = typename T::value_type;
+        T items;
         for (size_t index = 0; index < json.size(); ++index) {
-            typename T::value_type item{};
+            Item item{};
+            const bool read = ReadJson(json[index], item);
+            // A number that is there but cannot be read spoils the list, which is left as it was: read as 0 it would
+            // stand for a bet, a price or a prize that the reply never gave.
+            if constexpr (std::is_arithmetic_v<Item>)
+                if (!read && !json[index].is_null()) return false;
             // Positions matter in a list of values; a list of records never holds an empty one.
-            if (ReadJson(json[index], item) || !Nullable<decltype(item)>) value.push_back(std::move(item));
+            if (read || !Nullable<Item>) items.push_back(std::move(item));
         }
+        value = std::move(items);
         return true;
     } else if constexpr (Map<T>) {
         if (!json.is_object()) return false;

@@ -47,6 +47,18 @@ TEST(Model, KeepsDefaultsForWhatIsUnusable) {
     EXPECT_EQ(FromJsonText<Wallet>("<html>502</html>").gems, 5);
 }
 
+// A number of a list that is there but cannot be read leaves the whole list unread, where it would have stood as a 0;
+// a null keeps its place.
+TEST(Model, RefusesWholeAListOfNumbersThatHoldsOneItCannotRead) {
+    const auto reels = [](const char* list) {
+        return FromJsonText<Wallet>(fmt::format(R"({{"reels": {0}}})", list)).reels;
+    };
+    EXPECT_EQ(reels(R"([1, "2", 3])"), std::vector({1, 2, 3}));
+    EXPECT_EQ(reels("[1, null, 3]"), std::vector({1, 0, 3}));
+    for (const char* list : {R"([1, "lots", 3])", "[1, 4294967297]", "[[1], 2]", "[1, {}]", "[true, 1]"})
+        EXPECT_FALSE(reels(list)) << list;
+}
+
 TEST(Json, BlanksSecretsAtAnyDepth) {
     EXPECT_EQ(JsonText(WithoutSecrets(ParseJson(R"({"items":[{"SessionToken":"a","id":1}],"receipt":{"x":1}})"))),
               R"({"items":[{"SessionToken":"***","id":1}],"receipt":"***"})");

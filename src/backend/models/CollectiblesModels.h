@@ -5,7 +5,7 @@
 namespace AWSResponseModels {
 
 struct CollectiblesRewardDataModel : BaseDataModel {
-    int cur2 = 0;
+    Amount<int> cur2;
     Amount<int64_t> cur3;
     Amount<int> cur4;
     std::vector<EntriesSubmittedDataModel> submittedEntriesList;
