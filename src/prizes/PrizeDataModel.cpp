@@ -40,7 +40,7 @@ std::string Cur10DataModel::GetDaysOrHoursDisplayString() const {
 }
 
 PrizeDataModel& PrizeDataModel::AddToPrize(const PrizeDataModel& other) {
-    cur1 += other.cur1;
+    cur1 = Together(cur1, other.cur1);
     cur2 = Together(cur2, other.cur2);
     cur3 = Together(cur3, other.cur3);
     cur4 = Together(cur4, other.cur4);
@@ -67,7 +67,7 @@ PrizeDataModel& PrizeDataModel::AddAttachedCollectibleToCur10() {
 bool PrizeDataModel::HasPrize() const {
     // A spoilt amount is no prize to show.
     const auto positive = [](const auto& amount) { return amount.Number().value_or(0) > 0; };
-    return cur1 > 0 || positive(cur2) || positive(cur3) || positive(cur4) || positive(cur5) || xp > 0 ||
+    return positive(cur1) || positive(cur2) || positive(cur3) || positive(cur4) || positive(cur5) || xp > 0 ||
            !Items().empty();
 }
 

@@ -53,7 +53,7 @@ struct PrizeDataModel {
     /// In a prize table: how many places get this row.
     int numWinners = 0;
     /// Dollars.
-    float cur1 = 0;
+    Amount<float> cur1;
     /// Sweepstakes entries.
     Amount<int> cur2;
     /// Coins.

@@ -169,21 +169,27 @@ float TournamentDataManager::ProgressiveGrowth(const ActiveTournamentDataModel& 
                               data.perMinuteIntervalIncreaseValue);
 }
 
-float TournamentDataManager::GetProgressivePrize(const ActiveTournamentDataModel& data, size_t prizeIndex) const {
-    return (prizeIndex < data.tier1Prize.size() ? data.tier1Prize[prizeIndex].cur1 : 0) + ProgressiveGrowth(data);
+std::optional<float> TournamentDataManager::GetProgressivePrize(const ActiveTournamentDataModel& data,
+                                                                size_t prizeIndex) const {
+    const auto dollars = prizeIndex < data.tier1Prize.size() ? data.tier1Prize[prizeIndex].cur1.Number() : 0.f;
+    return dollars ? std::optional(*dollars + ProgressiveGrowth(data)) : std::nullopt;
 }
 
-float TournamentDataManager::GetProgressivePrizePool(const ActiveTournamentDataModel& data) const {
-    return TournamentRules::CashPool(data.tier1Prize) + ProgressiveGrowth(data);
+std::optional<float> TournamentDataManager::GetProgressivePrizePool(const ActiveTournamentDataModel& data) const {
+    const auto pool = TournamentRules::CashPool(data.tier1Prize);
+    return pool ? std::optional(*pool + ProgressiveGrowth(data)) : std::nullopt;
 }
 
 std::string TournamentDataManager::GetProgressivePrizeString(const ActiveTournamentDataModel& data,
                                                              size_t prizeIndex) const {
-    return FormatProgressivePrizeText(GetProgressivePrize(data, prizeIndex));
+    // Cash that cannot be read shows nothing.
+    const auto prize = GetProgressivePrize(data, prizeIndex);
+    return prize ? FormatProgressivePrizeText(*prize) : std::string();
 }
 
 std::string TournamentDataManager::GetProgressivePrizePoolString(const ActiveTournamentDataModel& data) const {
-    return FormatProgressivePrizeText(GetProgressivePrizePool(data));
+    const auto pool = GetProgressivePrizePool(data);
+    return pool ? FormatProgressivePrizeText(*pool) : std::string();
 }
 
 std::string TournamentDataManager::FormatProgressivePrizeText(float value) {

@@ -44,8 +44,9 @@ public:
     TournamentRankingDataModel GetTournamentLeaderboardFromTournamentId(const std::string& tournamentId) const;
 
     // Progressive cash grows from the moment that the list was stored.
-    float GetProgressivePrize(const ActiveTournamentDataModel& data, size_t prizeIndex) const;
-    float GetProgressivePrizePool(const ActiveTournamentDataModel& data) const;
+    /// None where the cash cannot be read.
+    std::optional<float> GetProgressivePrize(const ActiveTournamentDataModel& data, size_t prizeIndex) const;
+    std::optional<float> GetProgressivePrizePool(const ActiveTournamentDataModel& data) const;
     std::string GetProgressivePrizeString(const ActiveTournamentDataModel& data, size_t prizeIndex) const;
     std::string GetProgressivePrizePoolString(const ActiveTournamentDataModel& data) const;
     /// Dollars in digits of one width, with the third decimal raised.

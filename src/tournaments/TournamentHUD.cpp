@@ -136,7 +136,9 @@ void TournamentHUD::ShowPrize(int index) {
     const Prizes& prizes = details->tier1Prize;
     if (index == poolIndex) {
         prizeTitle.SetText("PRIZE POOL");
-        prizeDisplay->InitTopPrize(PrizeDataModel{.cur1 = CashPool(prizes)}, true);
+        const auto pool = CashPool(prizes);
+        prizeDisplay->InitTopPrize(PrizeDataModel{.cur1 = pool ? Amount<float>(*pool) : Amount<float>::Unreadable()},
+                                   true);
     } else {
         prizeTitle.SetText(Text::ToUpper(SpriteStorage::GetRankString(index + 1).text) + " PLACE");
         prizeDisplay->InitTopPrize(PrizeAtPlace(prizes, index), true);

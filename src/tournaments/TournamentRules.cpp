@@ -73,10 +73,13 @@ bool PaysCash(const Prizes& prizes) {
     return Largest(prizes, &PrizeDataModel::cur1) > 0;
 }
 
-float CashPool(const Prizes& prizes) {
+std::optional<float> CashPool(const Prizes& prizes) {
     float pool = 0;
-    for (const PrizeDataModel& prize : prizes)
-        pool += prize.cur1 * static_cast<float>(prize.numWinners);
+    for (const PrizeDataModel& prize : prizes) {
+        const auto dollars = prize.cur1.Number();
+        if (!dollars) return std::nullopt;
+        pool += *dollars * static_cast<float>(prize.numWinners);
+    }
     return pool;
 }
 
@@ -98,7 +101,8 @@ std::vector<Tournament> ForLobby(std::vector<Tournament> tournaments) {
     const bool byPool = RemoteSettings::SortActiveTournaments();
     std::ranges::stable_sort(tournaments, {}, [=](const Tournament& tournament) {
         const Prizes& prizes = tournament->tier1Prize;
-        const float appeal = byPool ? CashPool(prizes) : static_cast<float>(PaysCash(prizes));
+        // A pool that cannot be read is ordered as one that pays no cash; nothing of it shows.
+        const float appeal = byPool ? CashPool(prizes).value_or(0.f) : static_cast<float>(PaysCash(prizes));
         return std::tuple(tournament->startEpoch > now, -appeal, tournament->endEpoch);
     });
     return tournaments;

@@ -25,7 +25,8 @@ TimeSpan TimeUntil(int64_t epoch);
 std::string ClockText(TimeSpan span);
 
 bool PaysCash(const Prizes& prizes);
-float CashPool(const Prizes& prizes);
+/// None where a place's cash cannot be read.
+std::optional<float> CashPool(const Prizes& prizes);
 /// The row that pays a place, counted from 0; beyond the table, its last row.
 PrizeDataModel PrizeAtPlace(const Prizes& prizes, int place);
 

@@ -124,6 +124,12 @@ TEST(Model, CarriesSpoilageAcrossWidthsAndSums) {
     EXPECT_EQ(BalanceOf<int>(Amount<int64_t>(7)), 7);
     for (const Amount<int64_t> unusable : {Amount<int64_t>(), Amount<int64_t>(-1), wide, Amount<int64_t>::Unreadable()})
         EXPECT_EQ(BalanceOf<int>(unusable), std::nullopt) << ForLog(unusable);
+    // Dollars come as a float, which a number past its range would make infinite.
+    EXPECT_EQ(FromJsonText<Amount<float>>("2.5").Number(), 2.5f);
+    for (const char* dollars : {"1e300", "\"lots\"", "[]"})
+        EXPECT_TRUE(FromJsonText<Amount<float>>(dollars).Spoilt()) << dollars;
+    EXPECT_TRUE(Together(Amount<float>(3e38f), Amount<float>(3e38f)).Spoilt());
+    EXPECT_EQ(Together(Amount<float>(1.5f), Amount<float>(2)).Number(), 3.5f);
 }
 
 } // namespace

@@ -146,10 +146,18 @@ TEST_F(TournamentRecordsTest, IdsShortCodesAndGrowingPoolsReadAsOnTheCards) {
     const ActiveTournamentDataModel pool{.tier1Prize = {{.numWinners = 1, .cur1 = 100}, {.numWinners = 5, .cur1 = 10}},
                                          .perMinuteIntervalIncreaseValue = 0.5f};
     Manager()->InitTournaments({}, {});
-    EXPECT_FLOAT_EQ(Manager()->GetProgressivePrizePool(pool), 150);
+    EXPECT_FLOAT_EQ(Manager()->GetProgressivePrizePool(pool).value(), 150);
     pilot.Stage(R"({"clock": {"skipMinutes": 30}})");
-    EXPECT_FLOAT_EQ(Manager()->GetProgressivePrizePool(pool), 165);
-    EXPECT_FLOAT_EQ(Manager()->GetProgressivePrize(pool, 1), 25);
+    EXPECT_FLOAT_EQ(Manager()->GetProgressivePrizePool(pool).value(), 165);
+    EXPECT_FLOAT_EQ(Manager()->GetProgressivePrize(pool, 1).value(), 25);
     EXPECT_EQ(Manager()->GetProgressivePrizePoolString(pool),
               "<mspace=0.65em>$165</mspace>.<mspace=0.65em>00<sup>0</sup></mspace>");
+
+    // A pool of which one place's cash cannot be read names no cash, neither the pool nor that place.
+    ActiveTournamentDataModel spoilt = pool;
+    spoilt.tier1Prize[1].cur1 = Amount<float>::Unreadable();
+    EXPECT_EQ(Manager()->GetProgressivePrizePool(spoilt), std::nullopt);
+    EXPECT_EQ(Manager()->GetProgressivePrizePoolString(spoilt), "");
+    EXPECT_EQ(Manager()->GetProgressivePrizeString(spoilt, 1), "");
+    EXPECT_FLOAT_EQ(Manager()->GetProgressivePrize(spoilt, 0).value(), 115);
 }

@@ -31,10 +31,10 @@ std::vector<Entry> Listed() {
 
 Headline HeadlineOf(const Entry& entry) {
     const BingoItemDataModel& round = *entry.round;
-    const float pool = CashPool(entry.tournament ? entry.tournament->tier1Prize : round.tier1Prize);
+    const auto pool = CashPool(entry.tournament ? entry.tournament->tier1Prize : round.tier1Prize);
     const bool withCash = RemoteSettings::ShouldDisplayCash();
-    if (pool > 0 && withCash && RemoteSettings::ShouldDisplayGoldenTicketEntryGames())
-        return {"PRIZE POOL", Format("${0:N0}", pool)};
+    if (pool > 0.f && withCash && RemoteSettings::ShouldDisplayGoldenTicketEntryGames())
+        return {"PRIZE POOL", Format("${0:N0}", *pool)};
     if (const auto cap = MoneyballCap(round.maxMoneyballValue);
         withCash && cap && RemoteSettings::ShouldDisplayInstantWin())
         return {.title = "WIN UP TO",
@@ -52,9 +52,11 @@ SideBet SideBetOn(const std::vector<BingoTournamentPtr>& tournaments) {
     SideBet bet;
     for (const BingoTournamentPtr& tournament : tournaments) {
         if (!tournament->requiresGoldenTicket) continue;
-        const float pool = CashPool(tournament->tier1Prize);
-        if (!bet.biggest || pool >= CashPool(bet.biggest->tier1Prize)) bet.biggest = tournament;
-        bet.pool += pool;
+        const auto pool = CashPool(tournament->tier1Prize);
+        // A side bet whose cash cannot be read whole is not offered: what it plays for is not known.
+        if (!pool) return {};
+        if (!bet.biggest || *pool >= CashPool(bet.biggest->tier1Prize)) bet.biggest = tournament;
+        bet.pool += *pool;
     }
     return bet;
 }

@@ -116,7 +116,9 @@ Routine BingoResultsController::ResultPrizeFulfillment(std::vector<Prize> prizes
 }
 
 void BingoResultsController::ShowSwapped(int dollars, const PrizeDataModel& taken) {
-    m_total.prize.cur1 = std::max(m_total.prize.cur1 - static_cast<float>(dollars), 0.f);
+    // What remains of a total that cannot be read is still unknown.
+    if (const auto total = m_total.prize.cur1.Number())
+        m_total.prize.cur1 = std::max(*total - static_cast<float>(dollars), 0.f);
     m_total.prize.AddToPrize(taken);
     // A swap that the wallet refused leaves nothing in the cash's place, which is pending rather than lost.
     rewards->InitPrizeReward(m_total.prize, m_total.showCashAmount);

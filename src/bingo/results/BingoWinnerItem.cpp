@@ -46,7 +46,7 @@ void BingoWinnerItem::Init(const BingoProgressWinnerDataModel& winner,
     const bool readable = winner.prize && !Payment::Of(*winner.prize).Spoilt();
     PrizeDataModel prize{.cur5 = PointsInShownTournament(winner)};
     prize.AddToPrize(readable ? *winner.prize : PrizeDataModel()).AddToPrize(extra);
-    playerPrize->InitTopPrize(prize, extra.cur1 <= 0);
+    playerPrize->InitTopPrize(prize, !(extra.cur1.Number() > 0.f));
 
     const bool usesOwnAvatar = winner.playerPhoto.empty() && winner.playerId == player->PlayerId();
     ShowAvatar(usesOwnAvatar ? player->Avatar() : winner.playerPhoto);

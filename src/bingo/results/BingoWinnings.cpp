@@ -27,7 +27,9 @@ Payment PaymentOf(const BingoProgressDataModel& record) {
 } // namespace
 
 bool Total::NeedsFulfillment() const {
-    return prize.cur1 > 0 || std::ranges::count(prize.Items(), "VIP", &Cur10DataModel::type) > 0;
+    // Cash that cannot be read is still cash to fulfil, whose claim says that it is pending.
+    return prize.cur1.Spoilt() || prize.cur1.Number() > 0.f ||
+           std::ranges::count(prize.Items(), "VIP", &Cur10DataModel::type) > 0;
 }
 
 Total Tally(const BingoItemDataModel& round, const BingoProgressDataModel& record, const PrizeDataModel& hotSquares) {

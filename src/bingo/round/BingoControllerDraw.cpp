@@ -95,7 +95,8 @@ Routine BingoController::DaubHintWithDelay(Weak<BingoCell> cell) {
 std::optional<BingoModel> BingoController::ClassifyMoneyball(const BingoProgressMoneyBallDataModel& entry) {
     if (!entry.prize || !entry.prize->HasPrize()) return std::nullopt;
     const PrizeDataModel& prize = *entry.prize;
-    if (prize.cur1 > 0) return BingoModel(entry.ball, B_ModelType::MONEYBALL);
+    // Cash that cannot be read makes no money ball: nothing of it would show.
+    if (prize.cur1.Number() > 0.f) return BingoModel(entry.ball, B_ModelType::MONEYBALL);
     if (LeadsWith(prize, "VIP")) {
         currentVipBallMetal = prize.Items().front().GetMetalInt();
         return BingoModel(entry.ball, B_ModelType::VIPBALL);
@@ -110,13 +111,15 @@ Routine BingoController::DrawMoneyBallWithDelay(BingoModel moneyball, PrizeDataM
     m_models.push_back(moneyball);
     m_ballController->Draw(moneyball, left, !fullAnimation);
     if (fullAnimation) RevealMoneyball(moneyball, prize);
-    EventManager::Instance()->Record_Bingo_MoneyballReveal(m_round->reportingShortCode, m_round->bingoId, prize.cur1);
+    if (const auto dollars = prize.cur1.Number())
+        EventManager::Instance()->Record_Bingo_MoneyballReveal(m_round->reportingShortCode, m_round->bingoId, *dollars);
 }
 
 void BingoController::RevealMoneyball(const BingoModel& moneyball, const PrizeDataModel& prize) {
     const Action flip = Guard([this] { m_prizeController->MoneyballAnimation(); });
     if (moneyball.Type() == B_ModelType::MONEYBALL)
-        CashPrizeRevealOverlay::Instance()->OpenBingoMoneyballReveal(prize.cur1, flip);
+        // A money ball's cash is readable, as its kind says.
+        CashPrizeRevealOverlay::Instance()->OpenBingoMoneyballReveal(prize.cur1.Number().value(), flip);
     else if (moneyball.Type() == B_ModelType::VIPBALL)
         CashPrizeRevealOverlay::Instance()->OpenBingoVIPMoneyballReveal(prize.Items().front(), flip);
     else

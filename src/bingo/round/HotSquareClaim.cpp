@@ -43,7 +43,8 @@ void HotSquareClaim::Post() const {
 }
 
 void HotSquareClaim::Grant(const BingoHotSquareDataModel& won) {
-    if (won.cur1 > 0) return HoldCash(won.cur1);
+    if (won.cur1.Spoilt()) return SayPending("cur1");
+    if (const auto dollars = won.cur1.Number(); dollars > 0.f) return HoldCash(*dollars);
     if (!won.submittedEntriesList.empty()) return GrantEntries(won.submittedEntriesList.front());
     // A reply that spoils what it pays is refused, and a round goes on: a toast says so, where a payment's prompt would
     // stop the play.
@@ -62,7 +63,7 @@ void HotSquareClaim::Grant(const BingoHotSquareDataModel& won) {
 
 void HotSquareClaim::HoldCash(float dollars) {
     Toast(claimLater, Format("YOU WON ${0}", dollars), "cur1");
-    m_track->cur1 += dollars;
+    m_track->cur1 = Together(m_track->cur1, Amount<float>(dollars));
     m_record.dollarsAwarded = dollars;
 }
 

@@ -23,7 +23,8 @@ void SortByAppeal(std::vector<Tournament>& tournaments) {
     const int64_t now = Clock::UtcNow().ToUnixMilliseconds();
     std::ranges::stable_sort(tournaments, {}, [now](const Tournament& tournament) {
         const bool paysCash = TournamentRules::PaysCash(tournament->tier1Prize);
-        return std::tuple(tournament->startEpoch > now, !paysCash, -CashPool(tournament->tier1Prize),
+        // A pool that cannot be read is ordered as one that pays no cash; nothing of it shows.
+        return std::tuple(tournament->startEpoch > now, !paysCash, -CashPool(tournament->tier1Prize).value_or(0.f),
                           tournament->endEpoch);
     });
 }
@@ -101,15 +102,16 @@ std::vector<Card> PlacedCards(const Offer& offer) {
     return cards;
 }
 
+/// For ordering: cash that cannot be read counts as none.
 float WinValue(const Card& card) {
     // The catalogue keeps no featured machine whose cash prize cannot be read.
     if (const auto machine = std::get_if<Machine>(&card.content))
         return static_cast<float>(machine->maxCashAmount.Number().value());
     if (const auto tournament = std::get_if<Tournament>(&card.content))
-        return std::trunc(CashPool((*tournament)->tier1Prize));
+        return std::trunc(CashPool((*tournament)->tier1Prize).value_or(0.f));
     const auto bingo = std::get_if<Bingo>(&card.content);
-    if (bingo && bingo->tournament) return CashPool(bingo->tournament->tier1Prize);
-    return bingo && bingo->round ? CashPool(bingo->round->tier1Prize) : 0;
+    if (bingo && bingo->tournament) return CashPool(bingo->tournament->tier1Prize).value_or(0.f);
+    return bingo && bingo->round ? CashPool(bingo->round->tier1Prize).value_or(0.f) : 0;
 }
 
 std::vector<Tournament> ListedTournaments(const Offer& offer) {

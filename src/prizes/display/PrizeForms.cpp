@@ -37,8 +37,9 @@ const Cur10DataModel* Find(const PrizeDataModel& prize, std::string_view type) {
     return found == prize.Items().end() ? nullptr : &*found;
 }
 
-void AddCash(Items& items, float dollars, std::string_view cashFormat) {
-    if (dollars > 0) items.push_back({.id = "cur1", .sprite = Icon("cur1"), .text = Format(cashFormat, dollars)});
+/// Cash that cannot be read shows nothing.
+void AddCash(Items& items, std::optional<float> dollars, std::string_view cashFormat) {
+    if (dollars > 0.f) items.push_back({.id = "cur1", .sprite = Icon("cur1"), .text = Format(cashFormat, *dollars)});
 }
 
 void AddSpecial(Items& items, std::string id, Sprite icon, std::string text, int64_t count = 0) {
@@ -109,7 +110,7 @@ void AddAmounts(Items& items, const PrizeDataModel& total, AmountStyle style) {
 Items TopPrize(const Prizes& prizes, std::string_view cashFormat) {
     const PrizeDataModel total = PrizeExtensions::AsOne(prizes);
     Items items;
-    AddCash(items, total.cur1, cashFormat);
+    AddCash(items, total.cur1.Number(), cashFormat);
     for (int position = 0; const Cur10DataModel& item : total.Items()) {
         if (item.type == goldenTicket) AddTickets(items, "", 1);
         if (item.type == "VIP")
@@ -124,7 +125,7 @@ Items TopPrize(const Prizes& prizes, std::string_view cashFormat) {
 Items Reward(const Prizes& prizes, std::string_view cashFormat) {
     const PrizeDataModel total = PrizeExtensions::AsOne(prizes);
     Items items;
-    AddCash(items, total.cur1, cashFormat);
+    AddCash(items, total.cur1.Number(), cashFormat);
     if (const int tickets = SumBingoCards(prizes, goldenTicket); tickets > 0)
         AddTickets(items, tickets > 1 ? Format("x{0}", tickets) : "", tickets);
     AddVipTotals(items, total, prizes);
@@ -137,7 +138,7 @@ Items Reward(const Prizes& prizes, std::string_view cashFormat) {
 Items List(const Prizes& prizes, std::string_view cashFormat) {
     const PrizeDataModel total = PrizeExtensions::AsOne(prizes);
     Items items;
-    AddCash(items, total.cur1, cashFormat);
+    AddCash(items, total.cur1.Number(), cashFormat);
     if (const int tickets = SumBingoCards(prizes, goldenTicket); tickets > 0)
         AddTickets(items, Grouped(tickets), tickets);
     AddVipTotals(items, total, prizes);
@@ -156,10 +157,13 @@ Items List(const Prizes& prizes, std::string_view cashFormat) {
 
 Items Pool(const Prizes& prizes, std::string_view cashFormat, std::string_view currency) {
     const auto wants = [currency](std::string_view kind) { return currency == "all" || currency == kind; };
-    float dollars = 0;
+    // A pool of which one row's cash cannot be read names no cash.
+    std::optional<float> dollars = 0.f;
     PrizeDataModel awarded;
     for (const PrizeDataModel& row : prizes) {
-        dollars += row.cur1 * static_cast<float>(row.numWinners);
+        const auto rowDollars = row.cur1.Number();
+        dollars = dollars && rowDollars ? std::optional(*dollars + *rowDollars * static_cast<float>(row.numWinners))
+                                        : std::nullopt;
         if (row.numWinners > 0) awarded.AddToPrize(row);
     }
     Items items;

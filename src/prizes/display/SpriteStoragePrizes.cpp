@@ -19,7 +19,7 @@ Number Largest(const std::vector<PrizeDataModel>& prizes, Number PrizeDataModel:
 }
 
 /// None where a prize spoils the amount, since the largest cannot be known then.
-template <std::integral Integer>
+template <class Integer>
 Integer Largest(const std::vector<PrizeDataModel>& prizes, Amount<Integer> PrizeDataModel::* field) {
     Integer largest = 0;
     for (const PrizeDataModel& prize : prizes) {

@@ -28,7 +28,9 @@ void SweepstakesItem::InitSmallForm(const SweepstakesDataModel& data) {
 void SweepstakesItem::ShowPrizeAndCountdown(const SweepstakesDataModel& data) {
     SetActive(!data.prizeList.empty());
     if (data.prizeList.empty()) return;
-    prizeText.SetText("$" + Grouped(data.prizeList.front().cur1));
+    // Cash that cannot be read shows nothing.
+    const auto dollars = data.prizeList.front().cur1.Number();
+    prizeText.SetText(dollars ? "$" + Grouped(*dollars) : std::string());
     countdown.Start(data.subEndDate);
 }
 
