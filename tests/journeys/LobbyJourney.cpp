@@ -35,7 +35,8 @@ protected:
     int OpenLockedCategory(int diamondsBeyondThePrice) {
         StageBackend(R"({"player": {"level": 2}})");
         Load();
-        const int price = SlotsDataManager::Instance()->GetSlotFromTheme(Theme::SushiRoll)->unlockDiamonds[1];
+        const int price =
+            SlotsDataManager::Instance()->GetSlotFromTheme(Theme::SushiRoll)->unlockDiamonds[1].Number().value();
         pilot.Stage({{"sandbox", {{"player", {{"diamonds", price + diamondsBeyondThePrice}}}}}});
         PlayerDataManager::Instance()->SetDiamonds(price + diamondsBeyondThePrice);
         pilot.Tap("SLOTS");
@@ -213,6 +214,32 @@ TEST_F(LobbyJourney, AMachineWhoseRecordListsNoLevelsIsStillPlayedOrLocked) {
         EXPECT_EQ(Label(button.Get<Node>("m_reqLevel")).Text(), "");
     }
     OpenSelection(Theme::SushiRoll);
+}
+
+// A category whose unlock price or bets cannot be read is not offered, where it showed them as 0.
+TEST_F(LobbyJourney, ACategoryWhoseFiguresCannotBeReadIsNotOffered) {
+    Load();
+    const auto catalogue = SlotsDataManager::Instance();
+    Json machine = ToJson(*catalogue->GetSlotFromTheme(Theme::SushiRoll));
+    ASSERT_GE(machine["betValues"].size(), 3U);
+    machine["unlockDiamonds"][1] = "lots";
+    machine["betValues"][2]["min"] = "lots";
+    const std::vector<int>& amounts = catalogue->InstantWinAmounts();
+    SlotsDataManager::SlotsResponseDataModel settings{.featuredSlotMachines = catalogue->FeaturedSlots(),
+                                                      .maxCashAmounts = {amounts.begin(), amounts.end()},
+                                                      .designHomeUnlock = catalogue->DesignHomeUnlock()};
+    settings.unlockConfig.push_back(FromJson<SlotsDataManager::SlotsDataModel>(machine));
+    settings.minMaxBetValues.push_back(FromJson<SlotsDataManager::SlotsBetDataModel>(
+        Json{{"theme", settings.unlockConfig.back().BetRangeKey()}, {"betValues", machine["betValues"]}}));
+    catalogue->InitSlots(settings);
+
+    pilot.Tap("SLOTS");
+    OpenSelection(Theme::SushiRoll);
+    const auto buttons = MachineSelectionOverlay::Exist()->GetNode().Get<std::vector<Node>>("m_catbutton");
+    EXPECT_TRUE(buttons[0].ActiveSelf());
+    EXPECT_FALSE(buttons[1].ActiveSelf());
+    EXPECT_FALSE(buttons[2].ActiveSelf());
+    EXPECT_FALSE(pilot.TryTap(highLimit));
 }
 
 TEST_F(LobbyJourney, AMachineIsDownloadedOnOneTapAndOpenedOnTheNext) {

@@ -30,10 +30,10 @@ TEST_F(SlotCatalogue, LaysTheServersRecordsOverTheBuiltInOnes) {
         "featuredSlotMachines": [{"theme": "cumulative-wildwest"}, {"theme": "Fairy"}]})"));
 
     ASSERT_EQ(Catalogue()->Slots().size(), 31);
-    EXPECT_EQ(Catalogue()->Slots().front().betValues.at(0).max, 7);
+    EXPECT_EQ(Catalogue()->Slots().front().betValues.at(0).max.Number(), 7u);
     EXPECT_EQ(Catalogue()->GetSlotFromIndex(8)->type, ThemeType::StickyWild);
     EXPECT_TRUE(Catalogue()->GetSlotFromTheme(Theme::WildWest)->betValues.empty());
-    EXPECT_EQ(Catalogue()->GetSlotFromTheme(Theme::Viking.Value())->betValues.at(1).min, 250'000);
+    EXPECT_EQ(Catalogue()->GetSlotFromTheme(Theme::Viking.Value())->betValues.at(1).min.Number(), 250'000u);
     EXPECT_EQ(Catalogue()->GetSlotFromUnlockLevel(1, 0)->theme, "SushiRoll");
     EXPECT_EQ(Catalogue()->GetSlotFromTheme(31), nullptr);
     EXPECT_EQ(Catalogue()->FeaturedSlots()[0].theme, "wildwest");

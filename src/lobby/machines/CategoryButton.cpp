@@ -17,14 +17,17 @@ void CategoryButton::Init(int p_theme, int p_category) {
     const bool exists =
         machine && category < std::min({std::ssize(machine->betValues), std::ssize(machine->unlockLevels),
                                         std::ssize(machine->unlockDiamonds)});
-    SetActive(exists);
-    if (!exists) return;
+    // A category whose bets or price cannot be read is not offered: it would show them as 0.
+    const bool readable = exists && machine->betValues[category].min.Number() &&
+                          machine->betValues[category].max.Number() && machine->unlockDiamonds[category].Number();
+    SetActive(readable);
+    if (!readable) return;
 
-    m_minValue.SetText(Grouped(machine->betValues[category].min));
-    m_maxValue.SetText(Grouped(machine->betValues[category].max));
+    m_minValue.SetText(Grouped(machine->betValues[category].min.Number().value()));
+    m_maxValue.SetText(Grouped(machine->betValues[category].max.Number().value()));
     m_icon.SetSprite(Theme::FromValue(p_theme).ToThemeSprite());
     m_levelText.SetText(ToText(machine->unlockLevels[category]));
-    m_diamondText.SetText(ToText(machine->unlockDiamonds[category]));
+    m_diamondText.SetText(ToText(machine->unlockDiamonds[category].Number().value()));
     GetNode().Set("locked", !catalogue->IsMachineCategoryUnlocked(p_theme, category));
     m_unlockAnimation.SetActive(false);
     SetDLLock(false);

@@ -41,7 +41,7 @@ void MachineSelectionOverlay::Open(int p_theme) {
 void MachineSelectionOverlay::Init(int p_theme) {
     const auto machine = SlotsDataManager::Instance()->GetSlotFromTheme(p_theme);
     m_theme = p_theme;
-    m_diamonds = machine ? machine->unlockDiamonds : std::vector<int>();
+    m_diamonds = machine ? machine->unlockDiamonds : std::vector<Amount<int>>();
     m_isFirstTap = true;
     ClosePopup();
     machineName.SetText(Theme::FromValue(p_theme).DisplayName());
@@ -58,8 +58,10 @@ void MachineSelectionOverlay::OnTapCategory(int p_category) {
     if (IsClosing()) return;
     if (SlotsDataManager::Instance()->IsMachineCategoryUnlocked(m_theme, p_category)) return Play(p_category);
     if (!m_isFirstTap && p_category == m_categoryTap) return RequestUnlock(p_category);
-    if (PlayerDataManager::Instance()->Diamonds() < m_diamonds.at(p_category))
-        return OpenPopup(p_category, "Not enough diamonds");
+    // A price that cannot be read is no price to pay: such a category is not offered.
+    const std::optional<int> price = m_diamonds.at(p_category).Number();
+    if (!price) return;
+    if (PlayerDataManager::Instance()->Diamonds() < *price) return OpenPopup(p_category, "Not enough diamonds");
 
     OpenPopup(p_category, "Tap again to unlock!");
     m_isFirstTap = false;
@@ -88,7 +90,7 @@ void MachineSelectionOverlay::RequestUnlock(int category) {
     const std::string path =
         FormatPath("slots/unlock/{0}/{1}/{2}", PlayerDataManager::Instance()->PlayerId(), machine, category);
     const auto onReply = [screen = Weak(this), machine, theme = m_theme, category,
-                          price = m_diamonds.at(category)](const Json& reply) {
+                          price = m_diamonds.at(category).Number().value()](const Json& reply) {
         if (screen) screen->ChangeInteractable(true);
         if (!ApplyUnlock(reply))
             return PromptOverlay::Instance()->Open("Machine Unlock", "Could not unlock machine, please try again.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Amount.h"
 #include "shell/bases/BaseOverlay.h"
 
 class CategoryButton;
@@ -39,7 +40,7 @@ private:
     Button blackArea{this, "blackArea", &MachineSelectionOverlay::Close};
     /// By bet category, as are the prices.
     std::vector<Weak<CategoryButton>> m_catbutton = Field("m_catbutton");
-    std::vector<int> m_diamonds;
+    std::vector<Amount<int>> m_diamonds;
 
     int m_theme = 0;
     /// False while `m_categoryTap` is armed, so that another tap buys it.

@@ -195,7 +195,8 @@ void SlotsGameController::ResumeFreeSpins(const FreeSpinData& freeSpins) {
 
     const auto hud = SlotsHUD::Instance();
     hud->UpdateFreeSpinLabel(freeSpins.count);
-    hud->SetBetByValue(freeSpins.betAmount);
+    // A bet that cannot be read leaves the one chosen; the backend plays the spins at its own.
+    if (const auto bet = freeSpins.betAmount.Number()) hud->SetBetByValue(*bet);
     hud->RefreshBetValuesAndCurrentBet();
     hud->EnableInput(false);
     Invoke("CoroutineSpinWheel", resumeDelay, [this] { CoroutineSpinWheel(); });

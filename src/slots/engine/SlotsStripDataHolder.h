@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Amount.h"
 #include "slots/engine/SlotsConstants.h"
 #include "slots/engine/tables/PayoutTable.h"
 
@@ -11,7 +12,7 @@ struct SymbolStripData {
 /// Free spins left over from an earlier visit.
 struct FreeSpinData {
     int count = 0;
-    uint64_t betAmount = 0;
+    Amount<uint64_t> betAmount;
     int category = 0;
     JSON_FIELDS(count, betAmount, category)
 };

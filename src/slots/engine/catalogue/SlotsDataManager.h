@@ -11,8 +11,8 @@ class SlotsDataManager : public MonoManager<SlotsDataManager> {
 public:
     struct SlotsBetCategoryDataModel {
         int category = 0;
-        uint64_t min = 0;
-        uint64_t max = 0;
+        Amount<uint64_t> min;
+        Amount<uint64_t> max;
         JSON_FIELDS(category, min, max)
     };
 
@@ -21,7 +21,7 @@ public:
         ThemeType type = ThemeType::ProgressiveJackpot;
         int index = 0;
         std::vector<int> unlockLevels;
-        std::vector<int> unlockDiamonds;
+        std::vector<Amount<int>> unlockDiamonds;
         std::vector<SlotsBetCategoryDataModel> betValues;
         JSON_FIELDS(theme, type, index, unlockLevels, unlockDiamonds, betValues)
 
