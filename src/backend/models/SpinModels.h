@@ -53,7 +53,7 @@ struct SpinDataModel : BaseResponseModel {
     std::vector<PrizeDataModel> tier1Prize;
     /// Replace the bet ladder of `slotCategoryIndex` with `validBetValues`.
     bool overrideBetAmount = false;
-    std::vector<uint64_t> validBetValues;
+    std::vector<Amount<uint64_t>> validBetValues;
     int slotCategoryIndex = 0;
     JSON_FIELDS_AFTER(BaseResponseModel, wheelList, convertedWheelList, freeSpins, playerLevel, playerExp,
                       playerExpNextLevel, winAmount, coins, diamonds, droppedDiamonds, submittedEntriesList,
@@ -69,7 +69,7 @@ struct SpinResponseModel : BaseResponseModel {
 };
 
 struct InvalidBetAmountErrorResponseModel : ErrorResponseModel {
-    std::vector<uint64_t> validBetValues;
+    std::vector<Amount<uint64_t>> validBetValues;
     int slotCategoryIndex = 0;
     JSON_FIELDS_AFTER(ErrorResponseModel, validBetValues, slotCategoryIndex)
 };

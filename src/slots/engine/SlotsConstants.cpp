@@ -14,6 +14,16 @@ std::vector<BetLadder> SLOTS_BET_VALUES = {
      1'000'000},
 };
 
+std::optional<BetLadder> LadderOf(const BetLadderReply& bets) {
+    BetLadder ladder;
+    for (const Amount<uint64_t>& bet : bets) {
+        const auto number = bet.Number();
+        if (!number) return std::nullopt;
+        ladder.push_back(*number);
+    }
+    return ladder;
+}
+
 const BetLadder& BetLadderOf(int category) {
     static const BetLadder none;
     if (SLOTS_BET_VALUES.empty()) return none;

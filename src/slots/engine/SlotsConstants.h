@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Amount.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +18,10 @@ inline constexpr int tournamentCategory = 3;
 
 /// Total bets, ascending.
 using BetLadder = std::vector<uint64_t>;
+/// As a reply gives it.
+using BetLadderReply = std::vector<Amount<uint64_t>>;
+/// Whole or not at all: a ladder with a bet that cannot be read is none, since the bet would show as 0.
+std::optional<BetLadder> LadderOf(const BetLadderReply& bets);
 /// The row that a line crosses on each reel.
 using Payline = std::array<int, reelCount>;
 

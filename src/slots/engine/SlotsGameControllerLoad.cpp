@@ -109,7 +109,7 @@ void SlotsGameController::FinishInit() {
     ShowFreeSpinBanner();
     EventManager::Instance()->RecordGameEntered(Profile::CurrentTheme.Name());
 
-    SlotsConstants::SLOTS_BET_VALUES = m_dataHolder.slotsBetValues;
+    SlotsConstants::SLOTS_BET_VALUES = m_dataHolder.BetLadders();
     SlotsConstants::LinePatterns = m_dataHolder.Paylines();
     m_totalLines = static_cast<int>(SlotsConstants::LinePatterns.size());
     Profile::SetLineCount(m_totalLines);

@@ -24,10 +24,11 @@ void ShowSpinFailed(const std::string& message) {
     PromptOverlay::Instance()->Open("SPIN FAILED", message);
 }
 
-/// A ladder that could not be played is ignored.
-void ReplaceLadder(const SlotsStripDataHolder& machine, int category, const SlotsConstants::BetLadder& ladder) {
-    if (ladder.empty() || !machine.OffersCategory(category, SlotsSession::InTournament())) return;
-    SlotsConstants::SLOTS_BET_VALUES[category] = ladder;
+/// A ladder that could not be played, or read whole, is ignored.
+void ReplaceLadder(const SlotsStripDataHolder& machine, int category, const SlotsConstants::BetLadderReply& bets) {
+    const auto ladder = SlotsConstants::LadderOf(bets);
+    if (!ladder || ladder->empty() || !machine.OffersCategory(category, SlotsSession::InTournament())) return;
+    SlotsConstants::SLOTS_BET_VALUES[category] = *ladder;
     Profile::SetBetIndex(0);
     Profile::SetBetCategory(category);
     SlotsHUD::Instance()->RefreshBetValuesAndCurrentBet();

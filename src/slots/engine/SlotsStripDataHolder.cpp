@@ -15,7 +15,16 @@ std::vector<Payline> SlotsStripDataHolder::Paylines() const {
     return lines;
 }
 
+std::vector<SlotsConstants::BetLadder> SlotsStripDataHolder::BetLadders() const {
+    std::vector<SlotsConstants::BetLadder> ladders;
+    for (const SlotsConstants::BetLadderReply& bets : slotsBetValues)
+        ladders.push_back(SlotsConstants::LadderOf(bets).value_or(SlotsConstants::BetLadder()));
+    return ladders;
+}
+
 bool SlotsStripDataHolder::OffersCategory(int category, bool inTournament) const {
-    const bool hasLadder = category >= 0 && category < std::ssize(slotsBetValues) && !slotsBetValues[category].empty();
+    const bool hasLadder =
+        category >= 0 && category < std::ssize(slotsBetValues) &&
+        !SlotsConstants::LadderOf(slotsBetValues[category]).value_or(SlotsConstants::BetLadder()).empty();
     return hasLadder && (inTournament || category < std::ssize(slotCategoryIds));
 }

@@ -29,7 +29,8 @@ struct SlotsStripDataHolder {
     int version = 0;
     std::vector<std::string> slotCategoryIds;
     int cumulativeProgressTarget = 0;
-    std::vector<SlotsConstants::BetLadder> slotsBetValues;
+    /// A ladder with a bet that cannot be read is none, and its category is not offered.
+    std::vector<SlotsConstants::BetLadderReply> slotsBetValues;
     std::vector<SymbolStripData> m_mainSymbolStrip;
     std::optional<FreeSpinData> playerFreeSpinData;
     float piggyBankFillPercentage = 0;
@@ -39,6 +40,8 @@ struct SlotsStripDataHolder {
 
     /// Line by line. Empty when `m_paylines` is not a table that the reels can show.
     std::vector<SlotsConstants::Payline> Paylines() const;
+    /// By bet category; empty where one cannot be read whole.
+    std::vector<SlotsConstants::BetLadder> BetLadders() const;
     /// Whether there is all that a spin in this bet category needs.
     bool OffersCategory(int category, bool inTournament) const;
 };
