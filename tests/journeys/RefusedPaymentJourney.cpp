@@ -642,19 +642,6 @@ private:
         return shown;
     }
 
-    /// As a number of its own, not as a part of a longer one.
-    static bool ShowsNumber(const std::string& text, const std::string& reading) {
-        const auto isPartOfANumber = [](char letter) {
-            return std::isalnum(static_cast<unsigned char>(letter)) || letter == ',' || letter == '.';
-        };
-        for (size_t at = text.find(reading); at != std::string::npos; at = text.find(reading, at + 1)) {
-            const size_t end = at + reading.size();
-            if ((at == 0 || !isPartOfANumber(text[at - 1])) && (end == text.size() || !isPartOfANumber(text[end])))
-                return true;
-        }
-        return false;
-    }
-
     std::set<const AnimationObject*> Flying() const {
         std::set<const AnimationObject*> flying;
         const auto loader = GameLoader::Instance();

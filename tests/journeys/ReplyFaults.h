@@ -382,4 +382,17 @@ inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
     return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
+/// Whether `text` shows `reading` as a number of its own, not as a part of a longer one.
+inline bool ShowsNumber(const std::string& text, const std::string& reading) {
+    const auto isPartOfANumber = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == ',' || letter == '.';
+    };
+    for (size_t at = text.find(reading); at != std::string::npos; at = text.find(reading, at + 1)) {
+        const size_t end = at + reading.size();
+        if ((at == 0 || !isPartOfANumber(text[at - 1])) && (end == text.size() || !isPartOfANumber(text[end])))
+            return true;
+    }
+    return false;
+}
+
 } // namespace replyfaults
