@@ -128,19 +128,22 @@ protected:
     }
 
     /// Runs until `done`, noting each frame what shows that must not, and once the reply has come, the most that the
-    /// top bar counts to.
+    /// wallet holds and the top bar shows.
     void Watch(const std::string& description, const std::function<bool()>& done) {
         pilot.Until(description, [&] {
             for (const std::string& unseen : Case().unseen)
                 if (pilot.Sees(unseen)) seen.insert(unseen);
-            if (const auto held = Held(); held && pilot.Backend().Sent("POST slots/").size() > spinsBefore)
-                mostHeld = std::max(mostHeld, *held);
+            if (pilot.Backend().Sent("POST slots/").size() > spinsBefore) {
+                if (const auto held = Held()) mostHeld = std::max(mostHeld, *held);
+                if (const auto shown = TopBarShows()) mostShown = std::max(mostShown, *shown);
+            }
             return done();
         });
     }
 
     std::set<std::string> seen;
     uint64_t mostHeld = 0;
+    uint64_t mostShown = 0;
     size_t spinsBefore = 0;
 };
 
@@ -156,9 +159,13 @@ TEST_P(UnreadableSpinJourney, ShowsNothingOfItAndEndsOnTheReplysBalance) {
     } else {
         SlotsPlay::Enter(pilot, Case().theme);
     }
-    if (Case().before) Case().before(pilot);
+    if (Case().before) {
+        Case().before(pilot);
+        pilot.Until("the top bar has counted to the balance", [this] { return TopBarShows() == Held(); });
+    }
     if (!machineReplySpoilt) Spoil();
     spinsBefore = pilot.Backend().Sent("POST slots/").size();
+    const std::optional<uint64_t> heldAtTheTap = Held();
 
     SlotsPlay::TapSpin(pilot, Case().spin);
     Watch("the spin has ended", [] { return !SlotsGameController::Instance()->IsSpinning(); });
@@ -179,7 +186,9 @@ TEST_P(UnreadableSpinJourney, ShowsNothingOfItAndEndsOnTheReplysBalance) {
         ASSERT_EQ(spins.size(), spinsBefore + 2) << "the round plays on";
     }
     const auto balance = spins.back().reply["data"]["coins"].get<uint64_t>();
-    EXPECT_LE(mostHeld, balance) << "the top bar counted past the balance that the reply sets";
+    EXPECT_LE(mostHeld, balance) << "the wallet counted past the balance that the reply sets";
+    // It counts down from the balance before the bet, or up to the reply's; anything else is another counter's.
+    EXPECT_LE(mostShown, std::max(balance, heldAtTheTap.value_or(0))) << "the top bar showed a balance of no spin";
     EXPECT_EQ(Held(), balance);
     EXPECT_EQ(TopBarShows(), balance);
     if (Case().inTournament) EXPECT_TRUE(pilot.Sees("TournamentHUD")) << "the round plays on";

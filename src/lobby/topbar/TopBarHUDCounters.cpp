@@ -3,7 +3,6 @@
 #include "bingo/BingoDataManager.h"
 #include "bingo/round/BingoHUD.h"
 #include "core/Format.h"
-#include "engine/Tween.h"
 #include "lobby/topbar/footer/VipButton.h"
 #include "lobby/topbar/header/BalanceCounter.h"
 #include "lobby/topbar/header/EntriesCounter.h"
@@ -24,22 +23,19 @@ Weak<TournamentHUD> RunningTournament() {
     return panel.ActiveInHierarchy() ? panel.GetComponent<TournamentHUD>() : nullptr;
 }
 
-int64_t CoinsOrCredits() {
+/// None while a tournament's credits are not known: any number would be a guess.
+std::optional<int64_t> CoinsOrCredits() {
     const auto tournament = RunningTournament();
-    const uint64_t amount = tournament ? tournament->Credits().value_or(0) : PlayerDataManager::Instance()->Coins();
-    return static_cast<int64_t>(std::min<uint64_t>(amount, std::numeric_limits<int64_t>::max()));
+    const std::optional<uint64_t> amount =
+        tournament ? tournament->Credits() : std::optional(PlayerDataManager::Instance()->Coins());
+    if (!amount) return std::nullopt;
+    return static_cast<int64_t>(std::min<uint64_t>(*amount, std::numeric_limits<int64_t>::max()));
 }
 
 } // namespace
 
 void TopBarHUD::UpdateCoins(bool p_bAnimate) {
     coinContainerObject.Set("showsCredits", static_cast<bool>(RunningTournament()));
-    // Credits that no reply has set in a form that can be read show as nothing: any number would be a guess.
-    if (const auto tournament = RunningTournament(); tournament && !tournament->Credits()) {
-        Tween::Stop(coinContainerObject);
-        coinContainerObject.Set("rising", false);
-        return m_coinsText.SetText("");
-    }
     coinCounter->Show(CoinsOrCredits, p_bAnimate);
 }
 

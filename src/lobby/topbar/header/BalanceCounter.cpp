@@ -11,17 +11,19 @@ constexpr float landingSeconds = 1;
 } // namespace
 
 void BalanceCounter::Show(Reader balance, bool animate) {
-    const int64_t amount = balance();
-    if (animate && m_shown != 0 && amount != m_shown)
-        Count(std::move(balance), amount > m_shown ? landingSeconds : 0, countSeconds);
+    const std::optional<int64_t> amount = balance();
+    if (animate && amount && m_shown && *m_shown != 0 && *amount != *m_shown)
+        Count(std::move(balance), *amount > *m_shown ? landingSeconds : 0, countSeconds);
     else
         Settle(amount);
 }
 
 void BalanceCounter::Count(Reader balance, float delay, float seconds) {
-    const int64_t from = m_shown;
+    const std::optional<int64_t> target = balance();
+    if (!m_shown || !target) return Settle(target);
+    const int64_t from = *m_shown;
     // The tween runs over a fraction, because its floats cannot hold a large balance.
-    const double change = static_cast<double>(balance()) - static_cast<double>(from);
+    const double change = static_cast<double>(*target) - static_cast<double>(from);
     Settle(from);
     Tween::Value(
         this, 0, 1,
@@ -32,13 +34,13 @@ void BalanceCounter::Count(Reader balance, float delay, float seconds) {
         });
 }
 
-void BalanceCounter::Settle(int64_t amount) {
+void BalanceCounter::Settle(std::optional<int64_t> amount) {
     Tween::Stop(GetNode());
     GetNode().Set("rising", false);
     Write(amount);
 }
 
-void BalanceCounter::Write(int64_t amount) {
+void BalanceCounter::Write(std::optional<int64_t> amount) {
     m_shown = amount;
-    label.SetText(Grouped(amount));
+    label.SetText(amount ? Grouped(*amount) : std::string());
 }
