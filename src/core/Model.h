@@ -20,9 +20,10 @@
 //
 // A field's name is its key, less a trailing "_" (for keys such as "class"). Reading never fails: a member that is
 // absent, null or unusable leaves the field as it was, so use std::optional or std::shared_ptr where absence matters.
-// A list of numbers that holds one which cannot be read is unusable whole.
-// Keys match in any case, numbers and flags may come as text, enumerations by name or number, dates as ISO 8601.
-// Writing leaves out empty optionals and gives enumerations as numbers.
+// A list of numbers that holds one which cannot be read is unusable whole; in a list of figures (`Amount` and its kin)
+// a null or an unreadable one is kept as spoilt, which spoils the list for whoever asks for its numbers. Keys match in
+// any case, numbers and flags may come as text, enumerations by name or number, dates as ISO 8601. Writing leaves out
+// empty optionals and gives enumerations as numbers.
 
 #define JSON_FIELDS(...)                                                                                               \
     template <class Visitor>                                                                                           \
@@ -155,7 +156,11 @@ bool ReadJson(const Json& json, T& value) {
         T items;
         for (size_t index = 0; index < json.size(); ++index) {
             Item item{};
-            const bool read = ReadJson(json[index], item);
+            bool read = ReadJson(json[index], item);
+            // A null in a list of figures stands for none that the reply gave, so it spoils the list as one that
+            // cannot be read does.
+            if constexpr (requires { Item::Unreadable(); })
+                if (!read) item = Item::Unreadable(), read = true;
             // A number that is there but cannot be read spoils the list, which is left as it was: read as 0 it would
             // stand for a bet, a price or a prize that the reply never gave.
             if constexpr (std::is_arithmetic_v<Item>)

@@ -83,7 +83,10 @@ TEST(Model, SpoilsAnAmountThatIsThereButCannotBeRead) {
     };
     const Case cases[] = {
         {"4294967297", true, 4294967297, std::nullopt},
-        {"-4321", true, -4321, -4321},
+        {"-4321", true, std::nullopt, std::nullopt},
+        {"10.5", true, std::nullopt, std::nullopt},
+        {"\"10.5\"", true, std::nullopt, std::nullopt},
+        {"10.0", true, 10, 10},
         {"\"12\"", true, 12, 12},
         {"18446744073709551616", true, std::nullopt, std::nullopt},
         {"9223372036854775808", true, std::nullopt, std::nullopt},
@@ -130,6 +133,62 @@ TEST(Model, CarriesSpoilageAcrossWidthsAndSums) {
         EXPECT_TRUE(FromJsonText<Amount<float>>(dollars).Spoilt()) << dollars;
     EXPECT_TRUE(Together(Amount<float>(3e38f), Amount<float>(3e38f)).Spoilt());
     EXPECT_EQ(Together(Amount<float>(1.5f), Amount<float>(2)).Number(), 3.5f);
+}
+
+struct Figures {
+    Count<int> level;
+    SignedFigure<int> limit;
+    Count<float> percent;
+    std::vector<Count<int>> ladder;
+    JSON_FIELDS(level, limit, percent, ladder)
+};
+
+// Every figure of a reply has one meaning of spoilt; only a field that says what a value below zero means takes one.
+TEST(Model, ReadsEveryFigureWithOneMeaningOfSpoilt) {
+    struct Case {
+        const char* member;
+        std::optional<int> level, limit;
+        std::optional<float> percent;
+    };
+    const Case cases[] = {
+        {"7", 7, 7, 7.f},
+        {"-4321", std::nullopt, -4321, std::nullopt},
+        {"1e39", std::nullopt, std::nullopt, std::nullopt},
+        {"\"lots\"", std::nullopt, std::nullopt, std::nullopt},
+        {"2.5", std::nullopt, std::nullopt, 2.5f},
+    };
+    for (const Case& row : cases) {
+        const auto figures = FromJsonText<Figures>(
+            fmt::format(R"({{"level": {0}, "limit": {0}, "percent": {0}, "ladder": [1, {0}]}})", row.member));
+        EXPECT_EQ(std::tuple(figures.level.Number(), figures.limit.Number(), figures.percent.Number()),
+                  std::tuple(row.level, row.limit, row.percent))
+            << row.member;
+        EXPECT_EQ(NumbersOf(figures.ladder).has_value(), row.level.has_value()) << row.member;
+        EXPECT_EQ(LargestOf(figures.ladder).Number(), row.level ? std::optional(std::max(1, *row.level)) : std::nullopt)
+            << row.member;
+    }
+    // A null in a list is no figure that the reply gave: the list is spoilt whole.
+    const auto withNull = FromJsonText<Figures>(R"({"ladder": [1, null, 3]})");
+    EXPECT_EQ(withNull.ladder.size(), 3U);
+    EXPECT_FALSE(NumbersOf(withNull.ladder));
+    EXPECT_EQ(NumbersOf(FromJsonText<Figures>(R"({"ladder": [1, "2", 3]})").ladder), std::vector({1, 2, 3}));
+    // Absent is not known; given, it is.
+    EXPECT_EQ(FromJsonText<Figures>("{}").level.Known(), std::nullopt);
+    EXPECT_EQ(FromJsonText<Figures>(R"({"level": 0})").level.Known(), 0);
+    // A figure made in code keeps the same rule.
+    EXPECT_TRUE(Count<int>(-1).Spoilt());
+    EXPECT_EQ(SignedFigure<int>(-1).Number(), -1);
+}
+
+TEST(Model, MultipliesFiguresWithinTheirWidth) {
+    EXPECT_EQ(Multiplied(Amount<int64_t>(50'000), 4).Number(), 200'000);
+    EXPECT_TRUE(Multiplied(Amount<int64_t>(std::numeric_limits<int64_t>::max() / 2), 3).Spoilt());
+    EXPECT_TRUE(Multiplied(Amount<int64_t>::Unreadable(), 2).Spoilt());
+    EXPECT_TRUE(Multiplied(Amount<int>(5), int64_t{1} << 40).Spoilt());
+    EXPECT_EQ(Multiplied(Amount<float>(1.5f), 3).Number(), 4.5f);
+    EXPECT_TRUE(Multiplied(Amount<float>(3e38f), 10).Spoilt());
+    EXPECT_TRUE(Multiplied(Amount<int64_t>(1'000), 1e30).Spoilt());
+    EXPECT_FALSE(Multiplied(Amount<int>(), 3).Given());
 }
 
 } // namespace
