@@ -308,8 +308,9 @@ TEST_F(BingoRoundTest, TheStoreCountsTicketsAgesItsListsAndPicksTheLiveRound) {
     Bingo()->AddCards(1);
     Bingo()->MinusCards(3);
     EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), 0);
-    Bingo()->AddCards(std::numeric_limits<int>::max());
     Bingo()->AddCards(2);
+    EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), 2);
+    Bingo()->AddCards(std::numeric_limits<int>::max());
     EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), std::numeric_limits<int>::max());
     EXPECT_EQ(BingoDataManager::GetNeededVideos("", 9), 0);
 
