@@ -2,6 +2,7 @@
 
 #include "bingo/round/HotSquareClaim.h"
 #include "bingo/round/panels/BingoBroadcaster.h"
+#include "bingo/round/panels/BingoPrizeController.h"
 #include "core/Format.h"
 #include "engine/world/Clock.h"
 #include "engine/world/Scenes.h"
@@ -78,8 +79,13 @@ TEST_F(BingoRecordsTest, ARecordThatCannotBeReadWholeIsRefusedWhole) {
         EXPECT_EQ(Round()->BallsCalled(), 0) << record;
         EXPECT_FALSE(Round()->LatestRecord()) << record;
     }
-    query(R"({"ballDropOrder": [1, 2, 3, 4, 5], "ballDropSeconds": -1})");
+    query(R"({"ballDropOrder": [1, 2, 3, 4, 5], "ballDropSeconds": -1, "numParticipants": 12})");
     EXPECT_EQ(Round()->BallsCalled(), 5);
+    const Label players(Round()->m_prizeController.Get(), "numParticipantsText");
+    EXPECT_EQ(players.Text(), "12");
+    // A count that cannot be read is shown as nothing, not as 0.
+    Push(R"({"ballDropOrder": [1, 2, 3, 4, 5], "numParticipants": "lots"})");
+    EXPECT_EQ(players.Text(), "");
 
     // A call's answer whose bingos or daubs cannot be read is none.
     BingoPlay::Daub(pilot, 0);
