@@ -95,6 +95,13 @@ TEST_F(BingoRecordsTest, ARecordThatCannotBeReadWholeIsRefusedWhole) {
     EXPECT_FALSE(Round()->m_card[0]->isBingo());
 }
 
+TEST_F(BingoRecordsTest, ACardWithANumberThatCannotBeReadIsNotDealt) {
+    Resume(Format(R"([{0}, [[1, 2, 3, 4, 5], [16, 17, null, 19, 20], [31, 32, 0, 34, 35], [46, 47, 48, 49, 50],
+                         [61, 62, 63, 64, 65]]])",
+                  card));
+    EXPECT_EQ(Bingo()->NumberCards(), 1);
+}
+
 TEST_F(BingoRecordsTest, TheCardsTakeDaubsWhileAMoneyballIsRevealed) {
     Resume(Format("[{0}]", card));
     const struct {
