@@ -26,7 +26,7 @@ protected:
         player->SetCoins(coins);
         player->SetShopTier(tier);
         tiers->ResolveShopTier();
-        return player->ShopTier();
+        return player->ShopTier().Number().value();
     }
 
     Weak<SettingsManager> tiers = SettingsManager::Instance();

@@ -36,7 +36,7 @@ int BingoMenuOverlay::TicketsHeld() {
     return BingoDataManager::Instance()->NumberOfPrizeRoundCards();
 }
 
-int BingoMenuOverlay::NeededVideos(int cardSelection) const {
+std::optional<int> BingoMenuOverlay::NeededVideos(int cardSelection) const {
     return BingoDataManager::GetNeededVideos(data->reportingShortCode, cardSelection);
 }
 
@@ -99,10 +99,12 @@ void BingoMenuOverlay::ShowVipIncentives() {
 
 void BingoMenuOverlay::ShowCardButtons() {
     for (int index = 0; index < std::ssize(cardButtons); ++index) {
-        const int videos = NeededVideos(index);
+        const std::optional<int> videos = NeededVideos(index);
         cardButtons[index].Set("needsVideo", videos > 0);
-        if (videos > 0)
-            cardButtonTexts[index].SetText(Format("{0} Video{1}", videos, videos == 1 ? "" : "s"));
+        if (!videos)
+            cardButtonTexts[index].SetText("");
+        else if (*videos > 0)
+            cardButtonTexts[index].SetText(Format("{0} Video{1}", *videos, *videos == 1 ? "" : "s"));
         else if (HasBets())
             cardButtonTexts[index].SetText(Format("<sprite name=\"Coin\">{0}", Tools::ConvertChips(Price(index))));
         else
@@ -122,8 +124,9 @@ void BingoMenuOverlay::CheckGoldenTicketCardButtons() {
 }
 
 void BingoMenuOverlay::SetCardButtonsInteractable(bool interactable) {
-    for (const Button& button : cardButtons)
-        button.SetInteractable(interactable);
+    // A choice whose cost in videos cannot be read is not sold.
+    for (int index = 0; index < std::ssize(cardButtons); ++index)
+        cardButtons[index].SetInteractable(interactable && (!data || !data->IsQualifier() || NeededVideos(index)));
 }
 
 void BingoMenuOverlay::ShowVideoWindow() {
@@ -142,7 +145,7 @@ Routine BingoMenuOverlay::AdCountdownTimer(TimeSpan adCountdown) {
     for (; adCountdown >= TimeSpan(); adCountdown = adCountdown - TimeSpan::FromSeconds(1)) {
         const std::string left = fmt::format("{:02}:{:02}", adCountdown.Minutes(), adCountdown.Seconds());
         for (int index = 0; index < std::ssize(adUnlockedTimerCountdowns); ++index)
-            adUnlockedTimerCountdowns[index].SetText(NeededVideos(index) > 0 ? wholeVideoWindow : left);
+            adUnlockedTimerCountdowns[index].SetText(NeededVideos(index) != 0 ? wholeVideoWindow : left);
         co_await Seconds(1);
     }
     InitCardSelection();

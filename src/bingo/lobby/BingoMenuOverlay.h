@@ -36,7 +36,7 @@ private:
     bool RequiresTicket() const { return tournament && tournament->requiresGoldenTicket; }
     int HighestTier() const;
     int64_t Price(int cardSelection) const;
-    int NeededVideos(int cardSelection) const;
+    std::optional<int> NeededVideos(int cardSelection) const;
 
     void ShowVipIncentives();
     void ShowTiers();
