@@ -93,7 +93,8 @@ void BingoMenuOverlay::ShowVipIncentives() {
     topVipIncentive.SetActive(sellsVip && player->IsLowerThanVIPOfMetal(VIPType::GOLD));
     for (int index = 0; index < std::ssize(cardButtons); ++index) {
         buttonVipIncentives[index].SetActive(sellsVip && metal <= index);
-        adUnlockedTimerObjects[index].SetActive(metal < index);
+        // The window of the videos watched, for a choice that they sell.
+        adUnlockedTimerObjects[index].SetActive(metal < index && NeededVideos(index));
     }
 }
 
