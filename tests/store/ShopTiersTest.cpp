@@ -61,4 +61,13 @@ TEST_F(ShopTiersTest, APlayerMovesUpToTheFirstTierNotOutgrownAndNeverDown) {
         EXPECT_EQ(Resolved(coins, tier), expected) << coins << " coins at tier " << tier;
 }
 
+// A tier that the record spoilt would read as none and move the player to the first tier.
+TEST_F(ShopTiersTest, ATierThatTheRecordSpoiltIsKept) {
+    const auto player = PlayerDataManager::Instance();
+    player->SetCoins(500);
+    player->Player().ShopTier = FromJson<PlayerDataModel>({{"ShopTier", "lots"}}).ShopTier;
+    tiers->ResolveShopTier();
+    EXPECT_TRUE(player->ShopTier().Spoilt());
+}
+
 } // namespace
