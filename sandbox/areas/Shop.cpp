@@ -33,13 +33,14 @@ IAPDataModel StoreProductOf(const std::string& recordId) {
 Json Deliver(Player& player, const IAPDataModel& product) {
     if (!product.content) throw Refusal("PRODUCT_NOT_FOUND");
     const IAPContentDataDataModel& data = product.content->data;
+    // The built-in catalogue's figures, which are always readable.
+    const int days = data.days.Number().value(), hours = data.hours.Number().value();
     Prize prize;
     if (product.category == "vip") {
         const std::optional<Metal> metal = ParseEnum<Metal>(Text::ToUpper(product.subcategory));
         if (!metal) throw Refusal("PRODUCT_NOT_FOUND");
-        prize.cur10 = {Item::Vip(*metal, data.days)};
+        prize.cur10 = {Item::Vip(*metal, days)};
     } else if (product.IsOfType("tier4")) {
-        // The built-in catalogue's figures, which are always readable.
         prize.cur10 = Item::Tickets(static_cast<size_t>(data.chips.Number().value()));
     } else {
         prize.cur3 = data.chips.Number().value();
@@ -48,8 +49,8 @@ Json Deliver(Player& player, const IAPDataModel& product) {
     Json goods = ToJson(prize);
     for (const BoosterName& name : boosterNames) {
         if (name.subcategory != product.subcategory) continue;
-        prize.cur10 = {Item::Boost(name.booster, data.hours > 0 ? data.hours : data.days * 24)};
-        goods.update({{"boostType", name.boostType}, {"boostDays", data.days}, {"boostHours", data.hours}});
+        prize.cur10 = {Item::Boost(name.booster, hours > 0 ? hours : days * 24)};
+        goods.update({{"boostType", name.boostType}, {"boostDays", days}, {"boostHours", hours}});
     }
     const Granted granted = Grant(player, prize, "Shop");
     return {{"valuesAfterPurchase", ValuesAfter(player, prize, granted)}, {"fulfillmentData", goods}};

@@ -172,16 +172,24 @@ Sprite BingoDataManager::TournamentShortCodeToIcon(std::string_view code) const 
     return IconOrLive(code, bingoTournamentIcons.at(TournamentShortCodeToIndex(code)));
 }
 
-int BingoDataManager::GetNeededVideos(std::string_view shortCode, int numCards) {
+std::optional<int> BingoDataManager::GetNeededVideos(std::string_view shortCode, int numCards) {
     if (IsTicketCode(shortCode)) return 0;
     const auto player = PlayerDataManager::Instance();
+    // A table with one figure that cannot be read is spoilt whole, and so is a window that cannot be read for the
+    // videos watched: no card is sold by them.
     const auto& costs = player->BingoCardWatchCost();
-    int videos = numCards >= 0 && numCards < std::ssize(costs) ? costs[numCards].cost : 0;
-
     const auto& discounts = player->BingoCardVIPCostModifier();
+    const auto isSpoilt = [](const auto& figure) { return figure.Spoilt(); };
+    if (std::ranges::any_of(costs, isSpoilt, &BingoWatchCostDataModel::numCards) ||
+        std::ranges::any_of(costs, isSpoilt, &BingoWatchCostDataModel::cost) ||
+        std::ranges::any_of(discounts, isSpoilt, &BingoWatchVIPFactorDataModel::factor) ||
+        player->BingoRewardCooldown().Spoilt())
+        return std::nullopt;
+    int videos = numCards >= 0 && numCards < std::ssize(costs) ? *costs[numCards].cost.Number() : 0;
+
     const auto discount =
         std::ranges::find(discounts, Text::ToLower(EnumName(player->VIPMetal())), &BingoWatchVIPFactorDataModel::metal);
-    if (player->IsVIP() && discount != discounts.end()) videos -= discount->factor;
+    if (player->IsVIP() && discount != discounts.end()) videos -= *discount->factor.Number();
     if (player->HasWatchedBingoRewardAds()) videos -= Preferences::GetInt("BingoRewardAdsWatched", 0);
     return videos;
 }

@@ -113,7 +113,8 @@ public:
     Sprite ReportingShortCodeToIcon(std::string_view code) const;
     Sprite TournamentShortCodeToIcon(std::string_view code) const;
     /// `numCards` is 0 for one card. The result may be below 0.
-    static int GetNeededVideos(std::string_view shortCode, int numCards);
+    /// None where the record's video costs cannot be read, which sell no card.
+    static std::optional<int> GetNeededVideos(std::string_view shortCode, int numCards);
 
     // Joining. A tournament may be null.
 

@@ -48,7 +48,7 @@ public:
     void SetFreeCoinLobbySpeedUpTimeRemaining(int64_t milliseconds) {
         player.freeCoinsLobbySpeedUpShowIn = milliseconds;
     }
-    int ShopTier() const { return player.ShopTier; }
+    Count<int> ShopTier() const { return player.ShopTier; }
     void SetShopTier(int tier) { player.ShopTier = tier; }
 
     // These are changed in place, or assigned through the reference.
@@ -180,12 +180,17 @@ public:
 
     // Ads. Cooldowns are in seconds.
 
-    bool HasAdsEnabled() const { return player.interstitialAds.enabled; }
+    /// Interstitials follow cooldowns that the record gives: one whose cooldowns cannot be read shows none.
+    bool HasAdsEnabled() const {
+        const InterstitialAdsDataModel& ads = player.interstitialAds;
+        return ads.enabled && !ads.firstAdSeconds.Spoilt() && !ads.newMachineAdSeconds.Spoilt() &&
+               !ads.cooldownSeconds.Spoilt();
+    }
     void SetHasAdsEnabled(bool enabled) { player.interstitialAds.enabled = enabled; }
-    float InstallAdCooldown() const { return player.interstitialAds.firstAdSeconds; }
-    float NewMachineAdCooldown() const { return player.interstitialAds.newMachineAdSeconds; }
-    float WatchAdCooldown() const { return player.interstitialAds.cooldownSeconds; }
-    float BingoRewardCooldown() const { return player.bingoRewardedVideoTimeoutSeconds; }
+    Count<float> InstallAdCooldown() const { return player.interstitialAds.firstAdSeconds; }
+    Count<float> NewMachineAdCooldown() const { return player.interstitialAds.newMachineAdSeconds; }
+    Count<float> WatchAdCooldown() const { return player.interstitialAds.cooldownSeconds; }
+    Count<float> BingoRewardCooldown() const { return player.bingoRewardedVideoTimeoutSeconds; }
     std::vector<BingoWatchCostDataModel>& BingoCardWatchCost() { return player.bingoRewardedVideoWatchCost; }
     std::vector<BingoWatchVIPFactorDataModel>& BingoCardVIPCostModifier() { return player.bingoRewardedVideoVipFactor; }
     DateTime BingoRewardExpireDate() const { return m_bingoRewardExpireDate; }

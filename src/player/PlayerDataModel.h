@@ -10,7 +10,7 @@
 using CollectiblesInventory = std::map<CollectiblesType, std::map<int, int>>;
 
 struct BoosterDataModel {
-    int factor = 0;
+    Count<int> factor;
     /// Unix milliseconds as of the login; `expiresDate` is the one that is kept up to date.
     int64_t expires = 0;
     DateTime expiresDate;
@@ -40,25 +40,25 @@ struct PlayerVIPDataModel {
 };
 
 struct InterstitialAdsDataModel {
-    float firstAdSeconds = 0;
-    float newMachineAdSeconds = 0;
-    float cooldownSeconds = 0;
-    float numberSpins = 0;
+    Count<float> firstAdSeconds;
+    Count<float> newMachineAdSeconds;
+    Count<float> cooldownSeconds;
+    Count<float> numberSpins;
     bool enabled = false;
     JSON_FIELDS(firstAdSeconds, newMachineAdSeconds, cooldownSeconds, numberSpins, enabled)
 };
 
 /// How many rewarded ads a number of bingo cards costs.
 struct BingoWatchCostDataModel {
-    int numCards = 0;
-    int cost = 0;
+    Count<int> numCards;
+    Count<int> cost;
     JSON_FIELDS(numCards, cost)
 };
 
 /// How many of those ads a VIP is spared. The metal is in lower case.
 struct BingoWatchVIPFactorDataModel {
     std::string metal;
-    int factor = 0;
+    Count<int> factor;
     JSON_FIELDS(metal, factor)
 };
 
@@ -87,9 +87,9 @@ struct PlayerDataModel : AWSResponseModels::BaseResponseModel {
     std::string playerTier;
     bool tutorialDone = false;
     bool furnitureFtue = false;
-    int ShopTier = 0;
+    Count<int> ShopTier;
     InterstitialAdsDataModel interstitialAds;
-    float bingoRewardedVideoTimeoutSeconds = 0;
+    Count<float> bingoRewardedVideoTimeoutSeconds;
     std::vector<BingoWatchCostDataModel> bingoRewardedVideoWatchCost;
     std::vector<BingoWatchVIPFactorDataModel> bingoRewardedVideoVipFactor;
     int purchaseCount = 0;

@@ -64,10 +64,12 @@ std::optional<IAPDataModel> IAPManager::GetProductFromProductId(std::string_view
 IAPManager::Products IAPManager::GetProductsFromType(std::string_view type, std::string_view typeToExclude) const {
     Products found;
     std::ranges::copy_if(allProducts, std::back_inserter(found), [&](const IAPDataModel& product) {
-        return !product.product_id.empty() && product.content && product.content->Readable() &&
-               product.IsOfType(type) && (typeToExclude.empty() || !product.IsOfType(typeToExclude));
+        return !product.product_id.empty() && product.content && product.Readable() && product.IsOfType(type) &&
+               (typeToExclude.empty() || !product.IsOfType(typeToExclude));
     });
-    std::ranges::stable_sort(found, {}, [](const IAPDataModel& product) { return product.content->data.index; });
+    // Read whole, so that each index is a number.
+    std::ranges::stable_sort(found, {},
+                             [](const IAPDataModel& product) { return product.content->data.index.Number(); });
     return found;
 }
 

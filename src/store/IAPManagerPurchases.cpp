@@ -27,17 +27,19 @@ void ReportFailedValidation(const std::string& productId) {
 
 Cur10DataModel PassOf(const IAPDataModel& record, const IAPFulfillmentDataModel& goods) {
     if (!goods.cur10.empty()) return goods.cur10.front();
+    // The store sells only what can be read whole.
     const IAPContentDataDataModel data = record.content.value_or(IAPContentDataModel{}).data;
-    return {.type = "VIP", .hours = data.hours, .days = data.days};
+    return {.type = "VIP", .hours = data.hours.Number().value_or(0), .days = data.days.Number().value_or(0)};
 }
 
 } // namespace
 
 void IAPManager::InitPurchasing() {
     std::vector<AppStore::Listing> listings;
+    // A product that cannot be read whole is not sold, so the store is not told of it.
     for (const IAPDataModel& product : allProducts)
-        if (!product.product_id.empty())
-            listings.push_back({product.product_id, Text::Parse<double>(product.price).value_or(0)});
+        if (!product.product_id.empty() && product.Readable())
+            listings.push_back({product.product_id, product.price.Dollars().Number().value()});
     Service<AppStore>().Initialize(listings, {.onInitialized = Guard(&IAPManager::OnInitialized),
                                               .onInitializeFailed = Guard(&IAPManager::OnInitializeFailed),
                                               .onPurchased = Guard(&IAPManager::ProcessPurchase),

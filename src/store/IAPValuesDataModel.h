@@ -3,7 +3,7 @@
 #include "backend/models/RewardModels.h"
 
 struct IAPBoosterDataModel {
-    int factor = 0;
+    Count<int> factor;
     bool enabled = false;
     /// Unix milliseconds.
     int64_t expires = 0;

@@ -25,8 +25,8 @@ BoosterKind KindOf(const IAPFulfillmentDataModel& goods) {
     return kind == std::end(boosterKinds) ? BoosterKind{} : *kind;
 }
 
-int64_t BoostHours(const IAPFulfillmentDataModel& goods) {
-    return goods.boostType == autoDaub ? goods.boostHours : int64_t{goods.boostDays} * hoursPerDay;
+std::optional<int> BoostHours(const IAPFulfillmentDataModel& goods) {
+    return (goods.boostType == autoDaub ? goods.boostHours : Multiplied(goods.boostDays, hoursPerDay)).Number();
 }
 
 } // namespace
@@ -47,10 +47,8 @@ bool PurchaseRules::IsDefinite(const Json& reply) {
 
 PrizeDataModel PurchaseRules::RewardOf(const IAPFulfillmentDataModel& goods) {
     PrizeDataModel reward{.cur3 = goods.cur3, .cur4 = goods.cur4, .cur10 = goods.cur10};
-    if (!goods.boostType.empty()) {
-        const auto days = static_cast<int>(BoostHours(goods) / hoursPerDay);
-        reward.AddCur10({.type = "BOOSTER", .booster = KindOf(goods).number, .days = days});
-    }
+    if (const std::optional<int> hours = BoostHours(goods); !goods.boostType.empty() && hours)
+        reward.AddCur10({.type = "BOOSTER", .booster = KindOf(goods).number, .days = *hours / hoursPerDay});
     return reward;
 }
 
@@ -64,10 +62,13 @@ PurchaseRules::Worth PurchaseRules::WorthOf(const IAPDataModel& record, const IA
     }
     if (record.IsOfType("booster")) {
         const BoosterKind kind = KindOf(goods);
-        return kind.boostType.empty() ? Worth{} : Worth{BoostHours(goods), kind.eventName};
+        const std::optional<int> hours = BoostHours(goods);
+        return kind.boostType.empty() || !hours ? Worth{} : Worth{*hours, kind.eventName};
     }
-    if (record.IsOfType("vip") && values.playerVip)
-        return {record.content ? record.content->data.days : 0, Format("{0} VIP Days", values.playerVip->metal)};
+    if (record.IsOfType("vip") && values.playerVip) {
+        const std::optional<int> days = record.content ? record.content->data.days.Number() : 0;
+        return days ? Worth{*days, Format("{0} VIP Days", values.playerVip->metal)} : Worth{};
+    }
     return {};
 }
 

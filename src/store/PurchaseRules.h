@@ -11,9 +11,9 @@ struct IAPFulfillmentDataModel {
     std::vector<Cur10DataModel> cur10;
     /// "drop", "exp", "diamond", "BINGO_AUTO_DAUB" or empty.
     std::string boostType;
-    int boostDays = 0;
+    Count<int> boostDays;
     /// For auto daub.
-    int boostHours = 0;
+    Count<int> boostHours;
     JSON_FIELDS(cur3, cur4, cur10, boostType, boostDays, boostHours)
 };
 
@@ -26,7 +26,7 @@ struct IAPValidationResponseModel {
 
 namespace PurchaseRules {
 
-/// What analytics are told a purchase was worth.
+/// What analytics are told a purchase was worth; no type where the reply spoilt it.
 struct Worth {
     int64_t amount = 0;
     std::string type;
@@ -35,6 +35,7 @@ struct Worth {
 std::string ValidationBody(const std::string& receipt, const std::string& offerId);
 /// Whether the backend itself judged the receipt, so that sending it again would change nothing.
 bool IsDefinite(const Json& reply);
+/// Without a booster whose duration cannot be read: the values after the purchase still set it.
 PrizeDataModel RewardOf(const IAPFulfillmentDataModel& goods);
 Worth WorthOf(const IAPDataModel& record, const IAPFulfillmentDataModel& goods, const IAPValuesDataModel& values);
 std::string FailureMessage(PurchaseFailureReason reason);

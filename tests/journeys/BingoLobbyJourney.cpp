@@ -183,4 +183,23 @@ TEST_F(BingoLobbyJourney, VideosUnlockCardsForAWhile) {
     pilot.Until("3 Videos");
 }
 
+// The record's table of video costs is spoilt whole by one figure that cannot be read: no choice is sold by it, where
+// the spoilt one read as no video and sold two cards for coins.
+TEST_F(BingoLobbyJourney, ACardChoiceWhoseVideoCostCannotBeReadIsNotSold) {
+    pilot.Stage({{"sandbox",
+                  {{"fault",
+                    {{"route", "batch/login/"},
+                     {"set", {{"/data/playerGet/playerData/bingoRewardedVideoWatchCost/1/cost", "lots"}}},
+                     {"applied", true}}}}}});
+    OpenLobby(R"({"bingoVideos": [0, 1, 2, 3], "player": {"coins": 100000000}})");
+    Select(0);
+    ASSERT_TRUE(pilot.Sees("BingoMenuOverlay"));
+    for (const char* choice : {"1 CARD", "2 CARDS", "3 CARDS", "4 CARDS"})
+        EXPECT_FALSE(pilot.TryTap(choice)) << choice;
+    pilot.Wait(1);
+    EXPECT_FALSE(pilot.Sees("PromptQuestionOverlay"));
+    EXPECT_THAT(pilot.Texts(), testing::Not(Contains(HasSubstr("Video"))));
+    EXPECT_EQ(PlayerDataManager::Instance()->Coins(), 100000000U);
+}
+
 } // namespace

@@ -91,17 +91,30 @@ TEST_F(ProfileJourney, EveryAvatarHasItsOwnPictureAndItsPlace) {
     EXPECT_EQ(pictures.size(), 232U);
 }
 
-TEST_F(ProfileJourney, AChipAvatarNeedsMoreThanItsPriceAndOddPricesAreIgnored) {
+// A price is read once, as a whole number of coins or as dollars: one that cannot be read, a fraction of a coin
+// included, is neither shown nor sold, where it showed as typed or cut short.
+TEST_F(ProfileJourney, AChipAvatarNeedsMoreThanItsPriceAndOneWhosePriceCannotBeReadIsNeitherShownNorSold) {
     pilot.LaunchAndLoad();
-    AvatarManager::Instance()->LoadAvatars({{.category = "avatar_cute",
-                                             .title = "Odd",
-                                             .price = "NaN",
-                                             .currency = "chips",
-                                             .content = "image/avatar/cute/dragon.png"}});
+    const auto catalogue = AvatarManager::Instance();
+    const size_t cutes = catalogue->m_cuteItem.size();
+    const std::pair<const char*, Json> spoilts[] = {
+        {"chips", "NaN"},  {"chips", "lots"}, {"chips", 1e39}, {"chips", -4321}, {"chips", "150.9"}, {"chips", 150.9},
+        {"chips", "10.5"}, {"chips", 10.5},   {"usd", "lots"}, {"usd", 1e39},    {"usd", -4321}};
+    for (const auto& [currency, price] : spoilts)
+        catalogue->LoadAvatars(
+            {FromJson<AvatarManager::AvatarDataModel>({{"category", "avatar_cute"},
+                                                       {"title", "odd " + price.dump()},
+                                                       {"price", price},
+                                                       {"currency", currency},
+                                                       {"content", "image/avatar/cute/dragon.png"}})});
+    EXPECT_EQ(catalogue->m_cuteItem.size(), cutes);
+
     Player()->SetCoins(250'000);
     AvatarOverlay::Instance()->Open();
-    Tap({"CUTE", "Next", "Next", "0.99", "AvatarItem[6]"});
+    Tap({"CUTE", "Next", "Next", "0.99"});
     EXPECT_FALSE(pilot.Sees("ConfirmAvatar") || pilot.TryTap("Next"));
+    for (const char* shown : {"lots", "1e+39", "NaN", "150 Chips", "10 Chips", "-4321"})
+        EXPECT_THAT(pilot.Texts(), testing::Not(Contains(HasSubstr(shown)))) << shown;
 
     Tap({"250K Chips", "BUY"});
     EXPECT_TRUE(pilot.Sees("Unable to purchase Avatar Dragon."));

@@ -200,7 +200,7 @@ std::function<void(sandbox::Player&)> PriceOf(const char* product) {
     return [product](sandbox::Player& player) {
         const std::vector<IAPDataModel> products = LocalProducts::All();
         const auto briefcase = std::ranges::find(products, product, &IAPDataModel::id);
-        const int64_t price = Text::Parse<int64_t>(briefcase->price).value();
+        const int64_t price = briefcase->Cost().Number().value();
         (briefcase->currency == "cur3" ? player.coins : player.diamonds) -= price;
     };
 }

@@ -117,6 +117,8 @@ TEST_F(StoreReplies, AProductWhoseCoinsOrPriceCannotBeReadIsNotSold) {
     Load();
     const auto store = IAPManager::Instance();
     Json products = ToJson(store->GetProductsFromCategory("briefcase"));
+    for (const IAPDataModel& card : store->GetProductsFromCategory("cards"))
+        products.push_back(ToJson(card));
     for (const IAPDataModel& product : store->GetProductsFromType("coins"))
         products.push_back(ToJson(product));
     const auto coinPacks = store->GetProductsFromType("coins", "tier");
@@ -124,7 +126,7 @@ TEST_F(StoreReplies, AProductWhoseCoinsOrPriceCannotBeReadIsNotSold) {
     const std::string spoiltPack = coinPacks.front().product_id;
     for (Json& product : products) {
         if (product["product_id"] == spoiltPack) product["content"]["data"]["chips"] = "lots";
-        if (product["sortKey"] == "briefcase-bronze") product["price"] = "lots";
+        if (product["sortKey"] == "briefcase-bronze" || product["category"] == "cards") product["price"] = "lots";
     }
     store->Init(FromJson<IAPManager::Products>(products), IAPManager::IAPConfigModel{});
 
@@ -135,6 +137,9 @@ TEST_F(StoreReplies, AProductWhoseCoinsOrPriceCannotBeReadIsNotSold) {
 
     const uint64_t coins = PlayerDataManager::Instance()->Coins();
     pilot.Tap("TopBarHUD.shopButton");
+    // Nor is a golden ticket shown at a price as typed.
+    pilot.Tap("ShopOverlay.m_creditsToggle");
+    EXPECT_THAT(pilot.Texts(), testing::Not(testing::Contains(testing::HasSubstr("lots"))));
     pilot.Tap("ShopOverlay.m_briefCaseToggle");
     EXPECT_THAT(pilot.Texts(), testing::Not(testing::Contains(testing::HasSubstr("0 COINS"))));
     pilot.Tap("GachaShop.buyButtons[0]");

@@ -140,3 +140,26 @@ TEST_F(AdsTest, TheWidgetsPlayTheMysteryGiftVideo) {
     pilot.Until("You failed to finish the ads");
     EXPECT_THAT(Recorded("ads", "show"), testing::Each(HasSubstr("mysterygift")));
 }
+
+// Interstitials follow cooldowns that the record gives: one that it spoilt would read as none, and show them at once.
+class AdsCooldownTest : public AdsTest, public testing::WithParamInterface<std::pair<const char*, Json>> {};
+
+TEST_P(AdsCooldownTest, ARecordWhoseCooldownCannotBeReadShowsNoInterstitial) {
+    const auto& [member, value] = GetParam();
+    pilot.Stage(R"({"sandbox": {"interstitials": {"firstAdSeconds": 0, "newMachineAdSeconds": 0,
+                                                  "cooldownSeconds": 0}}})");
+    pilot.Stage({{"sandbox",
+                  {{"fault",
+                    {{"route", "batch/login/"},
+                     {"set", {{std::string("/data/playerGet/playerData/interstitialAds/") + member, value}}},
+                     {"applied", true}}}}}});
+    Load();
+    Ads()->ShowInterstitialAdWithConstraints("SLOT_LEAVING", true);
+    pilot.Wait(1);
+    EXPECT_EQ(Count("show", ""), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCooldown, AdsCooldownTest,
+                         testing::Values(std::pair("firstAdSeconds", Json("lots")),
+                                         std::pair("newMachineAdSeconds", Json(-4321)),
+                                         std::pair("cooldownSeconds", Json(1e39))));

@@ -26,7 +26,7 @@ protected:
         player->SetCoins(coins);
         player->SetShopTier(tier);
         tiers->ResolveShopTier();
-        return player->ShopTier();
+        return player->ShopTier().Number().value();
     }
 
     Weak<SettingsManager> tiers = SettingsManager::Instance();
@@ -59,6 +59,15 @@ TEST_F(ShopTiersTest, APlayerMovesUpToTheFirstTierNotOutgrownAndNeverDown) {
                                                 {500, 3, 3},
                                                 {500, 7, 3}})
         EXPECT_EQ(Resolved(coins, tier), expected) << coins << " coins at tier " << tier;
+}
+
+// A tier that the record spoilt would read as none and move the player to the first tier.
+TEST_F(ShopTiersTest, ATierThatTheRecordSpoiltIsKept) {
+    const auto player = PlayerDataManager::Instance();
+    player->SetCoins(500);
+    player->Player().ShopTier = FromJson<PlayerDataModel>({{"ShopTier", "lots"}}).ShopTier;
+    tiers->ResolveShopTier();
+    EXPECT_TRUE(player->ShopTier().Spoilt());
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include "platform/AppStore.h"
+#include "platform/Service.h"
+#include "player/PlayerDataManager.h"
 #include "store/IAPManager.h"
 #include "store/PurchaseRules.h"
 #include "store/shop/ShopRules.h"
@@ -63,4 +66,85 @@ TEST_F(StoreCatalogue, AHiddenTabGivesWayToAnother) {
     store.DefaultShopTab = "vip";
     store.ShowVIP = store.ShowCoins = false;
     EXPECT_EQ(ShopRules::ResolveTab("coins", store), "freecoins");
+}
+
+// A price is read once, as a figure, by the rule of every figure of a reply: a fraction of a coin is a different price,
+// not one cut short, and a price past what a float holds is no price.
+TEST(StoreRules, APriceIsReadOnceAndAFractionOfACoinIsSpoilt) {
+    struct Case {
+        Json price;
+        std::optional<int64_t> whole;
+        std::optional<double> dollars;
+    };
+    for (const auto& [price, whole, dollars] : {Case{"2000000", 2000000, 2000000},
+                                                {"250000.00", 250000, 250000},
+                                                {150, 150, 150},
+                                                {"4.99", std::nullopt, 4.99},
+                                                {"150.9", std::nullopt, 150.9},
+                                                {150.9, std::nullopt, 150.9},
+                                                {"10.5", std::nullopt, 10.5},
+                                                {10.5, std::nullopt, 10.5},
+                                                {"lots", std::nullopt, std::nullopt},
+                                                {"", std::nullopt, std::nullopt},
+                                                {-4321, std::nullopt, std::nullopt},
+                                                {"-5.00", std::nullopt, std::nullopt},
+                                                {1e39, std::nullopt, std::nullopt},
+                                                {"1e39", std::nullopt, std::nullopt},
+                                                {nullptr, std::nullopt, std::nullopt}}) {
+        const auto product = FromJson<IAPDataModel>({{"price", price}});
+        EXPECT_EQ(product.Cost().Number(), whole) << price;
+        EXPECT_EQ(product.price.Dollars().Number(), dollars) << price;
+        EXPECT_EQ(ToJson(product).value("price", Json()), price) << "written back as it came";
+    }
+}
+
+TEST(StoreRules, ABoosterWhoseDurationCannotBeReadIsNeitherShownNorTold) {
+    const IAPDataModel booster{.product_id = "net.brivanacasino.booster.2xdrop.7d"};
+    const auto goods = [](const Json& days) {
+        return FromJson<IAPFulfillmentDataModel>({{"cur3", 0}, {"boostType", "drop"}, {"boostDays", days}});
+    };
+    const auto boosters = [](const PrizeDataModel& reward) {
+        return std::ranges::count(reward.cur10.value_or(std::vector<Cur10DataModel>{}), "BOOSTER",
+                                  &Cur10DataModel::type);
+    };
+    EXPECT_EQ(PurchaseRules::RewardOf(goods(7)).cur10->front().days, 7);
+    EXPECT_EQ(PurchaseRules::WorthOf(booster, goods(7), {}).amount, 168);
+    // The last would pass the width of its hours.
+    for (const Json& days : {Json("lots"), Json(-4321), Json(1e39), Json(2.5), Json(std::numeric_limits<int>::max())}) {
+        EXPECT_EQ(boosters(PurchaseRules::RewardOf(goods(days))), 0) << days;
+        EXPECT_EQ(PurchaseRules::WorthOf(booster, goods(days), {}).type, "") << days;
+    }
+}
+
+// A product of which one figure cannot be read is not offered, nor is the store told of it; the rest still are.
+TEST_F(StoreCatalogue, AProductThatCannotBeReadWholeIsNotOffered) {
+    PlayerDataManager::Create();
+    IAPManager::Create();
+    const auto store = IAPManager::Instance();
+    const std::pair<const char*, Json> spoilts[] = {{"/content/data/chips", -4321},
+                                                    {"/content/data/regular", "lots"},
+                                                    {"/content/data/bonus_pct", -4321},
+                                                    {"/content/data/bonus_pct", "lots"},
+                                                    {"/content/data/index", 1e39},
+                                                    {"/content/data/days", 1.5},
+                                                    {"/content/data/hours", "lots"},
+                                                    {"/price", "lots"},
+                                                    {"/price", -4321},
+                                                    {"/price", 1e39}};
+    for (const auto& [member, value] : spoilts) {
+        Json product;
+        for (const IAPDataModel& local : IAPManager::GetLocalProducts())
+            if (local.product_id == "net.brivanacasino.coins.default.999") product = ToJson(local);
+        product[Json::json_pointer(member)] = value;
+        // It replaces the built-in one of its id.
+        store->Init({FromJson<IAPDataModel>(product)}, {});
+        pilot.Wait(0.1);
+
+        const auto listed = store->GetProductsFromType("coins.default", "");
+        EXPECT_EQ(std::ranges::count(listed, "net.brivanacasino.coins.default.999", &IAPDataModel::product_id), 0)
+            << member << " " << value;
+        EXPECT_EQ(listed.size(), 4U) << member << " " << value;
+        EXPECT_FALSE(Service<AppStore>().Find("net.brivanacasino.coins.default.999")) << member << " " << value;
+        EXPECT_EQ(Service<AppStore>().Find("net.brivanacasino.coins.default.499")->localizedPriceString, "$4.99");
+    }
 }

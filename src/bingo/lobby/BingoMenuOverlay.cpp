@@ -36,7 +36,7 @@ int BingoMenuOverlay::TicketsHeld() {
     return BingoDataManager::Instance()->NumberOfPrizeRoundCards();
 }
 
-int BingoMenuOverlay::NeededVideos(int cardSelection) const {
+std::optional<int> BingoMenuOverlay::NeededVideos(int cardSelection) const {
     return BingoDataManager::GetNeededVideos(data->reportingShortCode, cardSelection);
 }
 
@@ -93,24 +93,29 @@ void BingoMenuOverlay::ShowVipIncentives() {
     topVipIncentive.SetActive(sellsVip && player->IsLowerThanVIPOfMetal(VIPType::GOLD));
     for (int index = 0; index < std::ssize(cardButtons); ++index) {
         buttonVipIncentives[index].SetActive(sellsVip && metal <= index);
-        adUnlockedTimerObjects[index].SetActive(metal < index);
+        // The window of the videos watched, for a choice that they sell.
+        adUnlockedTimerObjects[index].SetActive(metal < index && NeededVideos(index));
     }
 }
 
 bool BingoMenuOverlay::Sells(int cardSelection) const {
-    return !HasBets() || Price(cardSelection).Number().has_value();
+    if (!data) return false;
+    // Neither a price nor a cost in videos that cannot be read sells the cards.
+    const bool priced = !HasBets() || Price(cardSelection).Number().has_value();
+    return priced && (!data->IsQualifier() || NeededVideos(cardSelection).has_value());
 }
 
 void BingoMenuOverlay::ShowCardButtons() {
     for (int index = 0; index < std::ssize(cardButtons); ++index) {
-        const int videos = NeededVideos(index);
+        const std::optional<int> videos = NeededVideos(index);
         const std::optional<int64_t> price = Price(index).Number();
-        cardButtons[index].Set("needsVideo", videos > 0 && Sells(index));
-        cardButtons[index].SetInteractable(cardButtonsEnabled && Sells(index));
-        if (!Sells(index))
+        const bool sells = Sells(index);
+        cardButtons[index].Set("needsVideo", sells && videos > 0);
+        cardButtons[index].SetInteractable(cardButtonsEnabled && sells);
+        if (!sells)
             cardButtonTexts[index].SetText("");
         else if (videos > 0)
-            cardButtonTexts[index].SetText(Format("{0} Video{1}", videos, videos == 1 ? "" : "s"));
+            cardButtonTexts[index].SetText(Format("{0} Video{1}", *videos, *videos == 1 ? "" : "s"));
         else if (price && HasBets())
             cardButtonTexts[index].SetText(Format("<sprite name=\"Coin\">{0}", Tools::ConvertChips(*price)));
         else
@@ -151,7 +156,7 @@ Routine BingoMenuOverlay::AdCountdownTimer(TimeSpan adCountdown) {
     for (; adCountdown >= TimeSpan(); adCountdown = adCountdown - TimeSpan::FromSeconds(1)) {
         const std::string left = fmt::format("{:02}:{:02}", adCountdown.Minutes(), adCountdown.Seconds());
         for (int index = 0; index < std::ssize(adUnlockedTimerCountdowns); ++index)
-            adUnlockedTimerCountdowns[index].SetText(NeededVideos(index) > 0 ? wholeVideoWindow : left);
+            adUnlockedTimerCountdowns[index].SetText(NeededVideos(index) != 0 ? wholeVideoWindow : left);
         co_await Seconds(1);
     }
     InitCardSelection();

@@ -44,7 +44,7 @@ private:
     bool Offers(int tier) const;
     /// Whether the card count can be entered at the current bet.
     bool Sells(int cardSelection) const;
-    int NeededVideos(int cardSelection) const;
+    std::optional<int> NeededVideos(int cardSelection) const;
 
     void ShowVipIncentives();
     void ShowTiers();

@@ -23,7 +23,9 @@ void CountVideos(int videos) {
     constexpr auto key = "BingoRewardAdsWatched";
     const auto player = PlayerDataManager::Instance();
     const int earlier = player->HasWatchedBingoRewardAds() ? Preferences::GetInt(key) : 0;
-    player->SetBingoRewardExpireDate(Clock::UtcNow().AddSeconds(player->BingoRewardCooldown()));
+    // Videos are sold only where this window can be read; one that a reply has spoilt since keeps them for no time.
+    const std::optional<float> window = player->BingoRewardCooldown().Number();
+    player->SetBingoRewardExpireDate(Clock::UtcNow().AddSeconds(window ? *window : 0));
     Preferences::SetInt(key, earlier + videos);
 }
 
@@ -51,7 +53,9 @@ void BingoMenuOverlay::OpenBingoGame(int cardSelection) {
     if (RequiresTicket() && !goldenTicketSidebetActivated) return AskForTicket();
     if (data->IsTicketRound()) return Enter(cardSelection);
     if (!data->IsQualifier()) return;
-    if (const int videos = NeededVideos(cardSelection); videos > 0) return WatchVideos(cardSelection, videos);
+    const std::optional<int> videos = NeededVideos(cardSelection);
+    if (!videos) return InitCardSelection();
+    if (*videos > 0) return WatchVideos(cardSelection, *videos);
 
     // No bet that the ladder does not offer is sold.
     const std::optional<int64_t> total = Price(cardSelection).Number();

@@ -56,10 +56,11 @@ bool GachaOverlay::OpenBriefcase(int metal, const Contents& briefcaseData, Actio
 
 GachaOverlay::Order GachaOverlay::OrderFor(int metal, bool isGift) {
     if (isGift) return {metal, true, "mystery-gift"};
+    // One whose price cannot be read, at the width that a briefcase's price has, is not sold.
     for (const auto& product : IAPManager::Instance()->GetProductsFromCategory("briefcase"))
-        if (product.sortKey == sortKeys[IndexOf(metal)])
-            return {
-                metal, false, product.id, product.title, product.currency, Text::Parse<int>(product.price).value_or(0)};
+        if (const std::optional<int> price = Amount<int>(product.Cost()).Number();
+            product.sortKey == sortKeys[IndexOf(metal)] && price)
+            return {metal, false, product.id, product.title, product.currency, *price};
     return {metal, false};
 }
 

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr float smallestPicture = 10;
-constexpr double highestPrice = 1e18;
 
 float ShorterSide(const Sprite& sprite) {
     return std::min(sprite.Size().x, sprite.Size().y);
@@ -41,9 +40,7 @@ std::string AvatarItem::Address() const {
 }
 
 std::optional<int64_t> AvatarItem::ChipPrice() const {
-    const double price = Text::Parse<double>(m_model->Price).value_or(-1);
-    if (m_model->Currency == "chips" && price >= 0 && price < highestPrice) return static_cast<int64_t>(price);
-    return std::nullopt;
+    return m_model->Currency == "chips" ? m_model->Price.Whole().Number() : std::nullopt;
 }
 
 void AvatarItem::CheckIfCurrentSelected() {
@@ -56,7 +53,7 @@ void AvatarItem::UpdateTitle() {
     else if (m_model->Currency == "free")
         m_titleText.SetPlainText(m_model->Description);
     else if (m_model->Currency == "usd")
-        m_titleText.SetPlainText(m_model->Price);
+        m_titleText.SetPlainText(m_model->Price.DollarText());
     else if (const std::optional<int64_t> price = ChipPrice())
         m_titleText.SetPlainText(ChipsText(*price));
     else

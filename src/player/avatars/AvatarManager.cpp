@@ -2,6 +2,11 @@
 
 namespace {
 
+bool IsPriceReadable(const AvatarManager::AvatarDataModel& record) {
+    if (record.currency == "chips") return !record.price.Whole().Spoilt();
+    return record.currency != "usd" || !record.price.Dollars().Spoilt();
+}
+
 /// False when the list already has that title.
 bool File(AvatarList& list, const AvatarManager::AvatarDataModel& record) {
     if (std::ranges::count(list, record.title, &AvatarModel::Title) > 0) return false;
@@ -19,7 +24,7 @@ void AvatarManager::Init(const std::vector<AvatarDataModel>& avatars) {
 
 void AvatarManager::LoadAvatars(const std::vector<AvatarDataModel>& avatars) {
     for (const AvatarDataModel& record : avatars) {
-        if (record.title.empty()) continue;
+        if (record.title.empty() || !IsPriceReadable(record)) continue;
         if (record.category == "avatar_face") File(m_faceItem, record);
         if (record.category == "avatar_cute") File(m_cuteItem, record);
         if (record.category == "avatar_flag" && File(m_flagItem, record)) File(RangeOf(record.description), record);

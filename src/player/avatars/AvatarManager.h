@@ -14,7 +14,8 @@ public:
         std::string subcategory;
         std::string title;
         std::string description;
-        std::string price;
+        /// In coins for "chips", in dollars for "usd".
+        CataloguePrice price;
         std::string currency;
         std::string content;
         JSON_FIELDS(id, product_id, category, subcategory, title, description, price, currency, content)
@@ -26,7 +27,8 @@ public:
     };
 
     void Init(const std::vector<AvatarDataModel>& avatars);
-    /// Skips a record without a title, of an unknown category, or whose title its category already has.
+    /// Skips a record without a title, of an unknown category, whose title its category already has, or whose price
+    /// cannot be read, which is neither shown nor sold.
     void LoadAvatars(const std::vector<AvatarDataModel>& avatars);
     static std::vector<AvatarDataModel> GetLocalAvatars();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Sprite.h"
+#include "store/catalogue/CataloguePrice.h"
 
 #include <vector>
 
@@ -10,7 +11,7 @@ struct AvatarModel {
     static constexpr const char* accountTitle = "default";
 
     std::string ProductId;
-    std::string Price;
+    CataloguePrice Price;
     /// "free", "chips" or "usd".
     std::string Currency;
     /// The picture's path in the public storage; for the account's own picture, its whole address.

@@ -23,8 +23,10 @@ void AdsManager::Init() {
     Service<AdSdk>().Initialize(Configuration::GetText("ads.SDK_KEY"),
                                 Guard([this] { AddToMainThreadQueue([this] { OnInitializeCompleted(); }); }));
 
+    // With a cooldown that cannot be read no interstitial shows (`HasAdsEnabled`), so none is started.
     const auto player = PlayerDataManager::Instance();
-    const TimeSpan grace = player->PlayerCreated().AddSeconds(player->InstallAdCooldown()) - Clock::UtcNow();
+    const std::optional<float> cooldown = player->InstallAdCooldown().Number();
+    const TimeSpan grace = cooldown ? player->PlayerCreated().AddSeconds(*cooldown) - Clock::UtcNow() : TimeSpan();
     if (grace > TimeSpan()) StartCooldownTimer(static_cast<float>(grace.TotalSeconds()));
 }
 

@@ -18,7 +18,7 @@ void AdsManager::ShowInterstitialAdWithConstraints(const std::string& placement,
 
     if (m_interstitial.IsLoaded()) {
         ShowInterstitialAd(placement);
-        StartCooldownTimer(player->WatchAdCooldown());
+        StartCooldownTimer(player->WatchAdCooldown().Number().value()); // Readable, as ads are enabled.
         return;
     }
     currentInterstitialPlacement = placement;
@@ -43,7 +43,8 @@ void AdsManager::StartCooldownTimer(float seconds) {
 }
 
 void AdsManager::StartFirstSlotCooldownTimer() {
-    StartCooldownTimer(PlayerDataManager::Instance()->NewMachineAdCooldown());
+    if (const auto seconds = PlayerDataManager::Instance()->NewMachineAdCooldown().Number())
+        StartCooldownTimer(*seconds);
 }
 
 Routine AdsManager::CooldownTimer(float seconds) {

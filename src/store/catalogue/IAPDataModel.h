@@ -3,25 +3,29 @@
 #include "core/Amount.h"
 #include "core/Model.h"
 #include "core/Text.h"
+#include "store/catalogue/CataloguePrice.h"
 
 struct IAPContentDataDataModel {
     /// The corner tag, in public storage.
     std::string image;
-    int days = 0;
+    Count<int> days;
     /// The order within a family.
-    int index = 0;
-    int bonus_pct = 0;
+    Count<int> index;
+    Count<int> bonus_pct;
     /// Coins or golden tickets, the bonus included.
     Amount<int64_t> chips;
     Amount<int64_t> regular;
     /// Wins over `days` when positive.
-    int hours = 0;
+    Count<int> hours;
     JSON_FIELDS(image, days, index, bonus_pct, chips, regular, hours)
 };
 
 struct IAPContentDataModel {
-    /// Whether the player can see what it gives: a product whose coins cannot be read is not offered.
-    bool Readable() const { return !data.chips.Spoilt() && !data.regular.Spoilt(); }
+    /// Whether the player can see what it gives: a product of which one figure cannot be read is not offered.
+    bool Readable() const {
+        return !data.days.Spoilt() && !data.index.Spoilt() && !data.bonus_pct.Spoilt() && !data.chips.Spoilt() &&
+               !data.regular.Spoilt() && !data.hours.Spoilt();
+    }
 
     IAPContentDataDataModel data;
     JSON_FIELDS(data)
@@ -29,11 +33,14 @@ struct IAPContentDataModel {
 
 struct IAPDataModel {
     bool IsOfType(std::string_view fragment) const { return Text::Contains(product_id, fragment); }
-    /// For a product that is paid for in coins or diamonds: spoilt where the price is no number of coins or diamonds
-    /// (none below zero), for such a product is not sold.
-    Amount<int64_t> Cost() const {
-        const auto cost = Text::Parse<int64_t>(price);
-        return cost && *cost >= 0 ? Amount<int64_t>(*cost) : Amount<int64_t>::Unreadable();
+    /// For a product that is paid for in coins or diamonds: spoilt where the price is no whole number of them, for
+    /// such a product is not sold.
+    Amount<int64_t> Cost() const { return price.Whole(); }
+    /// Whether it can be offered: its price reads, in dollars for what the store sells and in coins or diamonds for the
+    /// rest, and so does all that it gives.
+    bool Readable() const {
+        const bool isPriced = product_id.empty() ? !price.Whole().Spoilt() : !price.Dollars().Spoilt();
+        return isPriced && (!content || content->Readable());
     }
 
     /// The backend's.
@@ -44,7 +51,7 @@ struct IAPDataModel {
     std::string category;
     std::string subcategory;
     std::string title;
-    std::string price;
+    CataloguePrice price;
     /// "usd", "cur3" or "cur4".
     std::string currency;
     std::optional<IAPContentDataModel> content;

@@ -20,8 +20,11 @@ std::optional<ShopTierData> SettingsManager::GetShopTierData(int p_tier) const {
 void SettingsManager::ResolveShopTier() const {
     const auto player = PlayerDataManager::Instance();
     const auto count = static_cast<int>(m_shopTierData.size());
-    if (count > 0 && player->ShopTier() >= count) return player->SetShopTier(count);
-    for (int tier = std::max(1, player->ShopTier()); tier <= count; ++tier)
+    // A tier that the record spoilt is kept: no tier can be told to be past it.
+    const std::optional<int> held = player->ShopTier().Number();
+    if (!held) return;
+    if (count > 0 && *held >= count) return player->SetShopTier(count);
+    for (int tier = std::max(1, *held); tier <= count; ++tier)
         if (const auto data = GetShopTierData(tier); data && player->Coins() < data->Promotion)
             return player->SetShopTier(tier);
 }

@@ -14,11 +14,12 @@ namespace {
 constexpr int requiredLevel = 5;
 constexpr std::array sortKeys = {"briefcase-bronze", "briefcase-silver", "briefcase-gold"};
 
-/// None where the catalogue has no such briefcase, or one whose price cannot be read, which is not sold.
+/// None where the catalogue has no such briefcase, or one whose price cannot be read at the width that a briefcase's
+/// price has, which is not sold.
 std::optional<IAPDataModel> BriefcaseOf(int metal) {
     for (const IAPDataModel& product : IAPManager::Instance()->GetProductsFromCategory("briefcase"))
         if (product.sortKey == sortKeys.at(metal - 1))
-            return product.Cost().Spoilt() ? std::nullopt : std::optional(product);
+            return Amount<int>(product.Cost()).Spoilt() ? std::nullopt : std::optional(product);
     return std::nullopt;
 }
 
@@ -50,10 +51,10 @@ void GachaShop::Init() {
         const auto product = BriefcaseOf(metal++);
         if (!product) continue;
         const bool isForCoins = product->currency == "cur3";
+        const int64_t cost = product->Cost().Number().value();
         button.Set("briefcaseCurrencyIcon", isForCoins ? cur3Icon : cur4Icon);
-        button.Set("briefcasePriceText", isForCoins
-                                             ? Extension::ConvertToSymbol(product->Cost().Number().value()) + " COINS"
-                                             : RichText::Escape(product->price) + " DIAMONDS");
+        button.Set("briefcasePriceText",
+                   isForCoins ? Extension::ConvertToSymbol(cost) + " COINS" : ToText(cost) + " DIAMONDS");
     }
 }
 

@@ -10,7 +10,7 @@
 
 void IAPItem::Initialize(const IAPDataModel& p_product) {
     // The shop lists only products with content that it can show.
-    if (!p_product.content || !p_product.content->Readable()) return SetActive(false);
+    if (!p_product.content || !p_product.Readable()) return SetActive(false);
     const Node& row = GetNode();
     const IAPContentDataDataModel& data = p_product.content->data;
     m_productId = p_product.product_id;
@@ -19,7 +19,7 @@ void IAPItem::Initialize(const IAPDataModel& p_product) {
 
     if (p_product.IsOfType("coins")) {
         row.Set("chipsText", Grouped(data.regular.Number().value()));
-        row.Set("mulText", Format("+{0}%", data.bonus_pct));
+        row.Set("mulText", Format("+{0}%", data.bonus_pct.Number().value()));
         row.Set("totalText", Grouped(data.chips.Number().value()));
         p_toLoad = data.image;
         if (IsActive()) OnEnable();

@@ -56,7 +56,8 @@ void ShopOverlay::UpdateCurrencyDisplays() {
 
 void ShopOverlay::UpdateCardPrices() {
     const auto card = FindCard(&IAPDataModel::title, "Bingo P Card");
-    gTicketPrice.SetPlainText(card ? card->price : "");
+    const std::optional<int64_t> price = card ? card->Cost().Number() : std::nullopt;
+    gTicketPrice.SetPlainText(price ? ToText(*price) : "");
 }
 
 void ShopOverlay::OnTapSwapDiamondsForGoldenTicket() {

@@ -31,9 +31,10 @@ std::string ShopRules::ResolveTab(std::string tab, const IAPManager& store) {
 }
 
 std::string ShopRules::DurationText(const IAPContentDataDataModel& data) {
-    if (data.hours > 0 && data.hours % hoursPerDay != 0)
-        return Format("{0} HOUR{1}", data.hours, data.hours > 1 ? "S" : "");
-    const int days = data.hours > 0 ? data.hours / hoursPerDay : data.days;
+    const std::optional<int> hours = data.hours.Number(), givenDays = data.days.Number();
+    if (!hours || !givenDays) return {};
+    if (*hours > 0 && *hours % hoursPerDay != 0) return Format("{0} HOUR{1}", *hours, *hours > 1 ? "S" : "");
+    const int days = *hours > 0 ? *hours / hoursPerDay : *givenDays;
     return Format("{0} DAY{1}", days, days > 1 ? "S" : "");
 }
 
