@@ -56,10 +56,13 @@ bool GachaOverlay::OpenBriefcase(int metal, const Contents& briefcaseData, Actio
 
 GachaOverlay::Order GachaOverlay::OrderFor(int metal, bool isGift) {
     if (isGift) return {metal, true, "mystery-gift"};
-    for (const auto& product : IAPManager::Instance()->GetProductsFromCategory("briefcase"))
-        if (product.sortKey == sortKeys[IndexOf(metal)])
-            return {
-                metal, false, product.id, product.title, product.currency, Text::Parse<int>(product.price).value_or(0)};
+    for (const auto& product : IAPManager::Instance()->GetProductsFromCategory("briefcase")) {
+        if (product.sortKey != sortKeys[IndexOf(metal)]) continue;
+        // A briefcase whose price cannot be read, or is past what the wallet counts, is not sold.
+        const std::optional<int> price = Amount<int>(product.Cost()).Number();
+        if (!price) break;
+        return {metal, false, product.id, product.title, product.currency, *price};
+    }
     return {metal, false};
 }
 
