@@ -170,6 +170,21 @@ TEST_F(CashClaims, OnlyTheFormIsHeardAndWhatCannotBeDoneIsAnError) {
     EXPECT_THAT(results, ElementsAre(Error));
 }
 
+// A count of golden tickets that no cash win converts to is pending, where one item for each would hang the game; the
+// bingo lists bring what the backend granted.
+TEST_F(CashClaims, GoldenTicketsPastWhatAClaimMakesArePending) {
+    const int tickets = BingoDataManager::Instance()->NumberOfPrizeRoundCards();
+    Win("prize");
+    Offer("prize");
+    Stage(R"({"fault": {"route": "cashwins", "set": {"/convertedData/cur7": 2000000000}, "applied": true}})");
+    Choose("GT");
+    pilot.Until("you'll receive your golden tickets at a later time");
+    EXPECT_FALSE(pilot.Sees("RewardOverlay"));
+    pilot.Tap("OK");
+    EXPECT_THAT(results, ElementsAre(GTClaimed));
+    EXPECT_EQ(BingoDataManager::Instance()->NumberOfPrizeRoundCards(), tickets);
+}
+
 TEST_F(CashClaims, ClosingDuringAConversionReportsOnceAndStillPays) {
     const uint64_t coins = Coins();
     Win("prize");

@@ -84,6 +84,27 @@ TEST_F(CollectionsJourney, ARefusedExchangeKeepsTheSetForAnotherTry) {
     pilot.Until("TIMES COMPLETED: 1");
 }
 
+// An inventory that holds a count that cannot be read is taken as none that came: a refresh keeps the items held, where
+// that count read as none, and an exchange pays nothing.
+TEST_F(CollectionsJourney, AnInventoryThatCannotBeReadKeepsWhatWasHeld) {
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "category=collections",
+        "set": {"/collectibles": "{\"Rings\": {\"0\": \"lots\", \"1\": 1}}"}, "applied": true}}})");
+    WinTheLastRing();
+    OpenCollections();
+    pilot.UntilGone("LoadingIndicatorOverlay");
+    EXPECT_EQ(CollectiblesManager::Instance()->GetCollectible(CollectiblesType::Rings, 0), 2);
+
+    const uint64_t coins = PlayerDataManager::Instance()->Coins();
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "POST collectibles/",
+        "set": {"/playerCasinoData/collectibles": "{\"Rings\": {\"0\": -4321}}"}, "applied": true}}})");
+    pilot.Tap(ringsClaim);
+    pilot.Until("Sorry there was a problem claiming");
+    pilot.Tap("OK");
+    EXPECT_FALSE(pilot.Sees("YOUR REWARD:"));
+    EXPECT_EQ(PlayerDataManager::Instance()->Coins(), coins);
+    EXPECT_EQ(CollectiblesManager::Instance()->GetCollectible(CollectiblesType::Rings, 0), 2);
+}
+
 TEST_F(CollectionsJourney, AFailedRefreshShowsWhatWasHeldWithoutRewards) {
     pilot.Stage(R"({"sandbox": {"fault": {"route": "category=collections", "status": 400}}})");
     OpenCollections();

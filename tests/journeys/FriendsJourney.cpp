@@ -56,6 +56,23 @@ TEST_F(FriendsJourney, ASuggestionBecomesAFriendAndIsSentAGift) {
     EXPECT_THAT(pilot.Texts(), Contains("SENT").Times(5));
 }
 
+// A suggestion's count of mutual friends that the reply spoils shows none, where it read as 0 or as its sign.
+TEST_F(FriendsJourney, MutualFriendsThatCannotBeReadShowNone) {
+    const std::vector<Json> spoilt = {"lots", -4321, 1e39, 2.5};
+    Json set = Json::object();
+    for (size_t row = 0; row < spoilt.size(); ++row)
+        set[fmt::format("/friends2/{}/mutualFriends", row)] = spoilt[row];
+    set["/friends2/4/mutualFriends"] = 3;
+    pilot.Stage({{"sandbox", {{"fault", {{"route", "type=all"}, {"set", set}, {"applied", true}, {"times", -1}}}}}});
+    OpenTab("FIND FRIENDS");
+    pilot.Until("SuggestedFriendItem");
+    const std::vector<std::string> shown = Column<SuggestedFriendItem>("m_mutualfriends");
+    ASSERT_GE(shown.size(), spoilt.size() + 1);
+    for (size_t row = 0; row < spoilt.size(); ++row)
+        EXPECT_THAT(shown[row], Not(ContainsRegex("[0-9]"))) << spoilt[row];
+    EXPECT_EQ(shown[spoilt.size()], "Mutual friends: 3");
+}
+
 TEST_F(FriendsJourney, ComingBackToTheSendTabBuildsEachRowOnce) {
     StageBackend(R"({"fault": {"route": "type=sent", "delay": 1}})");
     OpenTab("SEND GIFTS");

@@ -122,6 +122,25 @@ TEST_F(HomeJourney, AFailedSubmissionBringsTheLastRoomBack) {
     EXPECT_THAT(Manager()->GetFurnitureHistory(), SizeIs(2));
 }
 
+// Counts of pieces that a reply spoils leave the pieces held as they were, where a spoilt one read as none.
+TEST_F(HomeJourney, CountsThatCannotBeReadKeepThePiecesHeld) {
+    const auto sofas = [] { return Manager()->GetFurnitureCount(Modern, Sofa); };
+    const int held = sofas();
+    ASSERT_GT(held, 0);
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "category=furniture-count", "status": 200,
+        "body": {"status": true, "furnitureCount": "{\"Modern\": {\"Sofa\": \"lots\", \"Lamp\": 2}}"}}}})");
+    GoHome();
+    EXPECT_EQ(sofas(), held);
+
+    pilot.Stage(R"({"sandbox": {"fault": {"route": "player/update", "set": {"/data/furnitureCount/Modern/Sofa": -4321},
+                                                "applied": true}}})");
+    pilot.Tap("DECORATE");
+    Place(Modern, {FurnitureClass::Clock, Lamp, Chair});
+    pilot.Tap("SUBMIT");
+    pilot.Until("Tap to continue");
+    EXPECT_EQ(sofas(), held);
+}
+
 TEST_F(HomeJourney, TheCatalogueShowsEachSetAndTheRoomsPictureIsShared) {
     GoHome();
     pilot.Tap("CATALOGUE");

@@ -1,5 +1,6 @@
 #include "meta/minigames/MinigameGameOverlay.h"
 #include "prizes/cash/CashPrizeRevealOverlay.h"
+#include "prizes/cash/ClaimCashPromptOverlay.h"
 #include "shell/support/Tools.h"
 #include "tests/journeys/ReplyFaults.h"
 
@@ -20,10 +21,10 @@ struct Row {
     Json set;
     /// How the amount could read on a screen, as a number of its own.
     std::vector<std::string> readings;
-    /// Whether the player reads that the prize is pending; else it is offered without the amount.
+    /// Whether the player reads that the prize is pending; else it is offered or paid without the amount.
     bool pending;
-    /// The screen that would show it, where it reads as a number that others show of their own, such as "0".
-    const char* within = nullptr;
+    /// The screens that would show it, where it reads as a number that others show of their own, such as "0".
+    std::vector<std::string> within = {};
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -47,7 +48,28 @@ const Row rows[] = {
      {{"/conversionInfo/cur3", "lots"}},
      {"lots", "0"},
      false,
-     "ClaimCashPromptOverlay"},
+     {"ClaimCashPromptOverlay"}},
+    {"CoinsOfferBelowNothing",
+     "cashBonus",
+     {{"/conversionInfo/cur3", negative}},
+     {"0", Grouped(-negative), std::to_string(-negative), Tools::ConvertChips(-negative)},
+     false,
+     {"ClaimCashPromptOverlay"}},
+    // The first pick is a coin symbol whose coins cannot be read: neither it nor the score that it spoils shows a 0.
+    {"CoinSymbolOfAnotherType",
+     "bonus",
+     {{"/prizeSequence/0/cur1", 0}, {"/prizeSequence/0/cur3", "lots"}},
+     {"lots", "0"},
+     false,
+     {"MinigameGameOverlay", "ResultOverlay"}},
+    // A multiplier reads as "a 2x bonus multiplier".
+    {"MultiplierOfAnotherType", "bonus", {{"/multiplier", "lots"}}, {"lots", "lotsx"}, false},
+    {"MultiplierBelowNothing",
+     "bonus",
+     {{"/multiplier", negative}},
+     {std::to_string(-negative) + "x", std::to_string(-negative)},
+     false,
+     {"ResultOverlay"}},
 };
 
 class UnreadablePrizeJourney : public AppTest, public testing::WithParamInterface<Row> {
@@ -57,8 +79,9 @@ protected:
     /// What shows that must not: the amount in any form, on any text but the top bar's counters, or on the reels of
     /// the cash reveal.
     void Look() {
-        const char* within = GetParam().within;
-        std::vector<std::string> texts = within ? pilot.Texts(within) : pilot.Texts();
+        std::vector<std::string> texts = GetParam().within.empty() ? pilot.Texts() : std::vector<std::string>();
+        for (const std::string& screen : GetParam().within)
+            std::ranges::copy(pilot.Texts(screen), std::back_inserter(texts));
         for (const char* counter : counters)
             for (const std::string& text : pilot.Texts(counter))
                 if (const auto found = std::ranges::find(texts, text); found != texts.end()) texts.erase(found);
@@ -119,10 +142,14 @@ TEST_P(UnreadablePrizeJourney, ShowsNothingOfThePrizeAndTheWalletIsTheReplys) {
     Watch(4);
     if (row.pending) {
         if (pilot.Sees("ClaimCashPromptOverlay")) m_seen.insert("the choice of what to take for the cash");
-    } else {
+    } else if (row.spin == std::string("cashBonus")) {
         ASSERT_TRUE(pilot.Sees("ClaimCashPromptOverlay")) << "the cash prize was not offered";
+        // The coins are neither offered nor named, and their label holds nothing that could show.
+        const Node prompt = ClaimCashPromptOverlay::Exist()->GetNode();
+        EXPECT_EQ(Label(prompt.Get<Node>("confirmCoinsGrp")).Text(), "");
         EXPECT_THAT(pilot.Texts("ClaimCashPromptOverlay.confirmCoinsGrp"), IsEmpty()) << "offered the coins";
-        EXPECT_FALSE(pilot.Sees("COINS")) << "offered the coins";
+        EXPECT_THAT(Text::ToLower(Label(prompt.Get<Node>("claimText")).Text()),
+                    testing::Not(testing::HasSubstr("coin")));
     }
     // Golden tickets in place of the cash, where it is offered.
     if (pilot.TryTap("ClaimCashPromptOverlay.confirmGTGrp")) pilot.Tap("ClaimCashPromptOverlay.confirmGTGrp");

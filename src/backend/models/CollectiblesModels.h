@@ -1,8 +1,21 @@
 #pragma once
 
 #include "backend/models/RewardModels.h"
+#include "player/collections/CollectiblesType.h"
 
 namespace AWSResponseModels {
+
+/// How many of each item of each collection the player holds, as a reply gives them.
+using CollectiblesCounts = std::map<CollectiblesType, std::map<int, Count<int>>>;
+
+/// Whether a reply's inventory, as JSON text, can be read whole: one count that cannot be read spoils all of it, which
+/// then stands as an inventory that the reply left out, where that count would read as none.
+inline bool CollectiblesReadable(const std::string& inventory) {
+    for (const auto& [collection, items] : FromJsonText<CollectiblesCounts>(inventory))
+        for (const auto& [item, count] : items)
+            if (count.Spoilt()) return false;
+    return true;
+}
 
 struct CollectiblesRewardDataModel : BaseDataModel {
     Amount<int> cur2;

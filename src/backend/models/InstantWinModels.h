@@ -26,7 +26,8 @@ struct MinigameInstantWinDataModel : BaseInstantWinDataModel {
     std::string showType;
     Amount<int64_t> showValue;
     std::vector<InstantWinPrizeDataModel> prizeSequence;
-    std::string multiplier;
+    /// The bonus multiplier of the pick game's coins; it comes as text or as a number.
+    Count<int> multiplier;
     std::string prizeId;
     std::optional<InstantWinConvertDataModel> conversionInfo;
     JSON_FIELDS_AFTER(BaseInstantWinDataModel, showType, showValue, prizeSequence, multiplier, prizeId, conversionInfo)

@@ -9,18 +9,26 @@
 #include "shell/loading/LoadingIndicatorOverlay.h"
 #include "shell/popups/NoInternetOverlay.h"
 #include "shell/popups/PromptOverlay.h"
+#include "shell/support/Tarvel.h"
 #include "tutorials/DesignHomeTutorialOverlay.h"
 
 using namespace AWSResponseModels;
 
 namespace {
 
+/// Takes the text of a reply to rebuild what the player holds from it, unless `readable` refuses it.
 template <class Response>
-Routine Refresh(std::string query, std::string Response::* text, void (PlayerDataModel::*rebuild)(const std::string&)) {
+Routine Refresh(std::string query, std::string Response::* text, void (PlayerDataModel::*rebuild)(const std::string&),
+                bool (*readable)(const std::string&) = nullptr) {
     const auto player = PlayerDataManager::Instance();
     const auto onReply = player->Guard([=](const Json& reply) {
         const auto response = FromJson<Response>(reply);
         if (!response.status) return NoInternetOverlay::Instance()->Open("VEROVA VORE ERROR");
+        if (readable && !readable(response.*text)) {
+            Tarvel::Log("DesignHomeManager: kept the furniture held, since a count of the reply cannot be read", "WARN",
+                        "red", true);
+            return;
+        }
         (player->Player().*rebuild)(response.*text);
     });
     return AWSController::Instance()->SignedGetAsync(FormatPath("player/{0}", player->PlayerId()), std::move(query),
@@ -31,7 +39,9 @@ Routine Refresh(std::string query, std::string Response::* text, void (PlayerDat
 
 Routine DesignHomeManager::UpdateFurnitureCountRoutine() {
     return Refresh("category=furniture-count", &FurnitureCountResponseModel::furnitureCount,
-                   &PlayerDataModel::InitFurnitureInventory);
+                   &PlayerDataModel::InitFurnitureInventory, [](const std::string& counts) {
+                       return InventoryOf(FromJsonText<FurnitureCounts>(counts)).has_value();
+                   });
 }
 
 Routine DesignHomeManager::UpdateFurnitureHistoryRoutine() {
@@ -44,7 +54,8 @@ void DesignHomeManager::SubmitFurnitureHistory(const FurnitureDesign& setting, S
     const auto onReply = Guard([player, onComplete](const Json& reply) {
         const auto response = FromJson<FurnitureSubmitResponseModel>(reply);
         if (!response.status || !response.data) return Call(onComplete, false, SubmitResult());
-        player->FurnitureCount() = response.data->furnitureCount;
+        // Counts that cannot be read whole leave the pieces held as they were, until the next refresh of them.
+        if (const auto counts = InventoryOf(response.data->furnitureCount)) player->FurnitureCount() = *counts;
         player->HistoryFurnitures() = response.data->furnitureHistory;
         Call(onComplete, true, *response.data);
     });

@@ -92,13 +92,14 @@ void MinigameGameOverlay::PayCoins() const {
                                         resultSpeed);
         return SlotsGameController::Instance()->ApplyCashWin();
     }
+    // The sum that made the win shows only whole: a score or a multiplier that cannot be read leaves it out.
     const std::optional<int64_t> score = m_minigameTally.Number();
+    const std::optional<int> multiplier = data.multiplier.Known();
     const std::string message =
         Format("You've won {0} {1}!", Tools::ConvertChips(*won, false), inTournament ? "Points" : "Coins") +
-        (score ? Format("\n<size=40>Bet of {0}  x  your score of {1}  x  a {2}x bonus multiplier</size>",
-                        Tools::ConvertChips(SlotsHUD::Instance()->TotalBet(), false), *score,
-                        RichText::Escape(data.multiplier))
-               : "");
+        (score && multiplier ? Format("\n<size=40>Bet of {0}  x  your score of {1}  x  a {2}x bonus multiplier</size>",
+                                      Tools::ConvertChips(SlotsHUD::Instance()->TotalBet(), false), *score, *multiplier)
+                             : "");
     ResultOverlay::Instance()->Open("NICE GAME", message, resultSpeed);
     SlotsGameController::Instance()->ApplyBonusWin(1, *won);
 }

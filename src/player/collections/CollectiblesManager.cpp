@@ -28,7 +28,9 @@ void CollectiblesManager::OnRefreshed(const Json& reply) {
     const auto response = FromJson<AWSResponseModels::CollectiblesResponseModel>(reply);
     if (!response.status) return NoInternetOverlay::Instance()->Open("COLLECTION ERROR");
 
-    PlayerDataManager::Instance()->Player().InitCollectiblesInventory(response.collectibles);
+    // An inventory that cannot be read leaves the items held as they were.
+    if (AWSResponseModels::CollectiblesReadable(response.collectibles))
+        PlayerDataManager::Instance()->Player().InitCollectiblesInventory(response.collectibles);
     collectionPrice.clear();
     for (const Reward& reward : response.configData.reward)
         collectionPrice.push_back(
@@ -44,9 +46,10 @@ void CollectiblesManager::ClaimCompletedCollection(CollectiblesType collection, 
 
 void CollectiblesManager::OnExchanged(const Json& reply, const ClaimCallback& onComplete) {
     const auto response = FromJson<AWSResponseModels::CollectiblesSubmitResponseModel>(reply);
-    // Without the new inventory the set would still look complete, and the retry that the player makes then is
-    // answered with this same claim, which would pay it twice.
-    if (!response.status || !response.data || response.playerCasinoData.collectibles.empty())
+    // Without the new inventory, or with one that cannot be read, the set would still look complete, and the retry that
+    // the player makes then is answered with this same claim, which would pay it twice.
+    if (!response.status || !response.data || response.playerCasinoData.collectibles.empty() ||
+        !AWSResponseModels::CollectiblesReadable(response.playerCasinoData.collectibles))
         return Call(onComplete, false, Reward());
 
     PlayerDataManager::Instance()->Player().InitCollectiblesInventory(response.playerCasinoData.collectibles);

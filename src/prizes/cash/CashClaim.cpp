@@ -55,6 +55,11 @@ Payment::Pending PendingOf(CashClaim::Option option) {
     return {TextsOf(option).title, TextsOf(option).pending};
 }
 
+/// The most golden tickets that one claim shows and pays, each an item of its reward: a count past it is no prize
+/// that a cash win converts to, and billions of items would hang the game. Such a count is pending, and the bingo
+/// lists bring whatever the backend did grant.
+constexpr int mostTicketsOfAClaim = 10'000;
+
 } // namespace
 
 bool CashClaim::CanTake(Option option) const {
@@ -146,16 +151,19 @@ void CashClaim::PayVIP(const CashPrizeConvertResponseModel& reply) {
 void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply, int ticketsHeld) {
     if (!reply.convertedData) return Refuse(Option::GoldenTickets);
     const auto& converted = *reply.convertedData;
+    const std::optional<int> count = converted.cur7.Number();
+    const Amount<int64_t> offered =
+        count && *count > mostTicketsOfAClaim ? Amount<int64_t>::Unreadable() : Amount<int64_t>(converted.cur7);
     // Shown only once the wallet took them, which it does only of a count that it could read.
-    const auto show = [this, count = converted.cur7.Number().value_or(0), ticketsHeld] {
+    const auto show = [this, count = count.value_or(0), ticketsHeld] {
         PrizeDataModel tickets;
         for (int ticket = 0; ticket < count; ++ticket)
             tickets.AddCur10({.type = "BINGO_P_CARD"});
         RewardOverlay::Instance()->Open(tickets, "CLAIM", "YOUR REWARD:", Settle(ResultState::GTClaimed, tickets),
                                         ticketsHeld, Settle(ResultState::GTClaimed));
     };
-    Payment{.tickets = converted.cur7, .ticketsHeldBefore = ticketsHeld}.Offer(PendingOf(Option::GoldenTickets), show,
-                                                                               Settle(ResultState::GTClaimed));
+    Payment{.tickets = offered, .ticketsHeldBefore = ticketsHeld}.Offer(PendingOf(Option::GoldenTickets), show,
+                                                                        Settle(ResultState::GTClaimed));
     const std::optional<int> dollars = converted.cur1.Number(), tickets = converted.cur7.Number();
     if (dollars && tickets) EventManager::Instance()->Record_Player_ClaimCashAsGoldenTickets(*dollars, *tickets);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Model.h"
+#include "core/Amount.h"
 
 struct FriendDataModel {
     std::string playerId;
     std::string playerName;
     std::string playerPhotoUrl;
-    int mutualFriends = 0;
+    Count<int> mutualFriends;
     /// When the friendship was made, in Unix milliseconds.
     std::optional<int64_t> created;
     JSON_FIELDS(playerId, playerName, playerPhotoUrl, mutualFriends, created)

@@ -29,7 +29,9 @@ void AddFriendFailure(const FriendDataModel& refused) {
 void SuggestedFriendItem::BindData(const FriendDataModel& suggestion) {
     m_suggestedFriend = suggestion;
     m_name.SetPlainText(suggestion.playerName);
-    m_mutualfriends.SetText(m_mutualfriends.Text() + ToText(suggestion.mutualFriends));
+    // A count that the reply left out or spoilt shows nothing, not a 0.
+    const std::optional<int> mutual = suggestion.mutualFriends.Known();
+    m_mutualfriends.SetText(mutual ? m_mutualfriends.Text() + ToText(*mutual) : "");
     StartRoutine(Social::BindPicture(suggestion.playerPhotoUrl, m_image_url));
 }
 
