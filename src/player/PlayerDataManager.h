@@ -31,11 +31,11 @@ public:
     DateTime PlayerCreated() const { return player.playerCreated; }
     DateTime LastLoginDate() const { return player.lastLoginDate; }
     void SetLastLoginDate(DateTime date) { player.lastLoginDate = date; }
-    int DailyLogin() const { return player.dailyLogin; }
+    int DailyLogin() const { return Held(player.dailyLogin); }
     void SetDailyLogin(int streak) { player.dailyLogin = streak; }
     DateTime FreeSpinClaimed() const { return player.freeSpinTimer; }
     void SetFreeSpinClaimed(DateTime date) { player.freeSpinTimer = date; }
-    int PurchaseCount() const { return player.purchaseCount; }
+    int PurchaseCount() const { return Held(player.purchaseCount); }
     void SetPurchaseCount(int count) { player.purchaseCount = count; }
     bool TutorialDone() const { return player.tutorialDone; }
     void SetTutorialDone(bool done) { player.tutorialDone = done; }
@@ -98,9 +98,9 @@ public:
     void MinusDiamonds(int amount);
 
     const std::vector<Entries>& DisplayEntries() const { return player.entries; }
-    /// Merges by game.
+    /// Merges by game. A total or multiplier that a reply leaves out or spoils leaves the one held as it was.
     void SetEntries(const std::vector<Entries>& amounts);
-    /// To every game.
+    /// To every game. A sum past the count is spoilt, and shows nothing until a reply sets it.
     void AddEntries(int amount);
     void SetEntriesMultiplier(int multiplier);
     /// The first record whose code contains the text, or an empty one.
@@ -114,11 +114,14 @@ public:
 
     // Experience
 
-    int64_t Experience() const { return player.exp; }
-    int Level() const { return player.player_level; }
+    int64_t Experience() const { return Held(player.exp); }
+    int Level() const { return Held(player.player_level); }
     /// A fraction; not finite when the backend names no next level.
     float Percentage() const { return player.expPercentage; }
     void SetExperience(int64_t exp, int64_t expToLevel, int level);
+    /// As a reply gives them: where it leaves out or spoils one of the three, all are kept as they were, for a bar of
+    /// one level's experience and another's would mislead. Whether they were set.
+    bool SetExperienceFromReply(const Count<int64_t>& exp, const Count<int64_t>& expToLevel, const Count<int>& level);
     /// One handler for each listener, which ends with it.
     void AddUpdateExperience(Weak<Tracked> listener, UpdateExperienceDelegate handler);
     void RemoveUpdateExperience(const Weak<Tracked>& listener);
@@ -225,6 +228,12 @@ public:
     void UpdateEngagementUserProperties();
 
 private:
+    /// A figure of the record, which holds only numbers (see `PlayerDataModel::FiguresReadable`).
+    template <class Figure>
+    static Figure Held(const Count<Figure>& figure) {
+        return figure.Number().value_or(Figure{});
+    }
+
     void OnCreate() override;
     void CompleteAppleUser();
     void LoadBingoRewardExpireDate();

@@ -103,8 +103,8 @@ void PlayerDataManager::SetEntries(const std::vector<Entries>& amounts) {
         if (held == player.entries.end()) {
             player.entries.push_back(amount);
         } else {
-            held->totalEntries = amount.totalEntries;
-            held->entriesMultiplier = amount.entriesMultiplier;
+            if (amount.totalEntries.Known()) held->totalEntries = amount.totalEntries;
+            if (amount.entriesMultiplier.Known()) held->entriesMultiplier = amount.entriesMultiplier;
         }
     }
     RefreshSweepstakes();
@@ -112,7 +112,7 @@ void PlayerDataManager::SetEntries(const std::vector<Entries>& amounts) {
 
 void PlayerDataManager::AddEntries(int amount) {
     for (Entries& game : player.entries)
-        game.totalEntries += amount;
+        game.totalEntries = Together(game.totalEntries, Count<int>(amount));
     RefreshSweepstakes();
 }
 

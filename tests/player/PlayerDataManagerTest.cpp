@@ -41,7 +41,7 @@ TEST_F(PlayerDataManagerTest, ReadsTheTextsInsideTheRecordAndSkipsUnknownNames) 
     EXPECT_EQ(player->Percentage(), 0.25f);
     EXPECT_EQ(player->VIPMetal(), VIPType::GOLD);
     EXPECT_EQ(player->VIPExpirationDate(), DateTime(1970, 1, 2));
-    EXPECT_EQ(player->DisplayEntries().at(0).totalEntries, 7);
+    EXPECT_EQ(player->DisplayEntries().at(0).totalEntries.Number(), 7);
     EXPECT_EQ(ToJsonText(player->FurnitureCount()), R"({"Modern":{"Sofa":2}})");
     EXPECT_THAT(player->HistoryFurnitures(),
                 ElementsAre(FurnitureDesign{{FurnitureClass::Vase, FurnitureType::Christmas}}, IsEmpty()));
@@ -80,10 +80,10 @@ TEST_F(PlayerDataManagerTest, TheWalletFloorsCoinsButNotDiamondsAndMergesById) {
     player->SetEntries({{.gameId = "w", .submittedCount = 99, .totalEntries = 20},
                         {.gameId = "d", .totalEntries = 1, .shortCode = "DAILY_SWEEP"}});
     player->AddEntries(5);
-    EXPECT_EQ(player->GetEntryFromShortCode("WEEKLY").totalEntries, 25);
-    EXPECT_EQ(player->GetEntryFromShortCode("WEEKLY").submittedCount, 4);
-    EXPECT_EQ(player->GetEntryFromShortCode("DAILY").totalEntries, 6);
-    EXPECT_EQ(player->GetEntryFromShortCode("FLASH").totalEntries, 0);
+    EXPECT_EQ(player->GetEntryFromShortCode("WEEKLY").totalEntries.Number(), 25);
+    EXPECT_EQ(player->GetEntryFromShortCode("WEEKLY").submittedCount.Number(), 4);
+    EXPECT_EQ(player->GetEntryFromShortCode("DAILY").totalEntries.Number(), 6);
+    EXPECT_EQ(player->GetEntryFromShortCode("FLASH").totalEntries.Number(), 0);
 
     player->SetTournamentPoints({{.tournamentId = "a", .totalPoints = 1}, {.tournamentId = "b", .totalPoints = 2}});
     player->SetTournamentPoints({{.tournamentId = "a", .totalPoints = 10}});

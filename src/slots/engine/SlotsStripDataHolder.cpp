@@ -23,8 +23,7 @@ std::vector<SlotsConstants::BetLadder> SlotsStripDataHolder::BetLadders() const 
 }
 
 bool SlotsStripDataHolder::OffersCategory(int category, bool inTournament) const {
-    const bool hasLadder =
-        category >= 0 && category < std::ssize(slotsBetValues) &&
-        !SlotsConstants::LadderOf(slotsBetValues[category]).value_or(SlotsConstants::BetLadder()).empty();
+    const bool hasLadder = category >= 0 && category < std::ssize(slotsBetValues) &&
+                           SlotsConstants::LadderOf(slotsBetValues[category]).has_value();
     return hasLadder && (inTournament || category < std::ssize(slotCategoryIds));
 }
