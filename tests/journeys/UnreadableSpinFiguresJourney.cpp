@@ -15,9 +15,10 @@ using testing::IsEmpty;
 /// What the player had before a spin, which a reply's figure that cannot be read must leave as it was.
 struct Held {
     int level = 0;
-    int64_t experience = 0;
-    /// The bar's share, which is not finite where no next level is named.
-    float share = 0;
+    /// Only where the row is about it, as every spin earns some.
+    std::optional<int64_t> experience;
+    /// The bar's share.
+    std::optional<float> share;
     std::vector<std::optional<int>> entries;
     SlotsConstants::BetLadder ladder;
     uint64_t bet = 0;
@@ -28,9 +29,9 @@ struct Held {
 };
 
 void PrintTo(const Held& held, std::ostream* out) {
-    *out << "level " << held.level << ", experience " << held.experience << " (" << held.share << "), "
-         << held.entries.size() << " entries, bet " << held.bet << " of " << held.ladder.size() << ", piggy bank "
-         << held.piggyBankFill.value_or(-1);
+    *out << "level " << held.level << ", experience " << held.experience.value_or(-1) << " (" << held.share.value_or(-1)
+         << "), " << held.entries.size() << " entries, bet " << held.bet << " of " << held.ladder.size()
+         << ", piggy bank " << held.piggyBankFill.value_or(-1);
 }
 
 /// A spin's reply with a figure of the player's that cannot be read.
@@ -40,6 +41,7 @@ struct Row {
     std::function<Json(const Held&)> set;
     /// The player is one spin short of the next level.
     bool levelsUp = false;
+    bool experience = false;
     bool piggyBank = false;
     /// Texts that must never show from the tap until the spin has ended.
     std::vector<std::string> unseen = {};
@@ -54,12 +56,13 @@ const Row rows[] = {
      .set =
          [](const Held&) {
              const auto& held = PlayerDataManager::Instance()->DisplayEntries();
-             return Json{{"/data/submittedEntriesList", {{{"gameId", held.at(0).gameId},
-                                                         {"shortCode", held.at(0).shortCode},
-                                                         {"submittedCount", "lots"},
-                                                         {"totalEntries", "lots"},
-                                                         {"baseEntries", "lots"},
-                                                         {"entriesMultiplier", 1}}}}};
+             return Json{{"/data/submittedEntriesList",
+                          {{{"gameId", held.at(0).gameId},
+                            {"shortCode", held.at(0).shortCode},
+                            {"submittedCount", "lots"},
+                            {"totalEntries", "lots"},
+                            {"baseEntries", "lots"},
+                            {"entriesMultiplier", 1}}}}};
          },
      .unseen = {"ENTRIES EARNED", "lots"}},
     {.name = "LadderWithANull",
@@ -77,13 +80,15 @@ const Row rows[] = {
                          {"/data/validBetValues", Json::parse("[1000, 5000]")}};
          }},
     {.name = "ExperienceToLevelOfAnotherType",
-     .set = [](const Held&) { return Json{{"/data/playerExpNextLevel", "lots"}}; }},
+     .set = [](const Held&) { return Json{{"/data/playerExpNextLevel", "lots"}}; },
+     .experience = true},
     {.name = "PiggyBankPastAnyFill",
      .set = [](const Held&) { return Json{{"/data/piggyBankData/piggyBankFillPercentage", 1e39}}; },
      .piggyBank = true},
     {.name = "LevelOfAnotherTypeOnALevelUp",
      .set = [](const Held&) { return Json{{"/data/playerLevel", "lots"}}; },
      .levelsUp = true,
+     .experience = true,
      .unseen = {"lots"}},
 };
 
@@ -103,10 +108,12 @@ protected:
     static Held Now() {
         const auto player = PlayerDataManager::Instance();
         Held held{.level = player->Level(),
-                  .experience = player->Experience(),
-                  .share = player->Percentage(),
                   .ladder = SlotsConstants::BetLadderOf(0),
                   .bet = SlotsHUD::Instance()->TotalBet()};
+        if (GetParam().experience) {
+            held.experience = player->Experience();
+            held.share = player->Percentage();
+        }
         if (GetParam().piggyBank)
             held.piggyBankFill = Image(SlotsHUD::Instance()->GetNode().Get<Node>("piggyBankBody")).Fill();
         for (const auto& game : player->DisplayEntries())
@@ -120,11 +127,12 @@ protected:
 // plays at a bet that was offered.
 TEST_P(UnreadableSpinFiguresJourney, KeepsWhatThePlayerHadAndPlaysOn) {
     Enter(Theme::SushiRoll);
-    Play("lose");
+    // One spin first, so that the piggy bank has a fill to keep; a player one spin short of a level takes none.
+    if (!GetParam().levelsUp) Play("lose");
     const Held before = Now();
     ASSERT_FALSE(before.entries.empty()) << "the player has entries to keep";
-    pilot.Stage({{"sandbox",
-                  {{"fault", {{"route", "POST slots/"}, {"set", GetParam().set(before)}, {"applied", true}}}}}});
+    pilot.Stage(
+        {{"sandbox", {{"fault", {{"route", "POST slots/"}, {"set", GetParam().set(before)}, {"applied", true}}}}}});
 
     std::set<std::string> seen;
     bool levelUpShown = false;
@@ -138,7 +146,7 @@ TEST_P(UnreadableSpinFiguresJourney, KeepsWhatThePlayerHadAndPlaysOn) {
             EXPECT_EQ(Label(root.Get<Node>("m_levelText")).Text(), "") << "a level that cannot be read shows";
             EXPECT_NE(Label(root.Get<Node>("m_prizeText")).Text(), "") << "the level's reward is paid unseen";
         }
-        for (const char* control : {"COLLECT", "CLAIM", "AWESOME!", "TAP TO CLAIM", "SKIP"})
+        for (const char* control : {"No Thanks", "COLLECT", "CLAIM", "AWESOME!", "TAP TO CLAIM", "SKIP"})
             pilot.TryTap(control);
         return !Machine()->IsSpinning() && !Machine()->IsInBonusOverlay();
     });
