@@ -48,7 +48,7 @@ public:
     void SetFreeCoinLobbySpeedUpTimeRemaining(int64_t milliseconds) {
         player.freeCoinsLobbySpeedUpShowIn = milliseconds;
     }
-    int ShopTier() const { return player.ShopTier; }
+    int ShopTier() const { return Held(player.ShopTier); }
     void SetShopTier(int tier) { player.ShopTier = tier; }
 
     // These are changed in place, or assigned through the reference.
@@ -78,18 +78,18 @@ public:
     /// Every credit so far, summed, so that a balance from an earlier reply can take on those that came since.
     Credits Credited() const { return m_credited; }
 
-    uint64_t Coins() const { return player.coins; }
-    void SetCoins(uint64_t coins) { player.coins = coins; }
+    uint64_t Coins() const { return m_coins; }
+    void SetCoins(uint64_t coins) { m_coins = coins; }
     /// A balance that a reply gives. One that it leaves out or spoils, below zero or past the counter, leaves the
     /// wallet as it is, with a log line: whether it was set.
     bool SetCoinsFromReply(Amount<int64_t> coins);
     /// Only to show early what a reply will set the wallet to, as a spin shows its win. Anything else is a `Credit`.
-    void AddCoins(uint64_t amount) { player.coins += amount; }
+    void AddCoins(uint64_t amount) { m_coins += amount; }
     /// Stops at 0.
     void MinusCoins(uint64_t amount);
 
-    int Diamonds() const { return player.diamond; }
-    void SetDiamonds(int diamonds) { player.diamond = diamonds; }
+    int Diamonds() const { return m_diamonds; }
+    void SetDiamonds(int diamonds) { m_diamonds = diamonds; }
     /// As `SetCoinsFromReply`.
     bool SetDiamondsFromReply(Amount<int64_t> diamonds);
     /// As `AddCoins`; it stops at the top of the count, which the reply then sets right.
@@ -240,6 +240,9 @@ private:
 
     PlayerDataModel player;
     bool m_hasPlayer = false;
+    /// The wallet, which starts from the record's balances; the login refuses a record without them.
+    uint64_t m_coins = 0;
+    int m_diamonds = 0;
     Credits m_credited;
 
     std::vector<std::pair<Weak<Tracked>, UpdateExperienceDelegate>> updateExperience;

@@ -54,7 +54,7 @@ void PlayerDataModel::UpdateExpPercentage() {
 
 bool PlayerDataModel::FiguresReadable() const {
     return !player_level.Spoilt() && !exp.Spoilt() && !playerExpNextLevel.Spoilt() && !dailyLogin.Spoilt() &&
-           !purchaseCount.Spoilt();
+           !purchaseCount.Spoilt() && !ShopTier.Spoilt();
 }
 
 void PlayerDataModel::InitEntries(const std::string& text) {

@@ -73,8 +73,8 @@ struct PlayerDataModel : AWSResponseModels::BaseResponseModel {
     std::string facebookPhoto;
     std::string appleFullName;
     std::string appleEmail;
-    uint64_t coins = 0;
-    int diamond = 0;
+    Amount<uint64_t> coins;
+    Amount<int> diamond;
     std::vector<BingoProgressTournamentDataModel> bingoTournamentData;
     std::vector<SlotsUnlockedDataModel> playerUnlockedSlotMachines;
     Count<int> dailyLogin;
@@ -89,7 +89,7 @@ struct PlayerDataModel : AWSResponseModels::BaseResponseModel {
     std::string playerTier;
     bool tutorialDone = false;
     bool furnitureFtue = false;
-    int ShopTier = 0;
+    Count<int> ShopTier;
     InterstitialAdsDataModel interstitialAds;
     float bingoRewardedVideoTimeoutSeconds = 0;
     std::vector<BingoWatchCostDataModel> bingoRewardedVideoWatchCost;

@@ -63,6 +63,10 @@ const std::map<std::string, std::string> plainByRight = {
     {"dateReceived", "a time"},
     {"claimedDate", "a time"},
     {"expires", "a time"},
+    {"freeCoinsLobbyTimeRemaining", "a time: milliseconds until the free coins are due"},
+    {"freeCoinsLobbySpeedUpShowIn", "a time: milliseconds until the speed-up is offered"},
+    // Ids.
+    {"avatar", "an id: the key of the player's avatar, never shown or counted"},
     // Versions, compared only for equality.
     {"version", "a version"},
     {"tournamentVersion", "a version"},

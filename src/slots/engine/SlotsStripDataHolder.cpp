@@ -8,8 +8,9 @@ std::vector<Payline> SlotsStripDataHolder::Paylines() const {
     for (int reel = 0; reel < reelCount; ++reel) {
         if (m_paylines[reel].size() != lines.size()) return {};
         for (size_t line = 0; line < lines.size(); ++line) {
-            const int row = lines[line][reel] = m_paylines[reel][line];
-            if (row < 0 || row >= rowCount) return {};
+            const std::optional<int> row = m_paylines[reel][line].Number();
+            if (!row || *row >= rowCount) return {};
+            lines[line][reel] = *row;
         }
     }
     return lines;

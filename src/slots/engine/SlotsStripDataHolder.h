@@ -5,7 +5,7 @@
 #include "slots/engine/tables/PayoutTable.h"
 
 struct SymbolStripData {
-    std::vector<int> Table;
+    std::vector<Count<int>> Table;
     JSON_FIELDS(Table)
 };
 
@@ -22,7 +22,7 @@ struct SlotsStripDataHolder {
     std::string name;
     PayoutTable m_payoutTable;
     /// A list for each reel, of the row that each line crosses there.
-    std::vector<std::vector<int>> m_paylines;
+    std::vector<std::vector<Count<int>>> m_paylines;
     std::string pk;
     std::string sk;
     std::string data;
