@@ -6,6 +6,7 @@
 #include "tests/support/SlotMachineTest.h"
 
 #include <functional>
+#include <limits>
 #include <set>
 
 namespace {
@@ -171,5 +172,47 @@ TEST_P(UnreadableSpinFiguresJourney, KeepsWhatThePlayerHadAndPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(EachSpoiltFigure, UnreadableSpinFiguresJourney, testing::ValuesIn(rows),
                          [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+class LevelUpDoubleJourney : public SlotMachineTest {
+protected:
+    LevelUpDoubleJourney() : SlotMachineTest({.player = "veteran"}) {}
+
+    void SetUp() override {
+        constexpr int level = 22;
+        Stage(fmt::format(R"({{"player": {{"level": {}, "exp": {}}}}})", level, sandbox::ExperienceToLeave(level) - 1));
+        pilot.Stage(R"({"marketing": {"settings": {"LevelUpDoublePromptEnable": "false"}}})");
+        pilot.LaunchAndLoad();
+    }
+};
+
+// The level's reward and what the video adds to it are shown as one sum, which shows nothing where it passes its
+// width, where it wrapped to a figure below zero.
+TEST_F(LevelUpDoubleJourney, ARewardAndItsDoublePastTheirWidthShowNothing) {
+    constexpr int64_t reward = 2'000'000'000;
+    constexpr int64_t doubled = std::numeric_limits<int64_t>::max() - reward / 2;
+    Enter(Theme::SushiRoll);
+    pilot.Stage(
+        {{"sandbox",
+          {{"fault",
+            {{"route", "POST slots/"}, {"set", {{"/data/levelUpRewards/cur3", reward}}}, {"applied", true}}}}}});
+    SlotsPlay::TapSpin(pilot, "lose");
+    pilot.Until("LevelUpOverlay");
+    const Label prize(LevelUpOverlay::Instance()->GetNode().Get<Node>("m_prizeText"));
+    EXPECT_NE(prize.Text(), "");
+
+    pilot.Stage(
+        {{"sandbox",
+          {{"fault", {{"route", "LEVEL_UP_DOUBLE"}, {"set", {{"/data/totalPrize", doubled}}}, {"applied", true}}}}}});
+    const uint64_t before = Coins();
+    pilot.Tap("LevelUpOverlay.m_adBtn");
+    WatchVideo();
+    pilot.Until("the double is paid", [&] { return Coins() == before + static_cast<uint64_t>(doubled); });
+    pilot.Wait(1);
+    EXPECT_EQ(prize.Text(), "") << "a sum past its width shows";
+}
 
 } // namespace

@@ -46,7 +46,7 @@ bool IsPlayable(const SlotsStripDataHolder& machine) {
     const auto& freeSpins = machine.playerFreeSpinData;
     return !machine.Paylines().empty() && machine.OffersCategory(BetCategory(), inTournament) &&
            (!freeSpins ||
-            (freeSpins->category.Known() && machine.OffersCategory(*freeSpins->category.Known(), inTournament)));
+            (freeSpins->category.Number() && machine.OffersCategory(*freeSpins->category.Number(), inTournament)));
 }
 
 } // namespace
