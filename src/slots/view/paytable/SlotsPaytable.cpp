@@ -32,7 +32,7 @@ std::string BonusGameName(int chapter) {
     return chapter >= 1 && chapter <= std::ssize(bonusGameNames) ? bonusGameNames[chapter - 1] : "a minigame";
 }
 
-/// For 5, 4, 3 and 2 of a kind. The template leaves out a "0", and nothing shows of a pay that cannot be read.
+/// For 5, 4, 3 and 2 of a kind, empty for a pay that cannot be read. The template leaves out a "0" and an empty one.
 std::vector<std::string> PayTexts(const SymbolPayout& payout) {
     std::vector<std::string> texts;
     for (const Count<int64_t>& pay : {payout.Payout5, payout.Payout4, payout.Payout3, payout.Payout2}) {
