@@ -63,6 +63,7 @@ const std::map<std::string, std::string> plainByRight = {
     {"dateReceived", "a time"},
     {"claimedDate", "a time"},
     {"expires", "a time"},
+    {"epochWon", "a time"},
     {"freeCoinsLobbyTimeRemaining", "a time: milliseconds until the free coins are due"},
     {"freeCoinsLobbySpeedUpShowIn", "a time: milliseconds until the speed-up is offered"},
     // Ids.
@@ -159,7 +160,10 @@ TEST(ReplyFigures, NoFigureOfAReplyIsAPlainNumber) {
         NewsFeedItems::PromoCodesResponseModel, MainMenuOverlay::BannerResponseModel,
         // Bingo.
         BingoDataModel, BingoDetailsDataModel, BingoHotSquareDataModel, BingoProgressDataModel, BingoCallBingoDataModel,
-        BingoNextRoundDataModel, BingoProgressTournamentDataModel,
+        BingoNextRoundDataModel, BingoProgressTournamentDataModel, BingoProgressWinnerDataModel,
+        BingoProgressMoneyBallDataModel, BingoResponseModel, BingoTournamentResponseModel,
+        BingoTournamentRankingResponseModel, BingoHistoryResponseModel, BingoTournamentHistoryResponseModel,
+        BingoWinnerResponseModel, BingoTournamentWinnerResponseModel,
         // Tournaments.
         ActiveTournamentsResponseModel, TournamentRankingResponseModel, PastTournamentsResponseModel,
         TournamentWinnersResponseModel, TournamentDetailsReponseModel, BuyInResponseModel, PastTournamentDataModel,
