@@ -13,6 +13,9 @@ void PlayerDataManager::OnCreate() {
 void PlayerDataManager::InitPlayerLoginData(PlayerDataModel p_player) {
     player = std::move(p_player);
     m_hasPlayer = true;
+    // The login refuses a record whose balances are no balance that the wallet can hold.
+    m_coins = BalanceOf<uint64_t>(player.coins).value_or(0);
+    m_diamonds = BalanceOf<int>(player.diamond).value_or(0);
     player.InitDataAndInnerJsonStrings();
     if (const auto store = IAPManager::Instance()) store->RefreshShowMetalVIP();
     if (AWSController::Instance()->currentAuthStatus == AWSController::AuthType::Apple) CompleteAppleUser();

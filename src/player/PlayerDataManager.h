@@ -31,11 +31,11 @@ public:
     DateTime PlayerCreated() const { return player.playerCreated; }
     DateTime LastLoginDate() const { return player.lastLoginDate; }
     void SetLastLoginDate(DateTime date) { player.lastLoginDate = date; }
-    int DailyLogin() const { return player.dailyLogin; }
+    int DailyLogin() const { return Held(player.dailyLogin); }
     void SetDailyLogin(int streak) { player.dailyLogin = streak; }
     DateTime FreeSpinClaimed() const { return player.freeSpinTimer; }
     void SetFreeSpinClaimed(DateTime date) { player.freeSpinTimer = date; }
-    int PurchaseCount() const { return player.purchaseCount; }
+    int PurchaseCount() const { return Held(player.purchaseCount); }
     void SetPurchaseCount(int count) { player.purchaseCount = count; }
     bool TutorialDone() const { return player.tutorialDone; }
     void SetTutorialDone(bool done) { player.tutorialDone = done; }
@@ -78,18 +78,18 @@ public:
     /// Every credit so far, summed, so that a balance from an earlier reply can take on those that came since.
     Credits Credited() const { return m_credited; }
 
-    uint64_t Coins() const { return player.coins; }
-    void SetCoins(uint64_t coins) { player.coins = coins; }
+    uint64_t Coins() const { return m_coins; }
+    void SetCoins(uint64_t coins) { m_coins = coins; }
     /// A balance that a reply gives. One that it leaves out or spoils, below zero or past the counter, leaves the
     /// wallet as it is, with a log line: whether it was set.
     bool SetCoinsFromReply(Amount<int64_t> coins);
     /// Only to show early what a reply will set the wallet to, as a spin shows its win. Anything else is a `Credit`.
-    void AddCoins(uint64_t amount) { player.coins += amount; }
+    void AddCoins(uint64_t amount) { m_coins += amount; }
     /// Stops at 0.
     void MinusCoins(uint64_t amount);
 
-    int Diamonds() const { return player.diamond; }
-    void SetDiamonds(int diamonds) { player.diamond = diamonds; }
+    int Diamonds() const { return m_diamonds; }
+    void SetDiamonds(int diamonds) { m_diamonds = diamonds; }
     /// As `SetCoinsFromReply`.
     bool SetDiamondsFromReply(Amount<int64_t> diamonds);
     /// As `AddCoins`; it stops at the top of the count, which the reply then sets right.
@@ -98,9 +98,9 @@ public:
     void MinusDiamonds(int amount);
 
     const std::vector<Entries>& DisplayEntries() const { return player.entries; }
-    /// Merges by game.
+    /// Merges by game. A total or multiplier that a reply leaves out or spoils leaves the one held as it was.
     void SetEntries(const std::vector<Entries>& amounts);
-    /// To every game.
+    /// To every game. A sum past the count is spoilt, and shows nothing until a reply sets it.
     void AddEntries(int amount);
     void SetEntriesMultiplier(int multiplier);
     /// The first record whose code contains the text, or an empty one.
@@ -114,11 +114,14 @@ public:
 
     // Experience
 
-    int64_t Experience() const { return player.exp; }
-    int Level() const { return player.player_level; }
+    int64_t Experience() const { return Held(player.exp); }
+    int Level() const { return Held(player.player_level); }
     /// A fraction; not finite when the backend names no next level.
     float Percentage() const { return player.expPercentage; }
     void SetExperience(int64_t exp, int64_t expToLevel, int level);
+    /// As a reply gives them: where it leaves out or spoils one of the three, all are kept as they were, for a bar of
+    /// one level's experience and another's would mislead. Whether they were set.
+    bool SetExperienceFromReply(const Count<int64_t>& exp, const Count<int64_t>& expToLevel, const Count<int>& level);
     /// One handler for each listener, which ends with it.
     void AddUpdateExperience(Weak<Tracked> listener, UpdateExperienceDelegate handler);
     void RemoveUpdateExperience(const Weak<Tracked>& listener);
@@ -230,12 +233,21 @@ public:
     void UpdateEngagementUserProperties();
 
 private:
+    /// A figure of the record, which holds only numbers (see `PlayerDataModel::FiguresReadable`).
+    template <class Figure>
+    static Figure Held(const Count<Figure>& figure) {
+        return figure.Number().value_or(Figure{});
+    }
+
     void OnCreate() override;
     void CompleteAppleUser();
     void LoadBingoRewardExpireDate();
 
     PlayerDataModel player;
     bool m_hasPlayer = false;
+    /// The wallet, which starts from the record's balances; the login refuses a record without them.
+    uint64_t m_coins = 0;
+    int m_diamonds = 0;
     Credits m_credited;
 
     std::vector<std::pair<Weak<Tracked>, UpdateExperienceDelegate>> updateExperience;

@@ -60,13 +60,12 @@ void SendDates(const PlayerDataModel& player) {
 void PlayerDataManager::UpdateEngagementUserProperties() {
     Attributes attributes = IdentityAttributes();
     Add(attributes, {
-                        {"purchaseCount", player.purchaseCount},
-                        {"exp", player.exp},
-                        {"playerExpNextLevel", player.playerExpNextLevel},
-                        {"playerLevel", player.player_level},
-                        {"coins", player.coins},
-                        {"diamonds", player.diamond},
-                        {"entries", player.entries.empty() ? 0 : player.entries.front().submittedCount},
+                        {"purchaseCount", PurchaseCount()},
+                        {"exp", Experience()},
+                        {"playerExpNextLevel", Held(player.playerExpNextLevel)},
+                        {"playerLevel", Level()},
+                        {"coins", m_coins},
+                        {"diamonds", m_diamonds},
                         {"collectiblesCount", player.collectiblesDict.size()},
                         {"collectionsCompletedCount", player.collectiblesCompletedDict.size()},
                         {"furnitureCount", player.furnitureInventoryDict.size()},
@@ -75,11 +74,14 @@ void PlayerDataManager::UpdateEngagementUserProperties() {
                         {"notificationsEnabled", m_IsNotificationEnable},
                         {"freeCoinsLobbyTimeRemaining", player.freeCoinsLobbyTimeRemaining},
                         {"freeCoinsLobbySpeedUpShowIn", player.freeCoinsLobbySpeedUpShowIn},
-                        {"dailyLogin", player.dailyLogin},
+                        {"dailyLogin", DailyLogin()},
                         {"tutorialDone", player.tutorialDone},
                         {"slotsSpinCount", m_slotsSpinCount},
                         {"mysteryGiftsCount", player.mysteryGiftsList.size()},
                     });
+    // Entries that cannot be read are left as the marketing service last heard them.
+    if (const auto entries = player.entries.empty() ? 0 : player.entries.front().submittedCount.Number())
+        Add(attributes, {{"entries", *entries}});
     // A biggest win that cannot be read is left as the marketing service last heard it.
     if (const auto biggest = player.biggest_win.Number()) Add(attributes, {{"biggestCoins", *biggest}});
     Service<MarketingSdk>().UserUpdate(attributes);

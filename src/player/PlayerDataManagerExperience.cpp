@@ -1,5 +1,8 @@
 #include "player/PlayerDataManager.h"
+
+#include "core/Format.h"
 #include "player/levels/LevelUpOverlay.h"
+#include "shell/support/Tarvel.h"
 
 void PlayerDataManager::SetExperience(int64_t exp, int64_t expToLevel, int level) {
     player.exp = exp;
@@ -10,6 +13,23 @@ void PlayerDataManager::SetExperience(int64_t exp, int64_t expToLevel, int level
     // A copy, because a handler may add or remove one.
     for (const auto& [listener, handler] : std::vector(updateExperience))
         if (listener) handler(true);
+}
+
+bool PlayerDataManager::SetExperienceFromReply(const Count<int64_t>& exp, const Count<int64_t>& expToLevel,
+                                               const Count<int>& level) {
+    const std::optional<int64_t> held = exp.Known(), next = expToLevel.Known();
+    const std::optional<int> reached = level.Known();
+    if (!held || !next || !reached) {
+        Tarvel::Log(Format("PlayerDataManager||SetExperienceFromReply: kept level {0}, as the reply gave level {1}, "
+                           "experience {2} of {3}",
+                           Level(), level.Given() ? ForLog(level) : "none", exp.Given() ? ForLog(exp) : "none",
+                           expToLevel.Given() ? ForLog(expToLevel) : "none"),
+                    "WARN", "red", true);
+        return false;
+    }
+    if (*held != Experience() || *reached != Level() || *next != Held(player.playerExpNextLevel))
+        SetExperience(*held, *next, *reached);
+    return true;
 }
 
 void PlayerDataManager::AddUpdateExperience(Weak<Tracked> listener, UpdateExperienceDelegate handler) {

@@ -44,7 +44,7 @@ bool PlayerDataManager::CanCredit(Amount<int64_t> coins, Amount<int64_t> diamond
     constexpr auto mostCoins = std::numeric_limits<uint64_t>::max();
     constexpr auto mostDiamonds = int64_t{std::numeric_limits<int>::max()};
     constexpr auto mostCredited = std::numeric_limits<int64_t>::max();
-    return fits(coins, player.coins, mostCoins) && fits(diamonds, std::max<int64_t>(player.diamond, 0), mostDiamonds) &&
+    return fits(coins, m_coins, mostCoins) && fits(diamonds, std::max<int64_t>(m_diamonds, 0), mostDiamonds) &&
            fits(coins, m_credited.coins, mostCredited) && fits(diamonds, m_credited.diamonds, mostCredited);
 }
 
@@ -57,8 +57,8 @@ bool PlayerDataManager::Credit(Amount<int64_t> coins, Amount<int64_t> diamonds) 
     }
     // Both are readable and fit, as CanCredit has just found.
     const int64_t coinsPaid = coins.Number().value(), diamondsPaid = diamonds.Number().value();
-    player.coins += static_cast<uint64_t>(coinsPaid);
-    player.diamond += static_cast<int>(diamondsPaid);
+    m_coins += static_cast<uint64_t>(coinsPaid);
+    m_diamonds += static_cast<int>(diamondsPaid);
     m_credited.coins += coinsPaid;
     m_credited.diamonds += diamondsPaid;
     const auto topBar = TopBarHUD::Exist();
@@ -70,30 +70,30 @@ bool PlayerDataManager::Credit(Amount<int64_t> coins, Amount<int64_t> diamonds) 
 
 bool PlayerDataManager::SetCoinsFromReply(Amount<int64_t> coins) {
     const auto balance = Balance<uint64_t>(coins, "coins");
-    if (balance) player.coins = *balance;
+    if (balance) m_coins = *balance;
     return balance.has_value();
 }
 
 bool PlayerDataManager::SetDiamondsFromReply(Amount<int64_t> diamonds) {
     const auto balance = Balance<int>(diamonds, "diamonds");
-    if (balance) player.diamond = *balance;
+    if (balance) m_diamonds = *balance;
     return balance.has_value();
 }
 
 void PlayerDataManager::MinusCoins(uint64_t amount) {
-    player.coins -= std::min(amount, player.coins);
+    m_coins -= std::min(amount, m_coins);
     if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateCoins(true);
 }
 
 void PlayerDataManager::AddDiamonds(int amount) {
-    player.diamond = static_cast<int>(std::clamp<int64_t>(
-        int64_t{player.diamond} + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    m_diamonds = static_cast<int>(std::clamp<int64_t>(int64_t{m_diamonds} + amount, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
 }
 
 void PlayerDataManager::MinusDiamonds(int amount) {
-    EventManager::Instance()->Record_Player_TrackDiamonds(player.diamond);
-    player.diamond -= amount;
-    EventManager::Instance()->Record_Player_TrackDiamonds(player.diamond, -amount);
+    EventManager::Instance()->Record_Player_TrackDiamonds(m_diamonds);
+    m_diamonds -= amount;
+    EventManager::Instance()->Record_Player_TrackDiamonds(m_diamonds, -amount);
     if (const auto topBar = TopBarHUD::Exist()) topBar->UpdateDiamonds(true);
 }
 
@@ -103,8 +103,8 @@ void PlayerDataManager::SetEntries(const std::vector<Entries>& amounts) {
         if (held == player.entries.end()) {
             player.entries.push_back(amount);
         } else {
-            held->totalEntries = amount.totalEntries;
-            held->entriesMultiplier = amount.entriesMultiplier;
+            if (amount.totalEntries.Known()) held->totalEntries = amount.totalEntries;
+            if (amount.entriesMultiplier.Known()) held->entriesMultiplier = amount.entriesMultiplier;
         }
     }
     RefreshSweepstakes();
@@ -112,7 +112,7 @@ void PlayerDataManager::SetEntries(const std::vector<Entries>& amounts) {
 
 void PlayerDataManager::AddEntries(int amount) {
     for (Entries& game : player.entries)
-        game.totalEntries += amount;
+        game.totalEntries = Together(game.totalEntries, Count<int>(amount));
     RefreshSweepstakes();
 }
 

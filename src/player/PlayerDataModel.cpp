@@ -46,7 +46,15 @@ void PlayerDataModel::InitDataAndInnerJsonStrings() {
 }
 
 void PlayerDataModel::UpdateExpPercentage() {
-    expPercentage = static_cast<float>(static_cast<double>(exp) / static_cast<double>(playerExpNextLevel));
+    const std::optional<int64_t> held = exp.Number(), next = playerExpNextLevel.Number();
+    // Both are numbers (see `FiguresReadable`); a bar of neither shows none.
+    expPercentage = held && next ? static_cast<float>(static_cast<double>(*held) / static_cast<double>(*next))
+                                 : std::numeric_limits<float>::quiet_NaN();
+}
+
+bool PlayerDataModel::FiguresReadable() const {
+    return !player_level.Spoilt() && !exp.Spoilt() && !playerExpNextLevel.Spoilt() && !dailyLogin.Spoilt() &&
+           !purchaseCount.Spoilt() && !ShopTier.Spoilt();
 }
 
 void PlayerDataModel::InitEntries(const std::string& text) {

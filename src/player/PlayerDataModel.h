@@ -65,17 +65,19 @@ struct BingoWatchVIPFactorDataModel {
 /// The player as the backend knows them. Dates are UTC.
 struct PlayerDataModel : AWSResponseModels::BaseResponseModel {
     DateTime playerCreated;
-    int player_level = 0;
-    int64_t exp = 0;
-    int64_t playerExpNextLevel = 0;
+    // The login refuses a record where one of these cannot be read, and later replies set them only where they can
+    // be: each held is a number.
+    Count<int> player_level;
+    Count<int64_t> exp;
+    Count<int64_t> playerExpNextLevel;
     std::string facebookPhoto;
     std::string appleFullName;
     std::string appleEmail;
-    uint64_t coins = 0;
-    int diamond = 0;
+    Amount<uint64_t> coins;
+    Amount<int> diamond;
     std::vector<BingoProgressTournamentDataModel> bingoTournamentData;
     std::vector<SlotsUnlockedDataModel> playerUnlockedSlotMachines;
-    int dailyLogin = 0;
+    Count<int> dailyLogin;
     DateTime lastLoginDate;
     DateTime freeSpinTimer;
     DateTime freeCoinsLobbyTimer;
@@ -92,8 +94,9 @@ struct PlayerDataModel : AWSResponseModels::BaseResponseModel {
     Count<float> bingoRewardedVideoTimeoutSeconds;
     std::vector<BingoWatchCostDataModel> bingoRewardedVideoWatchCost;
     std::vector<BingoWatchVIPFactorDataModel> bingoRewardedVideoVipFactor;
-    int purchaseCount = 0;
+    Count<int> purchaseCount;
     Amount<int64_t> biggest_win;
+    /// The key of the avatar.
     int avatar = 0;
 
     // JSON that travels inside strings.
@@ -130,6 +133,9 @@ struct PlayerDataModel : AWSResponseModels::BaseResponseModel {
     /// Never fails: a text that cannot be read gives an empty structure, and unknown names in it are skipped.
     void InitDataAndInnerJsonStrings();
     void UpdateExpPercentage();
+    /// Whether each of the player's own figures can be read: a record where one cannot would start the player from a
+    /// level, experience or streak that the backend never gave.
+    bool FiguresReadable() const;
 
     // Each rebuilds its structure from `text`, or from the text already held when that is empty.
     void InitEntries(const std::string& text = {});

@@ -64,6 +64,10 @@ const std::map<std::string, std::string> plainByRight = {
     {"claimedDate", "a time"},
     {"expires", "a time"},
     {"epochWon", "a time"},
+    {"freeCoinsLobbyTimeRemaining", "a time: milliseconds until the free coins are due"},
+    {"freeCoinsLobbySpeedUpShowIn", "a time: milliseconds until the speed-up is offered"},
+    // Ids.
+    {"avatar", "an id: the key of the player's avatar, never shown or counted"},
     // Versions, compared only for equality.
     {"version", "a version"},
     {"tournamentVersion", "a version"},

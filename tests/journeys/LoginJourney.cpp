@@ -162,9 +162,10 @@ TEST_F(LoginJourney, EveryFailedLoginOffersAReloadThatGivesAWorkingAppWithNothin
     EXPECT_FALSE(pilot.Sees("LoadingIndicatorOverlay"));
 }
 
-// A player's record whose coins or diamonds are no balance that the wallet can hold is refused whole, as one that is
-// missing: the top bar never starts from 0 or from less, and a reload brings the backend's balances.
-TEST_F(LoginJourney, ARecordWhoseBalanceCannotBeReadIsRefusedWhole) {
+// A player's record whose coins or diamonds are no balance that the wallet can hold, or whose level, experience,
+// streak or purchases cannot be read, is refused whole, as one that is missing: the top bar never starts from 0 or
+// from less, nor the experience bar full, and a reload brings the backend's figures.
+TEST_F(LoginJourney, ARecordWhoseBalanceOrLevelCannotBeReadIsRefusedWhole) {
     const char* spoilts[] = {
         R"({"set": {"/data/playerGet/playerData/coins": -4321}})",
         R"({"set": {"/data/playerGet/playerData/coins": 18446744073709551616.0}})",
@@ -174,6 +175,11 @@ TEST_F(LoginJourney, ARecordWhoseBalanceCannotBeReadIsRefusedWhole) {
         R"({"set": {"/data/playerGet/playerData/diamond": 2147483648}})",
         R"({"set": {"/data/playerGet/playerData/diamond": []}})",
         R"({"unset": ["/data/playerGet/playerData/diamond"]})",
+        R"({"set": {"/data/playerGet/playerData/player_level": "lots"}})",
+        R"({"set": {"/data/playerGet/playerData/exp": -4321}})",
+        R"({"set": {"/data/playerGet/playerData/playerExpNextLevel": "lots"}})",
+        R"({"set": {"/data/playerGet/playerData/dailyLogin": 1e39}})",
+        R"({"set": {"/data/playerGet/playerData/purchaseCount": 2.5}})",
     };
     bool launched = false;
     for (const char* spoilt : spoilts) {
@@ -197,6 +203,8 @@ TEST_F(LoginJourney, ARecordWhoseBalanceCannotBeReadIsRefusedWhole) {
     EXPECT_EQ(Coins(), static_cast<uint64_t>(backend.coins));
     EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), backend.diamonds);
     EXPECT_THAT(pilot.Texts("TopBarHUD.m_diamondsText"), ElementsAre(Grouped(backend.diamonds)));
+    EXPECT_EQ(PlayerDataManager::Instance()->Level(), backend.level);
+    EXPECT_EQ(PlayerDataManager::Instance()->Experience(), backend.exp);
 }
 
 } // namespace

@@ -210,7 +210,7 @@ TEST_F(PiggyBankJourney, WithNoVideoToShowItStopsOpeningByItselfForAWhile) {
     EXPECT_FALSE(pilot.Sees("No ads currently available."));
 
     for (const bool stillPaused : {true, false}) {
-        Hud()->InitPiggyBankProgress(-1, false);
+        Hud()->InitPiggyBankProgress(std::nullopt, false);
         EXPECT_EQ(Hud()->hasEncounteredPiggyBankAdErrors, stillPaused);
     }
 }

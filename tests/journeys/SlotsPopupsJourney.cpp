@@ -83,7 +83,7 @@ TEST_F(SlotsPopupsJourney, TheCollectBarWinsOnlyAtARealTarget) {
 
 TEST_F(SlotsPopupsJourney, CollectedSymbolsFillTheBarUntilItPays) {
     Enter(Theme::PirateQuest);
-    const int target = Machine()->m_dataHolder.cumulativeProgressTarget;
+    const int target = Machine()->m_dataHolder.cumulativeProgressTarget.Number().value();
     const Json fourToCollect = Json::parse(R"({"window": [["A", "Q", "J"], ["Ten", "Star", "Seven"], ["A", "Q", "J"],
                                                           ["K", "K", "K"], ["K", "A", "J"]]})");
     const uint64_t before = Coins();
@@ -135,7 +135,8 @@ TEST_F(SlotsPopupsJourney, ThePaytableButtonShowsEverySymbolAndWhatItPaysOnEvery
         for (size_t index = 0; index < wells.size(); ++index) {
             if (!wells[index].ActiveInHierarchy()) continue;
             const SymbolPayout payout = table.GetPayout(static_cast<SlotSymbol>(index));
-            const int64_t pays[] = {payout.Payout5, payout.Payout4, payout.Payout3, payout.Payout2};
+            const int64_t pays[] = {payout.Payout5.Number().value(), payout.Payout4.Number().value(),
+                                    payout.Payout3.Number().value(), payout.Payout2.Number().value()};
             for (int count = 5; count >= 2; --count)
                 if (pays[5 - count] != 0) expected.push_back(fmt::format("{}x   {}", count, pays[5 - count]));
             EXPECT_GE(PaintedPoints(wells[index]), 5) << theme.Name() << ": no picture of symbol " << index;

@@ -67,7 +67,7 @@ TEST_F(StartupJourney, TheDailyRewardIsClaimedOnceWhenDueAndABadReplyChangesNoth
     pilot.LaunchAndLoad();
     const auto player = PlayerDataManager::Instance();
     player->SetEntries({FromJsonText<PlayerDataManager::Entries>(R"({"shortCode": "DAILY"})")});
-    const auto multiplier = [&] { return player->GetEntryFromShortCode("DAILY").entriesMultiplier; };
+    const auto multiplier = [&] { return player->GetEntryFromShortCode("DAILY").entriesMultiplier.Number(); };
     const auto claimTwice = [&] {
         const size_t before = pilot.Backend().Sent("DAILY_BONUS").size();
         for (int caller = 0; caller < 2; ++caller)

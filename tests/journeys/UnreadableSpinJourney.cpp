@@ -81,6 +81,12 @@ const Row rows[] = {
      .unseen = {Grouped(pastAnyBalance), Tools::ConvertChips(static_cast<uint64_t>(pastAnyBalance)), "Pays ",
                 "BigWinOverlay"},
      .blank = "SlotsHUD.m_totalWinLabel"},
+    // Another device spent most of the coins: what the wallet shows early of the win never passes the balance.
+    {.name = "WinAboveTheBalanceItEndsOn",
+     .theme = Theme::SushiRoll,
+     .route = "POST slots/",
+     .set = {{"/data/winAmount", 500}, {"/data/coins", 500}},
+     .spin = "lines"},
     {.name = "CumulativeRewardOfAnotherType",
      .theme = Theme::PirateQuest,
      .route = "POST slots/",
@@ -134,6 +140,7 @@ protected:
             for (const std::string& unseen : Case().unseen)
                 if (pilot.Sees(unseen)) seen.insert(unseen);
             if (pilot.Backend().Sent("POST slots/").size() > spinsBefore) {
+                if (!heldAtTheReply) heldAtTheReply = Held().value_or(0);
                 if (const auto held = Held()) mostHeld = std::max(mostHeld, *held);
                 if (const auto shown = TopBarShows()) mostShown = std::max(mostShown, *shown);
             }
@@ -143,6 +150,8 @@ protected:
 
     std::set<std::string> seen;
     uint64_t mostHeld = 0;
+    /// What the wallet held as the reply came, the bet taken.
+    std::optional<uint64_t> heldAtTheReply;
     uint64_t mostShown = 0;
     size_t spinsBefore = 0;
 };
@@ -186,7 +195,8 @@ TEST_P(UnreadableSpinJourney, ShowsNothingOfItAndEndsOnTheReplysBalance) {
         ASSERT_EQ(spins.size(), spinsBefore + 2) << "the round plays on";
     }
     const auto balance = spins.back().reply["data"]["coins"].get<uint64_t>();
-    EXPECT_LE(mostHeld, balance) << "the wallet counted past the balance that the reply sets";
+    EXPECT_LE(mostHeld, std::max(balance, heldAtTheReply.value_or(0)))
+        << "the wallet counted past the balance that the reply sets";
     // It counts down from the balance before the bet, or up to the reply's; anything else is another counter's.
     EXPECT_LE(mostShown, std::max(balance, heldAtTheTap.value_or(0))) << "the top bar showed a balance of no spin";
     EXPECT_EQ(Held(), balance);

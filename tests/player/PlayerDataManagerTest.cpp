@@ -2,6 +2,7 @@
 
 #include "backend/AWSController.h"
 #include "backend/login/AppleSignInManager.h"
+#include "backend/models/SpinModels.h"
 #include "engine/world/Clock.h"
 #include "platform/Preferences.h"
 #include "shell/support/Profile.h"
@@ -41,7 +42,7 @@ TEST_F(PlayerDataManagerTest, ReadsTheTextsInsideTheRecordAndSkipsUnknownNames) 
     EXPECT_EQ(player->Percentage(), 0.25f);
     EXPECT_EQ(player->VIPMetal(), VIPType::GOLD);
     EXPECT_EQ(player->VIPExpirationDate(), DateTime(1970, 1, 2));
-    EXPECT_EQ(player->DisplayEntries().at(0).totalEntries, 7);
+    EXPECT_EQ(player->DisplayEntries().at(0).totalEntries.Number(), 7);
     EXPECT_EQ(ToJsonText(player->FurnitureCount()), R"({"Modern":{"Sofa":2}})");
     EXPECT_THAT(player->HistoryFurnitures(),
                 ElementsAre(FurnitureDesign{{FurnitureClass::Vase, FurnitureType::Christmas}}, IsEmpty()));
@@ -80,16 +81,50 @@ TEST_F(PlayerDataManagerTest, TheWalletFloorsCoinsButNotDiamondsAndMergesById) {
     player->SetEntries({{.gameId = "w", .submittedCount = 99, .totalEntries = 20},
                         {.gameId = "d", .totalEntries = 1, .shortCode = "DAILY_SWEEP"}});
     player->AddEntries(5);
-    EXPECT_EQ(player->GetEntryFromShortCode("WEEKLY").totalEntries, 25);
-    EXPECT_EQ(player->GetEntryFromShortCode("WEEKLY").submittedCount, 4);
-    EXPECT_EQ(player->GetEntryFromShortCode("DAILY").totalEntries, 6);
-    EXPECT_EQ(player->GetEntryFromShortCode("FLASH").totalEntries, 0);
+    EXPECT_EQ(player->GetEntryFromShortCode("WEEKLY").totalEntries.Number(), 25);
+    EXPECT_EQ(player->GetEntryFromShortCode("WEEKLY").submittedCount.Number(), 4);
+    EXPECT_EQ(player->GetEntryFromShortCode("DAILY").totalEntries.Number(), 6);
+    EXPECT_EQ(player->GetEntryFromShortCode("FLASH").totalEntries.Number(), 0);
 
     player->SetTournamentPoints({{.tournamentId = "a", .totalPoints = 1}, {.tournamentId = "b", .totalPoints = 2}});
     player->SetTournamentPoints({{.tournamentId = "a", .totalPoints = 10}});
     player->AddTournamentPoints(3);
     for (const auto& [id, points] : {std::pair{"a", 13}, {"b", 5}, {"c", 0}})
         EXPECT_EQ(player->GetTournamentPointsFromTournamentId(id).totalPoints.Number(), points) << id;
+}
+
+// Of entries and experience, a figure that a reply leaves out or spoils leaves what the player had, and entries added
+// past their count are spoilt rather than wrapped below zero.
+TEST_F(PlayerDataManagerTest, EntriesAndExperienceThatCannotBeReadKeepWhatWasHad) {
+    LogIn({{"player_level", 7},
+           {"exp", 30},
+           {"playerExpNextLevel", 120},
+           {"submittedEntriesList", R"([{"gameId":"w","totalEntries":20,"entriesMultiplier":2}])"}});
+    for (const char* entries : {R"({"gameId": "w", "totalEntries": "lots", "entriesMultiplier": -4321})",
+                                R"({"gameId": "w", "totalEntries": 1e39, "entriesMultiplier": null})",
+                                R"({"gameId": "w", "totalEntries": 2.5})"}) {
+        player->SetEntries({FromJsonText<PlayerDataManager::Entries>(entries)});
+        EXPECT_EQ(player->DisplayEntries().at(0).totalEntries.Number(), 20) << entries;
+        EXPECT_EQ(player->DisplayEntries().at(0).entriesMultiplier.Number(), 2) << entries;
+    }
+    player->AddEntries(std::numeric_limits<int>::max());
+    EXPECT_TRUE(player->DisplayEntries().at(0).totalEntries.Spoilt());
+
+    const struct {
+        Json exp, next, level;
+    } replies[] = {{31, "lots", 7}, {31, 120, "lots"}, {-4321, 120, 8}, {31, 120, Json()}, {1e39, 120, 7}};
+    for (const auto& reply : replies) {
+        const Json given = {{"playerExp", reply.exp}, {"playerExpNextLevel", reply.next}, {"playerLevel", reply.level}};
+        const auto data = FromJson<AWSResponseModels::SpinDataModel>(given);
+        EXPECT_FALSE(player->SetExperienceFromReply(data.playerExp, data.playerExpNextLevel, data.playerLevel))
+            << given;
+        EXPECT_EQ(player->Level(), 7) << given;
+        EXPECT_EQ(player->Experience(), 30) << given;
+        EXPECT_FLOAT_EQ(player->Percentage(), 0.25f) << given;
+    }
+    EXPECT_TRUE(player->SetExperienceFromReply(60, 240, 8));
+    EXPECT_EQ(player->Level(), 8);
+    EXPECT_FLOAT_EQ(player->Percentage(), 0.25f);
 }
 
 TEST_F(PlayerDataManagerTest, ExperienceReachesOnlyThoseStillListening) {

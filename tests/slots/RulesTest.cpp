@@ -46,6 +46,24 @@ TEST(SlotRules, TheLongestRunDecidesALine) {
     EXPECT_FALSE(IsBigWin(1, 20, 0));
 }
 
+// A pay that the machine's reply spoils, or that its multipliers take past its width, lights nothing, where it would
+// light a line that "Pays 0"; the pays beside it still count.
+TEST(SlotRules, APayThatCannotBeReadWinsNoLine) {
+    const auto pays = FromJsonText<PayoutTable>(R"({"Table": [
+        {"Symbol": "Seven", "Payout5": "lots", "Payout4": 1e39, "Payout3": -4321, "Payout2": 5},
+        {"Symbol": "Star", "Payout5": 9223372036854775807, "Payout4": 100}]})");
+    const std::vector<std::pair<LineCells, LineOutcome>> cases = {
+        {{{{Seven}, {Seven}, {Seven}, {Seven}, {Seven}}}, {}},
+        {{{{Seven}, {Seven}, {Seven}, {Seven}, {Lemon}}}, {}},
+        {{{{Seven}, {Wild}, {Seven}, {Lemon}, {Lemon}}}, {.usesWild = true}},
+        {{{{Seven}, {Seven}, {Lemon}, {Lemon}, {Lemon}}}, {2, 5}},
+        {{{{Star}, {Star}, {Star}, {Star}, {Star, 2}}}, {}},
+        {{{{Star}, {Star}, {Star}, {Star, 3}, {Lemon}}}, {4, 300}},
+    };
+    for (size_t index = 0; index < cases.size(); ++index)
+        EXPECT_EQ(EvaluateLine(cases[index].first, pays), cases[index].second) << "case " << index;
+}
+
 TEST(SlotRules, ReelsTurnOnWhileAFeatureIsInSight) {
     const std::vector<std::pair<TurningReels, std::array<int, 5>>> cases = {
         {Reels("-----"), {0, 0, 0, 0, 0}}, {Reels("B----"), {0, 1, 1, 1, 1}},

@@ -31,7 +31,11 @@ bool CasinoServer::PlayerRecordModel::ReadJson(const Json& json) {
                     "WARN", "red", true);
         return false;
     }
-    return ::ReadJson(json, static_cast<PlayerDataModel&>(*this));
+    if (!::ReadJson(json, static_cast<PlayerDataModel&>(*this))) return false;
+    if (FiguresReadable()) return true;
+    Tarvel::Log("CasinoServer||Login: refused a player whose level, experience, streak or purchases cannot be read",
+                "WARN", "red", true);
+    return false;
 }
 
 void CasinoServer::OnBatchReply(const Json& reply) {

@@ -48,8 +48,8 @@ struct CasinoServer::LoginResponseModel : AWSResponseModels::BaseResponseModel {
                       federatedIdentityData, googleConnectReward, appleConnectReward)
 };
 
-/// The player's record, refused whole where its coins or diamonds are no balance that the wallet can hold: the wallet
-/// would start from a figure that the backend never gave.
+/// The player's record, refused whole where its coins or diamonds are no balance that the wallet can hold, or where
+/// one of the player's own figures cannot be read: the game would start from a figure that the backend never gave.
 struct CasinoServer::PlayerRecordModel : PlayerDataModel {
     bool ReadJson(const Json& json);
 };

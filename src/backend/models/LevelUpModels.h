@@ -8,15 +8,15 @@ struct LevelUpRewardDataModel : BaseDataModel {
     Amount<int> cur3;
     Amount<int> cur4;
     bool doubleRewards = false;
-    int newLevel = 0;
+    Count<int> newLevel;
     std::string nextPlayerTier;
     JSON_FIELDS(cur3, cur4, doubleRewards, newLevel, nextPlayerTier)
 };
 
 struct LevelUpRewardBoosterDataModel : BaseDataModel {
     struct LevelUpBoosterDataModel {
-        int level = 0;
-        int boostDurationHours = 0;
+        Count<int> level;
+        Count<int> boostDurationHours;
         JSON_FIELDS(level, boostDurationHours)
     };
 
@@ -28,9 +28,9 @@ struct LevelUpRewardBoosterDataModel : BaseDataModel {
 
 struct MysteryGiftDataModel : BaseDataModel {
     struct MysteryGiftConfigDataModel {
-        int bronzeLevel = 0;
-        int silverLevel = 0;
-        int goldLevel = 0;
+        Count<int> bronzeLevel;
+        Count<int> silverLevel;
+        Count<int> goldLevel;
         JSON_FIELDS(bronzeLevel, silverLevel, goldLevel)
     };
 

@@ -45,11 +45,11 @@ struct BaseInstantWinDataModel : BaseDataModel {
 /// The player's entries in one sweepstakes.
 struct EntriesSubmittedDataModel : BaseDataModel {
     std::string gameId;
-    int submittedCount = 0;
-    int totalEntries = 0;
+    Count<int> submittedCount;
+    Count<int> totalEntries;
     std::string shortCode;
-    int baseEntries = 0;
-    int entriesMultiplier = 0;
+    Count<int> baseEntries;
+    Count<int> entriesMultiplier;
     JSON_FIELDS(gameId, submittedCount, totalEntries, shortCode, baseEntries, entriesMultiplier)
 };
 

@@ -14,7 +14,8 @@ struct CumulativeDataModel : BaseDataModel {
 struct PiggyBankRewardDataModel : BaseDataModel {
     bool opened = false;
     bool canOpen = false;
-    float piggyBankFillPercentage = 0;
+    /// A percent, drawn as the bank's fill: one that cannot be read draws none.
+    Count<float> piggyBankFillPercentage;
     JSON_FIELDS(opened, canOpen, piggyBankFillPercentage)
 };
 
@@ -28,10 +29,10 @@ struct SpinDataModel : BaseResponseModel {
     /// One list of symbols for each reel.
     std::vector<std::vector<std::string>> wheelList;
     std::vector<std::vector<std::string>> convertedWheelList;
-    int freeSpins = 0;
-    int playerLevel = 0;
-    int64_t playerExp = 0;
-    int64_t playerExpNextLevel = 0;
+    Count<int> freeSpins;
+    Count<int> playerLevel;
+    Count<int64_t> playerExp;
+    Count<int64_t> playerExpNextLevel;
     Amount<int64_t> winAmount;
     Amount<int64_t> coins;
     Amount<int64_t> diamonds;
@@ -54,7 +55,7 @@ struct SpinDataModel : BaseResponseModel {
     /// Replace the bet ladder of `slotCategoryIndex` with `validBetValues`.
     bool overrideBetAmount = false;
     std::vector<Amount<uint64_t>> validBetValues;
-    int slotCategoryIndex = 0;
+    Count<int> slotCategoryIndex;
     JSON_FIELDS_AFTER(BaseResponseModel, wheelList, convertedWheelList, freeSpins, playerLevel, playerExp,
                       playerExpNextLevel, winAmount, coins, diamonds, droppedDiamonds, submittedEntriesList,
                       instantWinData, cumulativeData, furniture, collection, levelUpRewards, levelUpFreeBoosters,
@@ -70,7 +71,7 @@ struct SpinResponseModel : BaseResponseModel {
 
 struct InvalidBetAmountErrorResponseModel : ErrorResponseModel {
     std::vector<Amount<uint64_t>> validBetValues;
-    int slotCategoryIndex = 0;
+    Count<int> slotCategoryIndex;
     JSON_FIELDS_AFTER(ErrorResponseModel, validBetValues, slotCategoryIndex)
 };
 

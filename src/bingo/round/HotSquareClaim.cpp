@@ -80,10 +80,14 @@ void HotSquareClaim::HoldVip(const Cur10DataModel& vip) {
 }
 
 void HotSquareClaim::GrantEntries(const AWSResponseModels::EntriesSubmittedDataModel& entries) {
-    PlayerDataManager::Instance()->AddEntries(entries.submittedCount);
-    TopBarHUD::Instance()->SpawnEntryWithToast(entries.submittedCount, entries.baseEntries, entries.entriesMultiplier);
-    m_track->cur2 = Together(m_track->cur2, Amount<int>(entries.submittedCount));
-    m_record.entriesAwarded = entries.submittedCount;
+    // Entries that cannot be read whole are neither added nor shown.
+    const std::optional<int> count = entries.submittedCount.Known(), base = entries.baseEntries.Number(),
+                             multiplier = entries.entriesMultiplier.Number();
+    if (!count || !base || !multiplier) return;
+    PlayerDataManager::Instance()->AddEntries(*count);
+    TopBarHUD::Instance()->SpawnEntryWithToast(*count, *base, *multiplier);
+    m_track->cur2 = Together(m_track->cur2, Amount<int>(*count));
+    m_record.entriesAwarded = *count;
 }
 
 void HotSquareClaim::SayPending(const std::string& currency) {

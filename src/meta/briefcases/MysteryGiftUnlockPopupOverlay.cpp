@@ -19,9 +19,12 @@ void MysteryGiftUnlockPopupOverlay::Open(const AWSResponseModels::MysteryGiftDat
 }
 
 int MysteryGiftUnlockPopupOverlay::MetalAt(int level) const {
+    // Levels that cannot be read open the plainest.
     const auto& config = mysteryGiftData.config;
-    if (!config || level < config->silverLevel) return static_cast<int>(VIPType::BRONZE);
-    return static_cast<int>(level >= config->goldLevel ? VIPType::GOLD : VIPType::SILVER);
+    const std::optional<int> silver = config ? config->silverLevel.Number() : std::nullopt,
+                             gold = config ? config->goldLevel.Number() : std::nullopt;
+    if (!silver || !gold || level < *silver) return static_cast<int>(VIPType::BRONZE);
+    return static_cast<int>(level >= *gold ? VIPType::GOLD : VIPType::SILVER);
 }
 
 void MysteryGiftUnlockPopupOverlay::OnTapCollect() {

@@ -20,15 +20,18 @@ int CountItems(const PrizeDataModel& prize, std::string_view type) {
 
 void PresentReward(CollectiblesType collection, const CollectiblesManager::Reward& reward, int ticketsHeld) {
     // The entries that count are those that were submitted, multiplier and all.
-    const int entries = reward.submittedEntriesList.empty() ? 0 : reward.submittedEntriesList.front().submittedCount;
+    const Amount<int> entries = reward.submittedEntriesList.empty()
+                                    ? Amount<int>(0)
+                                    : Amount<int>(reward.submittedEntriesList.front().submittedCount);
     const PrizeDataModel prize{.cur2 = entries, .cur3 = reward.cur3, .cur4 = reward.cur4, .cur10 = reward.cur10};
     RewardOverlay::Instance()->Open(prize, "CLAIM", "YOUR REWARD:", {}, ticketsHeld);
     CollectiblesManager::Instance()->AddCollectionCompleted(collection, 1);
     // A reward that cannot be read is pending, and tracked as given only once it is.
     const Payment payment = Payment::Of(prize);
-    if (payment.Spoilt()) return;
+    const std::optional<int> counted = entries.Number();
+    if (payment.Spoilt() || !counted) return;
     EventManager::Instance()->Record_Collection_Track(
-        EnumName(collection), payment.coins.Number().value(), payment.diamonds.Number().value(), entries,
+        EnumName(collection), payment.coins.Number().value(), payment.diamonds.Number().value(), *counted,
         CountItems(prize, "BINGO_S_CARD"), CountItems(prize, "BINGO_P_CARD"));
 }
 

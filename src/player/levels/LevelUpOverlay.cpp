@@ -49,16 +49,18 @@ void LevelUpOverlay::Open(Reward p_levelUpData, std::optional<Boosters> p_levelU
     if (const auto hud = SlotsHUD::Exist()) hud->SetAutoSpinCount(0);
     AudioManager::Instance()->PlaySound("Bonus");
     ShowReward();
-    // What the level gives now: nothing of a reward that is pending.
-    EventManager::Instance()->Record_Player_LevelUp(levelUpData.newLevel, static_cast<uint64_t>(m_coinPrize),
-                                                    static_cast<uint64_t>(m_diamondPrize), "Default");
+    // What the level gives now: nothing of a reward that is pending, and no event of a level that cannot be read.
+    if (const std::optional<int> level = levelUpData.newLevel.Known())
+        EventManager::Instance()->Record_Player_LevelUp(*level, static_cast<uint64_t>(m_coinPrize),
+                                                        static_cast<uint64_t>(m_diamondPrize), "Default");
     OfferDouble();
     m_specialOfferButton.SetActive(false);
 }
 
 void LevelUpOverlay::ShowReward() {
     const auto player = PlayerDataManager::Instance();
-    m_levelText.SetText(ToText(levelUpData.newLevel));
+    const std::optional<int> level = levelUpData.newLevel.Known();
+    m_levelText.SetText(level ? ToText(*level) : "");
     m_tierImage.SetSprite(player->GetTierIcon());
     Image(m_collectBtn).SetSprite(player->GetTierClaimButton());
     GetNode().Set("rewardShown", m_rewardShown);
@@ -127,8 +129,10 @@ void LevelUpOverlay::OnAdValidated(Weak<LevelUpOverlay> popup, const Json& reply
         // Paid, so readable.
         const int64_t paid = extra.Number().value();
         if (popup) {
-            popup->m_coinPrize += paid;
-            popup->m_prizeText.SetText(Tools::ConvertChips(static_cast<uint64_t>(popup->m_coinPrize)));
+            // A sum past its width shows nothing, where it would wrap below zero.
+            const std::optional<int64_t> shown = Together(Amount<int64_t>(popup->m_coinPrize), extra).Number();
+            if (shown) popup->m_coinPrize = *shown;
+            popup->m_prizeText.SetText(shown ? Tools::ConvertChips(static_cast<uint64_t>(*shown)) : "");
         }
         EventManager::Instance()->Record_Player_CollectBonus("Level Up", "Coins", static_cast<uint64_t>(paid),
                                                              "Level Up Double");

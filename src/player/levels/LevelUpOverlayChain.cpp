@@ -28,7 +28,7 @@ void AnnounceTier(const std::string& tier) {
     player->SetPlayerTier(tier);
     PlayerTierUpPopupOverlay::Instance()->Open();
     // The piggy bank and the free coins both depend on the tier.
-    if (const auto hud = SlotsHUD::Exist()) hud->InitPiggyBankProgress(-1, false);
+    if (const auto hud = SlotsHUD::Exist()) hud->InitPiggyBankProgress(std::nullopt, false);
     if (const auto topBar = TopBarHUD::Exist(); topBar && topBar->m_freeCoinsButton)
         topBar->m_freeCoinsButton->UpdateFreeCoins();
 }

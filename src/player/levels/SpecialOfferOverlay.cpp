@@ -27,11 +27,11 @@ constexpr std::array<Offer, 3> offers{{
      &PlayerDataManager::SetDiamondBoosterExpirationDate, &TopBarHUD::UpdateDiamondBooster, "2x Diamond Booster Hours"},
 }};
 
-/// None when the gift holds no booster of the offer's kind.
+/// None when the gift holds no booster of the offer's kind, or one whose hours cannot be read: that one is not granted.
 std::optional<int> HoursOf(const Offer& offer, const Gift& gift) {
     const auto& booster = gift.*offer.booster;
     if (!booster) return std::nullopt;
-    return booster->boostDurationHours;
+    return booster->boostDurationHours.Number();
 }
 
 void Grant(const Offer& offer, const Gift& gift) {

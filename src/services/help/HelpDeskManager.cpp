@@ -70,7 +70,7 @@ std::vector<std::pair<int64_t, std::string>> HelpDeskManager::ReturnCustomFields
         {"CUSTOM_FIELD_ID_SYSTEM_MEMORY", info.systemMemoryMegabytes},
         {"CUSTOM_FIELD_ID_PLAYER_AUTH_TYPE", AWSController::Instance()->currentAuthStatus},
         {"CUSTOM_FIELD_ID_PLAYER_COINS", player->Coins()},
-        {"CUSTOM_FIELD_ID_PLAYER_DAILYENTRIES", player->GetEntryFromShortCode("DAILY").totalEntries},
+        {"CUSTOM_FIELD_ID_PLAYER_DAILYENTRIES", ForLog(player->GetEntryFromShortCode("DAILY").totalEntries)},
         {"CUSTOM_FIELD_ID_PLAYER_DIAMONDS", player->Diamonds()},
         {"CUSTOM_FIELD_ID_PLAYER_HASADSENABLED", player->HasAdsEnabled()},
         {"CUSTOM_FIELD_ID_PLAYER_LEVEL", player->Level()},

@@ -15,12 +15,8 @@ std::vector<BetLadder> SLOTS_BET_VALUES = {
 };
 
 std::optional<BetLadder> LadderOf(const BetLadderReply& bets) {
-    BetLadder ladder;
-    for (const Amount<uint64_t>& bet : bets) {
-        const auto number = bet.Number();
-        if (!number) return std::nullopt;
-        ladder.push_back(*number);
-    }
+    std::optional<BetLadder> ladder = NumbersOf(bets);
+    if (!ladder || ladder->empty() || std::ranges::find(*ladder, 0u) != ladder->end()) return std::nullopt;
     return ladder;
 }
 

@@ -20,7 +20,8 @@ inline constexpr int tournamentCategory = 3;
 using BetLadder = std::vector<uint64_t>;
 /// As a reply gives it.
 using BetLadderReply = std::vector<Amount<uint64_t>>;
-/// Whole or not at all: a ladder with a bet that cannot be read is none, since the bet would show as 0.
+/// Whole or not at all: an empty ladder, or one with a bet that cannot be read or of 0, is none, since that bet could
+/// neither show nor be played.
 std::optional<BetLadder> LadderOf(const BetLadderReply& bets);
 /// The row that a line crosses on each reel.
 using Payline = std::array<int, reelCount>;

@@ -45,7 +45,8 @@ bool IsPlayable(const SlotsStripDataHolder& machine) {
     const bool inTournament = SlotsSession::InTournament();
     const auto& freeSpins = machine.playerFreeSpinData;
     return !machine.Paylines().empty() && machine.OffersCategory(BetCategory(), inTournament) &&
-           (!freeSpins || machine.OffersCategory(freeSpins->category, inTournament));
+           (!freeSpins ||
+            (freeSpins->category.Number() && machine.OffersCategory(*freeSpins->category.Number(), inTournament)));
 }
 
 } // namespace
@@ -87,7 +88,9 @@ void SlotsGameController::Init(std::shared_ptr<ActiveTournamentDataModel> tourna
 
 void SlotsGameController::OnMachineData(const Json& reply) {
     auto machine = FromJson<SlotsStripDataHolder>(Member(reply, "data"));
-    if (machine.playerFreeSpinData && machine.playerFreeSpinData->count <= 0) machine.playerFreeSpinData.reset();
+    // Free spins whose count cannot be read are none to resume; the backend still holds them.
+    if (machine.playerFreeSpinData && machine.playerFreeSpinData->count.Number().value_or(0) <= 0)
+        machine.playerFreeSpinData.reset();
     const auto tournament = FromJson<std::optional<TournamentHUD::TournamentData>>(Member(reply, "tournamentData"));
     if (!AWSResponseModels::Succeeded(reply) || !IsPlayable(machine) || (m_tournamentDetails && !tournament))
         return ReportLoadFailure();
@@ -129,7 +132,7 @@ void SlotsGameController::FinishInit() {
     hud->EnableInput(true);
     hud->UpdateMessage("Press SPIN to play");
     Service<Device>().SetSleepTimeout(SleepTimeout::NeverSleep);
-    hud->InitPiggyBankProgress(m_dataHolder.piggyBankFillPercentage, m_dataHolder.piggyBankCanOpen);
+    hud->InitPiggyBankProgress(m_dataHolder.piggyBankFillPercentage.Number(), m_dataHolder.piggyBankCanOpen);
     if (m_dataHolder.playerFreeSpinData) ResumeFreeSpins(*m_dataHolder.playerFreeSpinData);
 }
 
@@ -172,7 +175,7 @@ void SlotsGameController::InitMechanic() {
     case ThemeType::Cumulative: {
         const auto bar = CumulativeOverlay::Instance();
         bar->Open();
-        bar->SetTargetProgress(m_dataHolder.cumulativeProgressTarget);
+        bar->SetTargetProgress(m_dataHolder.cumulativeProgressTarget.Number());
         if (cumulativeProgress > 0) bar->SetProgress(cumulativeProgress);
         // A reward that cannot be read shows as nothing, where the bar's own start would show 0.
         if (cumulativeReward.Number() != 0) bar->SetReward(cumulativeReward);
@@ -189,12 +192,13 @@ void SlotsGameController::InitMechanic() {
 }
 
 void SlotsGameController::ResumeFreeSpins(const FreeSpinData& freeSpins) {
-    m_freeSpinCounter = freeSpins.count;
+    // Both readable, as the load has tested.
+    m_freeSpinCounter = *freeSpins.count.Number();
     m_isSpinning = true;
-    Profile::SetBetCategory(freeSpins.category);
+    Profile::SetBetCategory(*freeSpins.category.Number());
 
     const auto hud = SlotsHUD::Instance();
-    hud->UpdateFreeSpinLabel(freeSpins.count);
+    hud->UpdateFreeSpinLabel(m_freeSpinCounter);
     // A bet that cannot be read leaves the one chosen; the backend plays the spins at its own.
     if (const auto bet = freeSpins.betAmount.Number()) hud->SetBetByValue(*bet);
     hud->RefreshBetValuesAndCurrentBet();

@@ -24,13 +24,16 @@ void ShowSpinFailed(const std::string& message) {
     PromptOverlay::Instance()->Open("SPIN FAILED", message);
 }
 
-/// A ladder that could not be played, or read whole, is ignored.
-void ReplaceLadder(const SlotsStripDataHolder& machine, int category, const SlotsConstants::BetLadderReply& bets) {
-    const auto ladder = SlotsConstants::LadderOf(bets);
-    if (!ladder || ladder->empty() || !machine.OffersCategory(category, SlotsSession::InTournament())) return;
-    SlotsConstants::SLOTS_BET_VALUES[category] = *ladder;
+/// A ladder that could not be played, or read whole, or for a category that cannot be read, is ignored: the machine's
+/// own is kept.
+void ReplaceLadder(const SlotsStripDataHolder& machine, const Count<int>& category,
+                   const SlotsConstants::BetLadderReply& bets) {
+    const std::optional<SlotsConstants::BetLadder> ladder = SlotsConstants::LadderOf(bets);
+    const std::optional<int> index = category.Known();
+    if (!ladder || !index || !machine.OffersCategory(*index, SlotsSession::InTournament())) return;
+    SlotsConstants::SLOTS_BET_VALUES[*index] = *ladder;
     Profile::SetBetIndex(0);
-    Profile::SetBetCategory(category);
+    Profile::SetBetCategory(*index);
     SlotsHUD::Instance()->RefreshBetValuesAndCurrentBet();
 }
 
@@ -77,8 +80,10 @@ void SlotsGameController::StoreOutcome(const SpinOutcome& outcome, bool isFreeSp
     m_creditedCur4 = credited.diamonds;
     if (data.overrideBetAmount) ReplaceLadder(m_dataHolder, data.slotCategoryIndex, data.validBetValues);
     cumulativeReward = data.cumulativeData ? data.cumulativeData->cumulativeReward : Amount<int64_t>(0);
-    m_firstFreeSpin = !isFreeSpin && data.freeSpins > 0;
-    m_freeSpinCounter = data.freeSpins;
+    // Free spins whose count cannot be read are none to play here; the backend judges the next spin.
+    const int freeSpins = data.freeSpins.Number().value_or(0);
+    m_firstFreeSpin = !isFreeSpin && freeSpins > 0;
+    m_freeSpinCounter = freeSpins;
 }
 
 void SlotsGameController::ReportRefusal(const Json& reply) {

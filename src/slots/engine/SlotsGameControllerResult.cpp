@@ -235,7 +235,7 @@ Routine SlotsGameController::FillPiggyBank(Outcome outcome) {
     if (!piggyBank) co_return;
     const auto& bank = *piggyBank;
     const auto hud = SlotsHUD::Instance();
-    hud->PiggyBankProgress(bank.piggyBankFillPercentage, bank.canOpen);
+    hud->PiggyBankProgress(bank.piggyBankFillPercentage.Number(), bank.canOpen);
     co_await Seconds(piggyBankSeconds);
 
     const bool opensByItself = RemoteSettings::PiggyBankAutoOpen() && !hud->hasEncounteredPiggyBankAdErrors;

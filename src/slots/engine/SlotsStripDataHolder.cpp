@@ -8,8 +8,9 @@ std::vector<Payline> SlotsStripDataHolder::Paylines() const {
     for (int reel = 0; reel < reelCount; ++reel) {
         if (m_paylines[reel].size() != lines.size()) return {};
         for (size_t line = 0; line < lines.size(); ++line) {
-            const int row = lines[line][reel] = m_paylines[reel][line];
-            if (row < 0 || row >= rowCount) return {};
+            const std::optional<int> row = m_paylines[reel][line].Number();
+            if (!row || *row >= rowCount) return {};
+            lines[line][reel] = *row;
         }
     }
     return lines;
@@ -23,8 +24,7 @@ std::vector<SlotsConstants::BetLadder> SlotsStripDataHolder::BetLadders() const 
 }
 
 bool SlotsStripDataHolder::OffersCategory(int category, bool inTournament) const {
-    const bool hasLadder =
-        category >= 0 && category < std::ssize(slotsBetValues) &&
-        !SlotsConstants::LadderOf(slotsBetValues[category]).value_or(SlotsConstants::BetLadder()).empty();
+    const bool hasLadder = category >= 0 && category < std::ssize(slotsBetValues) &&
+                           SlotsConstants::LadderOf(slotsBetValues[category]).has_value();
     return hasLadder && (inTournament || category < std::ssize(slotCategoryIds));
 }

@@ -5,15 +5,15 @@
 #include "slots/engine/tables/PayoutTable.h"
 
 struct SymbolStripData {
-    std::vector<int> Table;
+    std::vector<Count<int>> Table;
     JSON_FIELDS(Table)
 };
 
 /// Free spins left over from an earlier visit.
 struct FreeSpinData {
-    int count = 0;
+    Count<int> count;
     Amount<uint64_t> betAmount;
-    int category = 0;
+    Count<int> category;
     JSON_FIELDS(count, betAmount, category)
 };
 
@@ -22,18 +22,19 @@ struct SlotsStripDataHolder {
     std::string name;
     PayoutTable m_payoutTable;
     /// A list for each reel, of the row that each line crosses there.
-    std::vector<std::vector<int>> m_paylines;
+    std::vector<std::vector<Count<int>>> m_paylines;
     std::string pk;
     std::string sk;
     std::string data;
     int version = 0;
     std::vector<std::string> slotCategoryIds;
-    int cumulativeProgressTarget = 0;
+    /// Spoilt, the bar counts toward no goal and shows none.
+    Count<int> cumulativeProgressTarget;
     /// A ladder with a bet that cannot be read is none, and its category is not offered.
     std::vector<SlotsConstants::BetLadderReply> slotsBetValues;
     std::vector<SymbolStripData> m_mainSymbolStrip;
     std::optional<FreeSpinData> playerFreeSpinData;
-    float piggyBankFillPercentage = 0;
+    Count<float> piggyBankFillPercentage;
     bool piggyBankCanOpen = false;
     JSON_FIELDS(name, m_payoutTable, m_paylines, pk, sk, data, version, slotCategoryIds, cumulativeProgressTarget,
                 slotsBetValues, m_mainSymbolStrip, playerFreeSpinData, piggyBankFillPercentage, piggyBankCanOpen)

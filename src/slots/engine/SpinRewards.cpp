@@ -85,9 +85,14 @@ void SpinRewards::ApplyDrops(const SpinOutcome& outcome, SpinRecord& record) {
     }
 
     if (!data.submittedEntriesList.empty()) {
+        // Nothing shows of entries that cannot be read whole, and the totals held stay as they were.
         const EntriesSubmittedDataModel& first = data.submittedEntriesList.front();
-        SlotsHUD::Instance()->AnimateEntry(first.submittedCount, first.baseEntries, first.entriesMultiplier);
-        record.entriesAwarded = first.submittedCount;
+        const std::optional<int> earned = first.submittedCount.Number(), base = first.baseEntries.Number(),
+                                 multiplier = first.entriesMultiplier.Number();
+        if (earned && base && multiplier) {
+            SlotsHUD::Instance()->AnimateEntry(*earned, *base, *multiplier);
+            record.entriesAwarded = *earned;
+        }
         player->SetEntries(data.submittedEntriesList);
     }
 
@@ -102,14 +107,15 @@ void SpinRewards::ApplyDrops(const SpinOutcome& outcome, SpinRecord& record) {
 void SpinRewards::ApplyExperience(const SpinOutcome& outcome) {
     const SpinDataModel& data = outcome.data;
     const auto player = PlayerDataManager::Instance();
-    if (data.playerLevel > player->Level() && data.levelUpRewards) {
+    // The reply's balance holds the level's reward, so a level that cannot be read still shows what it pays.
+    const std::optional<int> level = data.playerLevel.Known();
+    if (data.levelUpRewards && (!level || *level > player->Level())) {
         LevelUpRewardDataModel rewards = *data.levelUpRewards;
         rewards.doubleRewards = data.levelUpCoinsDoubleRV;
         rewards.newLevel = data.playerLevel;
         LevelUpOverlay::Instance()->Open(rewards, data.levelUpFreeBoosters, data.mysteryBoxData);
     }
-    if (player->Experience() != data.playerExp || player->Level() != data.playerLevel)
-        player->SetExperience(data.playerExp, data.playerExpNextLevel, data.playerLevel);
+    player->SetExperienceFromReply(data.playerExp, data.playerExpNextLevel, data.playerLevel);
 }
 
 bool SpinRewards::CanRevealJackpot(const JackpotPrize& prize, const JackpotInstantWinDataModel& data) {

@@ -31,7 +31,8 @@ void EntriesCounter::Refresh() {
 
     ShowBanner();
     Show([this] { return TotalEntries(); }, true);
-    m_dailyEntriesMuliplier.SetText(Format("x{0}", std::max(1, Records()[currentDisplayEntryIndex].entriesMultiplier)));
+    const std::optional<int> multiplier = Records()[currentDisplayEntryIndex].entriesMultiplier.Number();
+    m_dailyEntriesMuliplier.SetText(multiplier ? Format("x{0}", std::max(1, *multiplier)) : "");
     ScheduleCycle();
 }
 
@@ -66,6 +67,7 @@ void EntriesCounter::ShowBanner() {
         SweepstakesDataManager::Instance()->GetSweepSprite(Records()[currentDisplayEntryIndex].shortCode));
 }
 
-int64_t EntriesCounter::TotalEntries() const {
-    return currentDisplayEntryIndex < Records().size() ? Records()[currentDisplayEntryIndex].totalEntries : 0;
+std::optional<int64_t> EntriesCounter::TotalEntries() const {
+    if (currentDisplayEntryIndex >= Records().size()) return 0;
+    return Records()[currentDisplayEntryIndex].totalEntries.Number();
 }

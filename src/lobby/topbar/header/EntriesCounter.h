@@ -12,7 +12,8 @@ private:
     void CycleDisplayEntries();
     void FinishEntriesImage();
     void ShowBanner();
-    int64_t TotalEntries() const;
+    /// None while the one shown cannot be read, which shows no number.
+    std::optional<int64_t> TotalEntries() const;
 
     Image m_dailyEntriesImage{this, "m_dailyEntriesImage"};
     Label m_dailyEntriesMuliplier{this, "m_dailyEntriesMuliplier"};

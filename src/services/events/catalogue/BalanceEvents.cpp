@@ -21,9 +21,10 @@ int Diamonds() {
     return PlayerDataManager::Instance()->Diamonds();
 }
 
-int Entries() {
+/// None while the entries held cannot be read, which the events then leave unsaid.
+std::optional<int> Entries() {
     const auto& entries = PlayerDataManager::Instance()->DisplayEntries();
-    return entries.empty() ? 0 : entries.front().totalEntries;
+    return entries.empty() ? 0 : entries.front().totalEntries.Number();
 }
 
 /// Wraps as the balance does, so the change is right even when the balance has outgrown 32 bits.
@@ -39,14 +40,14 @@ void EventManager::RecordGameEntered(const std::string& tableType) {
     saveDiamondStartBalance();
     Record_Player_TrackDiamonds(Diamonds());
     saveEntriesStartBalance();
-    Record_Player_TrackEntries(Entries());
+    if (const auto entries = Entries()) Record_Player_TrackEntries(*entries);
 }
 
 void EventManager::RecordGameClosed(const std::string& tableType, int spinCount) {
     Record_TableGame_EndTable(EnumName(Profile::GetGameMode()), tableType, Coins(), ChangeSince(coinsKey, Coins()),
                               spinCount);
     Record_Player_TrackDiamonds(Diamonds(), ChangeSince(diamondsKey, Diamonds()));
-    Record_Player_TrackEntries(Entries(), ChangeSince(entriesKey, Entries()));
+    if (const auto entries = Entries()) Record_Player_TrackEntries(*entries, ChangeSince(entriesKey, *entries));
 }
 
 void EventManager::saveCoinsStartBalance() {
@@ -58,7 +59,7 @@ void EventManager::saveDiamondStartBalance() {
 }
 
 void EventManager::saveEntriesStartBalance() {
-    Preferences::SetInt(entriesKey, Entries());
+    if (const auto entries = Entries()) Preferences::SetInt(entriesKey, *entries);
 }
 
 void EventManager::Record_TableGame_StartTable(const std::string& gameType, const std::string& tableType,

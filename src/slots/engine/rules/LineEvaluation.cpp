@@ -48,7 +48,12 @@ LineOutcome EvaluateLine(const LineCells& cells, const PayoutTable& payouts) {
         if (!run || !Counts(*run, length)) continue;
         if (length == reelCount && IsJackpotSymbol(run->symbol)) return {.length = length, .jackpot = run->symbol};
 
-        const auto amount = static_cast<int64_t>(payouts.GetPayout(run->symbol).ForRun(length) * run->multiplier);
+        // A pay that the machine's reply spoilt, or that its multipliers take past its width, lights nothing: the
+        // backend still pays the spin, and nothing of a line's pay shows where it cannot be read.
+        const std::optional<int64_t> pay =
+            Multiplied(payouts.GetPayout(run->symbol).ForRun(length), run->multiplier).Number();
+        if (!pay) return {.usesWild = run->usesWild};
+        const int64_t amount = *pay;
         if (amount < 1 && length < reelCount) return {.usesWild = run->usesWild};
         return {.length = length, .amount = amount, .usesWild = run->usesWild};
     }

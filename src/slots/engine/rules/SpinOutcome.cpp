@@ -7,7 +7,6 @@ std::optional<SpinOutcome> SpinOutcome::Read(const Json& reply) {
     const std::optional<ReelWindow> window = ReadWindow(data.wheelList);
     if (!window) return std::nullopt;
 
-    data.freeSpins = std::max(data.freeSpins, 0);
     // A win past the balance that the spin ends on cannot both be true; the balance is what the wallet is set to.
     const auto pastBalance = [](auto& won, const Amount<int64_t>& balance) {
         const auto number = won.Number();

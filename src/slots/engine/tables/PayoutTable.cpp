@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "slots/engine/tables/TableText.h"
 
-int64_t SymbolPayout::ForRun(int length) const {
+Count<int64_t> SymbolPayout::ForRun(int length) const {
     switch (length) {
     case 5: return Payout5;
     case 4: return Payout4;
@@ -14,10 +14,10 @@ int64_t SymbolPayout::ForRun(int length) const {
 }
 
 Json SymbolPayout::ConvertToDictionary() const {
-    return {{"Payout2", Payout2},
-            {"Payout3", Payout3},
-            {"Payout4", Payout4},
-            {"Payout5", Payout5},
+    return {{"Payout2", Payout2.WriteJson()},
+            {"Payout3", Payout3.WriteJson()},
+            {"Payout4", Payout4.WriteJson()},
+            {"Payout5", Payout5.WriteJson()},
             {"SlotSymbol", EnumName(Symbol)}};
 }
 
@@ -43,6 +43,7 @@ PayoutTable PayoutTable::JsonDeserialize(std::string_view text) {
 std::string PayoutTable::ToString() const {
     std::string listing;
     for (const SymbolPayout& pay : Table)
-        listing += Format("{0} {1} {2} {3} {4}\n", pay.Symbol, pay.Payout5, pay.Payout4, pay.Payout3, pay.Payout2);
+        listing += Format("{0} {1} {2} {3} {4}\n", pay.Symbol, ForLog(pay.Payout5), ForLog(pay.Payout4),
+                          ForLog(pay.Payout3), ForLog(pay.Payout2));
     return listing;
 }

@@ -23,7 +23,7 @@ void CumulativeOverlay::Open() {
 
 void CumulativeOverlay::Init() {
     const SpriteStorage& art = *SpriteStorage::Instance();
-    m_targetProgress = SlotsGameController::Instance()->m_dataHolder.cumulativeProgressTarget;
+    m_targetProgress = SlotsGameController::Instance()->m_dataHolder.cumulativeProgressTarget.Number();
     ClearAnimations();
     m_headImage.SetSprite(art.m_cumulativeHead);
     m_goalImage.SetSprite(art.m_cumulativeGoal);
@@ -40,7 +40,7 @@ void CumulativeOverlay::Close() {
     BaseGameBundleOverlay::Close();
 }
 
-void CumulativeOverlay::SetTargetProgress(int targetProgress) {
+void CumulativeOverlay::SetTargetProgress(std::optional<int> targetProgress) {
     m_targetProgress = targetProgress;
     UpdateProgress();
 }
@@ -59,7 +59,7 @@ void CumulativeOverlay::SetReward(Amount<int64_t> p_value) {
 void CumulativeOverlay::AddProgress(int p_incrementValue) {
     m_previousProgress = m_currentProgress;
     m_currentProgress += p_incrementValue;
-    if (m_targetProgress > 0 && m_currentProgress >= m_targetProgress) WinReward();
+    if (m_targetProgress > 0 && m_currentProgress >= *m_targetProgress) WinReward();
 
     m_headParentAnimation.SetActive(true);
     m_headImage.SetActive(false);
@@ -85,13 +85,13 @@ void CumulativeOverlay::WinReward() {
 
 float CumulativeOverlay::FractionOf(int progress) const {
     return m_targetProgress > 0
-               ? std::clamp(static_cast<float>(progress) / static_cast<float>(m_targetProgress), 0.0f, 1.0f)
+               ? std::clamp(static_cast<float>(progress) / static_cast<float>(*m_targetProgress), 0.0f, 1.0f)
                : 0;
 }
 
 void CumulativeOverlay::UpdateProgress() {
     m_progressBar.SetFill(FractionOf(m_currentProgress));
-    m_progressText.SetText(Format("{0}/{1}", m_currentProgress, m_targetProgress));
+    m_progressText.SetText(m_targetProgress ? Format("{0}/{1}", m_currentProgress, *m_targetProgress) : "");
 }
 
 void CumulativeOverlay::StopAnimations() {

@@ -9,7 +9,8 @@ public:
     void Open() override;
     void Close() override;
 
-    void SetTargetProgress(int targetProgress);
+    /// None, as a goal that the machine's reply spoilt: the bar counts toward none and shows none.
+    void SetTargetProgress(std::optional<int> targetProgress);
     void SetProgress(int p_value);
     /// Symbols beyond the target are not carried over.
     void AddProgress(int p_incrementValue);
@@ -41,6 +42,6 @@ private:
     Node m_chestAnimation{this, "m_chestAnimation"};
     int m_previousProgress = 0;
     int m_currentProgress = 0;
-    int m_targetProgress = 20;
+    std::optional<int> m_targetProgress = 20;
     Amount<int64_t> m_rewardAmount = 0;
 };

@@ -74,8 +74,9 @@ public:
 
     // The piggy bank.
     /// A negative percentage leaves the fill as it is.
-    void InitPiggyBankProgress(float fillPercent, bool canOpen);
-    void PiggyBankProgress(float fillPercent, bool canOpen);
+    /// A fill that is none, as one that a reply spoilt, keeps the fill drawn.
+    void InitPiggyBankProgress(std::optional<float> fillPercent, bool canOpen);
+    void PiggyBankProgress(std::optional<float> fillPercent, bool canOpen);
     void OnTapPiggyBank(bool silent);
     void StartClaimPiggyBank();
 

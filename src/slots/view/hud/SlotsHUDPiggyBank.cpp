@@ -74,8 +74,8 @@ Wait ResultHasClosed() {
 
 } // namespace
 
-void SlotsHUD::InitPiggyBankProgress(float fillPercent, bool canOpen) {
-    if (fillPercent >= 0) UpdatePiggyBankFill(fillPercent / 100, 0);
+void SlotsHUD::InitPiggyBankProgress(std::optional<float> fillPercent, bool canOpen) {
+    if (fillPercent) UpdatePiggyBankFill(std::min(*fillPercent, 100.0f) / 100, 0);
     piggyBankCanOpen = canOpen;
     piggyBankBody.SetSprite(piggyBankTierBody[TierIndex()]);
 
@@ -92,13 +92,15 @@ void SlotsHUD::InitPiggyBankProgress(float fillPercent, bool canOpen) {
     if (canOpen && waitsForTap) piggyBankAnimator.Play("piggybank_claimable");
 }
 
-void SlotsHUD::PiggyBankProgress(float fillPercent, bool canOpen) {
-    const auto percent = static_cast<int>(RoundHalfToEven(std::clamp(fillPercent, 0.0f, 100.0f)));
-    if (percent % percentBetweenRattles == 0)
-        AudioManager::Instance()->PlaySound("dozerShakeCoins", false, fillSeconds);
-    if (const float fill = static_cast<float>(percent) / 100; piggyBankBody.Fill() < fill) {
-        piggyBankAnimator.Play("piggybank_progress");
-        UpdatePiggyBankFill(fill, fillSeconds);
+void SlotsHUD::PiggyBankProgress(std::optional<float> fillPercent, bool canOpen) {
+    if (fillPercent) {
+        const auto percent = static_cast<int>(RoundHalfToEven(std::min(*fillPercent, 100.0f)));
+        if (percent % percentBetweenRattles == 0)
+            AudioManager::Instance()->PlaySound("dozerShakeCoins", false, fillSeconds);
+        if (const float fill = static_cast<float>(percent) / 100; piggyBankBody.Fill() < fill) {
+            piggyBankAnimator.Play("piggybank_progress");
+            UpdatePiggyBankFill(fill, fillSeconds);
+        }
     }
     piggyBankCanOpen = canOpen;
     if (canOpen) piggyBankAnimator.Play("piggybank_claimable");

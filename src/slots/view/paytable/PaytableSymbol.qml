@@ -17,7 +17,7 @@ Well {
 
         Repeater {
             model: root.pays
-            Title { visible: modelData !== "0"; size: 38; text: `<color=yellow>${5 - index}x</color>   ${modelData}` }
+            Title { visible: modelData !== "0" && modelData !== ""; size: 38; text: `<color=yellow>${5 - index}x</color>   ${modelData}` }
         }
     }
 }

@@ -32,9 +32,14 @@ std::string BonusGameName(int chapter) {
     return chapter >= 1 && chapter <= std::ssize(bonusGameNames) ? bonusGameNames[chapter - 1] : "a minigame";
 }
 
-/// For 5, 4, 3 and 2 of a kind. The template leaves out a "0".
+/// For 5, 4, 3 and 2 of a kind, empty for a pay that cannot be read. The template leaves out a "0" and an empty one.
 std::vector<std::string> PayTexts(const SymbolPayout& payout) {
-    return {ToText(payout.Payout5), ToText(payout.Payout4), ToText(payout.Payout3), ToText(payout.Payout2)};
+    std::vector<std::string> texts;
+    for (const Count<int64_t>& pay : {payout.Payout5, payout.Payout4, payout.Payout3, payout.Payout2}) {
+        const std::optional<int64_t> number = pay.Number();
+        texts.push_back(number ? ToText(*number) : "");
+    }
+    return texts;
 }
 
 std::vector<Sprite> JackpotSprites() {
@@ -72,8 +77,9 @@ void SlotsPaytable::SetBonusDescription() {
     features.Set("jackpotMark", SlotsCell::ShowsCashAmounts() ? "$$$" : "");
     features.Set("bonusText",
                  "Get 3 or more bonus symbols to play " + BonusGameName(Profile::GetCurrentChapter()) + "!");
-    features.Set("cumulativeText", Format("Collecting {0} of these symbols on wins gives you a bonus",
-                                          machine->m_dataHolder.cumulativeProgressTarget));
+    const std::optional<int> target = machine->m_dataHolder.cumulativeProgressTarget.Number();
+    features.Set("cumulativeText",
+                 target ? Format("Collecting {0} of these symbols on wins gives you a bonus", *target) : "");
 }
 
 void SlotsPaytable::SetCashPrizes() {
