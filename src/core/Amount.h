@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Model.h"
+#include "core/Text.h"
 
 #include <cmath>
 #include <concepts>
@@ -59,6 +60,13 @@ public:
     constexpr bool Spoilt() const { return m_spoilt; }
 
     bool ReadJson(const Json& json) {
+        // Text reads by the rule of a number, so that "250000.00" is as whole as 250000.0, and "150.9" is a fraction.
+        if constexpr (std::integral<Figure>) {
+            Figure whole{};
+            if (json.is_string() && !model_detail::ReadScalar(json, whole))
+                if (const std::optional<double> number = Text::Parse<double>(json.get<std::string>()))
+                    return ReadJson(Json(*number));
+        }
         Figure value{};
         m_spoilt = !model_detail::ReadScalar(json, value) || !Fits(value) || IsFraction(json);
         m_value = m_spoilt ? Figure{} : value;

@@ -87,6 +87,7 @@ TEST(Model, SpoilsAnAmountThatIsThereButCannotBeRead) {
         {"10.5", true, std::nullopt, std::nullopt},
         {"\"10.5\"", true, std::nullopt, std::nullopt},
         {"10.0", true, 10, 10},
+        {"\"250000.00\"", true, 250000, 250000},
         {"\"12\"", true, 12, 12},
         {"18446744073709551616", true, std::nullopt, std::nullopt},
         {"9223372036854775808", true, std::nullopt, std::nullopt},

@@ -2,7 +2,6 @@
 
 #include "core/Amount.h"
 #include "core/Model.h"
-#include "core/Text.h"
 
 #include <string>
 
@@ -30,11 +29,6 @@ public:
         m_dollars.ReadJson(json);
         m_floatDollars.ReadJson(json);
         m_whole.ReadJson(json);
-        // Text reads by the rule of a number, so that "250000.00" is as whole as 250000.0, and "150.9" is spoilt.
-        if (const std::optional<double> number =
-                json.is_string() ? Text::Parse<double>(json.get<std::string>()) : std::nullopt;
-            m_whole.Spoilt() && number)
-            m_whole.ReadJson(Json(*number));
         return true;
     }
     Json WriteJson() const { return m_wire; }
