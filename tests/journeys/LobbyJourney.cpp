@@ -27,7 +27,7 @@ protected:
     static std::vector<int> TiersIn(const char* field) {
         std::vector<int> tiers;
         for (const auto& card : Part(field).GetComponentsInChildren<InstantWinItem>())
-            if (const auto& data = card->data; card->IsActive() && data) tiers.push_back(data->tier);
+            if (const auto& data = card->data; card->IsActive() && data) tiers.push_back(data->tier.Number().value());
         return tiers;
     }
 
@@ -182,7 +182,7 @@ TEST_F(LobbyJourney, TheGridShowsEveryMachineWithItsLock) {
         names.insert(button.Get<std::string>("caption"));
         EXPECT_EQ(button.Get<Node>("comingSoonTag").ActiveSelf(), theme == Theme::Zeus);
         if (theme == Theme::Zeus) continue;
-        const int level = SlotsDataManager::Instance()->GetSlotFromTheme(theme)->unlockLevels.front();
+        const int level = SlotsDataManager::Instance()->GetSlotFromTheme(theme)->UnlockLevel(0).value();
         EXPECT_EQ(ButtonOf(theme)->Lock(), level > 2) << theme.Name();
         EXPECT_EQ(Label(button.Get<Node>("m_reqLevel")).Text(), level > 2 ? ToText(level) : "");
     }
@@ -346,7 +346,7 @@ TEST_F(LobbyJourney, TheNewMachinePopupShowsOnlyForANewMachine) {
     ThemePopupOverlay::Instance()->Open();
     EXPECT_FALSE(ThemePopupOverlay::IsShown());
 
-    const int level = SlotsDataManager::Instance()->GetSlotFromTheme(Theme::Viking)->unlockLevels.front();
+    const int level = SlotsDataManager::Instance()->GetSlotFromTheme(Theme::Viking)->UnlockLevel(0).value();
     pilot.Stage({{"sandbox", {{"player", {{"level", level}}}}}});
     PlayerDataManager::Instance()->SetExperience(0, 100, level);
     Profile::SetOnTournament(1);

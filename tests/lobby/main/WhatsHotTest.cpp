@@ -26,7 +26,7 @@ Tournament Race(const char* name, float cash = 10, int64_t endEpoch = 0, int64_t
 }
 
 struct Namer {
-    std::string operator()(const Machine& machine) const { return "F" + std::to_string(machine.tier); }
+    std::string operator()(const Machine& machine) const { return "F" + std::to_string(machine.tier.Number().value()); }
     std::string operator()(const Bingo& game) const {
         return game.round->title + (game.tournament ? "+" + game.tournament->title : "");
     }
