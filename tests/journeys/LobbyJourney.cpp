@@ -5,6 +5,7 @@
 #include "platform/Preferences.h"
 #include "player/PlayerDataManager.h"
 #include "prizes/InstantWinItem.h"
+#include "sandbox/areas/slots/Machines.h"
 #include "slots/engine/SlotsGameController.h"
 #include "slots/engine/catalogue/SlotsDataManager.h"
 #include "tests/lobby/main/LobbyTest.h"
@@ -214,6 +215,28 @@ TEST_F(LobbyJourney, AMachineWhoseRecordListsNoLevelsIsStillPlayedOrLocked) {
         EXPECT_EQ(Label(button.Get<Node>("m_reqLevel")).Text(), "");
     }
     OpenSelection(Theme::SushiRoll);
+}
+
+// A list of unlock levels that the login spoils is spoilt whole: its machine stays locked, names no level and is not
+// ordered by it, and none of its categories is offered, where it showed "LEVEL -4321" first in the grid.
+TEST_F(LobbyJourney, AMachineWhoseUnlockLevelsCannotBeReadStaysLockedAndNamesNone) {
+    const auto& machines = sandbox::slots::Machines();
+    const auto neon = std::ranges::find(machines, Theme::NeonCity.Name(), &sandbox::slots::Machine::theme);
+    ASSERT_NE(neon, machines.end());
+    const std::string pointer = Format("/data/settingsGet/unlockConfig/{0}/unlockLevels", neon - machines.begin());
+    pilot.Stage(
+        {{"sandbox", {{"fault", {{"route", "batch/login"}, {"set", {{pointer, {-4321}}}}, {"applied", true}}}}}});
+    Load();
+    pilot.Tap("SLOTS");
+
+    EXPECT_TRUE(ButtonOf(Theme::NeonCity)->Lock());
+    EXPECT_EQ(Label(ButtonOf(Theme::NeonCity)->GetNode().Get<Node>("m_reqLevel")).Text(), "");
+    EXPECT_FALSE(pilot.Sees("-4321"));
+    EXPECT_EQ(Part("themeGrid").Child(0), ButtonOf(Theme::SushiRoll)->GetNode());
+    pilot.Tap(Theme::NeonCity.DisplayName());
+    pilot.Until("MachineSelectionOverlay");
+    for (const Node& button : MachineSelectionOverlay::Exist()->GetNode().Get<std::vector<Node>>("m_catbutton"))
+        EXPECT_FALSE(button.ActiveSelf());
 }
 
 // A category whose unlock price or bets cannot be read is not offered, where it showed them as 0.
