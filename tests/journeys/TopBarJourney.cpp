@@ -103,6 +103,26 @@ TEST_F(TopBarJourney, FreeCoinsAreClaimedAndComeBackOnTime) {
     EXPECT_EQ(FreeCoinsStatus(), "claim");
 }
 
+// A wait that the speed-up's reply cannot give keeps the one before, where it read as none and offered the claim.
+TEST_F(TopBarJourney, ASpeedUpWhoseWaitCannotBeReadKeepsTheWait) {
+    Load();
+    pilot.Tap("TopBarHUD.m_freeCoinsButton");
+    pilot.Until("No Thanks");
+    pilot.Tap("No Thanks");
+    for (const char* wait : {R"("lots")", "-4321", "1e39"}) {
+        pilot.Wait(61);
+        ASSERT_EQ(FreeCoinsStatus(), "speed");
+        pilot.Stage(Json::parse(Format(R"({{"sandbox": {{"fault": {{"route": "LOBBY_COINS_SPEED_UP",
+            "set": {{"/data/freeCoinsLobbyTimeRemaining": {0}}}, "applied": true}}}}}})",
+                                       wait)));
+        pilot.Tap("TopBarHUD.m_freeCoinsButton");
+        pilot.Until("FINISH VIDEO");
+        pilot.Tap("FINISH VIDEO");
+        pilot.Wait(1);
+        EXPECT_EQ(FreeCoinsStatus(), "timer") << wait;
+    }
+}
+
 TEST_F(TopBarJourney, TheBackKeyClosesStackedPopupsFromTheTop) {
     Load();
     pilot.Tap("TopBarHUD.m_settingsButton");
