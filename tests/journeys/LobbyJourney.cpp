@@ -237,6 +237,7 @@ TEST_F(LobbyJourney, AMachineWhoseUnlockLevelsCannotBeReadStaysLockedAndNamesNon
     pilot.Until("MachineSelectionOverlay");
     for (const Node& button : MachineSelectionOverlay::Exist()->GetNode().Get<std::vector<Node>>("m_catbutton"))
         EXPECT_FALSE(button.ActiveSelf());
+    EXPECT_TRUE(pilot.Sees("not open to play right now"));
 }
 
 // A category whose unlock price or bets cannot be read is not offered, where it showed them as 0.
@@ -261,6 +262,7 @@ TEST_F(LobbyJourney, ACategoryWhoseFiguresCannotBeReadIsNotOffered) {
     const auto buttons = MachineSelectionOverlay::Exist()->GetNode().Get<std::vector<Node>>("m_catbutton");
     EXPECT_TRUE(buttons[0].ActiveSelf());
     EXPECT_FALSE(buttons[1].ActiveSelf());
+    EXPECT_FALSE(pilot.Sees("not open to play right now"));
     EXPECT_FALSE(buttons[2].ActiveSelf());
     EXPECT_FALSE(pilot.TryTap(highLimit));
 }
