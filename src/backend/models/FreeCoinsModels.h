@@ -8,12 +8,8 @@ namespace AWSResponseModels {
 /// taken from either end; one that is no whole number above zero is spoilt. It is written back as it came.
 class MultiplierText {
 public:
-    MultiplierText() = default;
-    MultiplierText(std::string text);
-
     /// The factor: none when the reply left it out or spoilt it.
     std::optional<int> Factor() const;
-    bool Spoilt() const { return m_factor.Spoilt(); }
 
     bool ReadJson(const Json& json);
     Json WriteJson() const { return m_wire; }
@@ -22,10 +18,6 @@ private:
     Json m_wire = "";
     Count<int> m_factor;
 };
-
-inline MultiplierText::MultiplierText(std::string text) {
-    ReadJson(Json(std::move(text)));
-}
 
 inline std::optional<int> MultiplierText::Factor() const {
     const std::optional<int> factor = m_factor.Known();
@@ -38,7 +30,7 @@ inline bool MultiplierText::ReadJson(const Json& json) {
     if (json.is_null()) return true;
     const Json figure = json.is_string() ? Json(Text::Trim(json.get<std::string>(), "x")) : json;
     m_factor.ReadJson(figure);
-    // No factor multiplies by none.
+    // A streak has no day 0.
     if (m_factor.Number() == 0) m_factor = Count<int>::Unreadable();
     return true;
 }
