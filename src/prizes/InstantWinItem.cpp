@@ -31,7 +31,8 @@ Sprite JackpotSymbol(int tier) {
 void InstantWinItem::Init(const SlotsDataManager::FeaturedSlotMachineDataModel& machine, bool fromWhatsHot) {
     data = machine;
     m_fromWhatsHot = fromWhatsHot;
-    const int artTier = std::clamp(machine.tier, 0, highestTier);
+    // The catalogue keeps no featured machine whose tier cannot be read.
+    const int artTier = std::clamp(machine.tier.Number().value_or(0), 0, highestTier);
     GetNode().Set("tier", artTier);
     icon.SetSprite(Theme::FromString(machine.theme).ToThemeSprite());
     symbol.SetSprite(JackpotSymbol(artTier));
@@ -52,9 +53,12 @@ void InstantWinItem::Init(const SlotsDataManager::FeaturedSlotMachineDataModel& 
 }
 
 bool InstantWinItem::IsLocked() const {
-    if (!data || RemoteSettings::UnlockAllFeaturedSlotTiers() || data->tier < 0 || data->tier > highestTier)
-        return false;
-    return PlayerDataManager::Instance()->Level() < tiers[data->tier].unlockLevel;
+    if (!data || RemoteSettings::UnlockAllFeaturedSlotTiers()) return false;
+    // A tier that cannot be read opens nothing.
+    const std::optional<int> tier = data->tier.Number();
+    if (!tier) return true;
+    if (*tier > highestTier) return false;
+    return PlayerDataManager::Instance()->Level() < tiers[*tier].unlockLevel;
 }
 
 void InstantWinItem::SetDisabledImagesAndTexts(bool disabled) {
@@ -69,9 +73,11 @@ std::string InstantWinItem::EndsInString(TimeSpan left) {
 }
 
 void InstantWinItem::OnJoin() {
-    if (!data) return;
+    // The catalogue keeps no featured machine whose tier cannot be read, and one would open nothing.
+    const std::optional<int> tier = data ? data->tier.Number() : std::nullopt;
+    if (!tier) return;
     if (IsLocked()) {
-        const std::string campaignId = Format("instantwin_{0}", data->tier);
+        const std::string campaignId = Format("instantwin_{0}", *tier);
         Tarvel::Log(Format("InstantWinItem||OnClick campaignID: {0}", campaignId), "INFO", "NONE", false);
         return EventManager::Instance()->Record_Player_OpenInAppMessage(campaignId);
     }
@@ -79,7 +85,7 @@ void InstantWinItem::OnJoin() {
     if (theme == Theme::None) return;
     AudioManager::PlayDefaultTapSound();
     TopBarHUD::HasNavigatedFromWhatsHot = m_fromWhatsHot;
-    Profile::SetBetCategory(data->tier);
+    Profile::SetBetCategory(*tier);
     MainLobbyOverlay::Instance()->OnMachineButton(theme.Chapter(), true, false);
 }
 

@@ -96,7 +96,7 @@ TEST_F(DailyWheelJourney, AMalformedReplyStillClosesAndItsPrizeOutlivesTheScreen
     pilot.Stage(R"({"marketing": {"settings": {"ShouldDisplaySweepstakes": false}},
                    "sandbox": {"dailyWheel": {"due": true}, "fault": {"route": "DAILY_BONUS", "body": {"status": true,
                        "data": {"status": true, "rewardData": {"prizeList": [5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5],
-                                                               "multiplier": "lots", "cur3": 777, "totalPrize": 10}}}}}})");
+                                                               "multiplier": "x2", "cur3": 777, "totalPrize": 10}}}}}})");
     const uint64_t before = BackendCoins();
     pilot.LaunchAndLoad();
     pilot.Until("DAILY BONUS");
@@ -105,6 +105,48 @@ TEST_F(DailyWheelJourney, AMalformedReplyStillClosesAndItsPrizeOutlivesTheScreen
     pilot.Wait(1.2);
     EXPECT_FALSE(FreeSpinOverlay::Exist());
     EXPECT_EQ(Coins(), before + 10);
+}
+
+// A day of the streak that cannot be read leaves the wheel unshown, since its sum would be another, and says that the
+// prize is pending; the streak goes on. One of the entries' streak leaves their page unshown and the player's own.
+TEST_F(DailyWheelJourney, ADayThatCannotBeReadShowsNoOtherSumAndTheStreakGoesOn) {
+    pilot.Stage(R"({"sandbox": {"dailyWheel": {"due": true, "days": 2}}})");
+    pilot.LaunchAndLoad();
+    pilot.Until("DAILY BONUS");
+    CollectTwice();
+    pilot.Until("ENTRIES MULTIPLIER");
+    pilot.Tap("CONTINUE");
+    pilot.UntilGone("FreeSpinOverlay");
+    const auto multiplier = [] {
+        return ToJson(PlayerDataManager::Instance()->DisplayEntries().at(0).entriesMultiplier);
+    };
+    const Json before = multiplier();
+    EXPECT_EQ(before, 3);
+
+    for (const char* day : {R"("lots")", "-4321", "1e39", R"("x1.5")"}) {
+        pilot.Stage(
+            Json::parse(Format(R"({{"clock": {{"skipMinutes": 1440}}, "sandbox": {{"fault": {{"route": "DAILY_BONUS",
+            "set": {{"/data/rewardData/multiplier": {0}, "/data/rewardData/entriesMultiplier": {0}}},
+            "applied": true}}}}}})",
+                               day)));
+        TopBarHUD::Instance()->UpdateMode();
+        pilot.Until(FreeSpinOverlay::pendingMessage);
+        EXPECT_FALSE(FreeSpinOverlay::Exist() && FreeSpinOverlay::Exist()->IsActive()) << day;
+        EXPECT_FALSE(pilot.Sees(" x 1 =")) << day;
+        pilot.Tap("OK");
+        pilot.UntilGone("PromptOverlay");
+        EXPECT_EQ(multiplier(), before) << day;
+    }
+
+    // The day is read, the entries' is not: the wheel shows the streak's own sum, and no page of entries follows.
+    pilot.Stage(R"({"clock": {"skipMinutes": 1440}, "sandbox": {"fault": {"route": "DAILY_BONUS",
+        "set": {"/data/rewardData/entriesMultiplier": "lots"}, "applied": true}}})");
+    TopBarHUD::Instance()->UpdateMode();
+    pilot.Until("DAILY BONUS");
+    CollectTwice();
+    EXPECT_TRUE(pilot.Sees(" x 8 ="));
+    pilot.UntilGone("FreeSpinOverlay");
+    EXPECT_FALSE(pilot.Sees("ENTRIES MULTIPLIER"));
 }
 
 TEST(StreakOrbs, ShowTheDaysAroundTodayAndEndAtTheTenth) {

@@ -5,6 +5,7 @@
 #include "platform/Preferences.h"
 #include "player/PlayerDataManager.h"
 #include "prizes/InstantWinItem.h"
+#include "sandbox/areas/slots/Machines.h"
 #include "slots/engine/SlotsGameController.h"
 #include "slots/engine/catalogue/SlotsDataManager.h"
 #include "tests/lobby/main/LobbyTest.h"
@@ -27,7 +28,7 @@ protected:
     static std::vector<int> TiersIn(const char* field) {
         std::vector<int> tiers;
         for (const auto& card : Part(field).GetComponentsInChildren<InstantWinItem>())
-            if (const auto& data = card->data; card->IsActive() && data) tiers.push_back(data->tier);
+            if (const auto& data = card->data; card->IsActive() && data) tiers.push_back(data->tier.Number().value());
         return tiers;
     }
 
@@ -182,7 +183,7 @@ TEST_F(LobbyJourney, TheGridShowsEveryMachineWithItsLock) {
         names.insert(button.Get<std::string>("caption"));
         EXPECT_EQ(button.Get<Node>("comingSoonTag").ActiveSelf(), theme == Theme::Zeus);
         if (theme == Theme::Zeus) continue;
-        const int level = SlotsDataManager::Instance()->GetSlotFromTheme(theme)->unlockLevels.front();
+        const int level = SlotsDataManager::Instance()->GetSlotFromTheme(theme)->UnlockLevel(0).value();
         EXPECT_EQ(ButtonOf(theme)->Lock(), level > 2) << theme.Name();
         EXPECT_EQ(Label(button.Get<Node>("m_reqLevel")).Text(), level > 2 ? ToText(level) : "");
     }
@@ -216,6 +217,29 @@ TEST_F(LobbyJourney, AMachineWhoseRecordListsNoLevelsIsStillPlayedOrLocked) {
     OpenSelection(Theme::SushiRoll);
 }
 
+// A list of unlock levels that the login spoils is spoilt whole: its machine stays locked, names no level and is not
+// ordered by it, and none of its categories is offered, where it showed "LEVEL -4321" first in the grid.
+TEST_F(LobbyJourney, AMachineWhoseUnlockLevelsCannotBeReadStaysLockedAndNamesNone) {
+    const auto& machines = sandbox::slots::Machines();
+    const auto neon = std::ranges::find(machines, Theme::NeonCity.Name(), &sandbox::slots::Machine::theme);
+    ASSERT_NE(neon, machines.end());
+    const std::string pointer = Format("/data/settingsGet/unlockConfig/{0}/unlockLevels", neon - machines.begin());
+    pilot.Stage(
+        {{"sandbox", {{"fault", {{"route", "batch/login"}, {"set", {{pointer, {-4321}}}}, {"applied", true}}}}}});
+    Load();
+    pilot.Tap("SLOTS");
+
+    EXPECT_TRUE(ButtonOf(Theme::NeonCity)->Lock());
+    EXPECT_EQ(Label(ButtonOf(Theme::NeonCity)->GetNode().Get<Node>("m_reqLevel")).Text(), "");
+    EXPECT_FALSE(pilot.Sees("-4321"));
+    EXPECT_EQ(Part("themeGrid").Child(0), ButtonOf(Theme::SushiRoll)->GetNode());
+    pilot.Tap(Theme::NeonCity.DisplayName());
+    pilot.Until("MachineSelectionOverlay");
+    for (const Node& button : MachineSelectionOverlay::Exist()->GetNode().Get<std::vector<Node>>("m_catbutton"))
+        EXPECT_FALSE(button.ActiveSelf());
+    EXPECT_TRUE(pilot.Sees("not open to play right now"));
+}
+
 // A category whose unlock price or bets cannot be read is not offered, where it showed them as 0.
 TEST_F(LobbyJourney, ACategoryWhoseFiguresCannotBeReadIsNotOffered) {
     Load();
@@ -238,6 +262,7 @@ TEST_F(LobbyJourney, ACategoryWhoseFiguresCannotBeReadIsNotOffered) {
     const auto buttons = MachineSelectionOverlay::Exist()->GetNode().Get<std::vector<Node>>("m_catbutton");
     EXPECT_TRUE(buttons[0].ActiveSelf());
     EXPECT_FALSE(buttons[1].ActiveSelf());
+    EXPECT_FALSE(pilot.Sees("not open to play right now"));
     EXPECT_FALSE(buttons[2].ActiveSelf());
     EXPECT_FALSE(pilot.TryTap(highLimit));
 }
@@ -346,7 +371,7 @@ TEST_F(LobbyJourney, TheNewMachinePopupShowsOnlyForANewMachine) {
     ThemePopupOverlay::Instance()->Open();
     EXPECT_FALSE(ThemePopupOverlay::IsShown());
 
-    const int level = SlotsDataManager::Instance()->GetSlotFromTheme(Theme::Viking)->unlockLevels.front();
+    const int level = SlotsDataManager::Instance()->GetSlotFromTheme(Theme::Viking)->UnlockLevel(0).value();
     pilot.Stage({{"sandbox", {{"player", {{"level", level}}}}}});
     PlayerDataManager::Instance()->SetExperience(0, 100, level);
     Profile::SetOnTournament(1);

@@ -59,6 +59,26 @@ TEST_F(TopBarJourney, BadgesAndTilesArriveWithTheLobby) {
     EXPECT_TRUE(bar->hasFeaturedActive);
 }
 
+// A total of counts of which one cannot be read, or which passes what a count holds, shows nothing, where it showed
+// the other count alone or one short of it.
+TEST_F(TopBarJourney, BadgeCountsThatCannotBeReadShowNoTotal) {
+    Load();
+    const auto badges = [&](const char* inbox, const char* gifts) {
+        pilot.Stage(Json::parse(Format(R"({{"sandbox": {{"fault": {{"route": "batch/badges", "set":
+            {{"/data/inbox": {0}, "/data/gifts": {1}}}, "applied": true}}}}}})",
+                                       inbox, gifts)));
+        EnterMode(GameMode::Standby);
+        pilot.Wait(1);
+    };
+    badges("3", "1");
+    ASSERT_EQ(TextOf("socialNotif"), "4");
+    for (const auto& [inbox, gifts] : {std::pair(R"("lots")", "5"), std::pair("-4321", "4330"), std::pair("1e39", "5"),
+                                       std::pair("[2]", "5"), std::pair("2.5", "5"), std::pair("2147483647", "1")}) {
+        badges(inbox, gifts);
+        EXPECT_FALSE(Shows("socialNotif")) << inbox << " and " << gifts << ": " << TextOf("socialNotif");
+    }
+}
+
 TEST_F(TopBarJourney, FreeCoinsAreClaimedAndComeBackOnTime) {
     Load();
     pilot.Stage(
@@ -81,6 +101,26 @@ TEST_F(TopBarJourney, FreeCoinsAreClaimedAndComeBackOnTime) {
     EXPECT_EQ(FreeCoinsStatus(), "claim");
     bar->m_freeCoinsButton->UpdateFreeCoins();
     EXPECT_EQ(FreeCoinsStatus(), "claim");
+}
+
+// A wait that the speed-up's reply cannot give keeps the one before, where it read as none and offered the claim.
+TEST_F(TopBarJourney, ASpeedUpWhoseWaitCannotBeReadKeepsTheWait) {
+    Load();
+    pilot.Tap("TopBarHUD.m_freeCoinsButton");
+    pilot.Until("No Thanks");
+    pilot.Tap("No Thanks");
+    for (const char* wait : {R"("lots")", "-4321", "1e39"}) {
+        pilot.Wait(61);
+        ASSERT_EQ(FreeCoinsStatus(), "speed");
+        pilot.Stage(Json::parse(Format(R"({{"sandbox": {{"fault": {{"route": "LOBBY_COINS_SPEED_UP",
+            "set": {{"/data/freeCoinsLobbyTimeRemaining": {0}}}, "applied": true}}}}}})",
+                                       wait)));
+        pilot.Tap("TopBarHUD.m_freeCoinsButton");
+        pilot.Until("FINISH VIDEO");
+        pilot.Tap("FINISH VIDEO");
+        pilot.Wait(1);
+        EXPECT_EQ(FreeCoinsStatus(), "timer") << wait;
+    }
 }
 
 TEST_F(TopBarJourney, TheBackKeyClosesStackedPopupsFromTheTop) {

@@ -21,7 +21,7 @@ protected:
     static Node List() { return Part("hotListParent"); }
 
     static std::string TierName(const std::optional<SlotsDataManager::FeaturedSlotMachineDataModel>& machine) {
-        return machine ? "F" + std::to_string(machine->tier) : "F without a machine";
+        return machine ? "F" + std::to_string(machine->tier.Number().value()) : "F without a machine";
     }
     static std::string BannerName(const std::optional<FeaturedDataModel>& record) {
         return record ? "banner " + record->featuredProductId : "banner without a record";

@@ -30,7 +30,9 @@ TEST_F(SlotCatalogue, LaysTheServersRecordsOverTheBuiltInOnes) {
         "featuredSlotMachines": [{"theme": "cumulative-wildwest"}, {"theme": "Fairy"}]})"));
 
     ASSERT_EQ(Catalogue()->Slots().size(), 31);
-    EXPECT_EQ(Catalogue()->Slots().front().betValues.at(0).max.Number(), 7u);
+    // An icon index below zero is none, and goes last.
+    EXPECT_EQ(Catalogue()->Slots().back().theme, "Zeus");
+    EXPECT_EQ(Catalogue()->Slots().back().betValues.at(0).max.Number(), 7u);
     EXPECT_EQ(Catalogue()->GetSlotFromIndex(8)->type, ThemeType::StickyWild);
     EXPECT_TRUE(Catalogue()->GetSlotFromTheme(Theme::WildWest)->betValues.empty());
     EXPECT_EQ(Catalogue()->GetSlotFromTheme(Theme::Viking.Value())->betValues.at(1).min.Number(), 250'000u);
@@ -102,7 +104,7 @@ TEST_F(SlotCatalogue, AFeaturedEntryWithoutAMachineIsTakenWithTheRestAndKeepsThe
     EXPECT_TRUE(Refresh());
     ASSERT_EQ(Catalogue()->FeaturedSlots().size(), 2);
     EXPECT_EQ(Catalogue()->FeaturedSlots()[0].theme, "SushiRoll");
-    EXPECT_EQ(Catalogue()->FeaturedSlots()[1].tier, 1);
+    EXPECT_EQ(Catalogue()->FeaturedSlots()[1].tier.Number(), 1);
     EXPECT_EQ(Catalogue()->FeaturedSlots()[1].theme, "");
     EXPECT_FALSE(Catalogue()->SlotsNeedsRefresh());
 
@@ -122,4 +124,47 @@ TEST_F(SlotCatalogue, ALoginWithAFeaturedEntryWithoutAMachineLeavesNothingStale)
     ASSERT_EQ(Catalogue()->FeaturedSlots().size(), 2);
     EXPECT_EQ(Catalogue()->FeaturedSlots()[1].theme, "Fairy");
     EXPECT_FALSE(Catalogue()->SlotsNeedsRefresh());
+}
+
+// A list of unlock levels with one that cannot be read is spoilt whole: no category of the machine opens at a level,
+// and none is named; the player's own list alike, where a machine that cannot be named is none.
+TEST_F(SlotCatalogue, UnlockLevelsThatCannotBeReadOpenNothing) {
+    SlotsDataManager::Create();
+    for (const char* levels : {"[-4321]", R"(["lots"])", "[4, null, 20]", "[1e39]", "[1.5]", "[4, 2147483648]"}) {
+        Catalogue()->InitSlots(FromJsonText<SlotsDataManager::SlotsResponseDataModel>(Format(
+            R"({{"unlockConfig": [{{"theme": "Zeus", "type": 6, "index": 3, "unlockLevels": {0}}}]}})", levels)));
+        const auto* zeus = Catalogue()->GetSlotFromTheme(Theme::Zeus);
+        ASSERT_NE(zeus, nullptr);
+        EXPECT_EQ(zeus->UnlockLevel(0), std::nullopt) << levels;
+        for (const int level : {-4321, 0, 4})
+            EXPECT_NE(Catalogue()->GetSlotFromUnlockLevel(level, 0), zeus) << levels << " at " << level;
+    }
+
+    const auto own = FromJsonText<std::vector<SlotsUnlockedDataModel>>(
+        R"([{"chapter": "lots", "category": [1, 1, 1]}, {"chapter": 4, "category": [1, "lots", 0]},
+            {"chapter": 5, "category": [1, 0, 0]}])");
+    EXPECT_FALSE(own[0].IsMachine(0));
+    EXPECT_FALSE(own[1].OpensAny());
+    EXPECT_FALSE(own[1].Opens(0));
+    EXPECT_TRUE(own[2].Opens(0));
+    EXPECT_FALSE(own[2].Opens(1));
+}
+
+// A featured machine whose tier cannot be read gets no card, and a home level that cannot be read keeps the one known,
+// or before any, keeps the home's game switched off. One left out is 0, as it always was.
+TEST_F(SlotCatalogue, AFeaturedTierOrAHomeLevelThatCannotBeReadOpensNothing) {
+    SlotsDataManager::Create();
+    for (const char* figure : {R"("lots")", "-4321", "1e39", "null"}) {
+        Catalogue()->InitSlots(FromJsonText<SlotsDataManager::SlotsResponseDataModel>(
+            Format(R"({{"designHomeUnlock": {0}, "featuredSlotMachines": [{{"tier": {0}, "theme": "normal-Fairy"}}]}})",
+                   figure)));
+        const bool isNull = std::string_view(figure) == "null";
+        EXPECT_EQ(Catalogue()->FeaturedSlots().at(0).theme, isNull ? "Fairy" : "") << figure;
+        EXPECT_EQ(Catalogue()->DesignHomeUnlock(), isNull ? 0 : -1) << figure;
+    }
+    for (const char* figure : {"12", R"("lots")", "-4321", "-2"}) {
+        Catalogue()->InitSlots(
+            FromJsonText<SlotsDataManager::SlotsResponseDataModel>(Format(R"({{"designHomeUnlock": {0}}})", figure)));
+        EXPECT_EQ(Catalogue()->DesignHomeUnlock(), 12) << figure;
+    }
 }

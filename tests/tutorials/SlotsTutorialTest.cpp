@@ -47,7 +47,7 @@ TEST_F(SlotsTutorialTest, TheLiftedMachineIsScrolledIntoView) {
     // The grid runs by unlock level, so the last to unlock is far out of view.
     const auto unlock = [](Theme theme) {
         const auto* slot = SlotsDataManager::Instance()->GetSlotFromTheme(theme);
-        return slot && !slot->unlockLevels.empty() ? slot->unlockLevels.front() : 0;
+        return slot ? slot->UnlockLevel(0).value_or(0) : 0;
     };
     std::vector<Theme> open;
     // The machine of chapter 31 is yet to come.

@@ -102,7 +102,7 @@ std::vector<Theme> SlotsPlay::OpenMachines() {
     const int level = PlayerDataManager::Instance()->Level();
     for (const Theme& theme : Theme::List())
         if (const auto machine = SlotsDataManager::Instance()->GetSlotFromTheme(theme);
-            machine && !machine->unlockLevels.empty() && machine->unlockLevels.front() <= level)
+            machine && machine->UnlockLevel(0) && *machine->UnlockLevel(0) <= level)
             open.push_back(theme);
     return open;
 }

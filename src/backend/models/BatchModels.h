@@ -66,8 +66,8 @@ struct BatchRecentWinnerResponseModel : BaseResponseModel {
 };
 
 struct BatchBadgeDataModel {
-    int inbox = 0;
-    int gifts = 0;
+    Count<int> inbox;
+    Count<int> gifts;
     std::vector<FeaturedDataModel> featuredProducts;
     JSON_FIELDS(inbox, gifts, featuredProducts)
 };

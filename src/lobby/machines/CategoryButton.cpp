@@ -15,10 +15,10 @@ void CategoryButton::Init(int p_theme, int p_category) {
     const auto catalogue = SlotsDataManager::Instance();
     const auto machine = catalogue->GetSlotFromTheme(p_theme);
     const bool exists =
-        machine && category < std::min({std::ssize(machine->betValues), std::ssize(machine->unlockLevels),
-                                        std::ssize(machine->unlockDiamonds)});
-    // A category whose bets or price cannot be read is not offered: it would show them as 0.
-    const bool readable = exists && machine->betValues[category].min.Number() &&
+        machine && category < std::min(std::ssize(machine->betValues), std::ssize(machine->unlockDiamonds));
+    // A category whose bets, price or level cannot be read is not offered: it would show them as 0.
+    const std::optional<int> level = machine ? machine->UnlockLevel(category) : std::nullopt;
+    const bool readable = exists && level && machine->betValues[category].min.Number() &&
                           machine->betValues[category].max.Number() && machine->unlockDiamonds[category].Number();
     SetActive(readable);
     if (!readable) return;
@@ -26,7 +26,7 @@ void CategoryButton::Init(int p_theme, int p_category) {
     m_minValue.SetText(Grouped(machine->betValues[category].min.Number().value()));
     m_maxValue.SetText(Grouped(machine->betValues[category].max.Number().value()));
     m_icon.SetSprite(Theme::FromValue(p_theme).ToThemeSprite());
-    m_levelText.SetText(ToText(machine->unlockLevels[category]));
+    m_levelText.SetText(ToText(*level));
     m_diamondText.SetText(ToText(machine->unlockDiamonds[category].Number().value()));
     GetNode().Set("locked", !catalogue->IsMachineCategoryUnlocked(p_theme, category));
     m_unlockAnimation.SetActive(false);

@@ -47,6 +47,8 @@ void MachineSelectionOverlay::Init(int p_theme) {
     machineName.SetText(Theme::FromValue(p_theme).DisplayName());
     for (int category = 0; category < std::ssize(m_catbutton); ++category)
         m_catbutton[category]->Init(p_theme, category);
+    unavailable.SetActive(
+        std::ranges::none_of(m_catbutton, [](const auto& button) { return button->GetNode().ActiveSelf(); }));
 }
 
 void MachineSelectionOverlay::Close() {

@@ -40,6 +40,8 @@ private:
     Button blackArea{this, "blackArea", &MachineSelectionOverlay::Close};
     /// By bet category, as are the prices.
     std::vector<Weak<CategoryButton>> m_catbutton = Field("m_catbutton");
+    /// Says why, where the catalogue offers no category that can be read.
+    Node unavailable{this, "unavailable"};
     std::vector<Amount<int>> m_diamonds;
 
     int m_theme = 0;

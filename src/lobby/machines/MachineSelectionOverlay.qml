@@ -7,6 +7,7 @@ Overlay {
     property alias m_popupObject: bubble
     property alias closeButton: close
     property alias blackArea: scrim
+    property alias unavailable: empty
     readonly property list<Item> m_catbutton: [standard, highLimit, highRoller]
 
     Scrim { id: scrim; blocker: false; caption: "Dismiss"; strength: 0.88 }
@@ -36,6 +37,13 @@ Overlay {
             CategoryButton { id: standard; caption: "STANDARD"; tint: "#1f6fd6"; emblem: "icons/tier_standard" }
             CategoryButton { id: highLimit; caption: "HIGH LIMIT"; tint: "#c22548"; emblem: "icons/tier_high_limit" }
             CategoryButton { id: highRoller; caption: "HIGH ROLLER"; tint: "#6a24c4"; emblem: "icons/tier_high_roller" }
+        }
+        EmptyState {
+            id: empty
+            visible: false
+            picture: "icons/lock"
+            text: "This machine is not open to play right now. Please check back later!"
+            anchors.centerIn: parent
         }
         HintBubble {
             id: bubble

@@ -47,7 +47,7 @@ Touchable {
     Item {
         id: requirement
         property string text
-        visible: root.levelLocked
+        visible: root.levelLocked && text !== ""
         anchors { right: parent.right; top: parent.top; margins: 26 }
 
         Tag { text: "LEVEL " + requirement.text; size: 42; tint: Style.violet; anchors.right: parent.right }

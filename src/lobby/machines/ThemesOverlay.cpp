@@ -29,13 +29,6 @@ constexpr float holdSeconds = 2;
 constexpr float slideSeconds = 0.6f;
 constexpr float secondsBeforeEntry = 1;
 
-/// Nothing for a machine that the catalogue does not list.
-std::optional<int> UnlockLevel(int theme) {
-    const auto machine = SlotsDataManager::Instance()->GetSlotFromTheme(theme);
-    if (!machine || machine->unlockLevels.empty()) return std::nullopt;
-    return machine->unlockLevels.front();
-}
-
 void CelebrateUnlockOnce(ThemeButton& button) {
     const std::string key = "theme_unlocked_anim_" + std::to_string(button.Chapter);
     if (Preferences::GetInt(key, -1) == 1 || Camera::WorldToViewport(button.GetNode().Position()).x >= inViewUpTo)
@@ -46,11 +39,13 @@ void CelebrateUnlockOnce(ThemeButton& button) {
 
 void ShowAvailability(int index, ThemeButton& button) {
     const int theme = button.Chapter - 1;
-    const std::optional<int> level = UnlockLevel(theme);
-    if (index >= liveMachines || !level) return button.DisplayComingSoon();
+    const auto machine = SlotsDataManager::Instance()->GetSlotFromTheme(theme);
+    if (index >= liveMachines || !machine || machine->unlockLevels.empty()) return button.DisplayComingSoon();
     if (!SlotsDataManager::Instance()->IsMachineUnlocked(theme)) {
+        // Locked, and with no level named where the catalogue's cannot be read.
+        const std::optional<int> level = machine->UnlockLevel(0);
         button.SetLevelLocked(true);
-        button.SetReqLevel(std::to_string(*level));
+        button.SetReqLevel(level ? std::to_string(*level) : "");
         return;
     }
     button.SetLevelLocked(false);

@@ -33,8 +33,8 @@ bool OffersFeaturedSlots() {
 /// Nothing for a machine that is yet to come.
 std::optional<int> UnlockLevel(Theme theme) {
     const auto machine = SlotsDataManager::Instance()->GetSlotFromTheme(theme);
-    if (theme.Chapter() >= firstComingSoonChapter || !machine || machine->unlockLevels.empty()) return std::nullopt;
-    return machine->unlockLevels.front();
+    if (theme.Chapter() >= firstComingSoonChapter || !machine) return std::nullopt;
+    return machine->UnlockLevel(0);
 }
 
 void CelebrateUnlockOnce(ThemeButton& button) {
@@ -62,7 +62,8 @@ void ShowAvailability(ThemeButton& button) {
     if (!machine) return button.DisplayComingSoon();
     button.DisplayNormalButton();
     button.SetLevelLocked(true);
-    button.SetReqLevel(machine->unlockLevels.empty() ? "" : std::to_string(machine->unlockLevels.front()));
+    const std::optional<int> level = machine->UnlockLevel(0);
+    button.SetReqLevel(level ? std::to_string(*level) : "");
 }
 
 void SelectMachine(Theme theme) {

@@ -98,7 +98,7 @@ std::vector<Card> PlacedCards(const Offer& offer) {
     }
     if (offer.broadcast) cards.push_back({.content = *offer.broadcast, .position = 0});
     for (const FeaturedDataModel& banner : offer.carousel)
-        cards.push_back({.content = banner, .position = banner.priority});
+        cards.push_back({.content = banner, .position = banner.Position()});
     return cards;
 }
 

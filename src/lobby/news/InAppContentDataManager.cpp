@@ -10,6 +10,6 @@ std::vector<FeaturedDataModel> InAppContentDataManager::OfType(std::string_view 
     std::vector<FeaturedDataModel> records;
     std::ranges::copy_if(allInAppContent, std::back_inserter(records),
                          [&](const FeaturedDataModel& record) { return record.recordType == recordType; });
-    std::ranges::stable_sort(records, {}, &FeaturedDataModel::priority);
+    std::ranges::stable_sort(records, {}, &FeaturedDataModel::Order);
     return records;
 }

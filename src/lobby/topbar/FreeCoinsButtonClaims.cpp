@@ -58,8 +58,12 @@ void FreeCoinsButton::OnClaimReply(const Json& reply) {
         return PromptOverlay::Instance()->Open("Claim Bonus", "Please try again later to claim your bonus.");
 
     const auto& reward = *claim.data->rewardData;
-    PlayerDataManager::Instance()->SetFreeCoinLobbyTimeRemaining(reward.freeCoinsLobbyTimeRemaining);
-    PlayerDataManager::Instance()->SetFreeCoinLobbySpeedUpTimeRemaining(reward.freeCoinsLobbySpeedUpShowIn);
+    // A time that cannot be read keeps the one before.
+    const auto player = PlayerDataManager::Instance();
+    if (const std::optional<int64_t> wait = reward.freeCoinsLobbyTimeRemaining.Number())
+        player->SetFreeCoinLobbyTimeRemaining(*wait);
+    if (const std::optional<int64_t> speedUp = reward.freeCoinsLobbySpeedUpShowIn.Number())
+        player->SetFreeCoinLobbySpeedUpTimeRemaining(*speedUp);
     UpdateFreeCoins();
     Pay(reward.totalPrize, "Lobby", bonusPending, [this, &reward] {
         if (AdsManager::Instance()->RewardedAdReady(false))
@@ -134,6 +138,7 @@ void FreeCoinsButton::OnSpeedUpReply(const Json& reply) {
         return PromptOverlay::Instance()->Open("Speed Up Bonus",
                                                "Your reward is pending, you'll receive your speed up at a later time.");
     EventManager::Instance()->Record_Player_SpeedUpBonus("Free Coins", m_span.Minutes(), "Lobby");
-    PlayerDataManager::Instance()->SetFreeCoinLobbyTimeRemaining(speedUp.data->freeCoinsLobbyTimeRemaining);
+    if (const std::optional<int64_t> wait = speedUp.data->freeCoinsLobbyTimeRemaining.Number())
+        PlayerDataManager::Instance()->SetFreeCoinLobbyTimeRemaining(*wait);
     UpdateFreeCoins();
 }

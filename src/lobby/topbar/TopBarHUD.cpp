@@ -33,7 +33,6 @@ namespace {
 
 /// The distance between two of the top bar's orders, which leaves room for a screen between them.
 constexpr int layerStep = 2;
-constexpr int designHomeSwitchedOff = -1;
 
 void onDeepLinkActivated(const std::string& url) {
     DeepLinkManager::Instance()->ProcessDeepLink(url, "onDeepLinkActivated");
@@ -95,7 +94,8 @@ void TopBarHUD::Open() {
     if (!cash || !RemoteSettings::ShouldDisplayInstantWin() || !RemoteSettings::ShouldDisplayHowToWinCash())
         howToWinButton.SetActive(false);
     if (!News::IsOffered()) newsButton.SetActive(false);
-    if (SlotsDataManager::Instance()->DesignHomeUnlock() == designHomeSwitchedOff) designHomeButton.SetActive(false);
+    if (SlotsDataManager::Instance()->DesignHomeUnlock() == SlotsDataManager::designHomeSwitchedOff)
+        designHomeButton.SetActive(false);
 }
 
 void TopBarHUD::UpdateMode() {

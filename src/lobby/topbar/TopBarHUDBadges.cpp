@@ -59,8 +59,9 @@ Routine TopBarHUD::RefreshBadges() {
     InAppContentDataManager::Instance()->InitInAppContent(batch.data->featuredProducts);
     if (MainLobbyOverlay::IsShown()) MainLobbyOverlay::Exist()->PlaceBanners();
     InitFeaturedContent();
-    const int unread = batch.data->gifts + batch.data->inbox;
-    socialNotif->Update(unread > 0, unread);
+    // Counts that cannot be read, or whose sum passes the badge, leave it as it was.
+    if (const std::optional<int> unread = Together(batch.data->gifts, batch.data->inbox).Number())
+        socialNotif->Update(*unread > 0, *unread);
     co_await CountUnreadNews();
 }
 

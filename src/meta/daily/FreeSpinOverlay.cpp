@@ -32,6 +32,10 @@ int FactorOf(const std::string& multiplier, int fallback) {
     return factor > 0 ? factor : fallback;
 }
 
+std::string TextOf(const std::optional<int>& factor) {
+    return factor ? ToText(*factor) : "";
+}
+
 /// The wheel opens only on amounts that can all be read (its opener refuses any other), so none is ever blank; an
 /// unreadable one would show nothing, never a 0.
 int64_t Readable(const Amount<int64_t>& amount) {
@@ -105,18 +109,20 @@ Routine FreeSpinOverlay::SpinRoutine() {
 
 void FreeSpinOverlay::FinishSpin() {
     spinRoutine.Stop();
-    const int day = FactorOf(spinData.multiplier, 1);
+    // The wheel opens only on a day that can be read (its opener refuses any other); an unreadable one would show
+    // nothing of it, never a first day.
+    const std::optional<int> day = spinData.multiplier.Factor();
     const int vip = spinData.vip ? FactorOf(spinData.vip->vipMultiplier, 0) : 0;
     amountText.SetText(Format("{0}!", GroupedOrNone(spinData.totalPrize)));
     amountCalcText.SetText(
-        Format(vip < 1 ? "{0} x {1} =" : "{0} x {1} x {2} =", GroupedOrNone(spinData.prizeValue), day, vip));
-    SetupDayOrbs(day);
+        Format(vip < 1 ? "{0} x {1} =" : "{0} x {1} x {2} =", GroupedOrNone(spinData.prizeValue), TextOf(day), vip));
+    if (day) SetupDayOrbs(*day);
 
     Tween::MoveLocal(this, m_roulette, m_rouletteTargetPosition.LocalPosition(), {.time = slideSeconds});
     Tween::Value(this, 0, 1, {.time = fadeSeconds}, [this](float value) { FadeCollect(value); });
     m_collectPanel.SetActive(true);
     EventManager::Instance()->Record_Player_CollectBonus("Daily Bonus", "Coins", Readable(spinData.totalPrize),
-                                                         "Daily Bonus Wheel", day + 1);
+                                                         "Daily Bonus Wheel", day.value_or(0) + 1);
 }
 
 void FreeSpinOverlay::SetupDayOrbs(int dayIndex) {
@@ -145,7 +151,8 @@ void FreeSpinOverlay::CollectButton() {
                            AfterCollectButtonCheck(*expected, prize);
                    });
 
-    if (RemoteSettings::ShouldDisplaySweepstakes())
+    // The entries' page shows the day of their streak, and so only one that can be read.
+    if (RemoteSettings::ShouldDisplaySweepstakes() && spinData.entriesMultiplier.Factor())
         ShowEntries();
     else
         ContinueButton();
@@ -154,7 +161,7 @@ void FreeSpinOverlay::CollectButton() {
 void FreeSpinOverlay::ShowEntries() {
     sweepsLoading.SetActive(true);
     SweepstakesDataManager::Instance()->UpdateSweepstakes(Guard(&FreeSpinOverlay::ShowUpcomingSweepstakes));
-    SetupDayOrbs(FactorOf(spinData.entriesMultiplier, 1));
+    SetupDayOrbs(spinData.entriesMultiplier.Factor().value_or(1));
     dailyTitle.SetActive(false);
     entriesTitle.SetActive(true);
 

@@ -32,10 +32,10 @@ void GameLoader::OnDailyLoginReward(const Json& reply, bool fromLogin) {
     const DailyBonusRewardDataModel& reward = *bonus.data->rewardData;
 
     // The wheel only presents a prize that the wallet will take, which its collect pays; it shows every prize that it
-    // might have won, so one that cannot be read spoils it too.
+    // might have won, and the day of the streak that multiplied it, so one of those that cannot be read spoils it too.
     const Payment::Pending pending{FreeSpinOverlay::pendingTitle, FreeSpinOverlay::pendingMessage};
     const auto payable = [](const Amount<int64_t>& prize) { return prize.Number().value_or(-1) >= 0; };
-    const bool showable = payable(reward.prizeValue) && std::ranges::all_of(reward.prizeList, payable);
+    const bool showable = payable(reward.prizeValue) && NumbersOf(reward.prizeList) && reward.multiplier.Factor();
     const Payment payment{.coins = showable ? reward.totalPrize : Amount<int64_t>::Unreadable()};
     payment.Offer(pending, [&bonus, fromLogin] {
         if (fromLogin && MainLobbyTutorialOverlay::IsShown()) MainLobbyTutorialOverlay::Exist()->SkipTutorial();
@@ -45,7 +45,8 @@ void GameLoader::OnDailyLoginReward(const Json& reply, bool fromLogin) {
 
     const auto player = PlayerDataManager::Instance();
     player->SetFreeSpinClaimed(Clock::Now());
-    if (const auto multiplier = Text::Parse<int>(Text::Trim(reward.entriesMultiplier, "x")))
+    // One that cannot be read keeps the player's.
+    if (const std::optional<int> multiplier = reward.entriesMultiplier.Factor())
         player->SetEntriesMultiplier(*multiplier);
     TopBarHUD::Instance()->UpdateDailyEntries();
 

@@ -72,7 +72,7 @@ TEST_F(ThemesScreen, AButtonShowsWhatItsMachineOffers) {
     SlotsDataManager::Instance()->InitSlots({.unlockConfig = {record}});
     const Theme cached = Theme::BeachParty;
     for (SlotsUnlockedDataModel& machine : PlayerDataManager::Instance()->UnlockedMachines())
-        machine.category = {machine.chapter == cached.Value(), 0, 0};
+        machine.category = {machine.IsMachine(cached.Value()) ? 1 : 0, 0, 0};
     Cache(cached);
     ThemesOverlay::Exist()->UpdateInfo();
 

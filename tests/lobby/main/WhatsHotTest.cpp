@@ -26,7 +26,7 @@ Tournament Race(const char* name, float cash = 10, int64_t endEpoch = 0, int64_t
 }
 
 struct Namer {
-    std::string operator()(const Machine& machine) const { return "F" + std::to_string(machine.tier); }
+    std::string operator()(const Machine& machine) const { return "F" + std::to_string(machine.tier.Number().value()); }
     std::string operator()(const Bingo& game) const {
         return game.round->title + (game.tournament ? "+" + game.tournament->title : "");
     }
@@ -111,14 +111,14 @@ TEST_F(WhatsHotTest, SweepstakesTheBroadcastAndBannersTakeTheirPositions) {
     EXPECT_EQ(Names(PlacedCards(offer)), "rotating@0");
     offer.giant = offer.sweepstakes.back();
     offer.broadcast.emplace();
-    offer.carousel = {{.priority = -1}, {.priority = 4}};
-    EXPECT_EQ(Names(PlacedCards(offer)), "giant@0 rotating-without-giant@1 broadcast@0 banner banner@4");
+    offer.carousel = {{.priority = -1}, {.priority = 4}, {.priority = SignedFigure<int>::Unreadable()}};
+    EXPECT_EQ(Names(PlacedCards(offer)), "giant@0 rotating-without-giant@1 broadcast@0 banner banner@4 banner");
     Set(R"({"GiantSweepstakesOrderIndex": -1})");
-    EXPECT_EQ(Names(PlacedCards(offer)), "giant rotating-without-giant@0 broadcast@0 banner banner@4");
+    EXPECT_EQ(Names(PlacedCards(offer)), "giant rotating-without-giant@0 broadcast@0 banner banner@4 banner");
     offer.sweepstakes.erase(offer.sweepstakes.begin());
-    EXPECT_EQ(Names(PlacedCards(offer)), "giant broadcast@0 banner banner@4") << "no banner for the giant alone";
+    EXPECT_EQ(Names(PlacedCards(offer)), "giant broadcast@0 banner banner@4 banner") << "no banner for the giant alone";
     Set(R"({"ShouldDisplaySweepstakes": false})");
-    EXPECT_EQ(Names(PlacedCards(offer)), "broadcast@0 banner banner@4");
+    EXPECT_EQ(Names(PlacedCards(offer)), "broadcast@0 banner banner@4 banner");
 }
 
 TEST_F(WhatsHotTest, OnlyATournamentsPoolLosesItsCents) {

@@ -56,6 +56,22 @@ TEST_F(InAppContent, NewsComeNewestFirstAndThenByPriority) {
     EXPECT_THAT(ids, ElementsAre("newest", "first", "second", "undated"));
 }
 
+// A priority that cannot be read puts its record after the others, where it read as 0 and went before every other.
+TEST_F(InAppContent, ARecordWhosePriorityCannotBeReadGoesLast) {
+    const auto content = InAppContentDataManager::Instance();
+    content->InitInAppContent(FromJsonText<std::vector<FeaturedDataModel>>(R"([
+        {"featuredProductId": "lots", "recordType": "NEWS", "priority": "lots"},
+        {"featuredProductId": "huge", "recordType": "NEWS", "priority": 1e39},
+        {"featuredProductId": "half", "recordType": "NEWS", "priority": 0.5},
+        {"featuredProductId": "second", "recordType": "NEWS", "priority": 2},
+        {"featuredProductId": "below", "recordType": "NEWS", "priority": -4321},
+        {"featuredProductId": "first", "recordType": "NEWS", "priority": 1}])"));
+    std::vector<std::string> ids;
+    for (const FeaturedDataModel& record : content->NewsContent())
+        ids.push_back(record.featuredProductId);
+    EXPECT_THAT(ids, ElementsAre("below", "first", "second", "lots", "huge", "half"));
+}
+
 TEST_F(InAppContent, ATileNeverShowsAWithdrawnOfferOrItsPicture) {
     pilot.Stage(R"({"sandbox": {"fault": {"route": "coin_sale", "delay": 1}}})");
     Offer({Tile("coin_sale"), Tile("boosters"), Tile("missing")});

@@ -18,22 +18,32 @@ std::string SlotsDataManager::SlotsDataModel::BetRangeKey() const {
 }
 
 bool SlotsDataManager::SlotsDataModel::OpensAt(int level, int category) const {
-    return category >= 0 && category < std::ssize(unlockLevels) && unlockLevels[category] == level;
+    return UnlockLevel(category) == level;
+}
+
+std::optional<int> SlotsDataManager::SlotsDataModel::UnlockLevel(int category) const {
+    const auto levels = NumbersOf(unlockLevels);
+    if (!levels || category < 0 || category >= std::ssize(*levels)) return std::nullopt;
+    return (*levels)[category];
 }
 
 void SlotsDataManager::InitSlots(const SlotsResponseDataModel& data) {
     LoadUnlockConfig(GetLocalUnlockConfigs());
     LoadUnlockConfig(data.unlockConfig);
-    std::ranges::stable_sort(slots, {}, &SlotsDataModel::index);
+    // One whose index cannot be read goes last.
+    std::ranges::stable_sort(slots, {}, [](const SlotsDataModel& record) {
+        return record.index.Number().value_or(std::numeric_limits<int>::max());
+    });
     LoadMinMaxBetValues(GetLocalMinMaxBetValues());
     LoadMinMaxBetValues(data.minMaxBetValues);
 
-    // An entry without a machine is kept in its place, since positions are tiers. One whose prize cannot be read is
-    // kept so, for its card would show a prize that is not known.
+    // An entry without a machine is kept in its place, since positions are tiers. One whose prize or tier cannot be
+    // read is kept so, for its card would show a prize that is not known, or a lock that is not.
     featuredSlots = data.featuredSlotMachines;
     for (FeaturedSlotMachineDataModel& featured : featuredSlots) {
         if (const size_t dash = featured.theme.find('-'); dash != std::string::npos) featured.theme.erase(0, dash + 1);
-        if (featured.maxCashAmount.Given() && !BalanceOf<int>(featured.maxCashAmount)) featured.theme.clear();
+        if ((featured.maxCashAmount.Given() && !BalanceOf<int>(featured.maxCashAmount)) || featured.tier.Spoilt())
+            featured.theme.clear();
     }
 
     // Taken whole or not at all, as the paytable shows them by bet category.
@@ -41,7 +51,15 @@ void SlotsDataManager::InitSlots(const SlotsResponseDataModel& data) {
     for (const Amount<int>& amount : data.maxCashAmounts)
         if (const auto dollars = BalanceOf<int>(amount)) amounts.push_back(*dollars);
     if (amounts.size() == data.maxCashAmounts.size()) instantWinAmounts = std::move(amounts);
-    designHomeUnlock = RemoteSettings::DesignHomeUnlock(data.designHomeUnlock);
+    // One that cannot be read keeps what was known, and before anything was, the home's game stays switched off.
+    const std::optional<int> homeLevel = data.designHomeUnlock.Number();
+    if (homeLevel && *homeLevel >= designHomeSwitchedOff) {
+        designHomeUnlock = *homeLevel;
+        designHomeUnlockKnown = true;
+    } else if (!designHomeUnlockKnown) {
+        designHomeUnlock = designHomeSwitchedOff;
+    }
+    designHomeUnlock = RemoteSettings::DesignHomeUnlock(designHomeUnlock);
     PIGGY_BANK_DOUBLE_FREQUENCY = RemoteSettings::PiggyBankDoublePromptFrequency(PIGGY_BANK_DOUBLE_FREQUENCY);
     lastSlotsUpdate = Clock::UtcNow();
 }
@@ -84,7 +102,7 @@ SlotsDataManager::GetSlotFromBetValueTheme(std::string_view betValueTheme) const
 }
 
 const SlotsDataManager::SlotsDataModel* SlotsDataManager::GetSlotFromIndex(int index) const {
-    return FindRecord(slots, [index](const SlotsDataModel& record) { return record.index == index; });
+    return FindRecord(slots, [index](const SlotsDataModel& record) { return record.index.Number() == index; });
 }
 
 const SlotsDataManager::SlotsDataModel* SlotsDataManager::GetSlotFromUnlockLevel(int level, int category) const {

@@ -10,7 +10,7 @@
 class SlotsDataManager : public MonoManager<SlotsDataManager> {
 public:
     struct SlotsBetCategoryDataModel {
-        int category = 0;
+        Count<int> category;
         Amount<uint64_t> min;
         Amount<uint64_t> max;
         JSON_FIELDS(category, min, max)
@@ -19,8 +19,10 @@ public:
     struct SlotsDataModel {
         std::string theme;
         ThemeType type = ThemeType::ProgressiveJackpot;
-        int index = 0;
-        std::vector<int> unlockLevels;
+        /// The icon's, which orders the catalogue.
+        Count<int> index;
+        /// By bet category; read whole, so that one that cannot be read leaves every category of the machine locked.
+        std::vector<Count<int>> unlockLevels;
         std::vector<Amount<int>> unlockDiamonds;
         std::vector<SlotsBetCategoryDataModel> betValues;
         JSON_FIELDS(theme, type, index, unlockLevels, unlockDiamonds, betValues)
@@ -28,6 +30,8 @@ public:
         /// Such as "stickywild-sushiroll".
         std::string BetRangeKey() const;
         bool OpensAt(int level, int category) const;
+        /// The level that opens that bet category: none where the list cannot be read or has no such category.
+        std::optional<int> UnlockLevel(int category) const;
     };
 
     struct SlotsBetDataModel {
@@ -38,7 +42,7 @@ public:
     };
 
     struct FeaturedSlotMachineDataModel {
-        int tier = 0;
+        Count<int> tier;
         std::string slotId;
         /// Arrives as a bet-range key, and is kept without the mechanic.
         std::string theme;
@@ -57,7 +61,8 @@ public:
         std::vector<SlotsBetDataModel> minMaxBetValues;
         std::vector<FeaturedSlotMachineDataModel> featuredSlotMachines;
         std::vector<Amount<int>> maxCashAmounts;
-        int designHomeUnlock = 0;
+        /// -1 switches the home's game off; any other figure below zero is none.
+        SignedFigure<int> designHomeUnlock;
         JSON_FIELDS(unlockConfig, minMaxBetValues, featuredSlotMachines, maxCashAmounts, designHomeUnlock)
     };
 
@@ -89,6 +94,7 @@ public:
     const std::vector<int>& InstantWinAmounts() const { return instantWinAmounts; }
     /// The level from which the home can be decorated; -1 switches that game off.
     int DesignHomeUnlock() const { return designHomeUnlock; }
+    static constexpr int designHomeSwitchedOff = -1;
 
     void InitSlots(const SlotsResponseDataModel& data);
     bool SlotsNeedsRefresh();
@@ -126,6 +132,7 @@ private:
     std::vector<FeaturedSlotMachineDataModel> featuredSlots;
     std::vector<int> instantWinAmounts;
     int designHomeUnlock = 0;
+    bool designHomeUnlockKnown = false;
     DateTime lastSlotsUpdate;
     float FRESH_UPDATE_THRESHOLD = 900;
     int piggyBankAwarded = 0;

@@ -53,21 +53,24 @@ bool SlotsDataManager::IsNewSlotUnlocked(int level) const {
 
 bool SlotsDataManager::IsMachineUnlocked(int theme) const {
     return std::ranges::any_of(UnlockedMachines(), [theme](const SlotsUnlockedDataModel& machine) {
-        return machine.chapter == theme && std::ranges::count(machine.category, 1) > 0;
+        return machine.IsMachine(theme) && machine.OpensAny();
     });
 }
 
 bool SlotsDataManager::IsMachineCategoryUnlocked(int theme, int category) const {
     return std::ranges::any_of(UnlockedMachines(), [=](const SlotsUnlockedDataModel& machine) {
-        return machine.chapter == theme && category >= 0 && category < std::ssize(machine.category) &&
-               machine.category[category] == 1;
+        return machine.IsMachine(theme) && machine.Opens(category);
     });
 }
 
 void SlotsDataManager::UnlockMachineForLevel(int level) {
     const SlotsDataModel* record = GetSlotFromUnlockLevel(level, 0);
     if (!record) return;
-    const auto machine = std::ranges::find(UnlockedMachines(), Theme::FromString(record->theme).Value(),
-                                           &SlotsUnlockedDataModel::chapter);
-    if (machine != UnlockedMachines().end() && !machine->category.empty()) machine->category.front() = 1;
+    const auto machine =
+        std::ranges::find_if(UnlockedMachines(), [theme = Theme::FromString(record->theme).Value()](const auto& own) {
+            return own.IsMachine(theme);
+        });
+    // A list that cannot be read stays so: the backend's next one says what is open.
+    if (machine != UnlockedMachines().end() && !machine->category.empty() && NumbersOf(machine->category))
+        machine->category.front() = 1;
 }
