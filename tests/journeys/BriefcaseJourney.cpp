@@ -1,5 +1,6 @@
 #include "meta/briefcases/GachaOverlay.h"
 #include "meta/briefcases/legacy/MysteryGiftOverlay.h"
+#include "meta/home/DesignHomeManager.h"
 #include "sandbox/players/Levels.h"
 #include "tests/support/SlotMachineTest.h"
 
@@ -57,6 +58,23 @@ TEST_F(BriefcaseJourney, EveryKnownRewardIsCreditedThreeAtMostAreShownAndClosing
     pilot.Tap("GachaOverlay.collectButton");
     pilot.TryTap("GachaOverlay.collectButton");
     EXPECT_EQ(completed, 1);
+}
+
+// A piece whose type or index the reply spoilt is no other piece: read as 0 it gave the first of the first style.
+TEST_F(BriefcaseJourney, APieceThatCannotBeReadIsNeitherGivenNorShown) {
+    pilot.Stage(R"({"marketing": {"settings": {"IsIARCReview": true}}})");
+    pilot.LaunchAndLoad();
+    const auto home = DesignHomeManager::Instance();
+    const auto first = std::pair(static_cast<FurnitureType>(0), static_cast<FurnitureClass>(0));
+    const int held = home->GetFurnitureCount(first.first, first.second);
+    const GachaOverlay::Contents contents{.items = {{.category = "furniture", .type = Count<int>::Unreadable()},
+                                                    {.category = "furniture", .index = Count<int>::Unreadable()},
+                                                    {.category = "collection", .type = Count<int>(-4321)},
+                                                    {.category = "cur4", .value = 1}}};
+    GachaOverlay::Instance()->OpenBriefcase(-1, contents, {});
+    EXPECT_EQ(home->GetFurnitureCount(first.first, first.second), held);
+    pilot.Until("1 DIAMOND");
+    EXPECT_FALSE(pilot.TryTap("NEXT"));
 }
 
 TEST_F(BriefcaseJourney, ARequestedGiftIsShownEvenIfTheScreenWasClosedAndARefusedOneIsExplained) {

@@ -8,10 +8,17 @@ namespace AWSResponseModels {
 /// A piece of furniture, a collectible or an amount, as `category` says.
 struct VirtualRewardDataModel : BaseDataModel {
     std::string category;
-    int type = 0;
-    int index = 0;
+    Count<int> type;
+    Count<int> index;
     Amount<int64_t> value;
     JSON_FIELDS(category, type, index, value)
+
+    /// Which piece or collectible it is, as its type and index: none where the reply spoilt either, for then no other
+    /// one is given or shown in its place.
+    std::optional<std::pair<int, int>> Which() const {
+        const std::optional<int> kind = type.Number(), which = index.Number();
+        return kind && which ? std::optional(std::pair(*kind, *which)) : std::nullopt;
+    }
 };
 
 struct BriefcasePurchaseDataModel : BaseDataModel {

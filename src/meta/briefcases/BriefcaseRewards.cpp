@@ -54,10 +54,11 @@ Payment PaymentOf(const AWSResponseModels::BriefcasePurchaseDataModel& contents)
 
 std::optional<Reveal> Give(const AWSResponseModels::VirtualRewardDataModel& reward, const Sprite& coinPicture,
                            const Sprite& diamondPicture) {
-    if (reward.category == "furniture")
-        return GiveFurniture(static_cast<FurnitureType>(reward.type), static_cast<FurnitureClass>(reward.index));
-    if (reward.category == "collection")
-        return GiveCollectible(static_cast<CollectiblesType>(reward.type), reward.index);
+    const auto which = reward.Which();
+    if (reward.category == "furniture" && which)
+        return GiveFurniture(static_cast<FurnitureType>(which->first), static_cast<FurnitureClass>(which->second));
+    if (reward.category == "collection" && which)
+        return GiveCollectible(static_cast<CollectiblesType>(which->first), which->second);
     if (reward.category != "cur4" && reward.category != "cur3") return std::nullopt;
     // Shown once paid, which an amount that cannot be read never is.
     const std::optional<int64_t> amount = reward.value.Number();

@@ -22,8 +22,10 @@ using namespace AWSResponseModels;
 namespace {
 
 void DropFurniture(const VirtualRewardDataModel& piece, SpinRecord& record) {
-    const auto style = static_cast<FurnitureType>(piece.type);
-    const auto kind = static_cast<FurnitureClass>(piece.index);
+    const auto which = piece.Which();
+    if (!which) return;
+    const auto style = static_cast<FurnitureType>(which->first);
+    const auto kind = static_cast<FurnitureClass>(which->second);
     DesignHomeManager::Instance()->AddFurniture(style, kind, 1);
     TopBarHUD::Instance()->SpawnFurnitureWithToast(style, kind);
     record.bonusItemType = "Furniture";
@@ -31,11 +33,13 @@ void DropFurniture(const VirtualRewardDataModel& piece, SpinRecord& record) {
 }
 
 void DropCollectible(const VirtualRewardDataModel& item, SpinRecord& record) {
-    const auto collection = static_cast<CollectiblesType>(item.type);
-    CollectiblesManager::Instance()->AddCollectible(collection, item.index, 1);
-    TopBarHUD::Instance()->SpawnCollectibleWithToast(collection, item.index);
+    const auto which = item.Which();
+    if (!which) return;
+    const auto collection = static_cast<CollectiblesType>(which->first);
+    CollectiblesManager::Instance()->AddCollectible(collection, which->second, 1);
+    TopBarHUD::Instance()->SpawnCollectibleWithToast(collection, which->second);
     record.bonusItemType = "Collection";
-    record.collectibleAwarded = CollectiblesManager::Instance()->GetCollectionNames(collection, item.index);
+    record.collectibleAwarded = CollectiblesManager::Instance()->GetCollectionNames(collection, which->second);
 }
 
 void ReleaseAfterPrize() {
@@ -96,7 +100,7 @@ void SpinRewards::ApplyDrops(const SpinOutcome& outcome, SpinRecord& record) {
         player->SetEntries(data.submittedEntriesList);
     }
 
-    record.bonusItemGet = data.furniture || data.collection;
+    record.bonusItemGet = (data.furniture && data.furniture->Which()) || (data.collection && data.collection->Which());
     record.bonusItemType = "none";
     if (data.furniture)
         DropFurniture(*data.furniture, record);

@@ -45,8 +45,10 @@ void DesignHomeReward::Open(uint64_t p_coinsReward,
 
     ::SetActive(m_furniture, false);
     for (size_t index = 0; index < std::min(p_rewards.size(), m_furniture.size()); ++index) {
-        const Sprite icon = DesignHomeManager::Instance()->GetFurnitureIcon(
-            static_cast<FurnitureType>(p_rewards[index].type), static_cast<FurnitureClass>(p_rewards[index].index));
+        const auto which = p_rewards[index].Which();
+        if (!which) continue;
+        const Sprite icon = DesignHomeManager::Instance()->GetFurnitureIcon(static_cast<FurnitureType>(which->first),
+                                                                            static_cast<FurnitureClass>(which->second));
         m_furniture[index].SetSprite(icon);
         m_furniture[index].SetActive(static_cast<bool>(icon));
     }
