@@ -1,0 +1,171 @@
+#include "backend/login/CasinoServer.h"
+#include "backend/login/LoginModels.h"
+#include "backend/models/BatchModels.h"
+#include "backend/models/CollectiblesModels.h"
+#include "backend/models/FreeCoinsModels.h"
+#include "backend/models/FriendModels.h"
+#include "backend/models/FurnitureModels.h"
+#include "backend/models/InstantWinModels.h"
+#include "backend/models/LevelUpModels.h"
+#include "backend/models/RewardModels.h"
+#include "backend/models/SpinModels.h"
+#include "bingo/data/BingoListModels.h"
+#include "bingo/data/BingoRoundModels.h"
+#include "core/Amount.h"
+#include "core/TypeName.h"
+#include "lobby/legacy/MainMenuOverlay.h"
+#include "lobby/news/FeaturedDataModel.h"
+#include "lobby/news/News.h"
+#include "player/PlayerDataModel.h"
+#include "player/avatars/AvatarManager.h"
+#include "prizes/GenericRowModels.h"
+#include "prizes/PrizeDataModel.h"
+#include "prizes/sweepstakes/SweepstakesModels.h"
+#include "slots/engine/SlotsStripDataHolder.h"
+#include "slots/engine/catalogue/SlotsDataManager.h"
+#include "slots/engine/catalogue/SlotsUnlockedDataModel.h"
+#include "slots/engine/tables/PayoutTable.h"
+#include "social/broadcasts/BroadcastProgressDataModel.h"
+#include "social/broadcasts/BroadcastsDataModel.h"
+#include "social/friends/FriendDataModel.h"
+#include "social/inbox/InboxModels.h"
+#include "store/IAPValuesDataModel.h"
+#include "store/PurchaseRules.h"
+#include "store/catalogue/IAPDataModel.h"
+#include "tournaments/TournamentModels.h"
+#include "tournaments/TournamentPlayerData.h"
+#include "tournaments/TournamentReplies.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace {
+
+using namespace AWSResponseModels;
+
+// The members of replies that stay plain numbers, by key, since none of them is a figure that is shown, sent back,
+// or decides what the player gets, pays or may open. Each says why.
+const std::map<std::string, std::string> plainByRight = {
+    // Times, which are read as dates and clocks, not figures.
+    {"startEpoch", "a time"},
+    {"endEpoch", "a time"},
+    {"subStartDate", "a time"},
+    {"subEndDate", "a time"},
+    {"created", "a time"},
+    {"dateWon", "a time"},
+    {"dateReceived", "a time"},
+    {"claimedDate", "a time"},
+    {"expires", "a time"},
+    // Versions, compared only for equality.
+    {"version", "a version"},
+    {"tournamentVersion", "a version"},
+};
+
+// The keys of every member whose type is a plain number, or a list, map or optional of them, through nested models.
+class PlainFigures {
+public:
+    template <class Model>
+    void Visit(const std::string& path) {
+        // A model that holds itself, or one met before on another path, says nothing new.
+        if (!m_seen.insert(typeid(Model)).second) return;
+        Model model{};
+        Visitor visitor{*this, TypeName<Model>()};
+        model.VisitFields(visitor);
+        (void)path;
+    }
+
+    std::vector<std::string> found;
+
+private:
+    struct Visitor {
+        PlainFigures& figures;
+        std::string model;
+
+        void operator()(const model_detail::Keys& keys, auto&... fields) {
+            auto key = keys.begin();
+            (figures.Check(model + "." + *key++, fields), ...);
+        }
+    };
+
+    template <class T>
+    struct Inner {
+        using Type = T;
+    };
+    template <class T>
+    struct Inner<std::optional<T>> : Inner<T> {};
+    template <class T>
+    struct Inner<std::shared_ptr<T>> : Inner<T> {};
+    template <class T>
+    struct Inner<std::vector<T>> : Inner<T> {};
+    template <class Key, class T>
+    struct Inner<std::map<Key, T>> : Inner<T> {};
+
+    template <class Field>
+    void Check(const std::string& path, Field&) {
+        using Type = typename Inner<Field>::Type;
+        if constexpr (std::is_arithmetic_v<Type> && !std::is_same_v<Type, bool>) {
+            if (!plainByRight.contains(path.substr(path.rfind('.') + 1))) found.push_back(path);
+        } else if constexpr (model_detail::Model<Type>) {
+            Visit<Type>(path);
+        }
+    }
+
+    std::set<std::type_index> m_seen;
+};
+
+template <class... Models>
+std::vector<std::string> PlainFiguresOf() {
+    PlainFigures figures;
+    (figures.Visit<Models>(TypeName<Models>()), ...);
+    return figures.found;
+}
+
+// Every figure that a reply gives the player is read by a type that knows when the reply spoilt it, so that none can
+// reach a screen as 0, below zero or garbage: a plain number keeps its default where the reply gave one it cannot read.
+TEST(ReplyFigures, NoFigureOfAReplyIsAPlainNumber) {
+    const std::vector<std::string> plain = PlainFiguresOf<
+        // The login and the player's own record.
+        CasinoServer::LoginResponseModel, CasinoServer::BatchLoginResponseModel, CasinoServer::PlayerRecordModel,
+        PlayerDataModel, BatchActiveResponseModel, BatchPlayerHistoryResponseModel, BatchRecentWinnerResponseModel,
+        BatchBadgeResponseModel,
+        // Slots.
+        SpinResponseModel, SpinDataModel, InvalidBetAmountErrorResponseModel, PiggyBankClaimResponseModel,
+        SlotsDataManager::SlotsResponseModel, SlotsDataManager::SlotsUnlockResponseModel, SlotsStripDataHolder,
+        SlotsUnlockedDataModel, PayoutTable,
+        // Rewards, level-ups and prizes.
+        LevelUpRewardDataModel, LevelUpRewardBoosterDataModel, MysteryGiftDataModel, VirtualRewardDataModel,
+        BriefcasePurchaseResponseModel, VIPRewardDataModel, EntriesSubmittedDataModel, LobbyCoinsDoubleResponseModel,
+        DailyBonusResponseModel, FreeCoinsResponseModel, LobbyCoinsSpeedUpResponseModel, ShopCoinsResponseModel,
+        InstantWinPrizeDataModel, MinigameInstantWinDataModel, JackpotInstantWinDataModel, PrizeDataModel,
+        GenericHistoryDataModel, GenericWinnerDataModel, SweepstakesDataModel, SweepstakesWinnerDataModel,
+        // Collections, furniture and friends.
+        CollectiblesResponseModel, CollectiblesSubmitResponseModel, ShowtimeCardPurchaseResponseDataModel,
+        FurnitureCountResponseModel, FurnitureHistoryResponseModel, FurnitureSubmitResponseModel,
+        AllFriendsResponseModel, FriendResponseModel, FriendDataModel,
+        // The inbox, broadcasts and news.
+        InboxResponseModel, ReceivedGiftsResponseModel, GiftClaimResponseModel, BatchGiftClaimResponseModel,
+        CashPrizeConvertDataModel, BroadcastsDataModel, BroadcastProgressDataModel, FeaturedDataModel,
+        NewsFeedItems::PromoCodesResponseModel, MainMenuOverlay::BannerResponseModel,
+        // Bingo.
+        BingoDataModel, BingoDetailsDataModel, BingoHotSquareDataModel, BingoProgressDataModel, BingoCallBingoDataModel,
+        BingoNextRoundDataModel, BingoProgressTournamentDataModel,
+        // Tournaments.
+        ActiveTournamentsResponseModel, TournamentRankingResponseModel, PastTournamentsResponseModel,
+        TournamentWinnersResponseModel, TournamentDetailsReponseModel, BuyInResponseModel, PastTournamentDataModel,
+        TournamentRankingDataModel, TournamentPlayerData,
+        // The store.
+        IAPResponseModel, IAPValuesDataModel, IAPValidationResponseModel, AvatarManager::AvatarResponseModel>();
+    std::string list;
+    for (const std::string& key : plain)
+        list += "\n  " + key;
+    EXPECT_TRUE(plain.empty()) << plain.size() << " figures of replies are plain numbers:" << list;
+}
+
+} // namespace
