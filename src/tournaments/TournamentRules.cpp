@@ -87,7 +87,10 @@ PrizeDataModel PrizeAtPlace(const Prizes& prizes, int place) {
 }
 
 bool ReadsWhole(const ActiveTournamentDataModel& tournament) {
-    return PrizeExtensions::Readable(tournament.tier1Prize) && PrizeExtensions::Readable(tournament.tier2Prize);
+    // A growing pool whose growth cannot be read is a prize that cannot be read.
+    const bool grows = tournament.isProgressive && tournament.perMinuteIntervalIncreaseValue.Spoilt();
+    return !grows && PrizeExtensions::Readable(tournament.tier1Prize) &&
+           PrizeExtensions::Readable(tournament.tier2Prize);
 }
 
 std::optional<int> Place(const Count<int>& rank) {

@@ -30,7 +30,8 @@ bool PaysCash(const Prizes& prizes);
 std::optional<float> CashPool(const Prizes& prizes);
 /// The places that the table pays; none where a row's count cannot be read.
 std::optional<int64_t> Places(const Prizes& prizes);
-/// Whether both prize tables can be read whole: a tournament of one that cannot is not offered.
+/// Whether both prize tables and a growing pool's growth can be read whole: a tournament of one that cannot is not
+/// offered.
 bool ReadsWhole(const ActiveTournamentDataModel& tournament);
 /// The row that pays a place, counted from 0; beyond the table, its last row.
 PrizeDataModel PrizeAtPlace(const Prizes& prizes, int place);

@@ -173,6 +173,7 @@ TEST_F(TournamentRecordsTest, OneWhosePrizesCannotBeReadWholeIsNotListed) {
         R"("tier1Prize": [{"numWinners": 1, "xp": 1e39}])",
         R"("tier1Prize": [{"numWinners": 1, "cur10": [{"type": "VIP", "metal": "GOLD", "days": "lots"}]}])",
         R"("tier2Prize": [{"numWinners": 1, "cur3": 100, "percent": -4321}])",
+        R"("isProgressive": true, "perMinuteIntervalIncreaseValue": 1e39, "tier1Prize": [{"numWinners": 1, "cur1": 5}])",
     };
     for (const char* table : tables) {
         const auto spoilt = std::make_shared<ActiveTournamentDataModel>(
