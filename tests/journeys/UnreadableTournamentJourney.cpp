@@ -1,7 +1,9 @@
+#include "core/Format.h"
 #include "engine/Widgets.h"
 #include "tests/lobby/main/LobbyTest.h"
 #include "tournaments/TournamentDataManager.h"
 #include "tournaments/TournamentLobby.h"
+#include "tournaments/TournamentRules.h"
 #include "tournaments/cards/TournamentItem.h"
 
 #include <set>
@@ -126,6 +128,29 @@ TEST_F(UnreadableTournamentJourney, ASpinsStandingThatCannotBeReadLeavesTheOneSh
             << spoilt;
         EXPECT_EQ(Standing(after), before) << spoilt;
     }
+}
+
+// A limit of buy-ins that cannot be read, at the end of a round: no other buy-in is offered, and no limit is said
+// to be reached, where it read as one reached.
+TEST_F(UnreadableTournamentJourney, ALimitThatCannotBeReadOffersNoOtherBuyIn) {
+    Load();
+    Json set;
+    for (int tournament = 0; tournament < 5; ++tournament)
+        set[Format("/data/{0}/rebuyCount", tournament)] = "lots";
+    StageLists(set);
+    pilot.Wait(121);
+    OpenLobby();
+    pilot.Tap("ENTER NOW");
+    pilot.Until("TournamentHUD");
+    pilot.UntilGone("LoadingOverlay");
+    StageBackend(R"({"tournamentCredits": 50000, "spin": "lose"})");
+    pilot.Tap("SPIN");
+    pilot.Until("Round Complete");
+    EXPECT_FALSE(pilot.Sees("Want to play again?"));
+    EXPECT_FALSE(pilot.Sees("Yes!"));
+    EXPECT_FALSE(pilot.Sees(TournamentRules::limitTitle));
+    pilot.Tap("OK");
+    pilot.Until("TournamentLobby");
 }
 
 } // namespace
