@@ -81,7 +81,7 @@ void BingoDataManager::AddCards(int cards) {
     if (held == prizeCards.end())
         prizeCards.push_back({PRIZEROUND_CARD, cards});
     else
-        held->numCards = CountOf(PRIZEROUND_CARD) + cards;
+        held->numCards = std::max(CountOf(PRIZEROUND_CARD) + cards, 0); // Spending more than is held leaves none.
     RefreshCardDisplays();
 }
 

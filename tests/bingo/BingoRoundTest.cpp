@@ -249,7 +249,9 @@ TEST_F(BingoRoundTest, TheStoreCountsTicketsAgesItsListsAndPicksTheLiveRound) {
 
     Bingo()->AddCards(1);
     Bingo()->MinusCards(3);
-    EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), -2);
+    EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), 0);
+    Bingo()->AddCards(2);
+    EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), 2);
     EXPECT_EQ(BingoDataManager::GetNeededVideos("", 9), 0);
 
     Clock::Skip(TimeSpan::FromSeconds(29));
