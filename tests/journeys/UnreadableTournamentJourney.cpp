@@ -130,13 +130,17 @@ TEST_F(UnreadableTournamentJourney, ASpinsStandingThatCannotBeReadLeavesTheOneSh
     }
 }
 
+class UnreadableTournamentLimitJourney : public UnreadableTournamentJourney,
+                                         public testing::WithParamInterface<std::pair<Json, bool>> {};
+
 // A limit of buy-ins that cannot be read, at the end of a round: no other buy-in is offered, and no limit is said
-// to be reached, where it read as one reached.
-TEST_F(UnreadableTournamentJourney, ALimitThatCannotBeReadOffersNoOtherBuyIn) {
+// to be reached, where it read as one reached. One below zero is still no limit.
+TEST_P(UnreadableTournamentLimitJourney, OffersAnotherBuyInOnlyWhereTheLimitAllowsIt) {
+    const auto& [limit, offered] = GetParam();
     Load();
     Json set;
     for (int tournament = 0; tournament < 5; ++tournament)
-        set[Format("/data/{0}/rebuyCount", tournament)] = "lots";
+        set[Format("/data/{0}/rebuyCount", tournament)] = limit;
     StageLists(set);
     pilot.Wait(121);
     OpenLobby();
@@ -146,11 +150,19 @@ TEST_F(UnreadableTournamentJourney, ALimitThatCannotBeReadOffersNoOtherBuyIn) {
     StageBackend(R"({"tournamentCredits": 50000, "spin": "lose"})");
     pilot.Tap("SPIN");
     pilot.Until("Round Complete");
-    EXPECT_FALSE(pilot.Sees("Want to play again?"));
-    EXPECT_FALSE(pilot.Sees("Yes!"));
+    EXPECT_EQ(pilot.Sees("Want to play again?"), offered);
     EXPECT_FALSE(pilot.Sees(TournamentRules::limitTitle));
-    pilot.Tap("OK");
+    pilot.Tap(offered ? "No" : "OK");
     pilot.Until("TournamentLobby");
 }
+
+const std::pair<Json, bool> limits[] = {{"lots", false}, {-4321, true}, {1.5, false}};
+
+std::string LimitName(const testing::TestParamInfo<std::pair<Json, bool>>& info) {
+    const char* names[] = {"OfAnotherType", "BelowZero", "AFraction"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLimit, UnreadableTournamentLimitJourney, testing::ValuesIn(limits), LimitName);
 
 } // namespace
