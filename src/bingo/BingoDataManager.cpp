@@ -9,7 +9,10 @@
 #include "player/PlayerDataManager.h"
 #include "services/settings/RemoteSettings.h"
 #include "shell/support/Tarvel.h"
+
 #include "store/shop/ShopOverlay.h"
+#include <algorithm>
+#include <limits>
 
 #include <limits>
 
@@ -70,6 +73,11 @@ void BingoDataManager::SetPrizeCards(std::vector<BingoCardDataModel> cards) {
     RefreshCardDisplays();
 }
 
+std::optional<int> BingoDataManager::GoldenTicketCap() const {
+    const std::optional<int> cap = cardLimits.pCardCap.Known();
+    return cap >= 1 ? cap : std::nullopt;
+}
+
 int BingoDataManager::CountOf(std::string_view cardType) const {
     const auto held = std::ranges::find(prizeCards, cardType, &BingoCardDataModel::cardType);
     // `SetPrizeCards` keeps no count that cannot be read.
@@ -77,11 +85,14 @@ int BingoDataManager::CountOf(std::string_view cardType) const {
 }
 
 void BingoDataManager::AddCards(int cards) {
+    // A count holds no fewer than none, and no more than its width.
+    const int count = static_cast<int>(
+        std::clamp<int64_t>(int64_t{CountOf(PRIZEROUND_CARD)} + cards, 0, std::numeric_limits<int>::max()));
     const auto held = std::ranges::find(prizeCards, PRIZEROUND_CARD, &BingoCardDataModel::cardType);
     if (held == prizeCards.end())
-        prizeCards.push_back({PRIZEROUND_CARD, cards});
+        prizeCards.push_back({PRIZEROUND_CARD, count});
     else
-        held->numCards = std::max(CountOf(PRIZEROUND_CARD) + cards, 0); // Spending more than is held leaves none.
+        held->numCards = count;
     RefreshCardDisplays();
 }
 

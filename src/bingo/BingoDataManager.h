@@ -95,6 +95,8 @@ public:
     bool CanCreditCards(Amount<int64_t> cards) const;
     void MinusCards(int cards) { AddCards(-cards); }
     BingoCardLimitDataModel& CardLimits() { return cardLimits; }
+    /// The cap of golden tickets to show beside their count, or none for no cap or one that cannot be read.
+    std::optional<int> GoldenTicketCap() const;
 
     // Look-ups.
 

@@ -21,7 +21,9 @@ void BingoDataManager::InitBingo(const BingoDataModel& data) {
         round->buttonStatus = "COMING_SOON";
         bingoRounds.push_back(round);
     }
-    cardLimits = data.cardLimits.value_or(BingoCardLimitDataModel());
+    // A cap that cannot be read leaves the caps as they were.
+    if (!data.cardLimits || !data.cardLimits->pCardCap.Spoilt())
+        cardLimits = data.cardLimits.value_or(BingoCardLimitDataModel());
     SetPrizeCards(data.prizeCards);
     lastBingoUpdate = Clock::UtcNow();
 }

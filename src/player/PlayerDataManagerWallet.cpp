@@ -140,8 +140,10 @@ void PlayerDataManager::SetTournamentPoints(const std::vector<TournamentPoints>&
 }
 
 void PlayerDataManager::AddTournamentPoints(int amount, bool /*includeGolden*/) {
+    // A sum past what the total holds leaves it as it was.
     for (TournamentPoints& tournament : player.bingoTournamentData)
-        tournament.totalPoints += amount;
+        if (const Count<int> sum = Together(tournament.totalPoints, Count<int>(amount)); !sum.Spoilt())
+            tournament.totalPoints = sum;
     RefreshTournamentPoints();
 }
 

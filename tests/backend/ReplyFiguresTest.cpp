@@ -64,6 +64,7 @@ const std::map<std::string, std::string> plainByRight = {
     {"dateReceived", "a time"},
     {"claimedDate", "a time"},
     {"expires", "a time"},
+    {"epochWon", "a time"},
     // Versions, compared only for equality.
     {"version", "a version"},
     {"tournamentVersion", "a version"},
@@ -156,7 +157,10 @@ TEST(ReplyFigures, NoFigureOfAReplyIsAPlainNumber) {
         NewsFeedItems::PromoCodesResponseModel, MainMenuOverlay::BannerResponseModel,
         // Bingo.
         BingoDataModel, BingoDetailsDataModel, BingoHotSquareDataModel, BingoProgressDataModel, BingoCallBingoDataModel,
-        BingoNextRoundDataModel, BingoProgressTournamentDataModel,
+        BingoNextRoundDataModel, BingoProgressTournamentDataModel, BingoProgressWinnerDataModel,
+        BingoProgressMoneyBallDataModel, BingoResponseModel, BingoTournamentResponseModel,
+        BingoTournamentRankingResponseModel, BingoHistoryResponseModel, BingoTournamentHistoryResponseModel,
+        BingoWinnerResponseModel, BingoTournamentWinnerResponseModel,
         // Tournaments.
         ActiveTournamentsResponseModel, TournamentRankingResponseModel, PastTournamentsResponseModel,
         TournamentWinnersResponseModel, TournamentDetailsReponseModel, BuyInResponseModel, PastTournamentDataModel,

@@ -2,6 +2,7 @@
 
 #include "bingo/round/HotSquareClaim.h"
 #include "bingo/round/panels/BingoBroadcaster.h"
+#include "bingo/round/panels/BingoPrizeController.h"
 #include "core/Format.h"
 #include "engine/world/Clock.h"
 #include "engine/world/Scenes.h"
@@ -61,6 +62,44 @@ TEST_F(BingoRecordsTest, CatchesUpSilentlyAndSkipsBadBallsAndStaleRecords) {
     pilot.Tap("BINGO!");
     pilot.Until("NICE TRY!");
     EXPECT_THAT(pilot.Backend().Sent("POST bingo/test-1").at(0).call, EndsWith("/2"));
+}
+
+// Balls, a countdown or a moneyball's ball that cannot be read are no 0s to play: the whole record is refused.
+TEST_F(BingoRecordsTest, ARecordThatCannotBeReadWholeIsRefusedWhole) {
+    Resume(Format("[{0}]", card));
+    const auto query = [&](const std::string& record) {
+        Answer("POST graphql", Format(R"({{"getBingoRecord": {0}}})", record));
+        Round()->QueryBingoProgress(false, false);
+        pilot.Wait(0.5);
+    };
+    for (const char* record :
+         {R"({"ballDropOrder": [1, null, 3]})", R"({"ballDropOrder": [1, 2], "ballDropSeconds": "lots"})",
+          R"({"ballDropOrder": [1, 2], "moneyballs": "[{\"ball\": -4321, \"prize\": {}}]"})"}) {
+        query(record);
+        EXPECT_EQ(Round()->BallsCalled(), 0) << record;
+        EXPECT_FALSE(Round()->LatestRecord()) << record;
+    }
+    query(R"({"ballDropOrder": [1, 2, 3, 4, 5], "ballDropSeconds": -1, "numParticipants": 12})");
+    EXPECT_EQ(Round()->BallsCalled(), 5);
+    const Label players(Round()->m_prizeController.Get(), "numParticipantsText");
+    EXPECT_EQ(players.Text(), "12");
+    // A count that cannot be read is shown as nothing, not as 0.
+    Push(R"({"ballDropOrder": [1, 2, 3, 4, 5], "numParticipants": "lots"})");
+    EXPECT_EQ(players.Text(), "");
+
+    // A call's answer whose bingos or daubs cannot be read is none.
+    BingoPlay::Daub(pilot, 0);
+    Answer("POST bingo/test-1", R"({"bingoWins": [[[1]]], "invalidDaubs": [[4, "lots"]]})");
+    pilot.Tap("BINGO!");
+    pilot.Wait(1);
+    EXPECT_FALSE(Round()->m_card[0]->isBingo());
+}
+
+TEST_F(BingoRecordsTest, ACardWithANumberThatCannotBeReadIsNotDealt) {
+    Resume(Format(R"([{0}, [[1, 2, 3, 4, 5], [16, 17, null, 19, 20], [31, 32, 0, 34, 35], [46, 47, 48, 49, 50],
+                         [61, 62, 63, 64, 65]]])",
+                  card));
+    EXPECT_EQ(Bingo()->NumberCards(), 1);
 }
 
 TEST_F(BingoRecordsTest, TheCardsTakeDaubsWhileAMoneyballIsRevealed) {
@@ -235,7 +274,39 @@ TEST_F(BingoRoundTest, AHotSquareGrantsTheFirstKindThatItsReplyMatches) {
     EXPECT_EQ(Player()->Coins(), coins + 40);
     EXPECT_EQ(Player()->Diamonds(), diamonds + 4);
     EXPECT_EQ(Player()->Experience(), 12);
-    EXPECT_EQ(Player()->GetTournamentPointsFromTournamentId("t").totalPoints, 66);
+    EXPECT_EQ(Player()->GetTournamentPointsFromTournamentId("t").totalPoints.Known(), 66);
+}
+
+// A claim's level, experience or points that cannot be read leave the player's as they were, and nothing of them shows.
+TEST_F(BingoRoundTest, AHotSquaresFiguresThatCannotBeReadLeaveThePlayersAsTheyWere) {
+    const auto claim = [&](const char* reply) {
+        const auto track = std::make_shared<PrizeDataModel>();
+        Answer("POST bingo/rewards", reply);
+        HotSquareClaim({.bingoId = "r"}, FromJsonText<BingoDetailsHotSquareDataModel>(R"({"value": 6})"), track).Post();
+        pilot.Wait(0.5);
+        return track;
+    };
+    // An award that cannot be read is said to be pending, and the totals that can be read are taken.
+    claim(R"({"expAwarded": "lots", "playerExp": 12, "playerExpNextLevel": 99, "playerLevel": 901})");
+    EXPECT_TRUE(pilot.Sees("REWARD PENDING"));
+    EXPECT_EQ(std::tuple(Player()->Experience(), Player()->Level()), std::tuple(12, 901));
+
+    Player()->SetTournamentPoints({{.tournamentId = "t", .totalPoints = 7}});
+    const char* replies[] = {
+        R"({"expAwarded": 5, "playerExp": 13, "playerExpNextLevel": 99, "playerLevel": "lots"})",
+        R"({"expAwarded": 5, "playerExp": -4321, "playerExpNextLevel": 99, "playerLevel": 902})",
+        R"({"expAwarded": 5, "playerExp": 13, "playerExpNextLevel": 1e39, "playerLevel": 902})",
+        R"({"expAwarded": 5, "playerExp": 13, "playerLevel": 902})",
+        R"({"tournamentData": [{"tournamentId": "t", "totalPoints": "lots"}]})",
+        R"({"tournamentData": [{"tournamentId": "u", "totalPoints": 9}, {"tournamentId": "t", "totalPoints": null}]})",
+    };
+    for (const char* reply : replies) {
+        const auto track = claim(reply);
+        EXPECT_EQ(std::tuple(Player()->Experience(), Player()->Level()), std::tuple(12, 901)) << reply;
+        EXPECT_EQ(Player()->GetTournamentPointsFromTournamentId("t").totalPoints.Known(), 7) << reply;
+        EXPECT_EQ(Player()->GetTournamentPointsFromTournamentId("u").totalPoints.Known(), std::nullopt) << reply;
+        EXPECT_FALSE(track->cur5.Given()) << reply;
+    }
 }
 
 TEST_F(BingoRoundTest, TheStoreCountsTicketsAgesItsListsAndPicksTheLiveRound) {
@@ -252,6 +323,8 @@ TEST_F(BingoRoundTest, TheStoreCountsTicketsAgesItsListsAndPicksTheLiveRound) {
     EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), 0);
     Bingo()->AddCards(2);
     EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), 2);
+    Bingo()->AddCards(std::numeric_limits<int>::max());
+    EXPECT_EQ(Bingo()->NumberOfPrizeRoundCards(), std::numeric_limits<int>::max());
     EXPECT_EQ(BingoDataManager::GetNeededVideos("", 9), 0);
 
     Clock::Skip(TimeSpan::FromSeconds(29));

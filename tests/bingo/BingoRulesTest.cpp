@@ -5,6 +5,7 @@
 #include "bingo/results/BingoResultsController.h"
 #include "bingo/round/balls/BingoSet.h"
 #include "bingo/round/panels/WinnerNotes.h"
+#include "core/Format.h"
 
 #include <gmock/gmock.h>
 
@@ -65,6 +66,41 @@ TEST(BingoRules, ThePlayersOwnRankReplacesALeaderOrFollowsThem) {
     }
     board.leaders.reset();
     EXPECT_THAT(board.GetRankings(), IsEmpty());
+}
+
+// A figure that cannot be read spoils the whole that it is part of, where it stood as 0 or was dropped.
+TEST(BingoRules, AFigureThatCannotBeReadSpoilsItsWhole) {
+    using Ladder = std::optional<std::vector<int64_t>>;
+    for (const auto& [bets, ladder] : {std::pair<const char*, Ladder>{"[1000, 5000]", std::vector<int64_t>{1000, 5000}},
+                                       {"[]", std::vector<int64_t>{}},
+                                       {R"([1000, "lots", 5000])", std::nullopt},
+                                       {"[null, 1000, 5000]", std::nullopt},
+                                       {"[-4321, 1000]", std::nullopt},
+                                       {"[1000, 1e39]", std::nullopt},
+                                       {"[1000, 10.5]", std::nullopt}})
+        EXPECT_EQ(FromJsonText<BingoBetDataModel>(Format(R"({{"betAmount": {0}}})", bets)).Bets(), ladder) << bets;
+
+    for (const auto& [record, readable] :
+         {std::pair{R"({"ballDropOrder": [1, 2], "ballDropSeconds": -3})", true},
+          {R"({"ballDropOrder": [1, null, 3]})", false},
+          {R"({"ballDropOrder": [1, "lots"]})", false},
+          {R"({"ballDropOrder": [1, -4321]})", false},
+          {R"({"ballDropOrder": [1], "ballDropSeconds": 1e39})", false},
+          {R"({"ballDropOrder": [1], "moneyballs": "[{\"ball\": \"lots\"}]"})", false}})
+        EXPECT_EQ(FromJsonText<BingoProgressDataModel>(record).ProcessInnerJson().IsReadable(), readable) << record;
+
+    for (const auto& [call, readable] : {std::pair{R"({"bingoWins": [[[1, 2]]], "invalidDaubs": [[4]]})", true},
+                                         {R"({"bingoWins": [[[1, "lots"]]]})", false},
+                                         {R"({"bingoWins": [[[1]]], "invalidDaubs": [[4, null]]})", false}})
+        EXPECT_EQ(FromJsonText<BingoCallBingoDataModel>(call).IsReadable(), readable) << call;
+    EXPECT_EQ(NumbersOfCard(FromJsonText<BingoCardFigures>("[[1, 2], [16]]")), BingoMatrix({{1, 2}, {16}}));
+    EXPECT_FALSE(NumbersOfCard(FromJsonText<BingoCardFigures>(R"([[1, 2], [16, "lots"]])")));
+
+    // A leaderboard with one row that cannot be read shows none of them.
+    for (const char* board :
+         {R"({"leaders": [{"place": 1}, {"place": "lots"}]})", R"({"leaders": [{"place": 1, "totalPoints": -4321}]})",
+          R"({"leaders": [{"place": 1}], "currentPlayersData": {"place": "lots"}})"})
+        EXPECT_THAT(FromJsonText<BingoTournamentRankingDataModel>(board).GetRankings(), IsEmpty()) << board;
 }
 
 TEST(BingoRules, WireTextsKeepTheirFormAndEscapeWhatCameFromOutside) {

@@ -99,9 +99,9 @@ TEST_F(BingoLobbyJourney, ATicketHolderClimbsATicketTournamentEvenWithTheSideBet
     const std::string weekly = Bingo()->GetActiveBingoTournaments().back()->tournamentId;
     pilot.Until("a place on the leaderboard", [&] {
         const auto own = Bingo()->GetTournamentLeaderboardFromTournamentId(weekly).currentPlayersData;
-        return own && own->place > 0 && own->totalPoints == 100;
+        return own && own->place.Known() > 0 && own->totalPoints.Known() == 100;
     });
-    EXPECT_EQ(PlayerDataManager::Instance()->GetTournamentPointsFromTournamentId(weekly).totalPoints, 100);
+    EXPECT_EQ(PlayerDataManager::Instance()->GetTournamentPointsFromTournamentId(weekly).totalPoints.Known(), 100);
 }
 
 TEST_F(BingoLobbyJourney, CopesWithMissingTiersAndTooFewCoins) {

@@ -83,3 +83,42 @@ TEST_F(BingoWonJourney, TheHistoryWinnersAndInfoLinksShowBingo) {
     pilot.Until("HowToWinOverlay");
     EXPECT_TRUE(pilot.Sees("Bingo"));
 }
+
+// No bet that the ladder does not offer whole is sold, nor cards whose price passes what a price holds.
+TEST_F(BingoMenusJourney, ALadderThatCannotBeReadWholeSellsNothing) {
+    StageBackend(R"({"player": {"level": 30, "coins": 100000000}})");
+    OpenLobby();
+    auto& tiers = Tile(0)->data->betAmounts;
+    ASSERT_EQ(tiers.size(), 3);
+    const auto choose = [&](const char* standard, const char* highLimit) {
+        tiers[0].betAmount = FromJsonText<std::vector<Amount<int64_t>>>(standard);
+        tiers[1].betAmount = FromJsonText<std::vector<Amount<int64_t>>>(highLimit);
+        if (BingoMenuOverlay::IsShown()) {
+            pilot.Back();
+            pilot.UntilGone("BingoMenuOverlay");
+        }
+        Tile(0)->OnJoin();
+        pilot.Until("BingoMenuOverlay");
+        pilot.Wait(1);
+    };
+    const auto bet = [] { return Label(BingoMenuOverlay::Exist().Get(), "tierBetText").Text(); };
+
+    choose(R"([50000, "lots", 200000])", "[1000000, 2000000]");
+    EXPECT_FALSE(pilot.TryTap("STANDARD"));
+    pilot.Tap("Next tier");
+    EXPECT_EQ(bet(), "1M");
+
+    choose(R"([50000, -4321])", "[1000000, null]");
+    EXPECT_EQ(bet(), "");
+    for (const char* cards : {"1 CARD", "2 CARDS", "3 CARDS", "4 CARDS"})
+        EXPECT_FALSE(pilot.TryTap(cards)) << cards;
+
+    // Three cards would wrap round to 2 coins.
+    choose("[6148914691236517206]", R"(["lots"])");
+    for (const char* cards : {"2 CARDS", "3 CARDS", "4 CARDS"})
+        EXPECT_FALSE(pilot.TryTap(cards)) << cards;
+    pilot.Tap("1 CARD");
+    pilot.Until("ShopOverlay");
+    EXPECT_TRUE(pilot.Backend().Sent("bingo/details").empty());
+    EXPECT_EQ(PlayerDataManager::Instance()->Coins(), 100000000u);
+}

@@ -64,7 +64,8 @@ TEST_F(BingoTwoAppsJourney, SeeTheSameBallsAndEachOthersWins) {
     ASSERT_TRUE(result.succeeded) << result.output;
 
     // The other app's call was taken, so it daubed only balls that were drawn; this one saw the first 15 in order.
-    EXPECT_EQ(std::vector(Record().ballDropOrder.begin(), Record().ballDropOrder.begin() + 15), firstBalls);
+    const std::vector<int> balls = Record().Balls();
+    EXPECT_EQ(std::vector(balls.begin(), balls.begin() + 15), firstBalls);
     const std::string own = PlayerDataManager::Instance()->PlayerId();
     ASSERT_EQ(Record().winnersList.size(), 2);
     EXPECT_EQ(Record().winnersList[0].playerId, own);

@@ -89,7 +89,7 @@ TEST_F(PlayerDataManagerTest, TheWalletFloorsCoinsButNotDiamondsAndMergesById) {
     player->SetTournamentPoints({{.tournamentId = "a", .totalPoints = 10}});
     player->AddTournamentPoints(3);
     for (const auto& [id, points] : {std::pair{"a", 13}, {"b", 5}, {"c", 0}})
-        EXPECT_EQ(player->GetTournamentPointsFromTournamentId(id).totalPoints, points) << id;
+        EXPECT_EQ(player->GetTournamentPointsFromTournamentId(id).totalPoints.Number(), points) << id;
 }
 
 TEST_F(PlayerDataManagerTest, ExperienceReachesOnlyThoseStillListening) {

@@ -13,8 +13,8 @@ struct BingoBetDataModel {
     Amount<int> maxMoneyballValue;
     JSON_FIELDS(bingoTier, betAmount, maxMoneyballValue)
 
-    /// The bets that can be read, in order: one that cannot is no bet to offer.
-    std::vector<int64_t> Bets() const;
+    /// The bets in order, or none when one of them cannot be read: a ladder with a spoilt rung offers no bet.
+    std::optional<std::vector<int64_t>> Bets() const;
 };
 
 /// The dollars of a moneyball's cap, or none for a round or tier without one or with one that cannot be read.
@@ -26,11 +26,12 @@ struct BingoCardDataModel {
     JSON_FIELDS(cardType, numCards)
 };
 
+/// Caps of the cards that a player may hold; one below 1 is no cap.
 struct BingoCardLimitDataModel {
-    int sCardCap = 0;
-    int pCardCap = 0;
-    int gCardCap = 0;
-    int gpCardCap = 0;
+    SignedFigure<int> sCardCap;
+    SignedFigure<int> pCardCap;
+    SignedFigure<int> gCardCap;
+    SignedFigure<int> gpCardCap;
     JSON_FIELDS(sCardCap, pCardCap, gCardCap, gpCardCap)
 };
 
@@ -41,7 +42,8 @@ struct BingoDetailsHotSquareDataModel : CollectibleDataModel {
     std::string location;
     bool claimed = false;
     VIPType metal = VIPType::BASE;
-    int card = 0;
+    /// From 1; numbered again from the square's list.
+    Count<int> card;
     JSON_FIELDS_AFTER(CollectibleDataModel, value, location, claimed, metal, card)
 
     /// `row` counts from 1. Empty for a column that does not exist.
@@ -51,6 +53,11 @@ struct BingoDetailsHotSquareDataModel : CollectibleDataModel {
 
 /// Five columns, B to O, each from the top down.
 using BingoMatrix = std::vector<std::vector<int>>;
+/// A card as a reply gives it, which is played only when every number of it can be read.
+using BingoCardFigures = std::vector<std::vector<Count<int>>>;
+
+/// The card's numbers, or none when one of them cannot be read.
+std::optional<BingoMatrix> NumbersOfCard(const BingoCardFigures& card);
 
 /// One round. Held by shared pointer: joining and playing change it in place.
 struct BingoItemDataModel {
@@ -59,13 +66,13 @@ struct BingoItemDataModel {
     std::string reportingShortCode;
     std::string shortCode;
     std::string tier;
-    int ballDropIntervalSeconds = 0;
+    Count<int> ballDropIntervalSeconds;
     std::string buttonStatus;
     /// Of a round to resume.
-    std::vector<BingoMatrix> cards;
+    std::vector<BingoCardFigures> cards;
     std::string s3Path;
     std::vector<std::vector<BingoDetailsHotSquareDataModel>> hotSquareRewards;
-    int numParticipants = 0;
+    Count<int> numParticipants;
     std::vector<PrizeDataModel> tier1Prize;
     std::vector<PrizeDataModel> tier2Prize;
     int64_t startEpoch = 0;
@@ -114,19 +121,22 @@ struct BingoTournamentRankingItemDataModel {
     std::string playerId;
     std::string name;
     std::string photo;
-    int place = -1;
-    int totalPoints = 0;
+    /// From 1; below 0 when the player has none.
+    SignedFigure<int> place = -1;
+    Count<int> totalPoints;
     JSON_FIELDS(playerId, name, photo, place, totalPoints)
+
+    bool IsReadable() const;
 };
 
 struct BingoTournamentRankingDataModel {
     std::string tournamentId;
-    int totalPlayers = 0;
+    Count<int> totalPlayers;
     std::optional<BingoTournamentRankingItemDataModel> currentPlayersData;
     std::optional<std::vector<BingoTournamentRankingItemDataModel>> leaders;
     JSON_FIELDS(tournamentId, totalPlayers, currentPlayersData, leaders)
 
-    /// The leaders, with the player's own row in its place or after them.
+    /// The leaders, with the player's own row in its place or after them; none when a row cannot be read.
     std::vector<BingoTournamentRankingItemDataModel> GetRankings() const;
 };
 

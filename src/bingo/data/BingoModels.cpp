@@ -17,11 +17,19 @@ bool BingoDetailsHotSquareDataModel::Empty() const {
     return type != "VIP";
 }
 
-std::vector<int64_t> BingoBetDataModel::Bets() const {
-    std::vector<int64_t> bets;
-    for (const Amount<int64_t>& bet : betAmount)
-        if (const std::optional<int64_t> coins = bet.Number(); coins && bet.Given()) bets.push_back(*coins);
-    return bets;
+std::optional<std::vector<int64_t>> BingoBetDataModel::Bets() const {
+    return NumbersOf(betAmount);
+}
+
+std::optional<BingoMatrix> NumbersOfCard(const BingoCardFigures& card) {
+    BingoMatrix numbers;
+    numbers.reserve(card.size());
+    for (const std::vector<Count<int>>& column : card) {
+        std::optional<std::vector<int>> read = NumbersOf(column);
+        if (!read) return std::nullopt;
+        numbers.push_back(std::move(*read));
+    }
+    return numbers;
 }
 
 std::optional<int> MoneyballCap(const Amount<int>& maxMoneyballValue) {
@@ -45,13 +53,21 @@ BingoItemDataModel BingoItemDataModel::MakeCopy(std::string otherTier) const {
     return copy;
 }
 
+bool BingoTournamentRankingItemDataModel::IsReadable() const {
+    return !place.Spoilt() && !totalPoints.Spoilt();
+}
+
 std::vector<BingoTournamentRankingItemDataModel> BingoTournamentRankingDataModel::GetRankings() const {
     if (!leaders) return {};
+    // A table with one row that cannot be read is none: its places and points would mislead.
+    const auto readable = &BingoTournamentRankingItemDataModel::IsReadable;
+    if (!std::ranges::all_of(*leaders, readable) || (currentPlayersData && !currentPlayersData->IsReadable()))
+        return {};
     auto rows = *leaders;
     if (!currentPlayersData) return rows;
-    const int place = currentPlayersData->place;
-    if (place >= 1 && place <= std::ssize(rows))
-        rows[place - 1] = *currentPlayersData;
+    const std::optional<int> place = currentPlayersData->place.Known();
+    if (place >= 1 && *place <= std::ssize(rows))
+        rows[*place - 1] = *currentPlayersData;
     else
         rows.push_back(*currentPlayersData);
     return rows;
@@ -70,4 +86,20 @@ BingoProgressDataModel& BingoProgressDataModel::ProcessInnerJson() {
     for (int index = 0; index < std::ssize(winnersList); ++index)
         winnersList[index].rank = index + 1;
     return *this;
+}
+
+bool BingoProgressDataModel::IsReadable() const {
+    const auto readsBall = [](const BingoProgressMoneyBallDataModel& moneyball) { return !moneyball.ball.Spoilt(); };
+    return NumbersOf(ballDropOrder) && !ballDropSeconds.Spoilt() && std::ranges::all_of(moneyballsList, readsBall);
+}
+
+std::vector<int> BingoProgressDataModel::Balls() const {
+    return NumbersOf(ballDropOrder).value_or(std::vector<int>());
+}
+
+bool BingoCallBingoDataModel::IsReadable() const {
+    return std::ranges::all_of(bingoWins,
+                               [](const BingoCardFigures& card) { return NumbersOfCard(card).has_value(); }) &&
+           std::ranges::all_of(invalidDaubs,
+                               [](const std::vector<Count<int>>& daubs) { return NumbersOf(daubs).has_value(); });
 }

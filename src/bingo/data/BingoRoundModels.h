@@ -11,7 +11,7 @@ struct BingoDetailsDataModel {
     /// The round that was really entered.
     std::string bingoId;
     std::string s3Path;
-    std::vector<BingoMatrix> playerBingoCards;
+    std::vector<BingoCardFigures> playerBingoCards;
     std::vector<std::vector<BingoDetailsHotSquareDataModel>> hotSquareRewards;
     JSON_FIELDS(bingoId, s3Path, playerBingoCards, hotSquareRewards)
 
@@ -24,12 +24,12 @@ struct BingoHotSquareDataModel : PrizeDataModel {
     std::vector<AWSResponseModels::EntriesSubmittedDataModel> submittedEntriesList;
     std::vector<BingoProgressTournamentDataModel> tournamentData;
     /// Only the presence of these two counts.
-    std::optional<std::map<std::string, std::map<std::string, int>>> furniture;
-    std::optional<std::map<std::string, std::map<std::string, int>>> collectibles;
-    int64_t expAwarded = 0;
-    int64_t playerExp = 0;
-    int64_t playerExpNextLevel = 0;
-    int playerLevel = 0;
+    std::optional<std::map<std::string, std::map<std::string, Count<int>>>> furniture;
+    std::optional<std::map<std::string, std::map<std::string, Count<int>>>> collectibles;
+    Count<int64_t> expAwarded;
+    Count<int64_t> playerExp;
+    Count<int64_t> playerExpNextLevel;
+    Count<int> playerLevel;
     bool levelUp = false;
     AWSResponseModels::LevelUpRewardDataModel levelUpRewardData;
     std::optional<AWSResponseModels::MysteryGiftDataModel> mysteryBoxData;
@@ -46,22 +46,23 @@ struct BingoProgressWinnerDataModel {
     std::string playerPhoto;
     std::optional<PrizeDataModel> prize;
     std::vector<BingoProgressTournamentDataModel> bingoTournamentData;
-    int rank = 0;
+    /// From 1, numbered again from the list.
+    Count<int> rank;
     JSON_FIELDS(playerId, epochWon, playerName, playerPhoto, prize, bingoTournamentData, rank)
 };
 
 struct BingoProgressMoneyBallDataModel {
-    int ball = 0;
+    Count<int> ball;
     std::optional<PrizeDataModel> prize;
     JSON_FIELDS(ball, prize)
 };
 
 /// The live record of a round. It always comes whole.
 struct BingoProgressDataModel : AWSResponseModels::BaseResponseModel {
-    int numParticipants = 0;
-    std::vector<int> ballDropOrder;
+    Count<int> numParticipants;
+    std::vector<Count<int>> ballDropOrder;
     /// Until the draw starts; below 1 while it runs.
-    int ballDropSeconds = 0;
+    SignedFigure<int> ballDropSeconds;
     bool roundHasEnded = false;
     /// Those who were refunded, because the round ended as they joined.
     std::vector<std::string> roundHasEndedPlayers;
@@ -76,6 +77,11 @@ struct BingoProgressDataModel : AWSResponseModels::BaseResponseModel {
 
     /// Fills the two lists, and ranks the winners by their position.
     BingoProgressDataModel& ProcessInnerJson();
+    /// Whether the record can be played whole: its balls, its countdown and its moneyballs' balls. One that cannot is
+    /// refused, where its balls would stand as 0.
+    bool IsReadable() const;
+    /// The balls drawn so far; empty for a record that cannot be read.
+    std::vector<int> Balls() const;
     /// The moneyball that goes to the winner at this position, or null.
     const BingoProgressMoneyBallDataModel* MoneyballAt(size_t position) const {
         return position < moneyballsList.size() ? &moneyballsList[position] : nullptr;
@@ -83,9 +89,12 @@ struct BingoProgressDataModel : AWSResponseModels::BaseResponseModel {
 };
 
 struct BingoCallBingoDataModel {
-    std::vector<BingoMatrix> bingoWins;
-    std::vector<std::vector<int>> invalidDaubs;
+    std::vector<BingoCardFigures> bingoWins;
+    std::vector<std::vector<Count<int>>> invalidDaubs;
     JSON_FIELDS(bingoWins, invalidDaubs)
+
+    /// Whether its bingos and daubs can be read whole: one that cannot is no answer to the call.
+    bool IsReadable() const;
 };
 
 struct BingoNextRoundDataModel {

@@ -24,8 +24,8 @@ std::string BetQuery(const std::string& tier, int64_t bet, bool goldenBet) {
     return FormatPath("bingoTier={0}&betAmount={1}", tier, bet) + (goldenBet ? "&goldenBet=true" : "");
 }
 
-std::string HotSquare(const std::string& bingoId, const BingoDetailsHotSquareDataModel& square) {
-    return FormatPath("bingo/rewards/{0}/{1}/{2}/{3}", bingoId, Player(), square.card, square.location);
+std::string HotSquare(const std::string& bingoId, int card, const std::string& location) {
+    return FormatPath("bingo/rewards/{0}/{1}/{2}/{3}", bingoId, Player(), card, location);
 }
 
 std::string CallBingo(const std::string& bingoId, int card) {

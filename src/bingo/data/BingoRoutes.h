@@ -9,7 +9,8 @@ namespace BingoRoutes {
 std::string List(const std::string& name);
 std::string Details(const std::string& bingoId, int numCards);
 std::string BetQuery(const std::string& tier, int64_t bet, bool goldenBet);
-std::string HotSquare(const std::string& bingoId, const BingoDetailsHotSquareDataModel& square);
+/// `card` from 1.
+std::string HotSquare(const std::string& bingoId, int card, const std::string& location);
 std::string CallBingo(const std::string& bingoId, int card);
 std::string CallBingoBody(const BingoMatrix& daubed);
 

@@ -99,7 +99,8 @@ void BingoItem::ShowTicketRound(int tickets) {
 void BingoItem::ShowTournament(int tickets) {
     const auto points =
         PlayerDataManager::Instance()->GetTournamentPointsFromTournamentId(tournamentData->tournamentId);
-    tournamentPointsText.SetText(Grouped(points.totalPoints));
+    const std::optional<int> total = points.totalPoints.Number();
+    tournamentPointsText.SetText(total ? Grouped(*total) : "");
     isGoldenTicketEntry = tournamentData->requiresGoldenTicket;
     isPreview = TimeUntil(tournamentData->startEpoch) > TimeSpan();
     isActiveish = !isPreview;
@@ -133,10 +134,11 @@ void BingoItem::ShowRankings() {
                                   ->GetTournamentLeaderboardFromTournamentId(tournamentData->tournamentId)
                                   .GetRankings();
         const int shown = std::min<int>(rankings.size(), RemoteSettings::BingoWinnerDisplayLimit(mostRankings));
+        // Its rows can be read (`GetRankings`).
         for (int index = 0; index < shown; ++index)
-            if (const auto& row = rankings[index]; row.place != 0)
+            if (const auto& row = rankings[index]; const int place = *row.place.Number())
                 Instantiate<TournamentRankItem>(rankingParent)
-                    ->Init(row.name, row.place > 0 ? row.place : index + 1, {.cur5 = row.totalPoints}, row.photo);
+                    ->Init(row.name, place > 0 ? place : index + 1, {.cur5 = Amount<int>(row.totalPoints)}, row.photo);
     }
     if (rankingParent.ChildCount() > 0) return;
     showsRankings = false;

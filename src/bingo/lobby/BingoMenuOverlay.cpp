@@ -97,14 +97,22 @@ void BingoMenuOverlay::ShowVipIncentives() {
     }
 }
 
+bool BingoMenuOverlay::Sells(int cardSelection) const {
+    return !HasBets() || Price(cardSelection).Number().has_value();
+}
+
 void BingoMenuOverlay::ShowCardButtons() {
     for (int index = 0; index < std::ssize(cardButtons); ++index) {
         const int videos = NeededVideos(index);
-        cardButtons[index].Set("needsVideo", videos > 0);
-        if (videos > 0)
+        const std::optional<int64_t> price = Price(index).Number();
+        cardButtons[index].Set("needsVideo", videos > 0 && Sells(index));
+        cardButtons[index].SetInteractable(cardButtonsEnabled && Sells(index));
+        if (!Sells(index))
+            cardButtonTexts[index].SetText("");
+        else if (videos > 0)
             cardButtonTexts[index].SetText(Format("{0} Video{1}", videos, videos == 1 ? "" : "s"));
-        else if (HasBets())
-            cardButtonTexts[index].SetText(Format("<sprite name=\"Coin\">{0}", Tools::ConvertChips(Price(index))));
+        else if (price && HasBets())
+            cardButtonTexts[index].SetText(Format("<sprite name=\"Coin\">{0}", Tools::ConvertChips(*price)));
         else
             cardButtonTexts[index].SetText(PlayText(index));
     }
@@ -122,8 +130,9 @@ void BingoMenuOverlay::CheckGoldenTicketCardButtons() {
 }
 
 void BingoMenuOverlay::SetCardButtonsInteractable(bool interactable) {
-    for (const Button& button : cardButtons)
-        button.SetInteractable(interactable);
+    cardButtonsEnabled = interactable;
+    for (int index = 0; index < std::ssize(cardButtons); ++index)
+        cardButtons[index].SetInteractable(interactable && Sells(index));
 }
 
 void BingoMenuOverlay::ShowVideoWindow() {

@@ -35,7 +35,15 @@ private:
     bool HasBets() const { return !data->betAmounts.empty(); }
     bool RequiresTicket() const { return tournament && tournament->requiresGoldenTicket; }
     int HighestTier() const;
-    int64_t Price(int cardSelection) const;
+    /// What the cards cost at the current bet: spoilt where no bet is offered or the product passes its width, and
+    /// then nothing is sold.
+    Amount<int64_t> Price(int cardSelection) const;
+    /// The bets of a tier, or none to offer.
+    std::vector<int64_t> LadderOf(int tier) const;
+    /// Whether the player may choose the tier: reached, and with bets to offer.
+    bool Offers(int tier) const;
+    /// Whether the card count can be entered at the current bet.
+    bool Sells(int cardSelection) const;
     int NeededVideos(int cardSelection) const;
 
     void ShowVipIncentives();
@@ -80,6 +88,7 @@ private:
     BingoTournamentPtr biggestActiveTournament;
     int maxCards = 0;
     std::vector<int64_t> currentBetAmounts;
+    bool cardButtonsEnabled = false;
     int currentBet = 0;
     /// -1 until the first is chosen.
     int currentTier = -1;

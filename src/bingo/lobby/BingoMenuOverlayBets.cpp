@@ -33,16 +33,33 @@ int BingoMenuOverlay::HighestTier() const {
     return std::clamp(PlayerDataManager::Instance()->GetTierIndex(), 0, std::max(0, offered - 1));
 }
 
-int64_t BingoMenuOverlay::Price(int cardSelection) const {
-    return currentBetAmounts.empty() ? 0 : currentBetAmounts[currentBet] * (cardSelection + 1);
+Amount<int64_t> BingoMenuOverlay::Price(int cardSelection) const {
+    // A round without bet tiers is played for no coins; a tier whose ladder offers no bet sells nothing.
+    if (!HasBets()) return 0;
+    if (currentBetAmounts.empty()) return Amount<int64_t>::Unreadable();
+    return Multiplied(Amount<int64_t>(currentBetAmounts[currentBet]), cardSelection + 1);
+}
+
+std::vector<int64_t> BingoMenuOverlay::LadderOf(int tier) const {
+    if (tier < 0 || tier >= std::ssize(data->betAmounts)) return {};
+    // A ladder with a rung that cannot be read offers no bet, and the built-in one stands only for a tier sent none.
+    const std::optional<std::vector<int64_t>> sent = data->betAmounts[tier].Bets();
+    if (!sent) return {};
+    return sent->empty() ? GetLocalBetAmounts(tier) : *sent;
+}
+
+bool BingoMenuOverlay::Offers(int tier) const {
+    return tier >= 0 && tier <= HighestTier() && !LadderOf(tier).empty();
 }
 
 void BingoMenuOverlay::SetTier(int tier) {
     if (!HasBets()) return;
     tier = std::clamp(tier, 0, HighestTier());
+    // The nearest tier that offers bets, lower ones first; with none, no bet is offered at all.
+    for (int step = 1; !Offers(tier) && step <= HighestTier(); ++step)
+        if (Offers(tier - step) || Offers(tier + step)) tier = Offers(tier - step) ? tier - step : tier + step;
     if (tier != std::exchange(currentTier, tier)) {
-        const std::vector<int64_t> sent = data->betAmounts[tier].Bets();
-        currentBetAmounts = sent.empty() ? GetLocalBetAmounts(tier) : sent;
+        currentBetAmounts = LadderOf(tier);
         currentBet = GetRecommendedBet();
     }
     ShowTiers();
@@ -50,17 +67,24 @@ void BingoMenuOverlay::SetTier(int tier) {
 }
 
 void BingoMenuOverlay::AdjustTier(int amount) {
-    const int tier = currentTier + amount;
-    SetTier(tier < 0 ? HighestTier() : tier > HighestTier() ? 0 : tier);
+    const int tiers = HighestTier() + 1;
+    int tier = currentTier;
+    for (int step = 0; step < tiers; ++step) {
+        tier = ((tier + amount) % tiers + tiers) % tiers;
+        if (Offers(tier)) break;
+    }
+    SetTier(tier);
 }
 
 void BingoMenuOverlay::AdjustBet(int amount) {
-    if (currentBetAmounts.empty()) return;
-    AudioManager::PlayDefaultTapSound();
-    const int last = static_cast<int>(currentBetAmounts.size()) - 1;
-    const int bet = currentBet + amount;
-    currentBet = bet < 0 ? last : bet > last ? 0 : bet;
-    tierBetText.SetText(Tools::ConvertChips(Price(0)));
+    if (!currentBetAmounts.empty()) {
+        AudioManager::PlayDefaultTapSound();
+        const int last = static_cast<int>(currentBetAmounts.size()) - 1;
+        const int bet = currentBet + amount;
+        currentBet = bet < 0 ? last : bet > last ? 0 : bet;
+    }
+    const std::optional<int64_t> bet = Price(0).Number();
+    tierBetText.SetText(bet ? Tools::ConvertChips(*bet) : "");
     ShowCardButtons();
 }
 
@@ -74,7 +98,7 @@ void BingoMenuOverlay::ShowTiers() {
     for (int tier = 0; tier < std::ssize(tierButtons); ++tier) {
         tierButtons[tier].SetActive(tier < std::ssize(tiers));
         if (tier >= std::ssize(tiers)) continue;
-        tierButtons[tier].SetInteractable(tier <= HighestTier());
+        tierButtons[tier].SetInteractable(Offers(tier));
         tierButtons[tier].Set("selected", tier == currentTier);
         tierAmounts[tier].SetText(allHaveMoneyball ? Format("${0}", *MoneyballCap(tiers[tier].maxMoneyballValue)) : "");
     }

@@ -53,11 +53,13 @@ void BingoMenuOverlay::OpenBingoGame(int cardSelection) {
     if (!data->IsQualifier()) return;
     if (const int videos = NeededVideos(cardSelection); videos > 0) return WatchVideos(cardSelection, videos);
 
+    // No bet that the ladder does not offer is sold.
+    const std::optional<int64_t> total = Price(cardSelection).Number();
+    if (!total) return InitCardSelection();
     const uint64_t coins = PlayerDataManager::Instance()->Coins();
-    const uint64_t total = Price(cardSelection);
-    if (coins >= total) return ConfirmEntry(cardSelection);
+    if (coins >= static_cast<uint64_t>(*total)) return ConfirmEntry(cardSelection);
     ShopOverlay::Instance()->OpenTab("coins", "Bingo Entry - Not Enough Coins");
-    EventManager::Instance()->Record_Player_TrackOutOfCoins(coins, total);
+    EventManager::Instance()->Record_Player_TrackOutOfCoins(coins, *total);
     InitCardSelection();
 }
 
@@ -85,7 +87,8 @@ void BingoMenuOverlay::WatchVideos(int cardSelection, int videos) {
 }
 
 void BingoMenuOverlay::ConfirmEntry(int cardSelection) {
-    const int64_t total = Price(cardSelection);
+    // Asked only for a price that can be read.
+    const int64_t total = *Price(cardSelection).Number();
     const float pool = goldenTicketTourneyPrizePoolSum;
     const bool withSideBet = goldenTicketSidebetActivated && pool > 0;
     const std::string question =
@@ -100,7 +103,10 @@ void BingoMenuOverlay::ConfirmEntry(int cardSelection) {
 
 void BingoMenuOverlay::Enter(int cardSelection) {
     const bool playsForExtra = !tournament && goldenTicketSidebetActivated && goldenTicketTourneyPrizePoolSum > 0;
+    // A ticket round is played for no coins; a qualifier only at a bet that its ladder offers.
+    const std::optional<int64_t> bet = data->IsTicketRound() ? std::optional<int64_t>(0) : Price(0).Number();
+    if (!bet) return InitCardSelection();
     BingoDataManager::Instance()->SelectCardsAndContinue(
         data, tournament, cardSelection + 1, currentTier < 0 ? "STANDARD" : data->betAmounts[currentTier].bingoTier,
-        Price(0), goldenTicketSidebetActivated, playsForExtra ? biggestActiveTournament : nullptr);
+        *bet, goldenTicketSidebetActivated, playsForExtra ? biggestActiveTournament : nullptr);
 }

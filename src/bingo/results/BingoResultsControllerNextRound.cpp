@@ -48,7 +48,8 @@ void BingoResultsController::OpenNextRound(BingoRoundPtr data,
     tournamentEndsIn.SetActive(progress && tournament);
     if (progress) {
         m_tournamentEnd = tournament ? DateTime::FromUnixMilliseconds(tournament->endEpoch) : DateTime();
-        StartCountdown(std::max(progress->ballDropSeconds, shortestCountdown));
+        // A record that comes this far can be read (`BingoController::OnRecord`).
+        StartCountdown(std::max(*progress->ballDropSeconds.Number(), shortestCountdown));
     } else if (const BingoTournamentPtr offered = OpenCardSelection()) {
         tournament = offered;
     }
@@ -83,13 +84,13 @@ void BingoResultsController::ShowPrizeTables(const BingoItemDataModel& round, co
             bingoRanking.Add(bingoPrizePrefab).Init(BingoPlaces::PrizeFor(tournament->tier1Prize, place), place);
     } else {
         for (size_t index = 0; index < round.tier2Prize.size(); ++index)
-            bingoWinners.Add(bingoPrizePrefab).Init(GuaranteedMinimum(round.tier2Prize, index), nullptr);
+            bingoWinners.Add(bingoPrizePrefab).Init(GuaranteedMinimum(round.tier2Prize, index), 0, nullptr);
     }
 }
 
 void BingoResultsController::UpdateNextRoundProgress(const BingoProgressDataModel& progress) {
-    if (std::abs(progress.ballDropSeconds - countdown.TotalSeconds()) > driftAllowed)
-        StartCountdown(progress.ballDropSeconds);
+    const int seconds = *progress.ballDropSeconds.Number();
+    if (std::abs(seconds - countdown.TotalSeconds()) > driftAllowed) StartCountdown(seconds);
 }
 
 void BingoResultsController::StartCountdown(int seconds) {

@@ -26,6 +26,7 @@ void BingoRowList::ShowWinners(const Template& look, const BingoProgressDataMode
         const BingoProgressWinnerDataModel& winner = record.winnersList[index];
         const auto* moneyball = withMoneyballs ? record.MoneyballAt(index) : nullptr;
         const std::string content = ToJsonText(winner) + (moneyball ? ToJsonText(*moneyball) : "");
-        if (std::exchange(m_rows[index].shown, content) != content) m_rows[index].item->Init(winner, moneyball);
+        if (std::exchange(m_rows[index].shown, content) != content)
+            m_rows[index].item->Init(winner, index + 1, moneyball);
     }
 }

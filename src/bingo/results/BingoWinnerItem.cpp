@@ -24,22 +24,22 @@ bool IsWebAddress(const std::string& address) {
     return uri && (uri->scheme == "https" || uri->scheme == "http");
 }
 
-int PointsInShownTournament(const BingoProgressWinnerDataModel& winner) {
+Amount<int> PointsInShownTournament(const BingoProgressWinnerDataModel& winner) {
     const auto tournamentId = BingoHUD::Exist() ? BingoHUD::Exist()->ShownTournamentId() : std::nullopt;
     for (const BingoProgressTournamentDataModel& points : winner.bingoTournamentData)
-        if (points.tournamentId == tournamentId) return points.pointsThisBingo;
-    return 0;
+        if (points.tournamentId == tournamentId) return Amount<int>(points.pointsThisBingo);
+    return {};
 }
 
 } // namespace
 
-void BingoWinnerItem::Init(const BingoProgressWinnerDataModel& winner,
+void BingoWinnerItem::Init(const BingoProgressWinnerDataModel& winner, int rank,
                            const BingoProgressMoneyBallDataModel* moneyball) {
     const auto player = PlayerDataManager::Instance();
     const bool isOwn = m_isOwn = IsOwnRow(winner.playerId, winner.playerName);
     GetNode().Set("own", isOwn);
-    SetupName(isOwn ? player->PlayerName() : winner.playerName, winner.rank);
-    SetupRankRibbon(winner.rank);
+    SetupName(isOwn ? player->PlayerName() : winner.playerName, rank);
+    SetupRankRibbon(rank);
 
     const PrizeDataModel extra = moneyball && moneyball->prize ? *moneyball->prize : PrizeDataModel();
     // Of a prize that cannot be read whole nothing shows, as the wallet pays nothing of the player's own.
@@ -62,11 +62,12 @@ void BingoWinnerItem::Init(const PrizeDataModel& prize, int rank) {
 void BingoWinnerItem::Init(const BingoTournamentRankingItemDataModel& row, int rank) {
     const auto player = PlayerDataManager::Instance();
     const bool isOwn = m_isOwn = IsOwnRow(row.playerId, row.name);
-    const int place = row.place >= 0 ? row.place : rank;
+    // A leaderboard's rows can be read (`GetRankings`).
+    const int place = row.place.Number() >= 0 ? *row.place.Number() : rank;
     GetNode().Set("own", isOwn);
     SetupName(isOwn ? player->PlayerName() : row.name, place);
     SetupRankRibbon(place);
-    playerPrize->InitTopPrize(PrizeDataModel{.cur5 = row.totalPoints}, true);
+    playerPrize->InitTopPrize(PrizeDataModel{.cur5 = Amount<int>(row.totalPoints)}, true);
     ShowAvatar(isOwn ? player->Avatar() : row.photo);
 }
 

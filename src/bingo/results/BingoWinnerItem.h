@@ -9,7 +9,8 @@
 class BingoWinnerItem : public Component {
 public:
     /// The moneyball may be null.
-    void Init(const BingoProgressWinnerDataModel& winner, const BingoProgressMoneyBallDataModel* moneyball);
+    /// `rank` from 1, the row's place in the round; 0 for a row of no place.
+    void Init(const BingoProgressWinnerDataModel& winner, int rank, const BingoProgressMoneyBallDataModel* moneyball);
     void Init(const PrizeDataModel& prize, int rank);
     /// `rank` stands in for a row without a place.
     void Init(const BingoTournamentRankingItemDataModel& row, int rank);

@@ -43,8 +43,8 @@ Total Tally(const BingoItemDataModel& round, const BingoProgressDataModel& recor
         if (!own) continue;
         const auto add = [&](const PrizeDataModel& prize) {
             total.prize.AddToPrize(prize);
-            EventManager::Instance()->Record_Bingo_WinPrize(round.reportingShortCode, round.bingoId, winner.rank,
-                                                            prize);
+            EventManager::Instance()->Record_Bingo_WinPrize(round.reportingShortCode, round.bingoId,
+                                                            static_cast<int>(index) + 1, prize);
         };
         total.pending = !paid;
         if (paid) add(*own);
@@ -75,7 +75,9 @@ void Credit(const BingoProgressDataModel& record, bool countsForTournament) {
             // Paid, so they can be read.
             if (const int64_t coins = *prize.cur3.Number(); coins > 0) bar->SpawnCoinWithToast(coins);
             if (const int diamonds = *prize.cur4.Number(); diamonds > 0) bar->SpawnDiamondWithToast(diamonds);
-            if (countsForTournament) player->SetTournamentPoints(winner.bingoTournamentData);
+            // Totals that cannot be read whole leave the player's as they were.
+            if (countsForTournament && AreTotalsKnown(winner.bingoTournamentData))
+                player->SetTournamentPoints(winner.bingoTournamentData);
         }
     });
 }

@@ -72,7 +72,8 @@ void BingoController::DealCards(const BingoDetailsDataModel& details) {
     m_cardsInPlay = static_cast<int>(playable.size());
     for (int slot = 0; slot < std::ssize(m_card); ++slot) {
         if (slot < m_cardsInPlay)
-            m_card[slot]->Init(playable[slot] + 1, details.playerBingoCards[playable[slot]], border,
+            // Playable, so each of its numbers can be read.
+            m_card[slot]->Init(playable[slot] + 1, *NumbersOfCard(details.playerBingoCards[playable[slot]]), border,
                                hotSquares[playable[slot]]);
         else
             m_card[slot]->Reset();

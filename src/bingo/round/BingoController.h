@@ -65,7 +65,8 @@ private:
     void OnScrollEndDrag();
 
     void Subscribe();
-    void OnRecord(const Json& json);
+    /// False for a record that cannot be read whole, which is refused: the next one brings the round on.
+    bool OnRecord(const Json& json);
     Routine GiveUpUnlessRecordComes();
     bool IsOutdated(const BingoProgressDataModel& record) const;
     void EndRound(const BingoProgressDataModel& record);

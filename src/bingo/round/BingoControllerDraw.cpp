@@ -31,18 +31,21 @@ std::optional<std::string> HeadlineCurrency(const PrizeDataModel& prize) {
 
 void BingoController::AddNewBalls(const BingoProgressDataModel& record) {
     std::vector<BingoModel> fresh;
-    for (const int number : record.ballDropOrder) {
+    const std::vector<int> balls = record.Balls();
+    for (const int number : balls) {
         if (!BingoModel::IsBallNumber(number)) continue;
         if (const BingoModel ball(number); !HasDrawn(ball) && std::ranges::count(fresh, ball) == 0)
             fresh.push_back(ball);
     }
 
-    const int left = std::max(0, BingoModel::ballCount - static_cast<int>(record.ballDropOrder.size()));
+    const int left = std::max(0, BingoModel::ballCount - static_cast<int>(balls.size()));
     for (const BingoModel& ball : fresh) {
         const bool isLatest = ball == fresh.back();
         AddBall(ball, left, !isLatest);
         const auto entry =
-            std::ranges::find(record.moneyballsList, ball.Value(), &BingoProgressMoneyBallDataModel::ball);
+            std::ranges::find_if(record.moneyballsList, [&](const BingoProgressMoneyBallDataModel& each) {
+                return each.ball.Known() == ball.Value();
+            });
         if (entry == record.moneyballsList.end()) continue;
         const BingoProgressMoneyBallDataModel& found = *entry;
         // A classified moneyball has a prize.
@@ -93,16 +96,17 @@ Routine BingoController::DaubHintWithDelay(Weak<BingoCell> cell) {
 }
 
 std::optional<BingoModel> BingoController::ClassifyMoneyball(const BingoProgressMoneyBallDataModel& entry) {
-    if (!entry.prize || !entry.prize->HasPrize()) return std::nullopt;
+    const std::optional<int> ball = entry.ball.Known();
+    if (!ball || !entry.prize || !entry.prize->HasPrize()) return std::nullopt;
     const PrizeDataModel& prize = *entry.prize;
     // Cash that cannot be read makes no money ball: nothing of it would show.
-    if (prize.cur1.Number() > 0.f) return BingoModel(entry.ball, B_ModelType::MONEYBALL);
+    if (prize.cur1.Number() > 0.f) return BingoModel(*ball, B_ModelType::MONEYBALL);
     if (LeadsWith(prize, "VIP")) {
         currentVipBallMetal = prize.Items().front().GetMetalInt();
-        return BingoModel(entry.ball, B_ModelType::VIPBALL);
+        return BingoModel(*ball, B_ModelType::VIPBALL);
     }
     currentPrizeBallCurrency = HeadlineCurrency(prize).value_or(currentPrizeBallCurrency);
-    return BingoModel(entry.ball, B_ModelType::PRIZEBALL);
+    return BingoModel(*ball, B_ModelType::PRIZEBALL);
 }
 
 Routine BingoController::DrawMoneyBallWithDelay(BingoModel moneyball, PrizeDataModel prize, int left,

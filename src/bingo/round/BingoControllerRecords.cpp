@@ -9,6 +9,7 @@
 #include "services/events/EventManager.h"
 #include "shell/loading/LoadingIndicatorOverlay.h"
 #include "shell/popups/PromptOverlay.h"
+#include "shell/support/Tarvel.h"
 
 namespace {
 
@@ -21,9 +22,8 @@ void BingoController::QueryBingoProgress(bool showErrorPrompts, bool handleError
     if (!m_listening || BingoHUD::IsTutorialRunning()) return;
     const auto onReply = m_listening->Guard([=, this](const Json& reply) {
         const Json& record = Member(Member(reply, "data"), BingoDataManager::BINGO_QUERY_METHODNAME);
-        if (AWSResponseModels::Succeeded(reply) && record.is_object())
-            OnRecord(record);
-        else if (handleErrors)
+        if (AWSResponseModels::Succeeded(reply) && record.is_object() && OnRecord(record)) return;
+        if (handleErrors)
             BingoHUD::Exist()->LeaveAfterFailure(showErrorPrompts);
         else
             StartRoutine(GiveUpUnlessRecordComes());
@@ -50,14 +50,21 @@ Routine BingoController::GiveUpUnlessRecordComes() {
     if (!m_latestRecord) BingoHUD::Exist()->LeaveAfterFailure(true);
 }
 
-void BingoController::OnRecord(const Json& json) {
-    if (IsActive()) OnBingoProgress(FromJson<BingoProgressDataModel>(json).ProcessInnerJson());
+bool BingoController::OnRecord(const Json& json) {
+    BingoProgressDataModel record = FromJson<BingoProgressDataModel>(json);
+    if (!record.ProcessInnerJson().IsReadable()) {
+        Tarvel::Log(Format("BingoController||OnRecord: refused a record of round {0} that cannot be read whole",
+                           m_round->bingoId));
+        return false;
+    }
+    if (IsActive()) OnBingoProgress(record);
+    return true;
 }
 
 /// The query's reply can be overtaken by a push.
 bool BingoController::IsOutdated(const BingoProgressDataModel& record) const {
     if (!m_latestRecord || record.roundHasEnded) return false;
-    return record.ballDropOrder.size() < m_latestRecord->ballDropOrder.size() ||
+    return record.Balls().size() < m_latestRecord->Balls().size() ||
            record.winnersList.size() < m_latestRecord->winnersList.size();
 }
 
@@ -69,7 +76,7 @@ void BingoController::OnBingoProgress(const BingoProgressDataModel& record) {
     m_prizeController->UpdateData(record, false);
     if (AreResultsShown()) m_resultsController->UpdateResultsInProgress(record);
 
-    if (record.ballDropSeconds >= 1) {
+    if (record.ballDropSeconds.Number() >= 1) {
         if (AreResultsShown()) return m_resultsController->UpdateNextRoundProgress(record);
         return m_resultsController->OpenNextRound(m_round, std::nullopt, &record);
     }
@@ -104,7 +111,7 @@ Routine BingoController::OpenEndResultsOnDelay(float seconds, BingoProgressDataM
     // Others may have won during the wait.
     m_resultsController->OpenEndResults(localOnly && m_latestRecord ? *m_latestRecord : record, localOnly);
     EventManager::Instance()->Record_Bingo_EndRound(m_round->reportingShortCode, m_round->bingoId,
-                                                    static_cast<int>(record.ballDropOrder.size()),
+                                                    static_cast<int>(record.Balls().size()),
                                                     static_cast<int>(record.moneyballsList.size()));
 }
 

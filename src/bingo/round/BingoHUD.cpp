@@ -22,7 +22,7 @@ namespace {
 
 constexpr float welcomeDelay = 1.5f;
 
-BingoMatrix TutorialCard() {
+BingoCardFigures TutorialCard() {
     return {{1, 2, 3, 4, 5}, {16, 17, 18, 19, 20}, {31, 32, 33, 34, 35}, {46, 47, 48, 49, 50}, {61, 62, 63, 64, 65}};
 }
 
@@ -86,7 +86,8 @@ void BingoHUD::FinishInit() {
 std::vector<int> BingoHUD::PlayableCards() const {
     std::vector<int> playable;
     for (int index = 0; index < m_cardsBought && index < std::ssize(details.playerBingoCards); ++index)
-        if (playable.size() < BingoDataManager::mostCards && BingoCard::IsWellFormed(details.playerBingoCards[index]))
+        if (const auto numbers = NumbersOfCard(details.playerBingoCards[index]);
+            playable.size() < BingoDataManager::mostCards && numbers && BingoCard::IsWellFormed(*numbers))
             playable.push_back(index);
     return playable;
 }

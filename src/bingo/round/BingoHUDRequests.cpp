@@ -67,7 +67,8 @@ void BingoHUD::PostBingo(int card, const BingoMatrix& daubed, std::function<void
     if (!data) return;
     const auto onReply = [round = data, card, daubed, answer = m_entry->Guard(onResult)](const Json& reply) mutable {
         const auto response = FromJson<BingoCallBingoResponseModel>(reply);
-        if (!response.HasData()) return;
+        // An answer whose bingos or daubs cannot be read is none, as a failed call is.
+        if (!response.HasData() || !response.data->IsReadable()) return;
         const bool accepted = !response.data->bingoWins.empty();
         answer(accepted);
         if (accepted)

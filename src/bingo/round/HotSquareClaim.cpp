@@ -29,7 +29,10 @@ HotSquareClaim::HotSquareClaim(const BingoItemDataModel& round, BingoDetailsHotS
                                std::shared_ptr<PrizeDataModel> prizesTrack)
     : m_square(std::move(square)),
       m_track(std::move(prizesTrack)),
-      m_record{round.reportingShortCode, round.bingoId, m_square.card, m_square.location} {}
+      m_record{round.reportingShortCode, round.bingoId, 0, m_square.location} {
+    // Numbered from the squares' list.
+    if (const std::optional<int> card = m_square.card.Known()) m_record.cardNumber = *card;
+}
 
 void HotSquareClaim::Post() const {
     // After a reload the wallet comes from the login, with this prize already in it.
@@ -39,7 +42,8 @@ void HotSquareClaim::Post() const {
         claim.Grant(*response.data);
         EventManager::Instance()->Record_Bingo_ClaimHotSquareReward(claim.m_record);
     });
-    AWSController::Instance()->SignedPost(BingoRoutes::HotSquare(m_record.bingoId, m_square), "", onReply);
+    AWSController::Instance()->SignedPost(
+        BingoRoutes::HotSquare(m_record.bingoId, m_record.cardNumber, m_square.location), "", onReply);
 }
 
 void HotSquareClaim::Grant(const BingoHotSquareDataModel& won) {
@@ -58,7 +62,7 @@ void HotSquareClaim::Grant(const BingoHotSquareDataModel& won) {
     if (!won.Items().empty() && won.Items().front().type == "VIP") return HoldVip(won.Items().front());
     if (won.furniture) return GrantFurniture();
     if (won.collectibles) return GrantCollectible();
-    if (won.expAwarded > 0) GrantExperience(won);
+    if (won.expAwarded.Spoilt() || won.expAwarded.Number() > 0) GrantExperience(won);
 }
 
 void HotSquareClaim::HoldCash(float dollars) {
@@ -105,6 +109,8 @@ void HotSquareClaim::GrantDiamonds() {
 }
 
 void HotSquareClaim::GrantPoints(const std::vector<BingoProgressTournamentDataModel>& totals) {
+    // Totals that cannot be read whole leave the player's as they were.
+    if (!AreTotalsKnown(totals)) return SayPending("cur5");
     PlayerDataManager::Instance()->SetTournamentPoints(totals);
     // The totals hold them either way; of points that cannot be read nothing shows.
     const std::optional<int> points = Amount<int>(m_square.value).Number();
@@ -143,15 +149,25 @@ void HotSquareClaim::TrackItem(const CollectibleDataModel::CollectibleItemDataMo
 
 void HotSquareClaim::GrantExperience(const BingoHotSquareDataModel& won) {
     const auto player = PlayerDataManager::Instance();
-    const Action apply =
-        player->Guard([player, won] { player->SetExperience(won.playerExp, won.playerExpNextLevel, won.playerLevel); });
-    if (RemoteSettings::UseXPToast()) {
+    const std::optional<int64_t> exp = won.playerExp.Known(), toLevel = won.playerExpNextLevel.Known();
+    const std::optional<int> level = won.playerLevel.Known();
+    // The three go together: one that the reply leaves out or spoils leaves the player's all as they were.
+    const Action apply = exp && toLevel && level
+                             ? player->Guard([player, exp = *exp, toLevel = *toLevel, level = *level] {
+                                   player->SetExperience(exp, toLevel, level);
+                               })
+                             : Action([] {});
+    const std::optional<int64_t> awarded = won.expAwarded.Known();
+    if (!awarded) {
+        SayPending("XP");
+        apply();
+    } else if (RemoteSettings::UseXPToast()) {
         const bool isBoosted = player->XPBoosterExpirationDate() > Clock::UtcNow();
-        const std::string total = Grouped(won.expAwarded);
+        const std::string total = Grouped(*awarded);
         TopBarHUD::Instance()->SpawnGenericToast(
-            isBoosted ? Format("{0} = {1} x 2", total, Grouped(won.expAwarded / 2)) : total, "XP EARNED",
+            isBoosted ? Format("{0} = {1} x 2", total, Grouped(*awarded / 2)) : total, "XP EARNED",
             SpriteStorage::Instance()->GetCurrencySprite("XP"), "XP", isBoosted ? 2 : 1, apply);
-        m_track->xp = Together(m_track->xp, Count<int64_t>(won.expAwarded));
+        if (const auto tracked = Together(m_track->xp, won.expAwarded); !tracked.Spoilt()) m_track->xp = tracked;
     } else {
         apply();
     }

@@ -54,16 +54,17 @@ void TopBarHUD::UpdateDailyEntries() {
 void TopBarHUD::UpdateBingoCards() {
     const auto bingo = BingoDataManager::Instance();
     const int cards = bingo->NumberOfPrizeRoundCards();
-    const int cap = bingo->cardLimits.pCardCap;
-    goldenTicketText.SetText(cap < 1 ? std::to_string(cards) : Format("{0}/{1}", cards, cap));
+    const std::optional<int> cap = bingo->GoldenTicketCap();
+    goldenTicketText.SetText(cap ? Format("{0}/{1}", cards, *cap) : std::to_string(cards));
 }
 
 void TopBarHUD::UpdateTournamentPoints() {
     const auto tournamentId = BingoHUD::Exist() ? BingoHUD::Exist()->ShownTournamentId() : std::nullopt;
     tournamentPointsGroup.SetActive(tournamentId.has_value());
     if (!tournamentId) return;
-    tournamentPointsGroup.SetText(
-        Grouped(PlayerDataManager::Instance()->GetTournamentPointsFromTournamentId(*tournamentId).totalPoints));
+    const std::optional<int> points =
+        PlayerDataManager::Instance()->GetTournamentPointsFromTournamentId(*tournamentId).totalPoints.Number();
+    tournamentPointsGroup.SetText(points ? Grouped(*points) : "");
 }
 
 void TopBarHUD::UpdateXPBooster(DateTime current) {

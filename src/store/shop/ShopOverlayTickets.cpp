@@ -46,9 +46,9 @@ Routine BuyTicket(IAPDataModel ticket, Action onDone) {
 void ShopOverlay::UpdateCurrencyDisplays() {
     const auto bingo = BingoDataManager::Instance();
     const int count = bingo->NumberOfPrizeRoundCards();
-    const int cap = bingo->cardLimits.pCardCap;
+    const std::optional<int> cap = bingo->GoldenTicketCap();
     currentDiamondCurrency.SetText(Grouped(PlayerDataManager::Instance()->Diamonds()));
-    currentGTicketCurrency.SetText(cap > 0 ? Format("{0}/{1}", count, cap) : ToText(count));
+    currentGTicketCurrency.SetText(cap ? Format("{0}/{1}", count, *cap) : ToText(count));
     if (!BingoMenuOverlay::IsShown()) return;
     BingoMenuOverlay::Exist()->CheckRequiresGoldenTicket();
     BingoMenuOverlay::Exist()->CheckGoldenTicketCardButtons();

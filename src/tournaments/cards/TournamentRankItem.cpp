@@ -21,7 +21,9 @@ void TournamentRankItem::Init(const BingoTournamentRankingItemDataModel& data, i
     const bool isPlayer =
         data.playerId == player->PlayerId() || data.name == Tools::GetGuestNameFromPlayerID(player->PlayerId());
     GetNode().Set("isPlayer", isPlayer);
-    Init(isPlayer ? player->PlayerName() : data.name, data.place >= 0 ? data.place : rank, {.cur5 = data.totalPoints},
+    // A leaderboard's rows can be read (`GetRankings`).
+    const int place = data.place.Number() >= 0 ? *data.place.Number() : rank;
+    Init(isPlayer ? player->PlayerName() : data.name, place, {.cur5 = Amount<int>(data.totalPoints)},
          isPlayer ? player->Avatar() : data.photo);
 }
 

@@ -27,6 +27,12 @@ void ShowFirst(const std::vector<Node>& ribbons, int count) {
         ribbons[index].SetActive(index < count);
 }
 
+// Of a count that the reply leaves out or spoils nothing shows.
+std::string CountText(const Count<int>& count) {
+    const std::optional<int> number = count.Known();
+    return number ? std::to_string(*number) : "";
+}
+
 } // namespace
 
 void BingoPrizeController::Init(const BingoRoundPtr& round, const BingoTournamentPtr& ownTournament,
@@ -37,7 +43,7 @@ void BingoPrizeController::Init(const BingoRoundPtr& round, const BingoTournamen
     const Sprite icon = ownTournament ? bingo->TournamentShortCodeToIcon(ownTournament->reportingShortCode)
                                       : bingo->ReportingShortCodeToIcon(round->reportingShortCode);
     roundIcon.SetSprite(icon);
-    numParticipantsText.SetText(std::to_string(round->numParticipants));
+    numParticipantsText.SetText(CountText(round->numParticipants));
 
     currentWinnerCount = 0;
     totalPrizes = GetTotalAmountOfPrizes();
@@ -58,7 +64,7 @@ int BingoPrizeController::GetTotalAmountOfPrizes() const {
 }
 
 void BingoPrizeController::UpdateData(const BingoProgressDataModel& record, bool isSilent) {
-    numParticipantsText.SetText(std::to_string(record.numParticipants));
+    numParticipantsText.SetText(CountText(record.numParticipants));
     const int winners = static_cast<int>(record.winnersList.size());
     const int newWinners = winners - std::exchange(currentWinnerCount, winners);
     ShowBingosLeft();
@@ -74,7 +80,8 @@ void BingoPrizeController::UpdateCurrentPrize(const BingoProgressDataModel& reco
 
     PrizeDataModel prize = BingoPlaces::NextPrizeFor(*data, tournament, index + 1);
     const auto* moneyball = record.MoneyballAt(index);
-    const bool hasMoneyball = moneyball && std::ranges::count(record.ballDropOrder, moneyball->ball) > 0;
+    const std::optional<int> ball = moneyball ? moneyball->ball.Known() : std::nullopt;
+    const bool hasMoneyball = ball && std::ranges::count(record.Balls(), *ball) > 0;
     if (hasMoneyball && moneyball->prize) prize.AddToPrize(*moneyball->prize);
     prizePanelBG.SetSprite(hasMoneyball ? moneyballInfoBGSprite : defaultInfoBGSprite);
     currentPrize->InitTopPrize(prize, !hasMoneyball);
