@@ -22,12 +22,13 @@ VIPType Cur10DataModel::GetMetalType() const {
 }
 
 bool Cur10DataModel::IsDayOrHours() const {
-    return days > 0 || hours % hoursPerDay == 0;
+    return days.Number().value_or(0) > 0 || hours.Number().value_or(0) % hoursPerDay == 0;
 }
 
 int Cur10DataModel::GetDayOrHours() const {
-    if (days > 0) return days;
-    return IsDayOrHours() ? hours / hoursPerDay : hours;
+    if (const int whole = days.Number().value_or(0); whole > 0) return whole;
+    const int part = hours.Number().value_or(0);
+    return IsDayOrHours() ? part / hoursPerDay : part;
 }
 
 std::string Cur10DataModel::GetDayOrHoursLabelString() const {
@@ -36,7 +37,15 @@ std::string Cur10DataModel::GetDayOrHoursLabelString() const {
 }
 
 std::string Cur10DataModel::GetDaysOrHoursDisplayString() const {
+    // A pass whose time cannot be read shows none of it.
+    if (days.Spoilt() || hours.Spoilt()) return {};
     return Format("{0} {1}", GetDayOrHours(), GetDayOrHoursLabelString());
+}
+
+bool Cur10DataModel::Readable() const {
+    for (const Count<int>* figure : {&booster, &hours, &days, &cType, &cIndex, &spins, &theme, &tier})
+        if (figure->Spoilt()) return false;
+    return true;
 }
 
 PrizeDataModel& PrizeDataModel::AddToPrize(const PrizeDataModel& other) {
@@ -45,7 +54,7 @@ PrizeDataModel& PrizeDataModel::AddToPrize(const PrizeDataModel& other) {
     cur3 = Together(cur3, other.cur3);
     cur4 = Together(cur4, other.cur4);
     cur5 = Together(cur5, other.cur5);
-    xp += other.xp;
+    xp = Together(xp, other.xp);
 
     // Copied first: `other` may be this bundle.
     std::vector<Cur10DataModel> added(other.Items().begin(), other.Items().end());
@@ -67,8 +76,16 @@ PrizeDataModel& PrizeDataModel::AddAttachedCollectibleToCur10() {
 bool PrizeDataModel::HasPrize() const {
     // A spoilt amount is no prize to show.
     const auto positive = [](const auto& amount) { return amount.Number().value_or(0) > 0; };
-    return positive(cur1) || positive(cur2) || positive(cur3) || positive(cur4) || positive(cur5) || xp > 0 ||
+    return positive(cur1) || positive(cur2) || positive(cur3) || positive(cur4) || positive(cur5) || positive(xp) ||
            !Items().empty();
+}
+
+bool PrizeDataModel::Readable() const {
+    const bool figures = !numWinners.Spoilt() && !cur1.Spoilt() && !cur2.Spoilt() && !cur3.Spoilt() && !cur4.Spoilt() &&
+                         !cur5.Spoilt() && !xp.Spoilt() && !percent.Spoilt();
+    const bool keepsake =
+        !collectible || !collectible->item || (!collectible->item->type.Spoilt() && !collectible->item->index.Spoilt());
+    return figures && keepsake && std::ranges::all_of(Items(), &Cur10DataModel::Readable);
 }
 
 std::span<const Cur10DataModel> PrizeDataModel::Items() const {
@@ -81,4 +98,8 @@ PrizeDataModel PrizeExtensions::AsOne(const std::vector<PrizeDataModel>& prizes)
     for (const PrizeDataModel& prize : prizes)
         total.AddToPrize(prize);
     return total;
+}
+
+bool PrizeExtensions::Readable(const std::vector<PrizeDataModel>& prizes) {
+    return std::ranges::all_of(prizes, [](const PrizeDataModel& prize) { return prize.Readable(); });
 }

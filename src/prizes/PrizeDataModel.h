@@ -10,19 +10,22 @@ struct Cur10DataModel {
     /// "VIP", "BOOSTER", "BRIEFCASE", "FREE_SPIN", "BINGO_S_CARD", "BINGO_P_CARD", "FURNITURE" or "COLLECTIBLE".
     std::string type;
     /// 0 experience, 1 drop, 2 diamonds, 3 auto-daub.
-    int booster = 0;
-    int hours = 0;
+    Count<int> booster;
+    Count<int> hours;
     std::string metal;
     /// Wins over `hours` when positive.
-    int days = 0;
+    Count<int> days;
     /// The collection and its item, or the furniture style and its kind.
-    int cType = 0;
-    int cIndex = 0;
-    int spins = 0;
+    Count<int> cType;
+    Count<int> cIndex;
+    Count<int> spins;
     /// The machine and the bet category of free spins.
-    int theme = 0;
-    int tier = 0;
+    Count<int> theme;
+    Count<int> tier;
     JSON_FIELDS(type, booster, hours, metal, days, cType, cIndex, spins, theme, tier)
+
+    /// Whether every figure of it can be read: one that cannot is no item to give or show.
+    bool Readable() const;
 
     /// `BASE` for a text that names no metal.
     VIPType GetMetalType() const;
@@ -38,8 +41,8 @@ struct Cur10DataModel {
 
 struct CollectibleDataModel {
     struct CollectibleItemDataModel {
-        int type = 0;
-        int index = 0;
+        Count<int> type;
+        Count<int> index;
         JSON_FIELDS(type, index)
     };
 
@@ -51,7 +54,7 @@ struct CollectibleDataModel {
 /// What a player wins or may win, in every feature.
 struct PrizeDataModel {
     /// In a prize table: how many places get this row.
-    int numWinners = 0;
+    Count<int> numWinners;
     /// Dollars.
     Amount<float> cur1;
     /// Sweepstakes entries.
@@ -65,9 +68,9 @@ struct PrizeDataModel {
     /// Special items; read them through `Items`.
     std::optional<std::vector<Cur10DataModel>> cur10;
     std::optional<CollectibleDataModel> collectible;
-    int64_t xp = 0;
+    Count<int64_t> xp;
     /// In a prize table, for a row without `numWinners`: the share of ranked players that gets it.
-    int percent = 0;
+    Count<int> percent;
     JSON_FIELDS(numWinners, cur1, cur2, cur3, cur4, cur5, cur10, collectible, xp, percent)
 
     /// Adds the amounts and the special items; the other's collectible becomes a special item.
@@ -79,6 +82,8 @@ struct PrizeDataModel {
 
     /// A `collectible` alone does not count.
     bool HasPrize() const;
+    /// Whether every figure of it, its items' too, can be read: a prize that cannot be read whole is not offered.
+    bool Readable() const;
     std::span<const Cur10DataModel> Items() const;
 };
 
@@ -86,5 +91,18 @@ namespace PrizeExtensions {
 
 /// The sum of the list.
 PrizeDataModel AsOne(const std::vector<PrizeDataModel>& prizes);
+/// Whether every prize of the list can be read whole: a table with one spoilt row is spoilt whole.
+bool Readable(const std::vector<PrizeDataModel>& prizes);
+
+/// The largest of one amount over the list: spoilt where one prize spoils it, since that one could be the largest.
+template <class Figure, class Kind>
+ReplyFigure<Figure, Kind> Largest(const std::vector<PrizeDataModel>& prizes,
+                                  ReplyFigure<Figure, Kind> PrizeDataModel::* field) {
+    std::vector<ReplyFigure<Figure, Kind>> figures;
+    figures.reserve(prizes.size());
+    for (const PrizeDataModel& prize : prizes)
+        figures.push_back(prize.*field);
+    return LargestOf(figures);
+}
 
 } // namespace PrizeExtensions

@@ -4,6 +4,7 @@
 #include "player/PlayerDataManager.h"
 #include "shell/assets/SpriteStorage.h"
 #include "shell/support/Tools.h"
+#include "tournaments/TournamentRules.h"
 
 namespace {
 
@@ -34,11 +35,15 @@ void SlotsTournamentRanking::InitializeEmpty() {
 
 void SlotsTournamentRanking::UpdatePointsAndRank(const TournamentPlayerData& _data) {
     SetPointsText(_data.score);
-    const auto rank = SpriteStorage::GetRankString(_data.rank);
+    // A rank that cannot be read, or none, shows as an empty row's.
+    const std::optional<int> place = TournamentRules::Place(_data.rank);
+    const auto rank = place ? SpriteStorage::GetRankString(*place) : SpriteStorage::RankText{"-", Color::White()};
     m_rankingText.SetText(rank.text);
     m_rankingText.SetColor(rank.color);
 }
 
-void SlotsTournamentRanking::SetPointsText(uint64_t score) {
-    m_pointsText.SetText((score >= shortenedFrom ? Tools::ConvertChips(score, false) : Grouped(score)) + " Points");
+void SlotsTournamentRanking::SetPointsText(const Count<uint64_t>& points) {
+    const std::optional<uint64_t> score = points.Number();
+    if (!score) return m_pointsText.SetText("- Points");
+    m_pointsText.SetText((*score >= shortenedFrom ? Tools::ConvertChips(*score, false) : Grouped(*score)) + " Points");
 }

@@ -10,7 +10,8 @@ public:
     void UpdateData(const TournamentPlayerData& _data);
     void InitializeEmpty();
     void UpdatePointsAndRank(const TournamentPlayerData& _data);
-    void SetPointsText(uint64_t score);
+    /// "- Points" where the score cannot be read.
+    void SetPointsText(const Count<uint64_t>& score);
 
 private:
     Weak<RivalAvatar> m_avatar = Field("m_avatar");

@@ -74,9 +74,10 @@ void TournamentDataManager::InitTournaments(const std::vector<Tournament>& activ
     std::vector<Tournament> kept;
     for (const auto* list : {&active, &comingSoon})
         for (const Tournament& tournament : *list)
-            // One whose price cannot be read is not offered: its entry would ask for an unknown sum.
+            // One whose price cannot be read is not offered: its entry would ask for an unknown sum. Nor is one whose
+            // prizes cannot be read whole, since what it plays for is not known.
             if (const auto price = tournament ? tournament->Price() : std::nullopt;
-                price && (showsTicketEntries || price->pCard <= 0))
+                price && (showsTicketEntries || price->pCard <= 0) && TournamentRules::ReadsWhole(*tournament))
                 kept.push_back(tournament);
     tournaments = std::move(kept);
     lastTournamentUpdate = Clock::UtcNow();
@@ -164,20 +165,25 @@ TournamentDataManager::GetTournamentLeaderboardFromTournamentId(const std::strin
     return found == tournamentLeaderboards.end() ? TournamentRankingDataModel{} : *found;
 }
 
-float TournamentDataManager::ProgressiveGrowth(const ActiveTournamentDataModel& data) const {
-    return static_cast<float>((Clock::UtcNow() - lastTournamentUpdate).TotalMinutes() *
-                              data.perMinuteIntervalIncreaseValue);
+std::optional<float> TournamentDataManager::Grown(const ActiveTournamentDataModel& data,
+                                                  std::optional<float> dollars) const {
+    if (!dollars) return std::nullopt;
+    const double minutes = (Clock::UtcNow() - lastTournamentUpdate).TotalMinutes();
+    const Amount<float> grown =
+        Together(Amount<float>(*dollars), Multiplied(data.perMinuteIntervalIncreaseValue, minutes));
+    // The text holds thousandths of a dollar in 64 bits.
+    const std::optional<float> shown = grown.Number();
+    if (!shown || !(*shown * 1000.0 < static_cast<double>(std::numeric_limits<int64_t>::max()))) return std::nullopt;
+    return shown;
 }
 
 std::optional<float> TournamentDataManager::GetProgressivePrize(const ActiveTournamentDataModel& data,
                                                                 size_t prizeIndex) const {
-    const auto dollars = prizeIndex < data.tier1Prize.size() ? data.tier1Prize[prizeIndex].cur1.Number() : 0.f;
-    return dollars ? std::optional(*dollars + ProgressiveGrowth(data)) : std::nullopt;
+    return Grown(data, prizeIndex < data.tier1Prize.size() ? data.tier1Prize[prizeIndex].cur1.Number() : 0.f);
 }
 
 std::optional<float> TournamentDataManager::GetProgressivePrizePool(const ActiveTournamentDataModel& data) const {
-    const auto pool = TournamentRules::CashPool(data.tier1Prize);
-    return pool ? std::optional(*pool + ProgressiveGrowth(data)) : std::nullopt;
+    return Grown(data, TournamentRules::CashPool(data.tier1Prize));
 }
 
 std::string TournamentDataManager::GetProgressivePrizeString(const ActiveTournamentDataModel& data,

@@ -71,7 +71,9 @@ public:
     std::vector<TournamentRankingDataModel> tournamentLeaderboards;
 
 private:
-    float ProgressiveGrowth(const ActiveTournamentDataModel& data) const;
+    /// The dollars with what the pool has grown since the list was stored; none where the growth cannot be read or
+    /// the sum passes what its text holds.
+    std::optional<float> Grown(const ActiveTournamentDataModel& data, std::optional<float> dollars) const;
 
     Routine JoinTournamentWait(Tournament tournament, bool timeOverride, float secondsToWait);
     void AskToEnter(const Tournament& tournament, const TournamentPrice& price);

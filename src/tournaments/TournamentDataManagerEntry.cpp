@@ -101,7 +101,8 @@ Routine TournamentDataManager::TournamentDetailsRequest(Tournament tournament, s
 
     const auto details = FromJson<TournamentDetailsReponseModel>(reply);
     if (!details.tournamentId.empty()) tournament->tournamentId = details.tournamentId;
-    tournament->currentRebuyCount = details.currentRebuy;
+    // Buy-ins used that cannot be read leave the count as it was.
+    if (!details.currentRebuy.Spoilt()) tournament->currentRebuyCount = details.currentRebuy;
     co_await ContinueToTournament(tournament, paymentMethod);
 }
 

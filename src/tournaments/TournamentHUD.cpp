@@ -72,13 +72,16 @@ void TournamentHUD::UpdateData(const AWSResponseModels::SpinDataModel& _data) {
     coins = BalanceOf<uint64_t>(_data.coins);
     if (!coins)
         Tarvel::Log("TournamentHUD||UpdateData: refused a balance of " + ForLog(_data.coins), "WARN", "red", true);
-    data.numParticipants = _data.numParticipants;
-    data.topPlayersList = _data.topPlayersList;
+    // A count or a standing that the reply spoils leaves the one shown before: a player row is read whole.
+    if (!_data.numParticipants.Spoilt()) data.numParticipants = _data.numParticipants;
+    if (std::ranges::none_of(_data.topPlayersList, &TournamentPlayerData::Spoilt))
+        data.topPlayersList = _data.topPlayersList;
     ShowPlayers();
 }
 
 void TournamentHUD::ShowPlayers() {
-    m_activePlayerText.SetText(ToText(data.numParticipants));
+    const std::optional<int> players = data.numParticipants.Number();
+    m_activePlayerText.SetText(players ? ToText(*players) : std::string());
     for (size_t row = 0; row < std::min(topPlayers.size(), data.topPlayersList.size()); ++row)
         topPlayers[row]->UpdateData(data.topPlayersList[row]);
 }
@@ -146,9 +149,7 @@ void TournamentHUD::ShowPrize(int index) {
 }
 
 int TournamentHUD::NextPrizeIndex() const {
-    int64_t places = 0;
-    for (const PrizeDataModel& prize : details->tier1Prize)
-        places += prize.numWinners;
+    const int64_t places = Places(details->tier1Prize).value_or(0);
     const int next = currentPrizeIndex + 1;
     if (next < places && next < RemoteSettings::TournamentNumberOfRotatingPrizes()) return next;
     return PaysCash(details->tier1Prize) ? poolIndex : 0;
@@ -189,21 +190,28 @@ void TournamentHUD::EndTournament(const std::string& reason) {
 
     didFullyFinishTournament = true;
     details->rebuyStatus = joinAgain;
-    details->playersRank = own.rank;
-    EventManager::Instance()->Record_Slots_TournamentSubmit(details->tournamentId, own.score, own.rank, reason);
+    if (!own.rank.Spoilt()) details->playersRank = own.rank;
+    EventManager::Instance()->Record_Slots_TournamentSubmit(details->tournamentId, own.score.Number(),
+                                                            own.rank.Number(), reason);
 }
 
 void TournamentHUD::OpenResultPrompt(const std::string& reason, const TournamentPlayerData& own) {
+    const std::optional<uint64_t> score = own.score.Number();
+    const std::optional<int> rank = own.rank.Number();
+    // A standing that cannot be read is left unsaid.
     const std::string standing =
-        Format("Your score is {0} and\nyou're currently ranked {1}.", Grouped(own.score), own.rank);
+        score && rank ? Format("\nYour score is {0} and\nyou're currently ranked {1}.", Grouped(*score), *rank) : "";
     if (reason == "time")
-        return PromptOverlay::Instance()->Open("Tournament Complete", "The tournament has ended!\n" + standing,
+        return PromptOverlay::Instance()->Open("Tournament Complete", "The tournament has ended!" + standing,
                                                GoBackToLobby);
-    if (details->rebuyCount == 0 || (details->rebuyCount > 0 && details->currentRebuyCount >= details->rebuyCount))
+    const std::optional<int> allowed = details->rebuyCount.Number(), used = details->currentRebuyCount.Number();
+    if (allowed && (*allowed == 0 || (*allowed > 0 && used && *used >= *allowed)))
         return PromptOverlay::Instance()->Open(limitTitle, limitMessage, GoBackToLobby);
 
-    const std::string message = "You're out of credits!\n" + standing;
-    if (!TournamentDataManager::CanBuyIn(*details))
+    const std::string message = "You're out of credits!" + standing;
+    // Buy-ins that cannot be read may all be used: another is not offered.
+    const bool mayBuyAgain = allowed && (*allowed < 0 || used);
+    if (!mayBuyAgain || !TournamentDataManager::CanBuyIn(*details))
         return PromptOverlay::Instance()->Open("Round Complete", message, GoBackToLobby);
     PromptQuestionOverlay::Instance()->Open("Round Complete", message + "\nWant to play again?", "Yes!", "No",
                                             Guard([this] { StartRoutine(PlayAgain()); }), GoBackToLobby, false, true);

@@ -15,12 +15,12 @@ struct SpinDataModel;
 class TournamentHUD : public Component {
 public:
     struct TournamentCumulativeData {
-        int cumulativeCount = 0;
+        Count<int> cumulativeCount;
         Amount<int64_t> totalReward;
         JSON_FIELDS(cumulativeCount, totalReward)
     };
     struct TournamentData {
-        int numParticipants = 0;
+        Count<int> numParticipants;
         Amount<int64_t> balanceCur3;
         std::vector<TournamentPlayerData> topPlayersList;
         std::optional<TournamentCumulativeData> cumulativeProgress;

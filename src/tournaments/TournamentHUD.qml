@@ -62,6 +62,8 @@ Item {
         Row {
             x: 28; y: 262
             spacing: 12
+            // A count that cannot be read shows none, nor the word.
+            visible: players.text !== ""
 
             Title { id: players; size: 40; height: 56 }
             Caption { text: "PLAYERS"; size: 32; height: 56 }

@@ -14,7 +14,8 @@ std::vector<TournamentRankingItemDataModel> TournamentRankingDataModel::GetRanki
     if (!currentPlayersData || std::ranges::count(rows, playerId, &TournamentRankingItemDataModel::playerId) > 0)
         return rows;
 
-    if (const int rank = currentPlayersData->rank; rank >= 1 && rank <= std::ssize(rows))
+    // A rank that cannot be read places the row last, as one beyond the leaders.
+    if (const int rank = currentPlayersData->rank.Number().value_or(0); rank >= 1 && rank <= std::ssize(rows))
         rows[rank - 1] = *currentPlayersData;
     else
         rows.push_back(*currentPlayersData);
@@ -23,9 +24,11 @@ std::vector<TournamentRankingItemDataModel> TournamentRankingDataModel::GetRanki
 
 std::optional<TournamentPrice> TournamentCostDataModel::Price() const {
     const std::optional<int64_t> coins = BalanceOf<int64_t>(cur3);
-    const std::optional<int> diamonds = BalanceOf<int>(cur4), tickets = BalanceOf<int>(pCard);
+    const std::optional<int> diamonds = BalanceOf<int>(cur4), tickets = BalanceOf<int>(pCard),
+                             ads = BalanceOf<int>(rewardedVideo);
     // An absent part costs nothing; one that is present and unreadable leaves the whole price unknown.
     const auto part = [](const auto& amount, const auto& number) { return !amount.Given() || number; };
-    if (!part(cur3, coins) || !part(cur4, diamonds) || !part(pCard, tickets)) return std::nullopt;
-    return TournamentPrice{coins.value_or(0), diamonds.value_or(0), rewardedVideo, tickets.value_or(0)};
+    if (!part(cur3, coins) || !part(cur4, diamonds) || !part(pCard, tickets) || !part(rewardedVideo, ads))
+        return std::nullopt;
+    return TournamentPrice{coins.value_or(0), diamonds.value_or(0), ads.value_or(0), tickets.value_or(0)};
 }

@@ -16,7 +16,7 @@ struct TournamentPrice {
 struct TournamentCostDataModel {
     Amount<int64_t> cur3;
     Amount<int> cur4;
-    int rewardedVideo = 0;
+    Count<int> rewardedVideo;
     Amount<int> pCard;
     JSON_FIELDS(cur3, cur4, rewardedVideo, pCard)
 
@@ -34,20 +34,22 @@ struct ActiveTournamentDataModel {
     std::string reportingShortCode;
     std::string slotTheme;
     std::string unlockPlayerTier;
-    int numParticipants = 0;
+    Count<int> numParticipants;
     std::vector<PrizeDataModel> tier1Prize;
     std::vector<PrizeDataModel> tier2Prize;
     std::vector<TournamentCostDataModel> buyIn;
     std::string rebuyStatus;
     /// The buy-ins allowed. Negative for no limit.
-    int rebuyCount = 0;
-    int currentRebuyCount = 0;
-    int playersRank = 0;
-    int playersRankPercent = 0;
+    SignedFigure<int> rebuyCount;
+    Count<int> currentRebuyCount;
+    /// 0 while the player has none.
+    Count<int> playersRank;
+    Count<int> playersRankPercent;
     bool isExtender = false;
     bool isInvite = false;
     bool isProgressive = false;
-    float perMinuteIntervalIncreaseValue = 0;
+    /// Dollars that a progressive pool grows by each minute.
+    Amount<float> perMinuteIntervalIncreaseValue;
     std::string bannerText;
     JSON_FIELDS(tournamentId, slotMachineId, title, startEpoch, endEpoch, reportingShortCode, slotTheme,
                 unlockPlayerTier, numParticipants, tier1Prize, tier2Prize, buyIn, rebuyStatus, rebuyCount,
@@ -66,14 +68,15 @@ struct TournamentRankingItemDataModel {
     std::string playerId;
     std::string playerName;
     std::string playerPhoto;
-    int rank = -1;
-    int score = 0;
+    /// Not given where the reply has none.
+    Count<int> rank;
+    Count<int> score;
     JSON_FIELDS(playerId, playerName, playerPhoto, rank, score)
 };
 
 struct TournamentRankingDataModel {
     std::string tournamentId;
-    int totalPlayers = 0;
+    Count<int> totalPlayers;
     std::optional<TournamentRankingItemDataModel> currentPlayersData;
     std::vector<TournamentRankingItemDataModel> leaders;
     JSON_FIELDS(tournamentId, totalPlayers, currentPlayersData, leaders)
@@ -88,9 +91,9 @@ struct PastTournamentDataModel : GenericHistoryDataModel {
     std::string reportingShortCode;
     std::string tournamentTitle;
     int tournamentVersion = 0;
-    int tournamentRound = 0;
-    uint64_t roundScore = 0;
-    int playerRank = 0;
+    Count<int> tournamentRound;
+    Count<uint64_t> roundScore;
+    Count<int> playerRank;
     /// A status text, or a list of prizes.
     Json playersPrize;
     JSON_FIELDS_AFTER(GenericHistoryDataModel, tournamentId, slotTheme, reportingShortCode, tournamentTitle,

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "core/Model.h"
+#include "core/Amount.h"
 
 /// One row of the ranking inside a machine.
 struct TournamentPlayerData {
-    int rank = 0;
-    uint64_t score = 0;
+    Count<int> rank;
+    Count<uint64_t> score;
     std::string playerName;
     std::string playerPhoto;
     bool isPlayer = false;
     JSON_FIELDS(rank, score, playerName, playerPhoto, isPlayer)
+
+    /// Whether the reply spoilt its standing.
+    bool Spoilt() const { return rank.Spoilt() || score.Spoilt(); }
 };

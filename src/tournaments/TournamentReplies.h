@@ -25,8 +25,9 @@ struct TournamentDetailsReponseModel : BaseResponseModel {
     std::string tournamentId;
     bool buyInRequired = false;
     std::vector<TournamentCostDataModel> buyInCost;
-    int currentRebuy = 0;
-    int maxRebuys = 0;
+    Count<int> currentRebuy;
+    /// Negative for no limit, as a tournament's `rebuyCount`.
+    SignedFigure<int> maxRebuys;
     JSON_FIELDS_AFTER(BaseResponseModel, tournamentId, buyInRequired, buyInCost, currentRebuy, maxRebuys)
 };
 

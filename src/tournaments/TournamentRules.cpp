@@ -9,27 +9,7 @@
 namespace TournamentRules {
 namespace {
 
-template <class Number>
-std::optional<Number> NumberOf(const Number& number) {
-    return number;
-}
-
-template <class Integer>
-std::optional<Integer> NumberOf(const Amount<Integer>& amount) {
-    return amount.Number();
-}
-
-/// None where a prize's amount cannot be read: it could be the largest.
-template <class Field>
-auto Largest(const Prizes& prizes, Field PrizeDataModel::* currency) -> decltype(NumberOf(prizes.front().*currency)) {
-    decltype(NumberOf(prizes.front().*currency)) largest{0};
-    for (const PrizeDataModel& prize : prizes) {
-        const auto number = NumberOf(prize.*currency);
-        if (!number) return std::nullopt;
-        largest = std::max(*largest, *number);
-    }
-    return largest;
-}
+using PrizeExtensions::Largest;
 
 bool HasItem(const Prizes& prizes, std::string Cur10DataModel::* field, const std::string& value) {
     return std::ranges::any_of(
@@ -39,11 +19,13 @@ bool HasItem(const Prizes& prizes, std::string Cur10DataModel::* field, const st
 Headline CashHeadline(const ActiveTournamentDataModel& tournament) {
     const bool showsPool = RemoteSettings::TournamentShouldDisplayPrizePool();
     const std::string caption = showsPool ? RemoteSettings::TournamentPrizePoolText() : "GUARANTEED";
-    if (tournament.isProgressive && tournament.perMinuteIntervalIncreaseValue > 0)
+    // A growth that cannot be read leaves the pool unknown, which the growing pool then shows as nothing.
+    const Amount<float>& growth = tournament.perMinuteIntervalIncreaseValue;
+    if (tournament.isProgressive && (growth.Spoilt() || growth.Number() > 0.f))
         return {.title = caption, .value = "", .largestSize = 65, .isMoney = true, .grows = true};
 
     const Prizes& prizes = tournament.tier1Prize;
-    const auto dollars = showsPool ? std::optional<float>(CashPool(prizes)) : Largest(prizes, &PrizeDataModel::cur1);
+    const auto dollars = showsPool ? CashPool(prizes) : Largest(prizes, &PrizeDataModel::cur1).Number();
     if (!dollars) return {caption, "", 100, true};
     return {caption, Format("${0:0.##}", *dollars), 100, true};
 }
@@ -70,31 +52,56 @@ std::string ClockText(TimeSpan span) {
 }
 
 bool PaysCash(const Prizes& prizes) {
-    return Largest(prizes, &PrizeDataModel::cur1) > 0;
+    // Cash that cannot be read may be the largest, so it counts as cash, of which nothing shows.
+    const std::optional<float> largest = Largest(prizes, &PrizeDataModel::cur1).Number();
+    return !largest || *largest > 0;
 }
 
 std::optional<float> CashPool(const Prizes& prizes) {
-    float pool = 0;
+    Amount<float> pool(0.f);
     for (const PrizeDataModel& prize : prizes) {
-        const auto dollars = prize.cur1.Number();
-        if (!dollars) return std::nullopt;
-        pool += *dollars * static_cast<float>(prize.numWinners);
+        const std::optional<int> winners = prize.numWinners.Number();
+        if (!winners) return std::nullopt;
+        pool = Together(pool, Multiplied(prize.cur1, *winners));
     }
-    return pool;
+    return pool.Number();
+}
+
+std::optional<int64_t> Places(const Prizes& prizes) {
+    Count<int64_t> places(0);
+    for (const PrizeDataModel& prize : prizes)
+        places = Together(places, Count<int64_t>(prize.numWinners));
+    return places.Number();
 }
 
 PrizeDataModel PrizeAtPlace(const Prizes& prizes, int place) {
     int64_t placesPaid = 0;
     for (const PrizeDataModel& prize : prizes) {
-        placesPaid += prize.numWinners;
+        // Past a row whose count cannot be read, no place's prize is known.
+        const std::optional<int> winners = prize.numWinners.Number();
+        if (!winners) return {};
+        placesPaid += *winners;
         if (placesPaid > place) return prize;
     }
     return prizes.empty() ? PrizeDataModel{} : prizes.back();
 }
 
+bool ReadsWhole(const ActiveTournamentDataModel& tournament) {
+    // A growing pool whose growth cannot be read is a prize that cannot be read.
+    const bool grows = tournament.isProgressive && tournament.perMinuteIntervalIncreaseValue.Spoilt();
+    return !grows && PrizeExtensions::Readable(tournament.tier1Prize) &&
+           PrizeExtensions::Readable(tournament.tier2Prize);
+}
+
+std::optional<int> Place(const Count<int>& rank) {
+    const std::optional<int> place = rank.Number();
+    return place && *place >= 1 ? place : std::nullopt;
+}
+
 std::vector<Tournament> ForLobby(std::vector<Tournament> tournaments) {
     std::erase_if(tournaments, [](const Tournament& tournament) {
         return (!RemoteSettings::ShouldDisplayCash() && PaysCash(tournament->tier1Prize)) || !tournament->Price() ||
+               !ReadsWhole(*tournament) ||
                (!RemoteSettings::ShouldDisplayGoldenTicketEntryGames() && tournament->Price()->pCard > 0);
     });
     const int64_t now = Clock::UtcNow().ToUnixMilliseconds();
@@ -128,7 +135,10 @@ std::optional<Headline> HeadlineOf(const ActiveTournamentDataModel& tournament) 
     if (holds("BINGO_P_CARD")) return Headline{"PLAY FOR", Tools::EmojifyText("P Card"), 50, true};
     if (holds("BINGO_S_CARD")) return Headline{"PLAY FOR", Tools::EmojifyText("S Card"), 50, true};
     // A kind whose largest prize cannot be read names nothing, as one that pays none.
-    const auto positive = [](auto largest) { return largest && *largest > 0 ? largest : std::nullopt; };
+    const auto positive = [](const auto& figure) {
+        const auto largest = figure.Number();
+        return largest && *largest > 0 ? largest : std::nullopt;
+    };
     if (const auto entries = positive(Largest(prizes, &PrizeDataModel::cur2)))
         return Headline{"PLAY FOR", amount("<size=65>Entries</size> {0}", *entries)};
     if (const auto coins = positive(Largest(prizes, &PrizeDataModel::cur3)))

@@ -24,11 +24,20 @@ TimeSpan TimeUntil(int64_t epoch);
 /// "05:07:09".
 std::string ClockText(TimeSpan span);
 
+/// Also where some cash cannot be read: it may be the largest.
 bool PaysCash(const Prizes& prizes);
-/// None where a place's cash cannot be read.
+/// None where a row's cash or count of winners cannot be read, or the pool passes what a float holds.
 std::optional<float> CashPool(const Prizes& prizes);
+/// The places that the table pays; none where a row's count cannot be read.
+std::optional<int64_t> Places(const Prizes& prizes);
+/// Whether both prize tables and a growing pool's growth can be read whole: a tournament of one that cannot is not
+/// offered.
+bool ReadsWhole(const ActiveTournamentDataModel& tournament);
 /// The row that pays a place, counted from 0; beyond the table, its last row.
 PrizeDataModel PrizeAtPlace(const Prizes& prizes, int place);
+
+/// A place to show: none where it cannot be read or is no place (0 while the player has none).
+std::optional<int> Place(const Count<int>& rank);
 
 /// The tournaments that the lobby shows, in its order.
 std::vector<Tournament> ForLobby(std::vector<Tournament> tournaments);

@@ -32,6 +32,7 @@
 #include "store/IAPValuesDataModel.h"
 #include "store/PurchaseRules.h"
 #include "store/catalogue/IAPDataModel.h"
+#include "tournaments/TournamentHUD.h"
 #include "tournaments/TournamentModels.h"
 #include "tournaments/TournamentPlayerData.h"
 #include "tournaments/TournamentReplies.h"
@@ -167,7 +168,7 @@ TEST(ReplyFigures, NoFigureOfAReplyIsAPlainNumber) {
         // Tournaments.
         ActiveTournamentsResponseModel, TournamentRankingResponseModel, PastTournamentsResponseModel,
         TournamentWinnersResponseModel, TournamentDetailsReponseModel, BuyInResponseModel, PastTournamentDataModel,
-        TournamentRankingDataModel, TournamentPlayerData,
+        TournamentRankingDataModel, TournamentPlayerData, TournamentHUD::TournamentData,
         // The store.
         IAPResponseModel, IAPValuesDataModel, IAPValidationResponseModel, AvatarManager::AvatarResponseModel>();
     std::string list;

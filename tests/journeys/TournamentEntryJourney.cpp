@@ -125,7 +125,8 @@ TEST_F(TournamentEntryJourney, ARoundEndsEvenWhenTheStandingsLeaveThePlayerOut) 
     SlotsSession::TournamentPanel()->UpdateData(spin);
     SlotsSession::TournamentPanel()->EndTournament("time");
     pilot.Until("Tournament Complete");
-    EXPECT_TRUE(pilot.Sees(Format("Your score is 0 and\nyou're currently ranked {0}.", tournament->playersRank)));
+    EXPECT_TRUE(
+        pilot.Sees(Format("Your score is 0 and\nyou're currently ranked {0}.", *tournament->playersRank.Number())));
     pilot.Tap("PromptOverlay.okayButton");
     pilot.Until("TournamentLobby");
     pilot.UntilGone("TournamentHUD");

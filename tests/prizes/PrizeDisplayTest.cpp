@@ -57,6 +57,11 @@ TEST_F(PrizeDisplay, EachFormShowsItsOwnPartsOfAPrize) {
               "collectible": {"type": "COLLECTIBLE", "item": {"type": 99}}}])",
          "COLLECTIBLE4=", "COLLECTIBLE4=",
          "cur10_BOOSTER_EXP=6 Hours, cur10_BOOSTER_AUTODAUB=1 Day, cur10_FREE_SPIN=10 Spins", ""},
+        // A list with one figure that cannot be read shows none of it, where it showed the rest, short of that one.
+        {R"([{"cur1": 5, "numWinners": 3}, {"cur1": 10, "numWinners": "lots"}])", "", "", "", ""},
+        {R"([{"cur3": 500, "cur10": [{"type": "VIP", "metal": "GOLD", "days": "lots"}]}])", "", "", "", ""},
+        {R"([{"numWinners": 2, "cur10": [{"type": "FREE_SPIN", "spins": -4321}]}])", "", "", "", ""},
+        {R"([{"numWinners": 1, "cur3": 500, "xp": 1e39}])", "", "", "", ""},
     };
     constexpr auto cash = "${0:0.##}";
     for (const auto& [text, top, reward, list, pool] : cases) {
@@ -80,6 +85,8 @@ TEST_F(PrizeDisplay, HeadlinesIconsAndRanks) {
             {R"([{"cur3": 5000, "cur10": []}])", "???"},
             // The largest cannot be known where one cannot be read.
             {R"([{"cur3": "lots"}, {"cur3": 5000}])", "???"},
+            {R"([{"cur1": "lots"}, {"cur2": 50}])", "???"},
+            {R"([{"cur2": 50, "numWinners": -4321}])", "???"},
             {R"([{"cur10": [TICKET]}, {"cur10": [{"type": "BINGO_S_CARD"}]}])", "Showtime\nCard"},
             {R"([{"cur10": [{"type": "VIP", "metal": "SILVER", "days": 30}, {"type": "VIP", "metal": "GOLD", "days": 7}]}])",
              "7 Days"},

@@ -115,6 +115,23 @@ TEST_F(Sweepstakes, ACardCountsTheTimeItWasHiddenAndHidesWithoutPrizes) {
     EXPECT_FALSE(card->IsActive());
 }
 
+// A card shows nothing of a figure that its reply spoilt: no "$0" for a first prize, no 0 entries.
+TEST_F(Sweepstakes, ACardShowsNothingOfAFigureThatItsReplySpoilt) {
+    Load();
+    const auto card = RequireTemplate("SweepstakesItem").Instantiate<SweepstakesItem>(Node::Create("holder"));
+    const auto show = [&](const Json& dollars, const Json& entries) {
+        card->Init(FromJson<SweepstakesDataModel>(Json{{"gameTitle", "Daily"},
+                                                       {"subEndDate", EndingIn(1, "DAILY").subEndDate},
+                                                       {"totalEntries", entries},
+                                                       {"prizeList", {{{"numWinners", 1}, {"cur1", dollars}}}}}));
+        return std::pair(TextOf(*card, "prizeText"), TextOf(*card, "entriesText"));
+    };
+    using Shown = std::pair<std::string, std::string>;
+    EXPECT_EQ(show(1500, 12000), Shown("$1,500", "12,000"));
+    for (const Json& spoilt : {Json("lots"), Json(-4321), Json(1e39)})
+        EXPECT_EQ(show(spoilt, spoilt), Shown()) << spoilt;
+}
+
 TEST_F(Sweepstakes, TheBannerStartsAtTheGiantAndRotatesUnlessItIsTurnedOver) {
     Load();
     Set(R"({"SweepstakesLobbyRotatingInterval": 1})");

@@ -3,6 +3,7 @@
 #include "player/PlayerDataManager.h"
 #include "tests/support/AppTest.h"
 #include "tournaments/TournamentDataManager.h"
+#include "tournaments/TournamentRules.h"
 
 using testing::ElementsAre;
 using Tournament = TournamentDataManager::Tournament;
@@ -160,4 +161,68 @@ TEST_F(TournamentRecordsTest, IdsShortCodesAndGrowingPoolsReadAsOnTheCards) {
     EXPECT_EQ(Manager()->GetProgressivePrizePoolString(spoilt), "");
     EXPECT_EQ(Manager()->GetProgressivePrizeString(spoilt, 1), "");
     EXPECT_FLOAT_EQ(Manager()->GetProgressivePrize(spoilt, 0).value(), 115);
+}
+
+// What a tournament plays for is not known where one of its prizes cannot be read whole: it is not listed, where it
+// was listed as one that pays no cash, with its entries in place of its cash.
+TEST_F(TournamentRecordsTest, OneWhosePrizesCannotBeReadWholeIsNotListed) {
+    const char* tables[] = {
+        R"("tier1Prize": [{"numWinners": 1, "cur1": "lots"}, {"numWinners": 2, "cur2": 50}])",
+        R"("tier1Prize": [{"numWinners": "lots", "cur1": 5}])",
+        R"("tier1Prize": [{"numWinners": -4321, "cur1": 5}])",
+        R"("tier1Prize": [{"numWinners": 1, "xp": 1e39}])",
+        R"("tier1Prize": [{"numWinners": 1, "cur10": [{"type": "VIP", "metal": "GOLD", "days": "lots"}]}])",
+        R"("tier2Prize": [{"numWinners": 1, "cur3": 100, "percent": -4321}])",
+        R"("isProgressive": true, "perMinuteIntervalIncreaseValue": 1e39, "tier1Prize": [{"numWinners": 1, "cur1": 5}])",
+    };
+    for (const char* table : tables) {
+        const auto spoilt = std::make_shared<ActiveTournamentDataModel>(
+            FromJsonText<ActiveTournamentDataModel>(Format(R"({{"title": "spoilt", {0}}})", table)));
+        Manager()->InitTournaments({spoilt, Race("whole", {{.numWinners = 1, .cur1 = 5}})}, {});
+        EXPECT_THAT(Titles(Manager()->tournaments), ElementsAre("whole")) << table;
+        EXPECT_THAT(Titles(TournamentRules::ForLobby({spoilt})), testing::IsEmpty()) << table;
+    }
+    // Cash that cannot be read may be the largest: it counts as cash, of which the headline shows nothing.
+    const auto spoilt = FromJsonText<ActiveTournamentDataModel>(
+        R"({"tier1Prize": [{"numWinners": 1, "cur1": "lots"}, {"numWinners": 1, "cur2": 50}]})");
+    EXPECT_TRUE(TournamentRules::PaysCash(spoilt.tier1Prize));
+    EXPECT_EQ(TournamentRules::HeadlineOf(spoilt).value().value, "");
+}
+
+// A pool is its rows' cash times their winners, checked: one row whose count cannot be read, or a product past a
+// float, leaves no pool to show, where it showed short of that row or below zero.
+TEST_F(TournamentRecordsTest, APoolIsKnownOnlyWhereEveryRowOfItsTableIs) {
+    const std::pair<const char*, std::optional<float>> pools[] = {
+        {R"([{"numWinners": 1, "cur1": 5}, {"numWinners": 3, "cur1": 1}, {"numWinners": 10, "cur1": 1}])", 18.f},
+        {R"([{"numWinners": 1, "cur1": 5}, {"numWinners": "lots", "cur1": 1}, {"numWinners": 10, "cur1": 1}])",
+         std::nullopt},
+        {R"([{"numWinners": 1, "cur1": 5}, {"numWinners": -4321, "cur1": 1}])", std::nullopt},
+        {R"([{"numWinners": 1.5, "cur1": 5}])", std::nullopt},
+        {R"([{"numWinners": 2147483647, "cur1": 3e38}])", std::nullopt},
+        {"[]", 0.f},
+    };
+    for (const auto& [table, pool] : pools) {
+        const auto prizes = FromJsonText<std::vector<PrizeDataModel>>(table);
+        EXPECT_EQ(TournamentRules::CashPool(prizes), pool) << table;
+    }
+    const auto counted = FromJsonText<std::vector<PrizeDataModel>>(R"([{"numWinners": 2}, {"numWinners": "lots"}])");
+    EXPECT_EQ(TournamentRules::Places(counted), std::nullopt);
+    EXPECT_FALSE(TournamentRules::PrizeAtPlace(counted, 3).numWinners.Given());
+}
+
+// A growth that cannot be read, or that passes what the pool's text holds, leaves the growing pool unknown, where it
+// read as "$-9223372036854775.-80-8".
+TEST_F(TournamentRecordsTest, APoolThatGrowsByWhatCannotBeReadShowsNothing) {
+    Manager()->InitTournaments({}, {});
+    pilot.Stage(R"({"clock": {"skipMinutes": 30}})");
+    for (const char* growth : {R"("lots")", "1e39", "-4321", "3e38"}) {
+        const auto growing = FromJsonText<ActiveTournamentDataModel>(Format(
+            R"({{"isProgressive": true, "perMinuteIntervalIncreaseValue": {0},
+                 "tier1Prize": [{{"numWinners": 1, "cur1": 100}}]}})",
+            growth));
+        EXPECT_EQ(Manager()->GetProgressivePrizePool(growing), std::nullopt) << growth;
+        EXPECT_EQ(Manager()->GetProgressivePrizePoolString(growing), "") << growth;
+        EXPECT_EQ(Manager()->GetProgressivePrizeString(growing, 0), "") << growth;
+        EXPECT_EQ(TournamentRules::HeadlineOf(growing).value().value, "") << growth;
+    }
 }

@@ -48,8 +48,8 @@ struct SpinDataModel : BaseResponseModel {
     std::optional<PiggyBankRewardDataModel> piggyBankData;
     bool bigWinDoubleRV = false;
     bool levelUpCoinsDoubleRV = false;
-    int64_t score = 0;
-    int numParticipants = 0;
+    Count<int64_t> score;
+    Count<int> numParticipants;
     std::vector<TournamentPlayerData> topPlayersList;
     std::vector<PrizeDataModel> tier1Prize;
     /// Replace the bet ladder of `slotCategoryIndex` with `validBetValues`.

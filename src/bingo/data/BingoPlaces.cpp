@@ -4,8 +4,11 @@ namespace BingoPlaces {
 
 int Count(const Table& table) {
     int64_t places = 0;
-    for (const PrizeDataModel& row : table)
-        places += row.numWinners;
+    // No place past a row whose count cannot be read is known.
+    for (const PrizeDataModel& row : table) {
+        if (!row.numWinners.Number()) break;
+        places += *row.numWinners.Number();
+    }
     return static_cast<int>(std::clamp<int64_t>(places, 0, std::numeric_limits<int>::max()));
 }
 
@@ -15,7 +18,8 @@ namespace {
 const PrizeDataModel* RowFor(const Table& table, int place) {
     int64_t covered = 0;
     for (const PrizeDataModel& row : table) {
-        covered += row.numWinners;
+        if (!row.numWinners.Number()) return nullptr;
+        covered += *row.numWinners.Number();
         if (covered >= place) return &row;
     }
     return nullptr;

@@ -19,10 +19,16 @@ constexpr TimeSpan oneSecond = TimeSpan::FromMilliseconds(1000);
 /// The backend sets the number of places, and each one is a row to build.
 constexpr int mostPlacesListed = 500;
 
+/// Nothing of a share that cannot be read.
+std::string Share(const Count<int>& percent) {
+    const std::optional<int> share = percent.Number();
+    return !share || *share == 100 ? "" : Format("({0}%)", *share);
+}
+
 BingoProgressWinnerDataModel GuaranteedMinimum(const std::vector<PrizeDataModel>& prizes, size_t index) {
     const PrizeDataModel& prize = prizes[index];
     return {.playerName = Format("Guaranteed Minimum {0} {1}", prizes.size() == 1 ? "" : std::to_string(index + 1),
-                                 prize.percent == 100 ? "" : Format("({0}%)", prize.percent)),
+                                 Share(prize.percent)),
             .prize = prize};
 }
 

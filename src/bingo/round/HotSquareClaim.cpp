@@ -75,8 +75,8 @@ void HotSquareClaim::HoldVip(const Cur10DataModel& vip) {
     Toast(claimLater, "YOU WON VIP", "cur10_VIP", vip.GetMetalInt());
     m_track->AddCur10(vip);
     m_record.vipMetal = vip.metal;
-    m_record.vipDays = vip.days;
-    m_record.vipHours = vip.hours;
+    m_record.vipDays = vip.days.Number().value_or(0);
+    m_record.vipHours = vip.hours.Number().value_or(0);
 }
 
 void HotSquareClaim::GrantEntries(const AWSResponseModels::EntriesSubmittedDataModel& entries) {
@@ -124,9 +124,10 @@ void HotSquareClaim::GrantPoints(const std::vector<BingoProgressTournamentDataMo
 }
 
 void HotSquareClaim::GrantFurniture() {
-    if (!m_square.item) return;
-    const auto style = static_cast<FurnitureType>(m_square.item->type);
-    const auto piece = static_cast<FurnitureClass>(m_square.item->index);
+    // A piece that cannot be read is none to give.
+    if (!m_square.item || !m_square.item->type.Number() || !m_square.item->index.Number()) return;
+    const auto style = static_cast<FurnitureType>(*m_square.item->type.Number());
+    const auto piece = static_cast<FurnitureClass>(*m_square.item->index.Number());
     DesignHomeManager::Instance()->AddFurniture(style, piece, 1);
     TopBarHUD::Instance()->SpawnFurnitureWithToast(style, piece);
     TrackItem(*m_square.item);
@@ -136,9 +137,9 @@ void HotSquareClaim::GrantFurniture() {
 }
 
 void HotSquareClaim::GrantCollectible() {
-    if (!m_square.item) return;
-    const auto collection = static_cast<CollectiblesType>(m_square.item->type);
-    const int index = m_square.item->index;
+    if (!m_square.item || !m_square.item->type.Number() || !m_square.item->index.Number()) return;
+    const auto collection = static_cast<CollectiblesType>(*m_square.item->type.Number());
+    const int index = *m_square.item->index.Number();
     CollectiblesManager::Instance()->AddCollectible(collection, index, 1);
     TopBarHUD::Instance()->SpawnCollectibleWithToast(collection, index);
     TrackItem(*m_square.item);
@@ -170,7 +171,7 @@ void HotSquareClaim::GrantExperience(const BingoHotSquareDataModel& won) {
         TopBarHUD::Instance()->SpawnGenericToast(
             isBoosted ? Format("{0} = {1} x 2", total, Grouped(*awarded / 2)) : total, "XP EARNED",
             SpriteStorage::Instance()->GetCurrencySprite("XP"), "XP", isBoosted ? 2 : 1, apply);
-        if (const auto tracked = Together(Count<int64_t>(m_track->xp), won.expAwarded).Number()) m_track->xp = *tracked;
+        if (const auto tracked = Together(m_track->xp, won.expAwarded); !tracked.Spoilt()) m_track->xp = tracked;
     } else {
         apply();
     }

@@ -143,7 +143,8 @@ void CashClaim::PayVIP(const CashPrizeConvertResponseModel& reply) {
                                            Settle(ResultState::VIPClaimed, PrizeDataModel().AddCur10(pass)));
     // What cannot be read is no figure to record.
     if (const std::optional<int> dollars = converted->cur1.Number())
-        EventManager::Instance()->Record_Player_ClaimCashAsVIP(*dollars, pass.metal, pass.days, pass.hours);
+        EventManager::Instance()->Record_Player_ClaimCashAsVIP(*dollars, pass.metal, pass.days.Number().value_or(0),
+                                                               pass.hours.Number().value_or(0));
 }
 
 // A swap is shown only if the wallet will take it, and paid on its claim. Either way the cash is gone.

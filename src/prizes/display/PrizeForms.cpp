@@ -27,8 +27,13 @@ bool IsVipOf(const Cur10DataModel& item, std::string_view metal) {
     return item.type == "VIP" && item.metal == metal;
 }
 
+/// Each entry point shows nothing of a list that cannot be read whole, so that a figure read here is never spoilt.
+int Of(const Count<int>& figure) {
+    return figure.Number().value_or(0);
+}
+
 int Weight(const PrizeDataModel& row) {
-    return std::max(1, row.numWinners);
+    return std::max(1, Of(row.numWinners));
 }
 
 /// Free spins and the like: the first item of that type, or null.
@@ -63,11 +68,11 @@ void AddVipTotals(Items& items, const PrizeDataModel& held, const Prizes& prizes
 void AddKeepsake(Items& items, const Cur10DataModel& item, int position) {
     Sprite icon;
     if (item.type == "FURNITURE")
-        icon = DesignHomeManager::Instance()->GetFurnitureIcon(static_cast<FurnitureType>(item.cType),
-                                                               static_cast<FurnitureClass>(item.cIndex));
+        icon = DesignHomeManager::Instance()->GetFurnitureIcon(static_cast<FurnitureType>(Of(item.cType)),
+                                                               static_cast<FurnitureClass>(Of(item.cIndex)));
     else if (item.type == "COLLECTIBLE")
-        icon =
-            CollectiblesManager::Instance()->GetCollectionIcons(static_cast<CollectiblesType>(item.cType), item.cIndex);
+        icon = CollectiblesManager::Instance()->GetCollectionIcons(static_cast<CollectiblesType>(Of(item.cType)),
+                                                                   Of(item.cIndex));
     else
         return;
     items.push_back({.id = item.type + ToText(position), .sprite = icon, .textAlignment = BottomRight});
@@ -76,10 +81,11 @@ void AddKeepsake(Items& items, const Cur10DataModel& item, int position) {
 void AddBooster(Items& items, const PrizeDataModel& total, int kind) {
     std::optional<Cur10DataModel> sum;
     for (const Cur10DataModel& item : total.Items()) {
-        if (item.type != "BOOSTER" || item.booster != kind) continue;
+        if (item.type != "BOOSTER" || Of(item.booster) != kind) continue;
         if (!sum) sum.emplace();
-        sum->days += kind == autoDaub && item.hours > 0 ? item.hours / hoursPerDay : item.days;
-        sum->hours += item.hours;
+        const int hours = Of(item.hours);
+        sum->days = Together(sum->days, kind == autoDaub && hours > 0 ? Count<int>(hours / hoursPerDay) : item.days);
+        sum->hours = Together(sum->hours, item.hours);
     }
     if (sum)
         AddSpecial(items, Format("cur10_BOOSTER_{0}", boosterNames[kind]), Icon("cur10_BOOSTER", kind),
@@ -102,12 +108,13 @@ void AddAmounts(Items& items, const PrizeDataModel& total, AmountStyle style) {
     add("cur3", total.cur3.Number(), style.fitLargeAmounts);
     add("cur4", total.cur4.Number());
     add("cur5", total.cur5.Number(), false, style.shortPoints);
-    add("XP", total.xp, style.fitLargeAmounts);
+    add("XP", total.xp.Number(), style.fitLargeAmounts);
 }
 
 } // namespace
 
 Items TopPrize(const Prizes& prizes, std::string_view cashFormat) {
+    if (!PrizeExtensions::Readable(prizes)) return {};
     const PrizeDataModel total = PrizeExtensions::AsOne(prizes);
     Items items;
     AddCash(items, total.cur1.Number(), cashFormat);
@@ -123,6 +130,7 @@ Items TopPrize(const Prizes& prizes, std::string_view cashFormat) {
 }
 
 Items Reward(const Prizes& prizes, std::string_view cashFormat) {
+    if (!PrizeExtensions::Readable(prizes)) return {};
     const PrizeDataModel total = PrizeExtensions::AsOne(prizes);
     Items items;
     AddCash(items, total.cur1.Number(), cashFormat);
@@ -136,6 +144,7 @@ Items Reward(const Prizes& prizes, std::string_view cashFormat) {
 }
 
 Items List(const Prizes& prizes, std::string_view cashFormat) {
+    if (!PrizeExtensions::Readable(prizes)) return {};
     const PrizeDataModel total = PrizeExtensions::AsOne(prizes);
     Items items;
     AddCash(items, total.cur1.Number(), cashFormat);
@@ -144,9 +153,11 @@ Items List(const Prizes& prizes, std::string_view cashFormat) {
     AddVipTotals(items, total, prizes);
     for (int kind = 0; kind < std::ssize(boosterNames); ++kind)
         AddBooster(items, total, kind);
-    if (const Cur10DataModel* free = Find(total, "FREE_SPIN"))
+    if (const Cur10DataModel* free = Find(total, "FREE_SPIN")) {
+        const int spins = Of(free->spins);
         AddSpecial(items, "cur10_FREE_SPIN", Icon("cur10_FREE_SPIN"),
-                   Format("{0} {1}", free->spins, free->spins == 1 ? "Spin" : "Spins"), free->spins);
+                   Format("{0} {1}", spins, spins == 1 ? "Spin" : "Spins"), spins);
+    }
     AddAmounts(items, total, {});
     for (PrizingDisplayData& item : items) {
         item.textBestFit = true;
@@ -157,17 +168,16 @@ Items List(const Prizes& prizes, std::string_view cashFormat) {
 
 Items Pool(const Prizes& prizes, std::string_view cashFormat, std::string_view currency) {
     const auto wants = [currency](std::string_view kind) { return currency == "all" || currency == kind; };
-    // A pool of which one row's cash cannot be read names no cash.
-    std::optional<float> dollars = 0.f;
+    // A pool of which one row cannot be read shows nothing: its sum would be short of that row.
+    if (!PrizeExtensions::Readable(prizes)) return {};
+    Amount<float> dollars(0.f);
     PrizeDataModel awarded;
     for (const PrizeDataModel& row : prizes) {
-        const auto rowDollars = row.cur1.Number();
-        dollars = dollars && rowDollars ? std::optional(*dollars + *rowDollars * static_cast<float>(row.numWinners))
-                                        : std::nullopt;
-        if (row.numWinners > 0) awarded.AddToPrize(row);
+        dollars = Together(dollars, Multiplied(row.cur1, Of(row.numWinners)));
+        if (Of(row.numWinners) > 0) awarded.AddToPrize(row);
     }
     Items items;
-    if (wants("cur1")) AddCash(items, dollars, cashFormat);
+    if (wants("cur1")) AddCash(items, dollars.Number(), cashFormat);
     if (wants("bingo") && Find(awarded, goldenTicket)) {
         const int tickets = SumBingoCards(prizes, goldenTicket);
         AddTickets(items, Format("x{0}", tickets), tickets);
@@ -188,8 +198,8 @@ std::string SumVIPDisplayString(const Prizes& prizes, std::string_view metal) {
     for (const PrizeDataModel& row : prizes)
         for (const Cur10DataModel& item : row.Items()) {
             if (!IsVipOf(item, metal)) continue;
-            sum.days += item.days * Weight(row);
-            sum.hours += item.hours * Weight(row);
+            sum.days = Together(sum.days, Multiplied(item.days, Weight(row)));
+            sum.hours = Together(sum.hours, Multiplied(item.hours, Weight(row)));
         }
     return sum.GetDaysOrHoursDisplayString();
 }

@@ -10,31 +10,15 @@ Sprite AtOrFirst(const std::vector<Sprite>& icons, int index) {
     return icons[index >= 0 && index < std::ssize(icons) ? index : 0];
 }
 
-template <class Number>
-Number Largest(const std::vector<PrizeDataModel>& prizes, Number PrizeDataModel::* field) {
-    Number largest = 0;
-    for (const PrizeDataModel& prize : prizes)
-        largest = std::max(largest, prize.*field);
-    return largest;
-}
-
-/// None where a prize spoils the amount, since the largest cannot be known then.
-template <class Integer>
-Integer Largest(const std::vector<PrizeDataModel>& prizes, Amount<Integer> PrizeDataModel::* field) {
-    Integer largest = 0;
-    for (const PrizeDataModel& prize : prizes) {
-        const std::optional<Integer> amount = (prize.*field).Number();
-        if (!amount) return 0;
-        largest = std::max(largest, *amount);
-    }
-    return largest;
+/// Read only of a list that can be read whole.
+std::pair<int, int> Length(const Cur10DataModel& pass) {
+    return {pass.days.Number().value_or(0), pass.hours.Number().value_or(0)};
 }
 
 std::optional<Cur10DataModel> LongestPass(std::span<const Cur10DataModel> items, VIPType metal) {
     std::optional<Cur10DataModel> longest;
     for (const Cur10DataModel& item : items)
-        if (item.type == "VIP" && item.metal == EnumName(metal) &&
-            (!longest || std::pair(item.days, item.hours) > std::pair(longest->days, longest->hours)))
+        if (item.type == "VIP" && item.metal == EnumName(metal) && (!longest || Length(item) > Length(*longest)))
             longest = item;
     return longest;
 }
@@ -75,15 +59,24 @@ Sprite SpriteStorage::GetCurrencySprite(const std::string& type, int extraIndex)
 
 SpriteStorage::PrizeText SpriteStorage::GetPrizeText(const std::vector<PrizeDataModel>& prizes) const {
     using Prize = PrizeDataModel;
-    if (const float cash = Largest(prizes, &Prize::cur1); cash > 0)
-        return {"$" + Grouped(cash), GetCurrencySprite("cur1")};
+    using PrizeExtensions::Largest;
+    // A list that cannot be read whole names none of its prizes: the one that cannot be read may be the largest.
+    if (!PrizeExtensions::Readable(prizes)) return Unknown(*this);
+    const auto positive = [](const auto& figure) {
+        return figure.Number().value_or(0) > 0 ? figure.Number() : std::nullopt;
+    };
+    if (const auto cash = positive(Largest(prizes, &Prize::cur1)))
+        return {"$" + Grouped(*cash), GetCurrencySprite("cur1")};
     if (std::ranges::any_of(prizes, [](const Prize& prize) { return prize.cur10.has_value(); }))
         return BestItem(*this, PrizeExtensions::AsOne(prizes).Items());
-    if (const int entries = Largest(prizes, &Prize::cur2)) return {ToText(entries), GetCurrencySprite("cur2")};
-    if (const int64_t coins = Largest(prizes, &Prize::cur3))
-        return {Tools::ConvertChips(coins), GetCurrencySprite("cur3")};
-    if (const int diamonds = Largest(prizes, &Prize::cur4)) return {ToText(diamonds), GetCurrencySprite("cur4")};
-    if (const int points = Largest(prizes, &Prize::cur5)) return {ToText(points), GetCurrencySprite("cur5")};
+    if (const auto entries = positive(Largest(prizes, &Prize::cur2)))
+        return {ToText(*entries), GetCurrencySprite("cur2")};
+    if (const auto coins = positive(Largest(prizes, &Prize::cur3)))
+        return {Tools::ConvertChips(*coins), GetCurrencySprite("cur3")};
+    if (const auto diamonds = positive(Largest(prizes, &Prize::cur4)))
+        return {ToText(*diamonds), GetCurrencySprite("cur4")};
+    if (const auto points = positive(Largest(prizes, &Prize::cur5)))
+        return {ToText(*points), GetCurrencySprite("cur5")};
     return Unknown(*this);
 }
 

@@ -6,6 +6,7 @@
 #include "prizes/sweepstakes/SweepstakesTexts.h"
 #include "shell/assets/SpriteStorage.h"
 #include "tournaments/TournamentDataManager.h"
+#include "tournaments/TournamentRules.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ std::vector<PrizeDataModel> ReadPrizes(const Json& playersPrize) {
 } // namespace
 
 void HistoryPrefab::Init(const PastTournamentDataModel& data) {
-    const auto rank = SpriteStorage::GetRankString(data.playerRank);
+    // A place that cannot be read shows none.
+    const std::optional<int> place = TournamentRules::Place(data.playerRank);
+    const auto rank = place ? SpriteStorage::GetRankString(*place) : SpriteStorage::RankText{"", Color::White()};
     rankText.SetText(rank.text);
     rankText.SetColor(rank.color);
     Show(data, TournamentDataManager::Instance()->GetTournamentSprite(data.reportingShortCode),

@@ -6,7 +6,9 @@
 
 void SweepstakesItem::Init(const SweepstakesDataModel& data) {
     titleText.SetPlainText(Text::ToUpper(data.gameTitle));
-    entriesText.SetText(Grouped(data.totalEntries));
+    // Entries that cannot be read show none.
+    const std::optional<int64_t> entries = data.totalEntries.Number();
+    entriesText.SetText(entries ? Grouped(*entries) : std::string());
     payouts->InitPayouts(data.prizeList, true);
     drawingText.SetText(SweepstakesTexts::Drawing(data));
     disclaimerText.SetText(SweepstakesTexts::Disclaimer(data));

@@ -13,7 +13,7 @@ struct SweepstakesDataModel {
     std::string gameDescription;
     /// The top prize first.
     std::vector<PrizeDataModel> prizeList;
-    int64_t totalEntries = 0;
+    Count<int64_t> totalEntries;
     JSON_FIELDS(gameId, shortCode, subStartDate, subEndDate, gameTitle, gameDescription, prizeList, totalEntries)
 
     /// "WEEKLY" stands for "WEEKLY_SWEEP" too.

@@ -189,8 +189,9 @@ public:
     void Record_Slots_UnlockMachine(const std::string& machineType, int bettingTier, int diamondCost);
     void Record_Slots_MachineFirstSpin(const std::string& slotType);
     void Record_Slots_TournamentEntry(const std::string& tournament_id, const std::string& payment_method);
-    void Record_Slots_TournamentSubmit(const std::string& tournament_id, uint64_t score, int rank,
-                                       const std::string& reason);
+    /// A score or rank that cannot be read is left unsaid.
+    void Record_Slots_TournamentSubmit(const std::string& tournament_id, std::optional<uint64_t> score,
+                                       std::optional<int> rank, const std::string& reason);
 
     // Bingo.
 

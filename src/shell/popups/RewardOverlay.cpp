@@ -52,11 +52,12 @@ std::optional<Tickets> PayWhole(const PrizeDataModel& reward, int ticketsHeldBef
 
 void GoToFreeSpins(const PrizeDataModel& reward) {
     const auto spins = std::ranges::find(reward.Items(), "FREE_SPIN", &Cur10DataModel::type);
-    if (spins == reward.Items().end()) return;
-    const Theme theme = Theme::FromValue(spins->theme);
+    // Spins on a machine or a bet that cannot be read lead nowhere.
+    if (spins == reward.Items().end() || !spins->theme.Number() || !spins->tier.Number()) return;
+    const Theme theme = Theme::FromValue(*spins->theme.Number());
     if (theme == Theme::None) return;
     if (NewsFeedOverlay::IsShown()) NewsFeedOverlay::Exist()->Close();
-    Profile::SetBetCategory(spins->tier);
+    Profile::SetBetCategory(*spins->tier.Number());
     MainLobbyOverlay::Instance()->OnMachineButton(theme.Chapter(), false, false);
 }
 

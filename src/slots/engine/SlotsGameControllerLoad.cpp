@@ -99,7 +99,7 @@ void SlotsGameController::OnMachineData(const Json& reply) {
     if (m_tournamentDetails && tournament) {
         SlotsSession::TournamentPanel()->Init(m_tournamentDetails, *tournament);
         if (const auto& progress = tournament->cumulativeProgress) {
-            cumulativeProgress = progress->cumulativeCount;
+            cumulativeProgress = progress->cumulativeCount.Number().value_or(0);
             cumulativeReward = progress->totalReward;
         }
     }

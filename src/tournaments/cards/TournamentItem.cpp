@@ -56,12 +56,18 @@ const char* JoinCaption(const std::string& rebuyStatus) {
     return "ENTER NOW";
 }
 
-std::string BuyInLimitText(int rebuyCount) {
-    if (rebuyCount < 0) return {};
-    return rebuyCount == 0 ? " Maximum amount of buy-ins reached." : Format(" Maximum buy-ins: {0}", rebuyCount);
+std::string BuyInLimitText(const SignedFigure<int>& rebuyCount) {
+    // Below zero is no limit; a limit that cannot be read is not told either.
+    const std::optional<int> allowed = rebuyCount.Number();
+    if (!allowed || *allowed < 0) return {};
+    return *allowed == 0 ? " Maximum amount of buy-ins reached." : Format(" Maximum buy-ins: {0}", *allowed);
 }
 
 } // namespace
+
+bool TournamentItem::HasRank(const ActiveTournamentDataModel& tournament) {
+    return tournament.playersRank.Number().value_or(0) > 0;
+}
 
 TournamentItem::TournamentItem() = default;
 
@@ -73,7 +79,7 @@ void TournamentItem::Init(std::shared_ptr<ActiveTournamentDataModel> _data, bool
     hasEnded = false;
     countdown = TournamentRules::TimeUntil(isPreview ? data->startEpoch : data->endEpoch);
     isActiveish = !isPreview || countdown.TotalHours() < RemoteSettings::TournamentActiveishHours();
-    if (data->playersRank <= 0) bannerState = BannerState::countdown;
+    if (!HasRank(*data)) bannerState = BannerState::countdown;
     pauseTime = Clock::UtcNow();
 
     ShowHeadline(isSameTournament);
@@ -114,7 +120,8 @@ void TournamentItem::ShowBack() {
                         .GetRankings();
     rankings.resize(
         std::clamp<int64_t>(RemoteSettings::BingoWinnerDisplayLimit(defaultRankingLimit), 0, std::ssize(rankings)));
-    std::erase_if(rankings, [](const auto& entry) { return entry.score < 0; });
+    // A row whose standing cannot be read is left out, as one of no score.
+    std::erase_if(rankings, [](const auto& entry) { return entry.score.Spoilt() || entry.rank.Spoilt(); });
     hasRankings = !rankings.empty();
     rankingParent.Show<TournamentRankItem>(
         static_cast<int>(rankings.size()),

@@ -25,6 +25,9 @@ private:
     enum class BannerState { countdown, rank };
     enum class PayoutState { tier1, tier2, rankings };
 
+    /// A place of the player's that can be read.
+    static bool HasRank(const ActiveTournamentDataModel& tournament);
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -70,10 +70,13 @@ std::string TournamentItem::EndsInString() const {
 void TournamentItem::ShowBanner() {
     if (hasEnded) return bannerText.SetText("ENDED");
     if (isPreview) return bannerText.SetText(Format("STARTS IN {0}", EndsInString()));
-    if (bannerState == BannerState::countdown) return bannerText.SetText(Format("ENDS IN {0}", EndsInString()));
+    if (bannerState == BannerState::countdown || !HasRank(*data))
+        return bannerText.SetText(Format("ENDS IN {0}", EndsInString()));
 
-    const std::string rank = data->playersRankPercent >= 1 ? Format("\nTOP {0}%", data->playersRankPercent)
-                                                           : SpriteStorage::GetRankString(data->playersRank).text;
+    // A share that cannot be read gives way to the place, which the banner shows only when it can be read.
+    const int percent = data->playersRankPercent.Number().value_or(0);
+    const std::string rank =
+        percent >= 1 ? Format("\nTOP {0}%", percent) : SpriteStorage::GetRankString(*data->playersRank.Number()).text;
     bannerText.SetText(Format("CURRENT RANK: {0}", rank));
 }
 
@@ -86,7 +89,7 @@ void TournamentItem::ShowEnded() {
 
 void TournamentItem::SwapBanner() {
     const BannerState next =
-        bannerState == BannerState::countdown && data->playersRank > 0 ? BannerState::rank : BannerState::countdown;
+        bannerState == BannerState::countdown && HasRank(*data) ? BannerState::rank : BannerState::countdown;
     if (std::exchange(bannerState, next) == next) return;
     Tween::Stop(bannerText);
     const auto fadeIn = [this] {

@@ -12,9 +12,8 @@ void TournamentRankItem::Init(const TournamentRankingItemDataModel& data, int ra
     const auto player = PlayerDataManager::Instance();
     const bool isPlayer = data.playerId == player->PlayerId();
     GetNode().Set("isPlayer", isPlayer);
-    Init(isPlayer && data.playerName.empty() ? player->PlayerName() : data.playerName,
-         data.rank >= 0 ? data.rank : rank, {.cur5 = data.score},
-         isPlayer && data.playerPhoto.empty() ? player->Avatar() : data.playerPhoto);
+    Init(isPlayer && data.playerName.empty() ? player->PlayerName() : data.playerName, data.rank.Known().value_or(rank),
+         {.cur5 = Amount<int>(data.score)}, isPlayer && data.playerPhoto.empty() ? player->Avatar() : data.playerPhoto);
 }
 
 void TournamentRankItem::Init(const BingoTournamentRankingItemDataModel& data, int rank) {

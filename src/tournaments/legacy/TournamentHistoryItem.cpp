@@ -6,14 +6,18 @@
 #include "shell/support/Tools.h"
 #include "slots/engine/Theme.h"
 #include "tournaments/TournamentDataManager.h"
+#include "tournaments/TournamentRules.h"
 
 void TournamentHistoryItem::Init(const PastTournamentDataModel& _data) {
     themeImage.SetSprite(Theme::FromString(_data.slotTheme).ToThemeSpriteSmall());
     tournamentImage.SetSprite(TournamentDataManager::Instance()->GetTournamentSprite(_data.reportingShortCode));
     titleText.SetText(_data.tournamentTitle);
     dateText.SetText(Clock::ToLocal(DateTime::FromUnixMilliseconds(_data.created)).ToString("d"));
-    scoreText.SetText(Tools::ConvertChips(_data.roundScore) + " Points");
-    const auto rank = SpriteStorage::GetRankString(_data.playerRank);
+    // A score or a place that cannot be read shows none.
+    const std::optional<uint64_t> score = _data.roundScore.Number();
+    scoreText.SetText(score ? Tools::ConvertChips(*score) + " Points" : std::string());
+    const std::optional<int> place = TournamentRules::Place(_data.playerRank);
+    const auto rank = place ? SpriteStorage::GetRankString(*place) : SpriteStorage::RankText{"", Color::White()};
     rankText.SetText(rank.text);
     rankText.SetColor(rank.color);
 

@@ -84,7 +84,8 @@ void EventManager::Record_Bingo_WinPrize(const std::string& shortCode, const std
         .AddIfPositive("diamondsAwarded", prize.cur4);
     for (const Cur10DataModel& item : prize.Items()) {
         if (item.type == "BINGO_S_CARD" || item.type == "BINGO_P_CARD") event.AddParam("cardAwarded", item.type);
-        if (item.type == "VIP") event.AddParams(VipParams(item.metal, item.days, item.hours));
+        if (item.type == "VIP")
+            event.AddParams(VipParams(item.metal, item.days.Number().value_or(0), item.hours.Number().value_or(0)));
     }
     RecordEvent(event);
 }

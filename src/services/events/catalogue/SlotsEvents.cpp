@@ -73,8 +73,10 @@ void EventManager::Record_Slots_TournamentEntry(const std::string& tournament_id
         {"brivanacasino.slots.tournament_entry", {{"tournamentId", tournament_id}, {"paymentMethod", payment_method}}});
 }
 
-void EventManager::Record_Slots_TournamentSubmit(const std::string& tournament_id, uint64_t score, int rank,
-                                                 const std::string& reason) {
-    RecordEvent({"brivanacasino.slots.tournament_submit",
-                 {{"tournamentId", tournament_id}, {"score", score}, {"currentRank", rank}, {"reason", reason}}});
+void EventManager::Record_Slots_TournamentSubmit(const std::string& tournament_id, std::optional<uint64_t> score,
+                                                 std::optional<int> rank, const std::string& reason) {
+    GameEvent event("brivanacasino.slots.tournament_submit", {{"tournamentId", tournament_id}});
+    if (score) event.AddParam("score", *score);
+    if (rank) event.AddParam("currentRank", *rank);
+    RecordEvent(event.AddParam("reason", reason));
 }
