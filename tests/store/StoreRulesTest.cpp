@@ -107,7 +107,7 @@ TEST(StoreRules, ABoosterWhoseDurationCannotBeReadIsNeitherShownNorTold) {
         return std::ranges::count(reward.cur10.value_or(std::vector<Cur10DataModel>{}), "BOOSTER",
                                   &Cur10DataModel::type);
     };
-    EXPECT_EQ(PurchaseRules::RewardOf(goods(7)).cur10->front().days, 7);
+    EXPECT_EQ(PurchaseRules::RewardOf(goods(7)).cur10->front().days.Number(), 7);
     EXPECT_EQ(PurchaseRules::WorthOf(booster, goods(7), {}).amount, 168);
     // The last would pass the width of its hours.
     for (const Json& days : {Json("lots"), Json(-4321), Json(1e39), Json(2.5), Json(std::numeric_limits<int>::max())}) {
