@@ -25,7 +25,8 @@ bool Cur10DataModel::IsDayOrHours() const {
     return days.Number().value_or(0) > 0 || hours.Number().value_or(0) % hoursPerDay == 0;
 }
 
-int Cur10DataModel::GetDayOrHours() const {
+std::optional<int> Cur10DataModel::GetDayOrHours() const {
+    if (days.Spoilt() || hours.Spoilt()) return std::nullopt;
     if (const int whole = days.Number().value_or(0); whole > 0) return whole;
     const int part = hours.Number().value_or(0);
     return IsDayOrHours() ? part / hoursPerDay : part;
@@ -33,13 +34,14 @@ int Cur10DataModel::GetDayOrHours() const {
 
 std::string Cur10DataModel::GetDayOrHoursLabelString() const {
     const std::string unit = IsDayOrHours() ? "Day" : "Hour";
-    return GetDayOrHours() == 1 ? unit : unit + "s";
+    return GetDayOrHours() == std::optional(1) ? unit : unit + "s";
 }
 
 std::string Cur10DataModel::GetDaysOrHoursDisplayString() const {
     // A pass whose time cannot be read shows none of it.
-    if (days.Spoilt() || hours.Spoilt()) return {};
-    return Format("{0} {1}", GetDayOrHours(), GetDayOrHoursLabelString());
+    const std::optional<int> length = GetDayOrHours();
+    if (!length) return {};
+    return Format("{0} {1}", *length, GetDayOrHoursLabelString());
 }
 
 bool Cur10DataModel::Readable() const {

@@ -33,7 +33,8 @@ struct Cur10DataModel {
 
     /// Whether the duration is a whole number of days.
     bool IsDayOrHours() const;
-    int GetDayOrHours() const;
+    /// The pass's length in its unit, or none where the reply spoilt its days or hours.
+    std::optional<int> GetDayOrHours() const;
     std::string GetDayOrHoursLabelString() const;
     /// "3 Days", "1 Hour".
     std::string GetDaysOrHoursDisplayString() const;

@@ -112,6 +112,9 @@ TEST(SlotRules, AJackpotWithoutATypeIsJudgedByWhatItPays) {
         {R"({"jackpotShowType": "BINGO_P_CARD", "jackpotShowValue": "lots"})", ""},
         {R"({"jackpotShowType": "BINGO_P_CARD", "jackpotShowValue": -4321})", ""},
         {R"({"jackpotShowType": "BINGO_P_CARD", "jackpotShowValue": 3})", "Pays 3 Golden Tickets"},
+        // A pass whose days or hours cannot be read has no length, not the length of the other.
+        {R"({"cur10": [{"type": "VIP", "days": "lots", "hours": 48}]})", ""},
+        {R"({"cur10": [{"type": "VIP", "days": 0, "hours": -4321}]})", ""},
     };
     for (const auto& [json, message] : cases)
         EXPECT_EQ(JackpotPrize::From(FromJsonText<AWSResponseModels::JackpotInstantWinDataModel>(json)).LineMessage(),

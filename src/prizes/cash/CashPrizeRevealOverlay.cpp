@@ -12,7 +12,7 @@ constexpr int blankDigit = -1;
 constexpr float secondsBeforeClosing = 0.25f;
 
 const char* UnitLabel(const Cur10DataModel& pass) {
-    const bool isSingular = pass.GetDayOrHours() < 2;
+    const bool isSingular = pass.GetDayOrHours().value_or(0) < 2;
     if (pass.IsDayOrHours()) return isSingular ? "D\nA\nY" : "D\nA\nY\nS";
     return isSingular ? "H\nO\nU\nR" : "H\nO\nU\nR\nS";
 }

@@ -11,7 +11,10 @@ JackpotPrize JackpotPrize::From(const AWSResponseModels::JackpotInstantWinDataMo
         const auto count = [&data](std::string_view type) {
             return static_cast<int>(std::ranges::count(*data.cur10, type, &Cur10DataModel::type));
         };
-        if (count(vip) > 0) return {std::string(vip), data.cur10->front().GetDayOrHours()};
+        if (count(vip) > 0) {
+            const std::optional<int> length = data.cur10->front().GetDayOrHours();
+            return {std::string(vip), length ? Amount<int>(*length) : Amount<int>::Unreadable()};
+        }
         if (count(goldenTickets) > 0) return {std::string(goldenTickets), count(goldenTickets)};
     }
     return {"", data.jackpotShowValue};
