@@ -24,9 +24,7 @@ Payment Payment::Of(std::span<const PrizeDataModel> prizes) {
 }
 
 Payment& Payment::Add(const Payment& part) {
-    const auto add = [](Amount<int64_t>& sum, const Amount<int64_t>& amount) {
-        sum = amount.Number().value_or(-1) < 0 ? Amount<int64_t>::Unreadable() : Together(sum, amount);
-    };
+    const auto add = [](Amount<int64_t>& sum, const Amount<int64_t>& amount) { sum = Together(sum, amount); };
     add(coins, part.coins);
     add(diamonds, part.diamonds);
     add(tickets, part.tickets);
@@ -35,7 +33,7 @@ Payment& Payment::Add(const Payment& part) {
 
 bool Payment::Spoilt() const {
     return std::ranges::any_of(std::array{coins, diamonds, tickets},
-                               [](const Amount<int64_t>& amount) { return amount.Number().value_or(-1) < 0; });
+                               [](const Amount<int64_t>& amount) { return amount.Spoilt(); });
 }
 
 bool Payment::Fits() const {
