@@ -29,7 +29,7 @@ Cur10DataModel PassOf(const IAPDataModel& record, const IAPFulfillmentDataModel&
     if (!goods.cur10.empty()) return goods.cur10.front();
     // The store sells only what can be read whole.
     const IAPContentDataDataModel data = record.content.value_or(IAPContentDataModel{}).data;
-    return {.type = "VIP", .hours = data.hours.Number().value_or(0), .days = data.days.Number().value_or(0)};
+    return {.type = "VIP", .hours = data.hours, .days = data.days};
 }
 
 } // namespace

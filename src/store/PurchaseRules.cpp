@@ -88,14 +88,15 @@ std::string PurchaseRules::VIPMessage(VIPType held, VIPType granted, const Cur10
     const std::string duration = Text::ToLower(pass.GetDaysOrHoursDisplayString());
     const char* boosters = granted >= VIPType::BRONZE ? "and boosters " : "";
 
+    // A pass whose length cannot be read says that it was extended, not for how long.
+    const std::string extended = duration.empty() ? "have been extended" : "have been extended for " + duration;
     std::string message;
     if (held == VIPType::NONE)
         message = Format("Your VIP Club benefits {0}have been activated.", boosters);
     else if (granted > held)
-        message = Format("Your VIP Club benefits and boosters have been extended for {0} and upgraded to {1}.",
-                         duration, granted);
+        message = Format("Your VIP Club benefits and boosters {0} and upgraded to {1}.", extended, granted);
     else
-        message = Format("Your VIP Club benefits {1}have been extended for {0}.", duration, boosters);
+        message = Format("Your VIP Club benefits {1}{0}.", extended, boosters);
 
     if (briefcases > 0)
         message += Format(" Let's open your included {0}!", briefcases > 1 ? "briefcases" : "briefcase");

@@ -69,7 +69,7 @@ TEST_F(SlotsPopupsJourney, ABigWinCountsUpAndHoldsTheMachine) {
 TEST_F(SlotsPopupsJourney, TheCollectBarWinsOnlyAtARealTarget) {
     Enter(Theme::PirateQuest);
     const auto bar = CumulativeOverlay::Exist();
-    const auto add = [&](int target, int from) {
+    const auto add = [&](int target, std::optional<int> from) {
         bar->SetTargetProgress(target);
         bar->SetProgress(from);
         bar->AddProgress(3);
@@ -79,6 +79,10 @@ TEST_F(SlotsPopupsJourney, TheCollectBarWinsOnlyAtARealTarget) {
     EXPECT_THAT(add(20, 0), testing::Contains("3/20"));
     EXPECT_THAT(add(20, 18), testing::Contains("0/20"));
     EXPECT_THAT(add(0, 0), testing::Contains("3/0"));
+    // Not knowing where it stood, the bar shows no count and wins nothing.
+    EXPECT_THAT(add(20, std::nullopt), testing::Not(testing::Contains(testing::HasSubstr("/20"))));
+    EXPECT_THAT(add(1, std::nullopt),
+                testing::AllOf(testing::Not(testing::Contains("0/1")), testing::Not(testing::Contains("3/1"))));
 }
 
 TEST_F(SlotsPopupsJourney, CollectedSymbolsFillTheBarUntilItPays) {

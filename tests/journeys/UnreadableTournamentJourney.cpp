@@ -130,6 +130,28 @@ TEST_F(UnreadableTournamentJourney, ASpinsStandingThatCannotBeReadLeavesTheOneSh
     }
 }
 
+// A round on a collecting machine whose reply gives the player's count of collected symbols in a form that cannot be
+// read: the bar shows no count, where it read "0/20".
+TEST_F(UnreadableTournamentJourney, ACollectedCountThatCannotBeReadShowsNoCount) {
+    Load();
+    OpenLobby();
+    pilot.Swipe("TournamentItem", {-700, 0});
+    pilot.Wait(2);
+    pilot.Stage({{"sandbox",
+                  {{"fault",
+                    {{"route", "theme=piratequest"},
+                     {"set", {{"/tournamentData/cumulativeProgress/cumulativeCount", "lots"}}},
+                     {"applied", true}}}}}});
+    pilot.Tap("TournamentItem[3].joinButton");
+    pilot.Tap("Yes");
+    pilot.Until("CumulativeOverlay");
+    pilot.UntilGone("LoadingOverlay");
+    pilot.Wait(2);
+    const std::vector<std::string> bar = pilot.Texts("CumulativeOverlay");
+    EXPECT_THAT(bar, testing::Not(testing::Contains(testing::HasSubstr("/"))));
+    EXPECT_THAT(bar, testing::Not(testing::Contains("lots")));
+}
+
 class UnreadableTournamentLimitJourney : public UnreadableTournamentJourney,
                                          public testing::WithParamInterface<std::pair<Json, bool>> {};
 

@@ -29,6 +29,14 @@ TEST(StoreRules, TheVIPMessageTellsWhatChanged) {
               "Your VIP Club benefits and boosters have been extended for 30 days and upgraded to GOLD.");
     EXPECT_EQ(message(GOLD, SILVER, 2), "Your VIP Club benefits and boosters have been extended for 30 days. "
                                         "Let's open your included briefcases!");
+    // A pass whose length cannot be read names none, rather than 0 or a length of the other figure.
+    for (const Cur10DataModel& pass : {Cur10DataModel{.hours = 48, .days = Count<int>::Unreadable()},
+                                       Cur10DataModel{.hours = Count<int>::Unreadable()}}) {
+        EXPECT_EQ(PurchaseRules::VIPMessage(SILVER, SILVER, pass, 0),
+                  "Your VIP Club benefits and boosters have been extended.");
+        EXPECT_EQ(PurchaseRules::VIPMessage(BRONZE, GOLD, pass, 0),
+                  "Your VIP Club benefits and boosters have been extended and upgraded to GOLD.");
+    }
 }
 
 TEST(StoreRules, OnlyTheBackendsOwnRefusalEndsAPurchase) {

@@ -179,7 +179,7 @@ private:
     ThemeType m_themeType = ThemeType::Normal;
     std::shared_ptr<ActiveTournamentDataModel> m_tournamentDetails;
     int m_totalLines = 1;
-    int cumulativeProgress = 0;
+    std::optional<int> cumulativeProgress = 0;
     Amount<int64_t> cumulativeReward;
     int m_freeSpinCounter = 0;
     /// The wilds of the spin that won the free spins do not stick.

@@ -99,7 +99,7 @@ void SlotsGameController::OnMachineData(const Json& reply) {
     if (m_tournamentDetails && tournament) {
         SlotsSession::TournamentPanel()->Init(m_tournamentDetails, *tournament);
         if (const auto& progress = tournament->cumulativeProgress) {
-            cumulativeProgress = progress->cumulativeCount.Number().value_or(0);
+            cumulativeProgress = progress->cumulativeCount.Number();
             cumulativeReward = progress->totalReward;
         }
     }
@@ -176,7 +176,7 @@ void SlotsGameController::InitMechanic() {
         const auto bar = CumulativeOverlay::Instance();
         bar->Open();
         bar->SetTargetProgress(m_dataHolder.cumulativeProgressTarget.Number());
-        if (cumulativeProgress > 0) bar->SetProgress(cumulativeProgress);
+        if (cumulativeProgress != 0) bar->SetProgress(cumulativeProgress);
         // A reward that cannot be read shows as nothing, where the bar's own start would show 0.
         if (cumulativeReward.Number() != 0) bar->SetReward(cumulativeReward);
         break;

@@ -45,7 +45,7 @@ void CumulativeOverlay::SetTargetProgress(std::optional<int> targetProgress) {
     UpdateProgress();
 }
 
-void CumulativeOverlay::SetProgress(int p_value) {
+void CumulativeOverlay::SetProgress(std::optional<int> p_value) {
     m_currentProgress = p_value;
     UpdateProgress();
 }
@@ -58,7 +58,7 @@ void CumulativeOverlay::SetReward(Amount<int64_t> p_value) {
 
 void CumulativeOverlay::AddProgress(int p_incrementValue) {
     m_previousProgress = m_currentProgress;
-    m_currentProgress += p_incrementValue;
+    if (m_currentProgress) *m_currentProgress += p_incrementValue;
     if (m_targetProgress > 0 && m_currentProgress >= *m_targetProgress) WinReward();
 
     m_headParentAnimation.SetActive(true);
@@ -83,15 +83,16 @@ void CumulativeOverlay::WinReward() {
     m_chestAnimation.SetActive(true);
 }
 
-float CumulativeOverlay::FractionOf(int progress) const {
-    return m_targetProgress > 0
-               ? std::clamp(static_cast<float>(progress) / static_cast<float>(*m_targetProgress), 0.0f, 1.0f)
+float CumulativeOverlay::FractionOf(std::optional<int> progress) const {
+    return progress && m_targetProgress > 0
+               ? std::clamp(static_cast<float>(*progress) / static_cast<float>(*m_targetProgress), 0.0f, 1.0f)
                : 0;
 }
 
 void CumulativeOverlay::UpdateProgress() {
     m_progressBar.SetFill(FractionOf(m_currentProgress));
-    m_progressText.SetText(m_targetProgress ? Format("{0}/{1}", m_currentProgress, *m_targetProgress) : "");
+    m_progressText.SetText(
+        m_targetProgress && m_currentProgress ? Format("{0}/{1}", *m_currentProgress, *m_targetProgress) : "");
 }
 
 void CumulativeOverlay::StopAnimations() {

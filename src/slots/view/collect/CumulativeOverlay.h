@@ -11,7 +11,9 @@ public:
 
     /// None, as a goal that the machine's reply spoilt: the bar counts toward none and shows none.
     void SetTargetProgress(std::optional<int> targetProgress);
-    void SetProgress(int p_value);
+    /// None, as a count that the tournament's reply spoilt: the bar shows none of it and, not knowing where it stands,
+    /// wins nothing until the machine is entered again.
+    void SetProgress(std::optional<int> p_value);
     /// Symbols beyond the target are not carried over.
     void AddProgress(int p_incrementValue);
     /// Shows nothing of a reward that cannot be read or is below zero, nor of any sum with it, until it is set again.
@@ -28,7 +30,7 @@ private:
     void WinReward();
     void StopAnimations();
     void ClearAnimations();
-    float FractionOf(int progress) const;
+    float FractionOf(std::optional<int> progress) const;
 
     Image m_progressBar{this, "m_progressBar"};
     Label m_progressText{this, "m_progressText"};
@@ -40,8 +42,8 @@ private:
     Node m_headParentAnimation{this, "m_headParentAnimation"};
     Node m_goalParentAnimation{this, "m_goalParentAnimation"};
     Node m_chestAnimation{this, "m_chestAnimation"};
-    int m_previousProgress = 0;
-    int m_currentProgress = 0;
+    std::optional<int> m_previousProgress = 0;
+    std::optional<int> m_currentProgress = 0;
     std::optional<int> m_targetProgress = 20;
     Amount<int64_t> m_rewardAmount = 0;
 };
