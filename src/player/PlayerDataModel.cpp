@@ -1,5 +1,7 @@
 #include "player/PlayerDataModel.h"
 
+#include "backend/models/CollectiblesModels.h"
+#include "backend/models/FurnitureModels.h"
 #include "core/Format.h"
 #include "platform/Preferences.h"
 #include "shell/support/DebugUtil.h"
@@ -54,7 +56,10 @@ void PlayerDataModel::UpdateExpPercentage() {
 
 bool PlayerDataModel::FiguresReadable() const {
     return !player_level.Spoilt() && !exp.Spoilt() && !playerExpNextLevel.Spoilt() && !dailyLogin.Spoilt() &&
-           !purchaseCount.Spoilt() && !ShopTier.Spoilt();
+           !purchaseCount.Spoilt() && !ShopTier.Spoilt() &&
+           (furnitureCount.empty() ||
+            AWSResponseModels::InventoryOf(FromJsonText<AWSResponseModels::FurnitureCounts>(furnitureCount))) &&
+           AWSResponseModels::CollectiblesReadable(collectibles);
 }
 
 void PlayerDataModel::InitEntries(const std::string& text) {

@@ -133,8 +133,8 @@ struct PlayerDataModel : AWSResponseModels::BaseResponseModel {
     /// Never fails: a text that cannot be read gives an empty structure, and unknown names in it are skipped.
     void InitDataAndInnerJsonStrings();
     void UpdateExpPercentage();
-    /// Whether each of the player's own figures can be read: a record where one cannot would start the player from a
-    /// level, experience or streak that the backend never gave.
+    /// Whether each of the player's own figures can be read, the counts of pieces held among them: a record where one
+    /// cannot would start the player from a level, experience, streak or pieces that the backend never gave.
     bool FiguresReadable() const;
 
     // Each rebuilds its structure from `text`, or from the text already held when that is empty.

@@ -33,8 +33,9 @@ bool CasinoServer::PlayerRecordModel::ReadJson(const Json& json) {
     }
     if (!::ReadJson(json, static_cast<PlayerDataModel&>(*this))) return false;
     if (FiguresReadable()) return true;
-    Tarvel::Log("CasinoServer||Login: refused a player whose level, experience, streak or purchases cannot be read",
-                "WARN", "red", true);
+    Tarvel::Log(
+        "CasinoServer||Login: refused a player whose level, experience, streak, purchases or pieces cannot be read",
+        "WARN", "red", true);
     return false;
 }
 
