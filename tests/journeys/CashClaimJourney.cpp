@@ -183,6 +183,7 @@ TEST_F(CashClaims, GoldenTicketsPastWhatAClaimMakesArePending) {
     pilot.Tap("OK");
     EXPECT_THAT(results, ElementsAre(GTClaimed));
     EXPECT_EQ(BingoDataManager::Instance()->NumberOfPrizeRoundCards(), tickets);
+    EXPECT_THAT(pilot.Events(), testing::Not(testing::Contains(HasSubstr("2000000000"))));
 }
 
 TEST_F(CashClaims, ClosingDuringAConversionReportsOnceAndStillPays) {

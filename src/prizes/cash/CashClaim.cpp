@@ -165,8 +165,9 @@ void CashClaim::PayGoldenTickets(const CashPrizeConvertResponseModel& reply, int
     };
     Payment{.tickets = offered, .ticketsHeldBefore = ticketsHeld}.Offer(PendingOf(Option::GoldenTickets), show,
                                                                         Settle(ResultState::GTClaimed));
-    const std::optional<int> dollars = converted.cur1.Number(), tickets = converted.cur7.Number();
-    if (dollars && tickets) EventManager::Instance()->Record_Player_ClaimCashAsGoldenTickets(*dollars, *tickets);
+    // A count past the bound was not made, so it is no figure to record either.
+    const std::optional<int> dollars = converted.cur1.Number();
+    if (dollars && offered.Number()) EventManager::Instance()->Record_Player_ClaimCashAsGoldenTickets(*dollars, *count);
 }
 
 void CashClaim::PayCoins(const CashPrizeConvertResponseModel& reply) {
