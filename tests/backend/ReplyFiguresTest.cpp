@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,28 +52,58 @@ namespace {
 
 using namespace AWSResponseModels;
 
-// The members of replies that stay plain numbers, by key, since none of them is a figure that is shown, sent back,
-// or decides what the player gets, pays or may open. Each says why.
-const std::map<std::string, std::string> plainByRight = {
-    // Times, which are read as dates and clocks, not figures.
-    {"startEpoch", "a time"},
-    {"endEpoch", "a time"},
-    {"subStartDate", "a time"},
-    {"subEndDate", "a time"},
-    {"created", "a time"},
-    {"dateWon", "a time"},
-    {"dateReceived", "a time"},
-    {"claimedDate", "a time"},
-    {"expires", "a time"},
-    {"epochWon", "a time"},
-    {"freeCoinsLobbyTimeRemaining", "a time: milliseconds until the free coins are due"},
-    {"freeCoinsLobbySpeedUpShowIn", "a time: milliseconds until the speed-up is offered"},
-    // Ids.
-    {"avatar", "an id: the key of the player's avatar, never shown or counted"},
-    // Versions, compared only for equality.
-    {"version", "a version"},
-    {"tournamentVersion", "a version"},
+// The members of replies that stay plain numbers, by model and key, since none of them is a figure that is shown,
+// sent back, or decides what the player gets, pays or may open. Each group says why; a new model's member of the same
+// name is not let through.
+const std::map<std::string, std::set<std::string>> plainByRight = {
+    {"a time, read as a date or a clock",
+     {"ActiveTournamentDataModel.endEpoch",
+      "ActiveTournamentDataModel.startEpoch",
+      "BingoHistoryItemDataModel.created",
+      "BingoItemDataModel.startEpoch",
+      "BingoProgressWinnerDataModel.epochWon",
+      "BingoTournamentHistoryItemDataModel.created",
+      "BingoTournamentItemDataModel.endEpoch",
+      "BingoTournamentItemDataModel.startEpoch",
+      "BingoTournamentWinnerItemDataModel.dateWon",
+      "BingoWinnerItemDataModel.dateWon",
+      "BoosterDataModel.expires",
+      "BroadcastsDataModel.endEpoch",
+      "BroadcastsDataModel.startEpoch",
+      "FeaturedDataModel.endEpoch",
+      "FeaturedDataModel.startEpoch",
+      "FeaturedSlotMachineDataModel.endEpoch",
+      "FeaturedSlotMachineDataModel.startEpoch",
+      "FriendDataModel.created",
+      "GenericHistoryDataModel.created",
+      "GenericWinnerDataModel.dateWon",
+      "IAPBoosterDataModel.expires",
+      "IAPVIPDataModel.endEpoch",
+      "IAPVIPDataModel.startEpoch",
+      "InboxDataModel.claimedDate",
+      "InboxDataModel.created",
+      "PastTournamentDataModel.created",
+      "PlayerVIPDataModel.endEpoch",
+      "PlayerVIPDataModel.startEpoch",
+      "PromoCodeDataModel.claimedDate",
+      "ReceivedGiftDataModel.dateReceived",
+      "SweepstakesDataModel.subEndDate",
+      "SweepstakesDataModel.subStartDate",
+      "SweepstakesWinnerDataModel.dateWon",
+      "TournamentWinnerDataModel.dateWon"}},
+    {"a time: milliseconds until the free coins are due, or their speed-up offered",
+     {"PlayerDataModel.freeCoinsLobbySpeedUpShowIn", "PlayerDataModel.freeCoinsLobbyTimeRemaining",
+      "PlayerRecordModel.freeCoinsLobbySpeedUpShowIn", "PlayerRecordModel.freeCoinsLobbyTimeRemaining"}},
+    {"an id: the key of the player's avatar, never shown or counted",
+     {"PlayerDataModel.avatar", "PlayerRecordModel.avatar"}},
+    {"a version, compared only for equality",
+     {"BingoProgressTournamentDataModel.tournamentVersion", "BingoTournamentHistoryItemDataModel.tournamentVersion",
+      "PastTournamentDataModel.tournamentVersion", "SlotsStripDataHolder.version"}},
 };
+
+bool PlainByRight(const std::string& member) {
+    return std::ranges::any_of(plainByRight, [&](const auto& group) { return group.second.contains(member); });
+}
 
 // The keys of every member whose type is a plain number, or a list, map or optional of them, through nested models.
 class PlainFigures {
@@ -117,7 +148,7 @@ private:
     void Check(const std::string& path, Field&) {
         using Type = typename Inner<Field>::Type;
         if constexpr (std::is_arithmetic_v<Type> && !std::is_same_v<Type, bool>) {
-            if (!plainByRight.contains(path.substr(path.rfind('.') + 1))) found.push_back(path);
+            if (!PlainByRight(path)) found.push_back(path);
         } else if constexpr (model_detail::Model<Type>) {
             Visit<Type>(path);
         }
