@@ -19,13 +19,16 @@ struct Money {};
 struct Count {};
 /// A figure whose field gives a meaning of its own to a value below zero, such as "no limit".
 struct Signed {};
+/// A count that is 1 or more wherever it is given: the player's level, which has no level 0, or an experience target,
+/// which divides.
+struct Positive {};
 } // namespace figure_kind
 
-/// A figure that a reply gives the player, read at the width of its field. A member that is present, not null, and no
-/// number of that width (text that is no number, another type, too large, a fraction where a whole one is asked,
-/// infinite, or below zero where none can be) leaves it spoilt, and a spoilt figure spoils whatever it is part of: a
-/// sum, a product, a list. It is a number only when asked (`Number`), so that each place that shows, sums or compares
-/// one has to say what a spoilt one does. Dollars come as a float.
+/// A figure that a reply gives the player, read at the width of its field. A member that is present and no number of
+/// that width (text that is no number, another type, too large, a fraction where a whole one is asked, infinite, below
+/// zero where none can be, or 0 where none can be) leaves it spoilt, and so does one given as null; a spoilt figure
+/// spoils whatever it is part of: a sum, a product, a list. It is a number only when asked (`Number`), so that each
+/// place that shows, sums or compares one has to say what a spoilt one does. Dollars come as a float.
 template <class Figure, class Kind>
     requires std::integral<Figure> || std::floating_point<Figure>
 class ReplyFigure {
@@ -84,6 +87,7 @@ private:
     // A float past its range reads as infinite, which is no figure either.
     static constexpr bool Fits(Figure value) {
         if (!std::isfinite(static_cast<double>(value))) return false;
+        if constexpr (std::is_same_v<Kind, figure_kind::Positive>) return value > Figure{};
         return std::is_same_v<Kind, figure_kind::Signed> || value >= Figure{};
     }
 
@@ -114,6 +118,9 @@ using Amount = ReplyFigure<Figure, figure_kind::Money>;
 /// A figure of a reply that is no money and cannot be below zero.
 template <class Figure>
 using Count = ReplyFigure<Figure, figure_kind::Count>;
+/// A figure of a reply that is 1 or more: the player's level, or an experience target.
+template <class Figure>
+using PositiveCount = ReplyFigure<Figure, figure_kind::Positive>;
 /// A figure of a reply that may be below zero, where its field says what that means.
 template <class Figure>
 using SignedFigure = ReplyFigure<Figure, figure_kind::Signed>;

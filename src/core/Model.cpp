@@ -56,12 +56,18 @@ Keys SplitKeys(std::string_view names) {
     return keys;
 }
 
-const Json& FindMember(const Json& object, const std::string& key) {
-    const Json& exact = Member(object, key);
-    if (!exact.is_null()) return exact;
+const Json* FindMember(const Json& object, const std::string& key) {
+    if (!object.is_object()) return nullptr;
+    const auto exact = object.find(key);
+    if (exact != object.end() && !exact->is_null()) return &*exact;
+    // A key in another case stands in for one that is null or missing.
+    const Json* found = exact != object.end() ? &*exact : nullptr;
     for (auto member = object.begin(); member != object.end(); ++member)
-        if (Text::EqualsIgnoringCase(member.key(), key)) return *member;
-    return exact;
+        if (Text::EqualsIgnoringCase(member.key(), key)) {
+            if (!member->is_null()) return &*member;
+            if (!found) found = &*member;
+        }
+    return found;
 }
 
 std::vector<std::pair<std::string, const Json*>> Members(const Json& object) {

@@ -20,10 +20,13 @@
 //
 // A field's name is its key, less a trailing "_" (for keys such as "class"). Reading never fails: a member that is
 // absent, null or unusable leaves the field as it was, so use std::optional or std::shared_ptr where absence matters.
-// A list of numbers that holds one which cannot be read is unusable whole; in a list of figures (`Amount` and its kin)
-// a null or an unreadable one is kept as spoilt, which spoils the list for whoever asks for its numbers. Keys match in
-// any case, numbers and flags may come as text, enumerations by name or number, dates as ISO 8601. Writing leaves out
-// empty optionals and gives enumerations as numbers.
+// A figure (`Amount` and its kin) is the exception: one that is present but null or unreadable, whether a member of
+// its own, a value of a map or an item of a list, is kept as spoilt, which spoils the list for whoever asks for its
+// numbers, since a reply that sends a member means to give it. Only a model that declares a figure optional
+// (`std::optional<Count<int>>`), where none means something of its own, takes a null there as none. A list of plain
+// numbers that holds one which cannot be read is unusable whole. Keys match in any case, numbers and flags may come as
+// text, enumerations by name or number, dates as ISO 8601. Writing leaves out empty optionals and gives enumerations
+// as numbers.
 
 #define JSON_FIELDS(...)                                                                                               \
     template <class Visitor>                                                                                           \
@@ -72,7 +75,8 @@ namespace model_detail {
 using Keys = std::vector<std::string>;
 
 Keys SplitKeys(std::string_view names);
-const Json& FindMember(const Json& object, const std::string& key);
+/// The member under the key, matched in any case, or none when the object has no such key.
+const Json* FindMember(const Json& object, const std::string& key);
 std::vector<std::pair<std::string, const Json*>> Members(const Json& object);
 void SetMember(Json& object, const std::string& key, Json value);
 std::optional<int> ReadEnum(const Json& json, const std::vector<EnumMember>& members);
@@ -93,12 +97,28 @@ concept Map = requires { typename T::mapped_type; };
 template <class T>
 concept List = std::is_same_v<T, std::vector<typename T::value_type>>;
 
+/// A figure: `Amount` and its kin, or a type of its own that reads one.
+template <class T>
+concept Figure = requires { T::Unreadable(); };
+
 struct Reader {
     const Json& object;
 
     void operator()(const Keys& keys, auto&... fields) const {
         auto key = keys.begin();
-        (ReadJson(FindMember(object, *key++), fields), ...);
+        (Read(*key++, fields), ...);
+    }
+
+    // A member left out keeps its default.
+    template <class T>
+    void Read(const std::string& key, T& field) const {
+        const Json* member = FindMember(object, key);
+        if (!member) return;
+        // What a member given as null leaves: a figure spoilt, anything else as it was.
+        if (!member->is_null())
+            ReadJson(*member, field);
+        else if constexpr (Figure<T>)
+            field = T::Unreadable();
     }
 };
 
@@ -159,7 +179,7 @@ bool ReadJson(const Json& json, T& value) {
             bool read = ReadJson(json[index], item);
             // A null in a list of figures stands for none that the reply gave, so it spoils the list as one that
             // cannot be read does.
-            if constexpr (requires { Item::Unreadable(); })
+            if constexpr (Figure<Item>)
                 if (!read) item = Item::Unreadable(), read = true;
             // A number that is there but cannot be read spoils the list, which is left as it was: read as 0 it would
             // stand for a bet, a price or a prize that the reply never gave.
@@ -176,7 +196,11 @@ bool ReadJson(const Json& json, T& value) {
         for (const auto& [text, member] : Members(json)) {
             const auto key = ReadKey<typename T::key_type>(text);
             typename T::mapped_type item{};
-            if (key && ReadJson(*member, item)) value[*key] = std::move(item);
+            if (!key) continue;
+            if (ReadJson(*member, item))
+                value[*key] = std::move(item);
+            else if constexpr (Figure<typename T::mapped_type>)
+                if (member->is_null()) value[*key] = T::mapped_type::Unreadable();
         }
         return true;
     } else if constexpr (Model<T>) {

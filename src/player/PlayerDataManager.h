@@ -121,7 +121,8 @@ public:
     void SetExperience(int64_t exp, int64_t expToLevel, int level);
     /// As a reply gives them: where it leaves out or spoils one of the three, all are kept as they were, for a bar of
     /// one level's experience and another's would mislead. Whether they were set.
-    bool SetExperienceFromReply(const Count<int64_t>& exp, const Count<int64_t>& expToLevel, const Count<int>& level);
+    bool SetExperienceFromReply(const Count<int64_t>& exp, const PositiveCount<int64_t>& expToLevel,
+                                const PositiveCount<int>& level);
     /// One handler for each listener, which ends with it.
     void AddUpdateExperience(Weak<Tracked> listener, UpdateExperienceDelegate handler);
     void RemoveUpdateExperience(const Weak<Tracked>& listener);
@@ -234,8 +235,8 @@ public:
 
 private:
     /// A figure of the record, which holds only numbers (see `PlayerDataModel::FiguresReadable`).
-    template <class Figure>
-    static Figure Held(const Count<Figure>& figure) {
+    template <class Figure, class Kind>
+    static Figure Held(const ReplyFigure<Figure, Kind>& figure) {
         return figure.Number().value_or(Figure{});
     }
 

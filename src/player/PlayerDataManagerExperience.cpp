@@ -15,8 +15,8 @@ void PlayerDataManager::SetExperience(int64_t exp, int64_t expToLevel, int level
         if (listener) handler(true);
 }
 
-bool PlayerDataManager::SetExperienceFromReply(const Count<int64_t>& exp, const Count<int64_t>& expToLevel,
-                                               const Count<int>& level) {
+bool PlayerDataManager::SetExperienceFromReply(const Count<int64_t>& exp, const PositiveCount<int64_t>& expToLevel,
+                                               const PositiveCount<int>& level) {
     const std::optional<int64_t> held = exp.Known(), next = expToLevel.Known();
     const std::optional<int> reached = level.Known();
     if (!held || !next || !reached) {

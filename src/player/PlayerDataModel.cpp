@@ -55,7 +55,9 @@ void PlayerDataModel::UpdateExpPercentage() {
 }
 
 bool PlayerDataModel::FiguresReadable() const {
-    return !player_level.Spoilt() && !exp.Spoilt() && !playerExpNextLevel.Spoilt() && !dailyLogin.Spoilt() &&
+    // A player has a level and an experience target from the start: left out, they would read as level 0 and a bar
+    // that divides by 0.
+    return player_level.Known() && !exp.Spoilt() && playerExpNextLevel.Known() && !dailyLogin.Spoilt() &&
            !purchaseCount.Spoilt() && !ShopTier.Spoilt() &&
            (furnitureCount.empty() ||
             AWSResponseModels::InventoryOf(FromJsonText<AWSResponseModels::FurnitureCounts>(furnitureCount))) &&

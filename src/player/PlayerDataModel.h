@@ -67,9 +67,9 @@ struct PlayerDataModel : AWSResponseModels::BaseResponseModel {
     DateTime playerCreated;
     // The login refuses a record where one of these cannot be read, and later replies set them only where they can
     // be: each held is a number.
-    Count<int> player_level;
+    PositiveCount<int> player_level;
     Count<int64_t> exp;
-    Count<int64_t> playerExpNextLevel;
+    PositiveCount<int64_t> playerExpNextLevel;
     std::string facebookPhoto;
     std::string appleFullName;
     std::string appleEmail;
@@ -117,7 +117,7 @@ struct PlayerDataModel : AWSResponseModels::BaseResponseModel {
                       mysteryGifts, avatar, pavatar)
 
     // Derived by `InitDataAndInnerJsonStrings`.
-    /// A fraction; not finite when `playerExpNextLevel` is 0.
+    /// A fraction of the experience that the level takes.
     float expPercentage = 0;
     std::vector<AWSResponseModels::EntriesSubmittedDataModel> entries;
     FurnitureInventory furnitureInventoryDict;

@@ -297,6 +297,10 @@ TEST_F(BingoRoundTest, AHotSquaresFiguresThatCannotBeReadLeaveThePlayersAsTheyWe
         R"({"expAwarded": 5, "playerExp": -4321, "playerExpNextLevel": 99, "playerLevel": 902})",
         R"({"expAwarded": 5, "playerExp": 13, "playerExpNextLevel": 1e39, "playerLevel": 902})",
         R"({"expAwarded": 5, "playerExp": 13, "playerLevel": 902})",
+        R"({"expAwarded": 5, "playerExp": 13, "playerExpNextLevel": 99, "playerLevel": 0})",
+        R"({"expAwarded": 5, "playerExp": 13, "playerExpNextLevel": 99, "playerLevel": null})",
+        R"({"expAwarded": 5, "playerExp": 13, "playerExpNextLevel": 0, "playerLevel": 902})",
+        R"({"expAwarded": 5, "playerExp": null, "playerExpNextLevel": 99, "playerLevel": 902})",
         R"({"tournamentData": [{"tournamentId": "t", "totalPoints": "lots"}]})",
         R"({"tournamentData": [{"tournamentId": "u", "totalPoints": 9}, {"tournamentId": "t", "totalPoints": null}]})",
     };

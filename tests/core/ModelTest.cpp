@@ -71,8 +71,8 @@ struct Payout {
     JSON_FIELDS(coins, gems, tickets)
 };
 
-// An amount that is there but is no number of its field's width is spoilt, where a plain field would read as nothing;
-// one that is absent or null is only not given.
+// An amount that is there but is no number of its field's width, or null, is spoilt, where a plain field would read as
+// nothing; one that is absent is only not given.
 TEST(Model, SpoilsAnAmountThatIsThereButCannotBeRead) {
     struct Case {
         const char* member;
@@ -95,7 +95,7 @@ TEST(Model, SpoilsAnAmountThatIsThereButCannotBeRead) {
         {"{}", true, std::nullopt, std::nullopt},
         {"[1]", true, std::nullopt, std::nullopt},
         {"true", true, std::nullopt, std::nullopt},
-        {"null", false, 0, 0},
+        {"null", true, std::nullopt, std::nullopt},
     };
     for (const Case& row : cases) {
         const auto payout =
@@ -105,8 +105,9 @@ TEST(Model, SpoilsAnAmountThatIsThereButCannotBeRead) {
             << row.member;
         EXPECT_EQ(std::tuple(payout.gems.Spoilt(), payout.gems.Number()), std::tuple(!row.gems, row.gems))
             << row.member;
-        // A spoilt amount is kept where an absent one leaves an optional empty.
-        EXPECT_EQ(payout.tickets.has_value(), row.given) << row.member;
+        // A spoilt amount is kept where an absent one, or a null one that is declared optional, leaves an optional
+        // empty.
+        EXPECT_EQ(payout.tickets.has_value(), row.given && std::string_view(row.member) != "null") << row.member;
         if (payout.tickets) EXPECT_EQ(payout.tickets->Spoilt(), !row.gems) << row.member;
         // Written and read again, a spoilt amount stays spoilt: it never comes back as 0.
         const auto again = FromJson<Payout>(ToJson(payout));
@@ -137,11 +138,14 @@ TEST(Model, CarriesSpoilageAcrossWidthsAndSums) {
 }
 
 struct Figures {
-    Count<int> level;
+    PositiveCount<int> level;
     SignedFigure<int> limit;
     Count<float> percent;
     std::vector<Count<int>> ladder;
-    JSON_FIELDS(level, limit, percent, ladder)
+    std::map<std::string, Count<int>> counts;
+    /// Declared optional: in this fixture, null means no cap.
+    std::optional<Count<int>> cap;
+    JSON_FIELDS(level, limit, percent, ladder, counts, cap)
 };
 
 // Every figure of a reply has one meaning of spoilt; only a field that says what a value below zero means takes one.
@@ -153,6 +157,8 @@ TEST(Model, ReadsEveryFigureWithOneMeaningOfSpoilt) {
     };
     const Case cases[] = {
         {"7", 7, 7, 7.f},
+        // The level is 1 or more; the ladder's rungs may be 0.
+        {"0", std::nullopt, 0, 0.f},
         {"-4321", std::nullopt, -4321, std::nullopt},
         {"1e39", std::nullopt, std::nullopt, std::nullopt},
         {"\"lots\"", std::nullopt, std::nullopt, std::nullopt},
@@ -164,8 +170,9 @@ TEST(Model, ReadsEveryFigureWithOneMeaningOfSpoilt) {
         EXPECT_EQ(std::tuple(figures.level.Number(), figures.limit.Number(), figures.percent.Number()),
                   std::tuple(row.level, row.limit, row.percent))
             << row.member;
-        EXPECT_EQ(NumbersOf(figures.ladder).has_value(), row.level.has_value()) << row.member;
-        EXPECT_EQ(LargestOf(figures.ladder).Number(), row.level ? std::optional(std::max(1, *row.level)) : std::nullopt)
+        EXPECT_EQ(NumbersOf(figures.ladder).has_value(), row.limit >= 0) << row.member;
+        EXPECT_EQ(LargestOf(figures.ladder).Number(),
+                  row.limit >= 0 ? std::optional(std::max(1, *row.limit)) : std::nullopt)
             << row.member;
     }
     // A null in a list is no figure that the reply gave: the list is spoilt whole.
@@ -173,11 +180,24 @@ TEST(Model, ReadsEveryFigureWithOneMeaningOfSpoilt) {
     EXPECT_EQ(withNull.ladder.size(), 3U);
     EXPECT_FALSE(NumbersOf(withNull.ladder));
     EXPECT_EQ(NumbersOf(FromJsonText<Figures>(R"({"ladder": [1, "2", 3]})").ladder), std::vector({1, 2, 3}));
-    // Absent is not known; given, it is.
-    EXPECT_EQ(FromJsonText<Figures>("{}").level.Known(), std::nullopt);
-    EXPECT_EQ(FromJsonText<Figures>(R"({"level": 0})").level.Known(), 0);
+    // Absent is not known; given, it is, and given as null, at any depth, it is spoilt unless its model declares it
+    // optional.
+    const auto absent = FromJsonText<Figures>("{}");
+    EXPECT_EQ(std::tuple(absent.level.Known(), absent.level.Spoilt()), std::tuple(std::nullopt, false));
+    EXPECT_EQ(FromJsonText<Figures>(R"({"level": 3})").level.Known(), 3);
+    const auto nulls =
+        FromJsonText<Figures>(R"({"level": null, "Limit": null, "counts": {"a": null, "b": 2}, "cap": null})");
+    EXPECT_TRUE(nulls.level.Spoilt() && nulls.limit.Spoilt());
+    ASSERT_EQ(nulls.counts.size(), 2U);
+    EXPECT_TRUE(nulls.counts.at("a").Spoilt());
+    EXPECT_EQ(nulls.counts.at("b").Number(), 2);
+    EXPECT_FALSE(nulls.cap);
+    EXPECT_TRUE(FromJsonText<Figures>(R"({"cap": "lots"})").cap->Spoilt());
+    // A key in another case stands in for a null one, as for a missing one.
+    EXPECT_EQ(FromJsonText<Figures>(R"({"level": null, "LEVEL": 4})").level.Number(), 4);
     // A figure made in code keeps the same rule.
     EXPECT_TRUE(Count<int>(-1).Spoilt());
+    EXPECT_TRUE(PositiveCount<int64_t>(0).Spoilt());
     EXPECT_EQ(SignedFigure<int>(-1).Number(), -1);
 }
 

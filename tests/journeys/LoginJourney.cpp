@@ -163,8 +163,9 @@ TEST_F(LoginJourney, EveryFailedLoginOffersAReloadThatGivesAWorkingAppWithNothin
 }
 
 // A player's record whose coins or diamonds are no balance that the wallet can hold, or whose level, experience,
-// streak, purchases or counts of pieces held cannot be read, is refused whole, as one that is missing: the top bar
-// never starts from 0 or from less, nor the experience bar full, and a reload brings the backend's figures.
+// streak, purchases or counts of pieces held cannot be read (null, and a level or experience target of 0, included), is
+// refused whole, as one that is missing: the top bar never starts from 0 or from less, nor the experience bar full, and
+// a reload brings the backend's figures.
 TEST_F(LoginJourney, ARecordWhoseBalanceOrLevelCannotBeReadIsRefusedWhole) {
     const char* spoilts[] = {
         R"({"set": {"/data/playerGet/playerData/coins": -4321}})",
@@ -176,12 +177,21 @@ TEST_F(LoginJourney, ARecordWhoseBalanceOrLevelCannotBeReadIsRefusedWhole) {
         R"({"set": {"/data/playerGet/playerData/diamond": []}})",
         R"({"unset": ["/data/playerGet/playerData/diamond"]})",
         R"({"set": {"/data/playerGet/playerData/player_level": "lots"}})",
+        R"({"set": {"/data/playerGet/playerData/player_level": 0}})",
+        R"({"set": {"/data/playerGet/playerData/player_level": null}})",
+        R"({"unset": ["/data/playerGet/playerData/player_level"]})",
         R"({"set": {"/data/playerGet/playerData/exp": -4321}})",
+        R"({"set": {"/data/playerGet/playerData/exp": null}})",
         R"({"set": {"/data/playerGet/playerData/playerExpNextLevel": "lots"}})",
+        R"({"set": {"/data/playerGet/playerData/playerExpNextLevel": 0}})",
+        R"({"set": {"/data/playerGet/playerData/playerExpNextLevel": null}})",
+        R"({"unset": ["/data/playerGet/playerData/playerExpNextLevel"]})",
+        R"({"set": {"/data/playerGet/playerData/coins": null}})",
         R"({"set": {"/data/playerGet/playerData/dailyLogin": 1e39}})",
         R"({"set": {"/data/playerGet/playerData/purchaseCount": 2.5}})",
         R"({"set": {"/data/playerGet/playerData/furnitureCount": "{\"Modern\": {\"Sofa\": \"lots\"}}"}})",
         R"({"set": {"/data/playerGet/playerData/collectibles": "{\"Rings\": {\"0\": -4321, \"1\": 1}}"}})",
+        R"({"set": {"/data/playerGet/playerData/furnitureCount": "{\"Modern\": {\"Sofa\": null}}"}})",
     };
     bool launched = false;
     for (const char* spoilt : spoilts) {

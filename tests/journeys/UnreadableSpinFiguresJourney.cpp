@@ -91,6 +91,21 @@ const Row rows[] = {
      .levelsUp = true,
      .experience = true,
      .unseen = {"lots"}},
+    // There is no level 0, and an experience target of 0 would fill the bar.
+    {.name = "LevelZeroOnALevelUp",
+     .set = [](const Held&) { return Json{{"/data/playerLevel", 0}}; },
+     .levelsUp = true,
+     .experience = true},
+    {.name = "NullLevelOnALevelUp",
+     .set = [](const Held&) { return Json{{"/data/playerLevel", nullptr}}; },
+     .levelsUp = true,
+     .experience = true},
+    {.name = "ExperienceToLevelZero",
+     .set = [](const Held&) { return Json{{"/data/playerExpNextLevel", 0}}; },
+     .experience = true},
+    {.name = "NullExperienceToLevel",
+     .set = [](const Held&) { return Json{{"/data/playerExpNextLevel", nullptr}}; },
+     .experience = true},
 };
 
 class UnreadableSpinFiguresJourney : public SlotMachineTest, public testing::WithParamInterface<Row> {

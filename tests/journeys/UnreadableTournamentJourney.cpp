@@ -80,6 +80,9 @@ const Row lists[] = {
     {"BuyInsOfAnotherType",
      {{"/data/0/rebuyCount", "lots"}, {"/data/1/rebuyCount", "lots"}, {"/data/2/rebuyCount", "lots"}},
      {"Maximum amount of buy-ins reached.", "Maximum buy-ins: 0"}},
+    {"BuyInsNull",
+     {{"/data/0/rebuyCount", nullptr}, {"/data/1/rebuyCount", nullptr}, {"/data/2/rebuyCount", nullptr}},
+     {"Maximum amount of buy-ins reached.", "Maximum buy-ins: 0"}},
 };
 
 // The list of running tournaments comes with a figure that cannot be read: nothing of it shows, and a tournament
@@ -99,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(EveryList, UnreadableTournamentListJourney, testing::Va
                          [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 // A spin's reply in a round gives the count of players and the player's own standing in a form that cannot be read:
-// the panel keeps the ones it showed, where it read "0 PLAYERS", "0th" and "0 Points", or "-4321 PLAYERS".
+// the panel keeps the ones it showed, where it read "0 PLAYERS", "0th" and "0 Points", or "-4321 PLAYERS"; null too.
 TEST_F(UnreadableTournamentJourney, ASpinsStandingThatCannotBeReadLeavesTheOneShown) {
     Load();
     OpenLobby();
@@ -112,7 +115,7 @@ TEST_F(UnreadableTournamentJourney, ASpinsStandingThatCannotBeReadLeavesTheOneSh
     const std::vector<std::string> before = Standing(pilot.Texts("TournamentHUD"));
     // The player's own row is the fourth; the three above it lead.
     ASSERT_EQ(before.size(), 3);
-    for (const Json& spoilt : {Json("lots"), Json(-4321), Json(1e39)}) {
+    for (const Json& spoilt : {Json("lots"), Json(-4321), Json(1e39), Json(nullptr)}) {
         pilot.Stage({{"sandbox",
                       {{"fault",
                         {{"route", "POST slots/"},

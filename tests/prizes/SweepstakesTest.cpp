@@ -128,7 +128,7 @@ TEST_F(Sweepstakes, ACardShowsNothingOfAFigureThatItsReplySpoilt) {
     };
     using Shown = std::pair<std::string, std::string>;
     EXPECT_EQ(show(1500, 12000), Shown("$1,500", "12,000"));
-    for (const Json& spoilt : {Json("lots"), Json(-4321), Json(1e39)})
+    for (const Json& spoilt : {Json("lots"), Json(-4321), Json(1e39), Json(nullptr)})
         EXPECT_EQ(show(spoilt, spoilt), Shown()) << spoilt;
 }
 

@@ -158,9 +158,8 @@ TEST_F(SlotCatalogue, AFeaturedTierOrAHomeLevelThatCannotBeReadOpensNothing) {
         Catalogue()->InitSlots(FromJsonText<SlotsDataManager::SlotsResponseDataModel>(
             Format(R"({{"designHomeUnlock": {0}, "featuredSlotMachines": [{{"tier": {0}, "theme": "normal-Fairy"}}]}})",
                    figure)));
-        const bool isNull = std::string_view(figure) == "null";
-        EXPECT_EQ(Catalogue()->FeaturedSlots().at(0).theme, isNull ? "Fairy" : "") << figure;
-        EXPECT_EQ(Catalogue()->DesignHomeUnlock(), isNull ? 0 : -1) << figure;
+        EXPECT_EQ(Catalogue()->FeaturedSlots().at(0).theme, "") << figure;
+        EXPECT_EQ(Catalogue()->DesignHomeUnlock(), -1) << figure;
     }
     for (const char* figure : {"12", R"("lots")", "-4321", "-2"}) {
         Catalogue()->InitSlots(

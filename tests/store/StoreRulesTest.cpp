@@ -133,6 +133,7 @@ TEST_F(StoreCatalogue, AProductThatCannotBeReadWholeIsNotOffered) {
                                                     {"/content/data/regular", "lots"},
                                                     {"/content/data/bonus_pct", -4321},
                                                     {"/content/data/bonus_pct", "lots"},
+                                                    {"/content/data/bonus_pct", nullptr},
                                                     {"/content/data/index", 1e39},
                                                     {"/content/data/days", 1.5},
                                                     {"/content/data/hours", "lots"},

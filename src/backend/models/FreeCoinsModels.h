@@ -8,8 +8,18 @@ namespace AWSResponseModels {
 /// taken from either end; one that is no whole number above zero is spoilt. It is written back as it came.
 class MultiplierText {
 public:
+    /// What a reply gives in place of a multiplier that cannot be read.
+    static MultiplierText Unreadable() {
+        MultiplierText multiplier;
+        multiplier.m_wire = "unreadable";
+        multiplier.m_factor = Count<int>::Unreadable();
+        return multiplier;
+    }
+
     /// The factor: none when the reply left it out or spoilt it.
     std::optional<int> Factor() const;
+    bool Given() const { return m_factor.Given(); }
+    bool Spoilt() const { return m_factor.Spoilt(); }
 
     bool ReadJson(const Json& json);
     Json WriteJson() const { return m_wire; }

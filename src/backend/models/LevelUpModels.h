@@ -8,7 +8,7 @@ struct LevelUpRewardDataModel : BaseDataModel {
     Amount<int> cur3;
     Amount<int> cur4;
     bool doubleRewards = false;
-    Count<int> newLevel;
+    PositiveCount<int> newLevel;
     std::string nextPlayerTier;
     JSON_FIELDS(cur3, cur4, doubleRewards, newLevel, nextPlayerTier)
 };

@@ -30,9 +30,9 @@ struct SpinDataModel : BaseResponseModel {
     std::vector<std::vector<std::string>> wheelList;
     std::vector<std::vector<std::string>> convertedWheelList;
     Count<int> freeSpins;
-    Count<int> playerLevel;
+    PositiveCount<int> playerLevel;
     Count<int64_t> playerExp;
-    Count<int64_t> playerExpNextLevel;
+    PositiveCount<int64_t> playerExpNextLevel;
     Amount<int64_t> winAmount;
     Amount<int64_t> coins;
     Amount<int64_t> diamonds;

@@ -28,8 +28,8 @@ struct BingoHotSquareDataModel : PrizeDataModel {
     std::optional<std::map<std::string, std::map<std::string, Count<int>>>> collectibles;
     Count<int64_t> expAwarded;
     Count<int64_t> playerExp;
-    Count<int64_t> playerExpNextLevel;
-    Count<int> playerLevel;
+    PositiveCount<int64_t> playerExpNextLevel;
+    PositiveCount<int> playerLevel;
     bool levelUp = false;
     AWSResponseModels::LevelUpRewardDataModel levelUpRewardData;
     std::optional<AWSResponseModels::MysteryGiftDataModel> mysteryBoxData;
