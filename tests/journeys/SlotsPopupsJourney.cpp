@@ -109,6 +109,15 @@ std::vector<Node> PaytableWells(const Node& from) {
     return wells;
 }
 
+/// The rows of pays that the paytable shows, "5x   500", in the order of its wells.
+std::vector<std::string> ShownPays(const Pilot& pilot) {
+    static const std::regex payRow("[2-5]x\\b.*");
+    std::vector<std::string> shown;
+    std::ranges::copy_if(pilot.Texts(), std::back_inserter(shown),
+                         [&](const std::string& text) { return std::regex_match(text, payRow); });
+    return shown;
+}
+
 /// How many of a grid of points over the well's picture differ from the well itself.
 int PaintedPoints(const Node& well) {
     const Rect bounds = well.WorldBounds();
@@ -126,7 +135,6 @@ int PaintedPoints(const Node& well) {
 }
 
 TEST_F(SlotsPopupsJourney, ThePaytableButtonShowsEverySymbolAndWhatItPaysOnEveryMachine) {
-    const std::regex payText("[2-5]x .*");
     for (const Theme& theme :
          {Theme::SushiRoll, Theme::Fairy, Theme::TreasuresEgypt, Theme::WildWest, Theme::PirateQuest}) {
         SlotsPlay::EnterByTaps(pilot, theme);
@@ -145,16 +153,43 @@ TEST_F(SlotsPopupsJourney, ThePaytableButtonShowsEverySymbolAndWhatItPaysOnEvery
                 if (pays[5 - count] != 0) expected.push_back(fmt::format("{}x   {}", count, pays[5 - count]));
             EXPECT_GE(PaintedPoints(wells[index]), 5) << theme.Name() << ": no picture of symbol " << index;
         }
-        std::vector<std::string> shown;
-        std::ranges::copy_if(pilot.Texts(), std::back_inserter(shown),
-                             [&](const std::string& text) { return std::regex_match(text, payText); });
         EXPECT_GE(expected.size(), 27U) << theme.Name();
-        EXPECT_EQ(shown, expected) << theme.Name();
+        EXPECT_EQ(ShownPays(pilot), expected) << theme.Name();
         // The jackpot symbols' windows are written in, as on the reels; a collecting machine has none.
         pilot.Tap("Next");
         EXPECT_EQ(pilot.Sees("$$$"), Machine()->CurrentThemeType() != ThemeType::Cumulative) << theme.Name();
         pilot.Tap("SlotsPaytable.closeButton");
     }
+}
+
+// Of an entry whose pays the machine's reply spoils, only the readable pays show: no 0 and no figure for the rest.
+TEST_F(SlotsPopupsJourney, ThePaytableLeavesOutAPayThatCannotBeRead) {
+    Stage(R"({"fault": {"route": "GET slots?", "applied": true, "set": {"/data/m_payoutTable/Table/1/Payout5": "lots",
+              "/data/m_payoutTable/Table/1/Payout4": -4321, "/data/m_payoutTable/Table/1/Payout3": 1.5}}})");
+    SlotsPlay::EnterByTaps(pilot, Theme::SushiRoll);
+    pilot.Tap("SlotsHUD.paytableButton");
+    pilot.Wait(0.5);
+
+    const Json table = pilot.Backend().Sent("GET slots?").back().unspoilt["data"]["m_payoutTable"]["Table"];
+    const auto spoiltSymbol = table[1]["Symbol"].get<std::string>();
+    const std::vector<Node> wells = PaytableWells(SlotsHUD::Instance()->Paytable());
+    std::vector<std::string> expected;
+    bool spoiltIsShown = false;
+    for (size_t index = 0; index < wells.size(); ++index) {
+        if (!wells[index].ActiveInHierarchy()) continue;
+        const std::string symbol = EnumName(static_cast<SlotSymbol>(index));
+        const auto entry = std::ranges::find_if(table, [&](const Json& pays) { return pays["Symbol"] == symbol; });
+        if (entry == table.end()) continue;
+        spoiltIsShown |= symbol == spoiltSymbol;
+        for (int count = 5; count >= 2; --count) {
+            const bool spoilt = symbol == spoiltSymbol && count > 2;
+            if (const auto pay = (*entry)[fmt::format("Payout{}", count)].get<int64_t>(); pay != 0 && !spoilt)
+                expected.push_back(fmt::format("{}x   {}", count, pay));
+        }
+    }
+    ASSERT_TRUE(spoiltIsShown && table[1]["Payout2"] != 0) << "the spoilt entry has a well and a pay to show";
+    EXPECT_GE(expected.size(), 24U);
+    EXPECT_EQ(ShownPays(pilot), expected);
 }
 
 TEST_F(SlotsPopupsJourney, ThePaytableWordsItsRulesForTheMachineAndSkipsCashWhenThatIsOff) {

@@ -34,6 +34,8 @@ struct Row {
     /// Part of the call whose reply is spoilt: the machine's, or the spin's.
     const char* route;
     Json set;
+    /// More members to change, from the coins held and the total bet as the spin is tapped.
+    std::function<Json(uint64_t held, uint64_t bet)> setAtTheTap = {};
     /// As the sandbox's "spin" takes it.
     Json spin;
     /// Texts that must never show, from the spin's start until its lines have cycled.
@@ -87,6 +89,20 @@ const Row rows[] = {
      .route = "POST slots/",
      .set = {{"/data/winAmount", 500}, {"/data/coins", 500}},
      .spin = "lines"},
+    // Another device spent part of the win: the balance lies above what the wallet held before the bet and below that
+    // with the win. The win stays short of a big win, whose popup waits for a tap, and a wild keeps the lines on show
+    // for as long as the top bar takes to count.
+    {.name = "WinPartlyAboveTheBalanceItEndsOn",
+     .theme = Theme::SushiRoll,
+     .route = "POST slots/",
+     .setAtTheTap = [](uint64_t held,
+                       uint64_t bet) { return Json{{"/data/winAmount", 9 * bet}, {"/data/coins", held + 1000}}; },
+     .spin = {{"window",
+               {{"Apple", "Q", "J"},
+                {"Apple", "Wild", "Star"},
+                {"Apple", "Q", "Diamond"},
+                {"Star", "Q", "A"},
+                {"Q", "Seven", "J"}}}}},
     {.name = "CumulativeRewardOfAnotherType",
      .theme = Theme::PirateQuest,
      .route = "POST slots/",
@@ -103,7 +119,9 @@ protected:
     const Row& Case() const { return GetParam(); }
 
     void Spoil() {
-        pilot.Stage({{"sandbox", {{"fault", {{"route", Case().route}, {"set", Case().set}, {"applied", true}}}}}});
+        Json set = Case().set;
+        if (Case().setAtTheTap) set.update(Case().setAtTheTap(Held().value(), SlotsHUD::Instance()->TotalBet()));
+        pilot.Stage({{"sandbox", {{"fault", {{"route", Case().route}, {"set", set}, {"applied", true}}}}}});
     }
 
     void EnterTournament() {
