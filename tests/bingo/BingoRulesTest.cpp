@@ -2,6 +2,7 @@
 #include "bingo/data/BingoPlaces.h"
 #include "bingo/data/BingoRoundModels.h"
 #include "bingo/data/BingoRoutes.h"
+#include "bingo/lobby/BingoOffers.h"
 #include "bingo/results/BingoResultsController.h"
 #include "bingo/round/balls/BingoSet.h"
 #include "bingo/round/panels/WinnerNotes.h"
@@ -18,7 +19,7 @@ TEST(BingoRules, PlacesFollowTheRunningCountAndPointsMayOutlastPrizes) {
     EXPECT_EQ(BingoPlaces::Count(round, nullptr), 3);
     EXPECT_EQ(BingoPlaces::Count(round, tournament), 4);
     for (const auto& [place, coins, points] : {std::tuple{1, 900, 7}, {2, 50, 7}, {3, 50, 7}, {4, 0, 7}, {5, 0, 0}}) {
-        const PrizeDataModel prize = BingoPlaces::PrizeFor(round, tournament, place);
+        const PrizeDataModel prize = BingoPlaces::PrizeFor(round, tournament, place).value();
         EXPECT_THAT(std::pair(prize.cur3.Number(), prize.cur5.Number()), Pair(coins, points)) << place;
     }
 }
@@ -33,11 +34,44 @@ TEST(BingoRules, TheNextPrizeKeepsTheLastPointsPastThePointsTableAndTheListDoesN
     // place, coins, points listed, points of the next prize
     for (const auto& [place, coins, listed, next] :
          {std::tuple{1, 900, 10, 10}, {2, 50, 4, 4}, {3, 50, 0, 4}, {4, 50, 0, 4}}) {
-        const PrizeDataModel prize = BingoPlaces::NextPrizeFor(round, tournament, place);
+        const PrizeDataModel prize = BingoPlaces::NextPrizeFor(round, tournament, place).value();
         EXPECT_THAT(std::pair(prize.cur3.Number(), prize.cur5.Number()), Pair(coins, next)) << place;
-        EXPECT_EQ(BingoPlaces::PrizeFor(round, tournament, place).cur5.Number(), listed) << place;
-        EXPECT_EQ(BingoPlaces::NextPrizeFor(round, unallotted, place).cur5.Number(), 0) << place;
-        EXPECT_EQ(BingoPlaces::NextPrizeFor(round, nullptr, place).cur3.Number(), coins) << place;
+        EXPECT_EQ(BingoPlaces::PrizeFor(round, tournament, place).value().cur5.Number(), listed) << place;
+        EXPECT_EQ(BingoPlaces::NextPrizeFor(round, unallotted, place).value().cur5.Number(), 0) << place;
+        EXPECT_EQ(BingoPlaces::NextPrizeFor(round, nullptr, place).value().cur3.Number(), coins) << place;
+    }
+}
+
+// One row that cannot be read spoils the table whole: no place, prize or next prize is counted from it, or from a
+// round played for a tournament whose points table is spoilt, where the rows before it were counted and the rest
+// dropped. Written back, it stays spoilt.
+TEST(BingoRules, ATableWithARowThatCannotBeReadCountsNothing) {
+    const std::string valid = R"({"numWinners": 1, "cur3": 900})";
+    const auto tournament = FromJsonText<BingoTournamentPtr>(R"({"pointAllocation": [{"numWinners": 4, "cur5": 7}]})");
+    const auto round = FromJsonText<BingoItemDataModel>(Format(R"({{"tier1Prize": [{0}]}})", valid));
+    const auto none = [](const BingoItemDataModel& spoilt, const BingoTournamentPtr& with) {
+        return !BingoPlaces::Count(spoilt, with) && !BingoPlaces::PrizeFor(spoilt, with, 1) &&
+               !BingoPlaces::NextPrizeFor(spoilt, with, 1);
+    };
+    for (const char* table :
+         {R"([{"numWinners": "lots", "cur3": 50}])", R"([{"numWinners": -4321}])", R"([{"numWinners": 2.5}])",
+          R"([{"numWinners": 2, "cur3": "lots"}])", R"([{"numWinners": 2, "cur3": 1e39}])",
+          R"([{"numWinners": 2, "cur10": [{"type": "VIP", "metal": "GOLD", "days": "lots"}]}])", R"(["lots"])",
+          "[null]", R"("lots")", R"({"numWinners": 2})"}) {
+        // A spoilt row follows one that reads.
+        const std::string rows = std::string(table).starts_with("[") ? "[" + valid + ", " + (table + 1) : table;
+        const auto spoilt = FromJsonText<BingoItemDataModel>(Format(R"({{"tier1Prize": {0}}})", rows));
+        const auto points = FromJsonText<BingoTournamentPtr>(Format(R"({{"pointAllocation": {0}}})", rows));
+        EXPECT_TRUE(spoilt.tier1Prize.Spoilt() && !spoilt.tier1Prize.Rows()) << rows;
+        EXPECT_TRUE(none(spoilt, nullptr) && none(spoilt, tournament) && none(round, points)) << rows;
+        EXPECT_FALSE(BingoOffers::CashPool(FromJsonText<BingoPrizeTable>(rows))) << rows;
+        EXPECT_TRUE(FromJson<BingoItemDataModel>(ToJson(spoilt)).tier1Prize.Spoilt()) << rows;
+    }
+    // An empty table, or a row that names no winners, still reads.
+    for (const auto& [rows, places] : {std::pair{"[]", 0}, {R"([{"cur3": 1}, {"numWinners": 2}])", 2}}) {
+        const auto table = FromJsonText<BingoPrizeTable>(rows);
+        EXPECT_EQ(BingoPlaces::Count(table), places) << rows;
+        EXPECT_EQ(BingoPlaces::Count(FromJson<BingoPrizeTable>(ToJson(table))), places) << rows;
     }
 }
 

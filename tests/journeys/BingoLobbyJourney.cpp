@@ -202,4 +202,60 @@ TEST_F(BingoLobbyJourney, ACardChoiceWhoseVideoCostCannotBeReadIsNotSold) {
     EXPECT_EQ(PlayerDataManager::Instance()->Coins(), 100000000U);
 }
 
+/// A spoilt member of the daily tournament's prize table, in every reply that brings it; none leaves them as sent.
+struct SpoiltPrizes {
+    const char* name;
+    /// Below the table.
+    const char* member;
+    Json value;
+};
+
+void PrintTo(const SpoiltPrizes& spoil, std::ostream* out) {
+    *out << spoil.name;
+}
+
+class SpoiltPrizesJourney : public BingoLobbyJourney, public testing::WithParamInterface<SpoiltPrizes> {};
+
+const SpoiltPrizes spoiltPrizes[] = {
+    {"AsSent", nullptr, nullptr},
+    {"WinnersOfAnotherType", "/1/numWinners", "lots"},
+    {"CashOfAnotherType", "/0/cur1", "lots"},
+    {"RowNull", "/2", nullptr},
+    {"TableOfAnotherType", "", "lots"},
+};
+
+// A tournament's card whose prize table cannot be read shows no pool, and not the round's moneyball or prizes in its
+// place, nor any row of the table on its back; the other cards keep theirs.
+TEST_P(SpoiltPrizesJourney, ATournamentCardShowsNoPoolOfATableThatCannotBeRead) {
+    const SpoiltPrizes& spoil = GetParam();
+    if (spoil.member) {
+        Json faults = Json::array();
+        for (const auto& [route, table] : {std::pair{"batch/login", "/data/bingoTournaments/1/tier1Prize"},
+                                           {"list-active-bingo-tournaments", "/data/1/tier1Prize"}})
+            faults.push_back({{"route", route},
+                              {"times", -1},
+                              {"applied", true},
+                              {"set", {{std::string(table) + spoil.member, spoil.value}}}});
+        pilot.Stage({{"sandbox", {{"fault", faults}}}});
+    }
+    OpenLobby();
+    const auto headline = [](int tile) {
+        return std::vector{TextOf(Tiles().at(tile), "instantCashTitle"), TextOf(Tiles().at(tile), "instantCashText"),
+                           TextOf(Tiles().at(tile), "moneyBallWinText")};
+    };
+    const auto payouts = [] { return Node(Tiles().at(1).Get(), "payouts").Get<Node>("payoutItemParent").ChildCount(); };
+    ASSERT_EQ(Tiles().at(1)->tournamentData->title, "Daily Bingo Tournament");
+    if (spoil.member) {
+        EXPECT_EQ(headline(1), std::vector<std::string>(3));
+        EXPECT_EQ(payouts(), 0);
+    } else {
+        EXPECT_EQ(headline(1), std::vector<std::string>({"PRIZE POOL", "$45", ""}));
+        EXPECT_EQ(payouts(), 3);
+    }
+    EXPECT_EQ(headline(2), std::vector<std::string>({"PRIZE POOL", "$250", ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, SpoiltPrizesJourney, testing::ValuesIn(spoiltPrizes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

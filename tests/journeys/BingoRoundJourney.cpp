@@ -123,7 +123,7 @@ TEST_F(BingoRoundJourney, ARewardSwappedForCoinsShowsAsTheCoins) {
     pilot.UntilGone("RewardOverlay");
     const uint64_t swapped = Player()->Coins() - coins;
     ASSERT_GT(swapped, 0u);
-    const int64_t placed = BingoHUD::Exist()->data->tier1Prize.at(0).cur3.Number().value();
+    const int64_t placed = BingoHUD::Exist()->data->tier1Prize.Rows()->at(0).cur3.Number().value();
     EXPECT_THAT(shown(), AllOf(Not(Contains(StartsWith("$"))), Contains(Tools::ConvertChips(placed + swapped))));
     ExpectWalletsAgree();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/data/BingoPrizeTable.h"
 #include "prizes/GenericRowModels.h"
 #include "prizes/PrizeDataModel.h"
 
@@ -73,8 +74,10 @@ struct BingoItemDataModel {
     std::string s3Path;
     std::vector<std::vector<BingoDetailsHotSquareDataModel>> hotSquareRewards;
     Count<int> numParticipants;
-    std::vector<PrizeDataModel> tier1Prize;
-    std::vector<PrizeDataModel> tier2Prize;
+    /// The places and their prizes.
+    BingoPrizeTable tier1Prize;
+    /// The guaranteed minimums of those who take no place, each to a share of them.
+    BingoPrizeTable tier2Prize;
     int64_t startEpoch = 0;
     /// Whole dollars; 0 for a round without moneyballs.
     Amount<int> maxMoneyballValue;
@@ -106,9 +109,11 @@ struct BingoTournamentItemDataModel {
     std::string reportingShortCode;
     int64_t startEpoch = 0;
     int64_t endEpoch = 0;
-    std::vector<PrizeDataModel> tier1Prize;
-    std::vector<PrizeDataModel> tier2Prize;
-    std::vector<PrizeDataModel> pointAllocation;
+    /// What the tournament's places win.
+    BingoPrizeTable tier1Prize;
+    BingoPrizeTable tier2Prize;
+    /// The points that each place of a round adds to the round's prize.
+    BingoPrizeTable pointAllocation;
     bool requiresGoldenTicket = false;
     JSON_FIELDS(tournamentId, title, reportingShortCode, startEpoch, endEpoch, tier1Prize, tier2Prize, pointAllocation,
                 requiresGoldenTicket)

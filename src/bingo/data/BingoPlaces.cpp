@@ -1,57 +1,88 @@
 #include "bingo/data/BingoPlaces.h"
 
 namespace BingoPlaces {
-
-int Count(const Table& table) {
-    int64_t places = 0;
-    // No place past a row whose count cannot be read is known.
-    for (const PrizeDataModel& row : table) {
-        if (!row.numWinners.Number()) break;
-        places += *row.numWinners.Number();
-    }
-    return static_cast<int>(std::clamp<int64_t>(places, 0, std::numeric_limits<int>::max()));
-}
-
 namespace {
 
+using Rows = std::vector<PrizeDataModel>;
+
+// The rows of a table that reads whole can each be read.
+int64_t WinnersOf(const PrizeDataModel& row) {
+    return *row.numWinners.Number();
+}
+
 /// Null past the last place.
-const PrizeDataModel* RowFor(const Table& table, int place) {
+const PrizeDataModel* RowFor(const Rows& rows, int place) {
     int64_t covered = 0;
-    for (const PrizeDataModel& row : table) {
-        if (!row.numWinners.Number()) return nullptr;
-        covered += *row.numWinners.Number();
-        if (covered >= place) return &row;
-    }
+    for (const PrizeDataModel& row : rows)
+        if ((covered += WinnersOf(row)) >= place) return &row;
     return nullptr;
 }
 
-PrizeDataModel PrizeOrLastFor(const Table& table, int place) {
-    if (const auto* row = RowFor(table, place)) return *row;
-    return table.empty() ? PrizeDataModel() : table.back();
+PrizeDataModel PrizeFor(const Rows& rows, int place) {
+    const PrizeDataModel* row = RowFor(rows, place);
+    return row ? *row : PrizeDataModel();
+}
+
+PrizeDataModel PrizeOrLastFor(const Rows& rows, int place) {
+    if (const PrizeDataModel* row = RowFor(rows, place)) return *row;
+    return rows.empty() ? PrizeDataModel() : rows.back();
+}
+
+struct Tables {
+    const Rows& prizes;
+    /// Null without a tournament.
+    const Rows* points;
+};
+
+/// None where the round's table or the tournament's points cannot be read.
+std::optional<Tables> TablesOf(const BingoItemDataModel& round, const BingoTournamentPtr& tournament) {
+    const Rows* prizes = round.tier1Prize.Rows();
+    const Rows* points = tournament ? tournament->pointAllocation.Rows() : nullptr;
+    if (!prizes || (tournament && !points)) return std::nullopt;
+    return Tables{*prizes, points};
 }
 
 } // namespace
 
-PrizeDataModel PrizeFor(const Table& table, int place) {
-    const auto* row = RowFor(table, place);
-    return row ? *row : PrizeDataModel();
+std::optional<int> Count(const BingoPrizeTable& table) {
+    const Rows* rows = table.Rows();
+    if (!rows) return std::nullopt;
+    int64_t places = 0;
+    for (const PrizeDataModel& row : *rows)
+        places += WinnersOf(row);
+    return static_cast<int>(std::min<int64_t>(places, std::numeric_limits<int>::max()));
 }
 
-int Count(const BingoItemDataModel& round, const BingoTournamentPtr& tournament) {
-    return std::max(Count(round.tier1Prize), tournament ? Count(tournament->pointAllocation) : 0);
+std::optional<PrizeDataModel> PrizeFor(const BingoPrizeTable& table, int place) {
+    const Rows* rows = table.Rows();
+    if (!rows) return std::nullopt;
+    return PrizeFor(*rows, place);
 }
 
-PrizeDataModel PrizeFor(const BingoItemDataModel& round, const BingoTournamentPtr& tournament, int place) {
+std::optional<int> Count(const BingoItemDataModel& round, const BingoTournamentPtr& tournament) {
+    const std::optional<int> prizes = Count(round.tier1Prize);
+    const std::optional<int> points = tournament ? Count(tournament->pointAllocation) : 0;
+    if (!prizes || !points) return std::nullopt;
+    return std::max(*prizes, *points);
+}
+
+std::optional<PrizeDataModel> PrizeFor(const BingoItemDataModel& round, const BingoTournamentPtr& tournament,
+                                       int place) {
+    const auto tables = TablesOf(round, tournament);
+    if (!tables) return std::nullopt;
     PrizeDataModel sum;
-    sum.AddToPrize(PrizeFor(round.tier1Prize, place));
-    if (tournament) sum.AddToPrize(PrizeFor(tournament->pointAllocation, place));
+    sum.AddToPrize(PrizeFor(tables->prizes, place));
+    if (tables->points) sum.AddToPrize(PrizeFor(*tables->points, place));
     return sum;
 }
 
-PrizeDataModel NextPrizeFor(const BingoItemDataModel& round, const BingoTournamentPtr& tournament, int place) {
+std::optional<PrizeDataModel> NextPrizeFor(const BingoItemDataModel& round, const BingoTournamentPtr& tournament,
+                                           int place) {
+    const auto tables = TablesOf(round, tournament);
+    if (!tables) return std::nullopt;
     PrizeDataModel sum;
-    sum.AddToPrize(PrizeFor(round.tier1Prize, place));
-    if (tournament) sum.AddToPrize(PrizeOrLastFor(tournament->pointAllocation, place));
+    sum.AddToPrize(PrizeFor(tables->prizes, place));
+    if (tables->points) sum.AddToPrize(PrizeOrLastFor(*tables->points, place));
     return sum;
 }
 

@@ -48,7 +48,9 @@ void BingoItem::Init(const BingoRoundPtr& round, const BingoTournamentPtr& tourn
     else
         tournamentData ? ShowTournament(tickets) : ShowLiveRound();
     ShowRankings();
-    payouts->InitPayouts(tournamentData ? tournamentData->tier1Prize : data->tier1Prize, true);
+    // A table that cannot be read shows none of its rows, and a tournament's card never the round's in their place.
+    const auto* prizes = (tournamentData ? tournamentData->tier1Prize : data->tier1Prize).Rows();
+    payouts->InitPayouts(prizes ? *prizes : std::vector<PrizeDataModel>(), true);
     tournamentPointsGroup.SetActive(tournamentData != nullptr);
     disclaimer.SetText(IAPManager::Instance()->ShowVIP ? RemoteSettings::BingoItemDisclaimer()
                                                        : RemoteSettings::BingoItemDisclaimerNoVIP());

@@ -64,7 +64,14 @@ FlipCard {
             Picture { id: emblem; x: 18; y: 24; size: 120 }
             Caption { id: prizeTitle; x: 150; y: 12; width: 360; height: 46 }
             Title { id: prize; x: 150; y: 52; width: 360; height: 112; size: 100; material: "green" }
-            Title { id: status; y: 164; width: parent.width; height: 56; size: 44 }
+            // Without a headline the time left takes the middle.
+            Title {
+                id: status
+                y: prizeTitle.text === "" && prize.text === "" ? (parent.height - height) / 2 : 164
+                width: parent.width
+                height: 56
+                size: 44
+            }
         }
         PushButton { id: join; x: 50; y: 794; width: parent.width - 100; height: 118; size: 58 }
     }

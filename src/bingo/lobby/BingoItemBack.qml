@@ -25,6 +25,15 @@ Item {
             Title { id: moneyball; width: table.width; height: 100; material: "green" }
             PayoutPrizingDisplay { id: table; width: 540; rowHeight: 104 }
         }
+        // A table that cannot be read shows no rows.
+        Column {
+            visible: table.payoutItemParent.children.length === 0 && moneyball.text === ""
+            y: 130 + (600 - height) / 2
+            spacing: 12
+            anchors.horizontalCenter: parent.horizontalCenter
+            Picture { source: "icons/trophy"; size: 150; opacity: 0.55; anchors.horizontalCenter: parent.horizontalCenter }
+            Body { text: "Prizes will be announced soon."; width: 480; size: 40; color: Style.lilac }
+        }
     }
     Item {
         id: leaders

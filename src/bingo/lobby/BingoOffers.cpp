@@ -29,11 +29,18 @@ std::vector<Entry> Listed() {
     return entries;
 }
 
+std::optional<float> CashPool(const BingoPrizeTable& prizes) {
+    const auto* rows = prizes.Rows();
+    return rows ? CashPool(*rows) : std::nullopt;
+}
+
 Headline HeadlineOf(const Entry& entry) {
     const BingoItemDataModel& round = *entry.round;
+    // A card whose own table cannot be read has no headline: no pool, and none of the round's in its place.
     const auto pool = CashPool(entry.tournament ? entry.tournament->tier1Prize : round.tier1Prize);
+    if (!pool) return {};
     const bool withCash = RemoteSettings::ShouldDisplayCash();
-    if (pool > 0.f && withCash && RemoteSettings::ShouldDisplayGoldenTicketEntryGames())
+    if (*pool > 0.f && withCash && RemoteSettings::ShouldDisplayGoldenTicketEntryGames())
         return {"PRIZE POOL", Format("${0:N0}", *pool)};
     if (const auto cap = MoneyballCap(round.maxMoneyballValue);
         withCash && cap && RemoteSettings::ShouldDisplayInstantWin())
@@ -41,7 +48,9 @@ Headline HeadlineOf(const Entry& entry) {
                 .text = Format("${0}", *cap),
                 .moneyball = Format("<sprite name=\"Moneyball\"> UP TO ${0}", *cap)};
 
-    const PrizeDataModel all = PrizeExtensions::AsOne(round.tier1Prize);
+    const auto* roundPrizes = round.tier1Prize.Rows();
+    if (!roundPrizes) return {};
+    const PrizeDataModel all = PrizeExtensions::AsOne(*roundPrizes);
     const bool givesTicket = std::ranges::count(all.Items(), "BINGO_P_CARD", &Cur10DataModel::type) > 0;
     if (givesTicket || (all.cur2.Number() > 0 && RemoteSettings::ShouldDisplaySweepstakes()))
         return {"PLAY FOR", Tools::EmojifyText(givesTicket ? "P Card" : "Entries"), 50};
@@ -50,12 +59,13 @@ Headline HeadlineOf(const Entry& entry) {
 
 SideBet SideBetOn(const std::vector<BingoTournamentPtr>& tournaments) {
     SideBet bet;
+    float biggestPool = 0;
     for (const BingoTournamentPtr& tournament : tournaments) {
         if (!tournament->requiresGoldenTicket) continue;
         const auto pool = CashPool(tournament->tier1Prize);
         // A side bet whose cash cannot be read whole is not offered: what it plays for is not known.
         if (!pool) return {};
-        if (!bet.biggest || *pool >= CashPool(bet.biggest->tier1Prize)) bet.biggest = tournament;
+        if (!bet.biggest || *pool >= biggestPool) bet.biggest = tournament, biggestPool = *pool;
         bet.pool += *pool;
     }
     return bet;

@@ -24,6 +24,8 @@ struct SideBet {
     BingoTournamentPtr biggest;
 };
 
+/// The cash that the table pays its places, or none where it cannot be read whole.
+std::optional<float> CashPool(const BingoPrizeTable& prizes);
 /// What the lobby lists, in order.
 std::vector<Entry> Listed();
 Headline HeadlineOf(const Entry& entry);

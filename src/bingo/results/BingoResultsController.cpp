@@ -63,7 +63,9 @@ void BingoResultsController::OpenEndResults(const BingoProgressDataModel& finalP
     m_total = BingoWinnings::Tally(*hud->data, finalProgress, *hud->prizesTrack);
     rewards->InitPrizeReward(m_total.prize, m_total.showCashAmount);
     rewardsGroup.Set("pending", m_total.pending);
-    const bool listsAll = BingoPlaces::Count(hud->data->tier1Prize) < RowLimit();
+    const std::optional<int> places = BingoPlaces::Count(hud->data->tier1Prize);
+    // Without a table that can be read, the list's own length says whether it holds every winner.
+    const bool listsAll = places ? *places < RowLimit() : std::ssize(finalProgress.winnersList) <= RowLimit();
     bingoWinnerTitle.SetText(listsAll ? "WINNERS!" : Format("TOP {0} WINNERS", RowLimit()));
     UpdateResultsInProgress(finalProgress);
     // Wherever the player placed, the player's row is what the player looks for.
@@ -81,8 +83,11 @@ void BingoResultsController::UpdateResultsInProgress(const BingoProgressDataMode
     if (m_face != Face::Results) return;
     const auto hud = BingoHUD::Exist();
     const int winners = static_cast<int>(progress.winnersList.size());
-    const int left = std::max(BingoPlaces::Count(*hud->data, hud->tournament) - winners, 0);
-    smallCountdownText.SetText(Format("Prizes Awarded in {0} {1}", left, left == 1 ? "Bingo" : "Bingos"));
+    // Of places that cannot be counted, no count of the bingos left.
+    const std::optional<int> places = BingoPlaces::Count(*hud->data, hud->tournament);
+    const int left = std::max(places.value_or(0) - winners, 0);
+    smallCountdownText.SetText(places ? Format("Prizes Awarded in {0} {1}", left, left == 1 ? "Bingo" : "Bingos")
+                                      : std::string());
     bingoWinners.ShowWinners(bingoWinnerPrefab, progress, RowLimit(), true);
 }
 

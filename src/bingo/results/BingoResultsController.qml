@@ -99,7 +99,7 @@ Panel {
             Title { id: countdownTitle; size: 68; height: 130 }
             BingoCountdownNumber { id: count; size: 130; width: 300; height: 130 }
         }
-        Title { id: status; visible: !countdown.visible; size: 62; Layout.fillWidth: true }
+        Title { id: status; visible: !countdown.visible && text !== ""; size: 62; Layout.fillWidth: true }
         Caption {
             id: disclaimer
             text: "Prizes are awarded when the round ends. No purchase necessary."

@@ -72,19 +72,22 @@ BingoTournamentPtr BingoResultsController::OpenCardSelection() {
     return hud->tournament;
 }
 
+// A table that cannot be read lists none of its rows, and the list says that the prizes are still to come.
 void BingoResultsController::ShowPrizeTables(const BingoItemDataModel& round, const BingoTournamentPtr& tournament) {
     tournamentGroup.SetActive(tournament != nullptr);
     bingoRanking.Clear();
     bingoWinnerTitle.SetText("ROUND PRIZES:");
-    for (int place = 1; place <= std::min(BingoPlaces::Count(round, tournament), mostPlacesListed); ++place)
-        bingoWinners.Add(bingoPrizePrefab).Init(BingoPlaces::PrizeFor(round, tournament, place), place);
+    const int places = std::min(BingoPlaces::Count(round, tournament).value_or(0), mostPlacesListed);
+    for (int place = 1; place <= places; ++place)
+        bingoWinners.Add(bingoPrizePrefab).Init(*BingoPlaces::PrizeFor(round, tournament, place), place);
 
     if (tournament) {
-        for (int place = 1; place <= std::min(BingoPlaces::Count(tournament->tier1Prize), mostPlacesListed); ++place)
-            bingoRanking.Add(bingoPrizePrefab).Init(BingoPlaces::PrizeFor(tournament->tier1Prize, place), place);
-    } else {
-        for (size_t index = 0; index < round.tier2Prize.size(); ++index)
-            bingoWinners.Add(bingoPrizePrefab).Init(GuaranteedMinimum(round.tier2Prize, index), 0, nullptr);
+        const BingoPrizeTable& prizes = tournament->tier1Prize;
+        for (int place = 1; place <= std::min(BingoPlaces::Count(prizes).value_or(0), mostPlacesListed); ++place)
+            bingoRanking.Add(bingoPrizePrefab).Init(*BingoPlaces::PrizeFor(prizes, place), place);
+    } else if (const auto* minimums = round.tier2Prize.Rows()) {
+        for (size_t index = 0; index < minimums->size(); ++index)
+            bingoWinners.Add(bingoPrizePrefab).Init(GuaranteedMinimum(*minimums, index), 0, nullptr);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "lobby/main/WhatsHot.h"
 
+#include "bingo/lobby/BingoOffers.h"
 #include "engine/world/Clock.h"
 #include "services/settings/RemoteSettings.h"
 #include "tournaments/TournamentRules.h"
@@ -110,8 +111,8 @@ float WinValue(const Card& card) {
     if (const auto tournament = std::get_if<Tournament>(&card.content))
         return std::trunc(CashPool((*tournament)->tier1Prize).value_or(0.f));
     const auto bingo = std::get_if<Bingo>(&card.content);
-    if (bingo && bingo->tournament) return CashPool(bingo->tournament->tier1Prize).value_or(0.f);
-    return bingo && bingo->round ? CashPool(bingo->round->tier1Prize).value_or(0.f) : 0;
+    if (bingo && bingo->tournament) return BingoOffers::CashPool(bingo->tournament->tier1Prize).value_or(0.f);
+    return bingo && bingo->round ? BingoOffers::CashPool(bingo->round->tier1Prize).value_or(0.f) : 0;
 }
 
 std::vector<Tournament> ListedTournaments(const Offer& offer) {

@@ -46,7 +46,9 @@ void BingoPrizeController::Init(const BingoRoundPtr& round, const BingoTournamen
     numParticipantsText.SetText(CountText(round->numParticipants));
 
     currentWinnerCount = 0;
-    totalPrizes = GetTotalAmountOfPrizes();
+    totalPrizes = BingoPlaces::Count(*data, tournament);
+    // Of a table that cannot be read the panel shows neither the prize nor the bingos left.
+    GetNode().Set("prizesKnown", totalPrizes.has_value());
     UpdateCurrentPrize({});
     ShowBingosLeft();
     bingoWinners.Clear();
@@ -59,36 +61,35 @@ void BingoPrizeController::Init(const BingoRoundPtr& round, const BingoTournamen
     introRoundObj.SetActive(RemoteSettings::ShouldDisplayCash() && !BingoTutorialOverlay::Exist());
 }
 
-int BingoPrizeController::GetTotalAmountOfPrizes() const {
-    return BingoPlaces::Count(*data, tournament);
-}
-
 void BingoPrizeController::UpdateData(const BingoProgressDataModel& record, bool isSilent) {
     numParticipantsText.SetText(CountText(record.numParticipants));
     const int winners = static_cast<int>(record.winnersList.size());
     const int newWinners = winners - std::exchange(currentWinnerCount, winners);
     ShowBingosLeft();
-    if (!isSilent) PlayBingoWinnerSound(totalPrizes, totalPrizes - winners, newWinners);
+    // The notes count down the places left.
+    if (!isSilent && totalPrizes) PlayBingoWinnerSound(*totalPrizes, *totalPrizes - winners, newWinners);
     UpdateCurrentPrize(record);
     bingoWinners.ShowWinners(bingoWinnerPrefab, record, RowLimit(), false);
     UpdateRibbons();
 }
 
 void BingoPrizeController::UpdateCurrentPrize(const BingoProgressDataModel& record) {
-    const int index = std::max(0, std::min(static_cast<int>(record.winnersList.size()), totalPrizes - 1));
+    const int winners = static_cast<int>(record.winnersList.size());
+    const int index = std::max(0, totalPrizes ? std::min(winners, *totalPrizes - 1) : winners);
     prizeTitle.SetText(index == 0 ? "TOP PRIZE" : "NEXT PRIZE");
 
-    PrizeDataModel prize = BingoPlaces::NextPrizeFor(*data, tournament, index + 1);
+    std::optional<PrizeDataModel> prize = BingoPlaces::NextPrizeFor(*data, tournament, index + 1);
     const auto* moneyball = record.MoneyballAt(index);
     const std::optional<int> ball = moneyball ? moneyball->ball.Known() : std::nullopt;
     const bool hasMoneyball = ball && std::ranges::count(record.Balls(), *ball) > 0;
-    if (hasMoneyball && moneyball->prize) prize.AddToPrize(*moneyball->prize);
+    if (prize && hasMoneyball && moneyball->prize) prize->AddToPrize(*moneyball->prize);
     prizePanelBG.SetSprite(hasMoneyball ? moneyballInfoBGSprite : defaultInfoBGSprite);
-    currentPrize->InitTopPrize(prize, !hasMoneyball);
+    currentPrize->InitTopPrize(prize ? PrizingDisplay::Prizes{*prize} : PrizingDisplay::Prizes{}, !hasMoneyball);
 }
 
 void BingoPrizeController::ShowBingosLeft() {
-    const int left = std::max(totalPrizes - currentWinnerCount, 0);
+    if (!totalPrizes) return remainingPrizesText.SetText("");
+    const int left = std::max(*totalPrizes - currentWinnerCount, 0);
     remainingPrizesText.SetText(Format("{0} {1} LEFT", left, left == 1 ? "BINGO" : "BINGOS"));
 }
 

@@ -20,7 +20,6 @@ public:
     Image prizePanelBG{this, "prizePanelBG"};
 
 private:
-    int GetTotalAmountOfPrizes() const;
     void UpdateCurrentPrize(const BingoProgressDataModel& record);
     void ShowBingosLeft();
     void UpdateRibbons();
@@ -47,7 +46,8 @@ private:
     Node introRoundObj{this, "introRoundObj"};
     const std::vector<Image> introRoundIcons = Field("introRoundIcons");
 
-    int totalPrizes = 1;
+    /// None where the round's table or the tournament's points cannot be read.
+    std::optional<int> totalPrizes = 1;
     int currentWinnerCount = 0;
     BingoRoundPtr data;
     /// The round's own, or else the biggest active one.

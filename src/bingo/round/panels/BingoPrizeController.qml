@@ -26,6 +26,8 @@ Slab {
     readonly property Component bingoRankingPrefab: bingoWinnerPrefab
     readonly property string defaultInfoBGSprite: "bingoround/prize_plain"
     readonly property string moneyballInfoBGSprite: "bingoround/prize_moneyball"
+    // False for a round whose prize table cannot be read: then the winners take the prize's room.
+    property bool prizesKnown: true
 
     component Tab: TabButton {
         group: tabs
@@ -47,13 +49,14 @@ Slab {
 
         Item {
             id: info
-            implicitHeight: 460
+            implicitHeight: root.prizesKnown ? 460 : 110
             Layout.fillWidth: true
 
             Picture { id: icon; x: 10; y: -6; width: 170; height: 116 }
             Counter { id: players; picture: "bingoround/players"; x: 210; y: 16; width: 250; height: 72 }
             Picture {
                 id: plate
+                visible: root.prizesKnown
                 y: 118
                 width: parent.width
                 height: 300
@@ -69,6 +72,7 @@ Slab {
             }
             Ribbon {
                 id: remaining
+                visible: root.prizesKnown
                 size: 46
                 width: parent.width - 50
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
