@@ -97,9 +97,10 @@ concept Map = requires { typename T::mapped_type; };
 template <class T>
 concept List = std::is_same_v<T, std::vector<typename T::value_type>>;
 
-/// A figure: `Amount` and its kin, or a type of its own that reads one.
+/// A type that knows when a reply spoilt it: a figure (`Amount` and its kin), or a type of its own that reads figures,
+/// such as a table of them, which is spoilt as one.
 template <class T>
-concept Figure = requires { T::Unreadable(); };
+concept Spoilable = requires { T::Unreadable(); };
 
 struct Reader {
     const Json& object;
@@ -114,10 +115,10 @@ struct Reader {
     void Read(const std::string& key, T& field) const {
         const Json* member = FindMember(object, key);
         if (!member) return;
-        // What a member given as null leaves: a figure spoilt, anything else as it was.
+        // What a member given as null leaves: a figure, or a table of them, spoilt; anything else as it was.
         if (!member->is_null())
             ReadJson(*member, field);
-        else if constexpr (Figure<T>)
+        else if constexpr (Spoilable<T>)
             field = T::Unreadable();
     }
 };
@@ -179,7 +180,7 @@ bool ReadJson(const Json& json, T& value) {
             bool read = ReadJson(json[index], item);
             // A null in a list of figures stands for none that the reply gave, so it spoils the list as one that
             // cannot be read does.
-            if constexpr (Figure<Item>)
+            if constexpr (Spoilable<Item>)
                 if (!read) item = Item::Unreadable(), read = true;
             // A number that is there but cannot be read spoils the list, which is left as it was: read as 0 it would
             // stand for a bet, a price or a prize that the reply never gave.
@@ -199,7 +200,7 @@ bool ReadJson(const Json& json, T& value) {
             if (!key) continue;
             if (ReadJson(*member, item))
                 value[*key] = std::move(item);
-            else if constexpr (Figure<typename T::mapped_type>)
+            else if constexpr (Spoilable<typename T::mapped_type>)
                 if (member->is_null()) value[*key] = T::mapped_type::Unreadable();
         }
         return true;

@@ -67,6 +67,7 @@ const SpoiltTable spoiltTables[] = {
     {"WinnersOfAnotherType", &roundPrizes, "/3/numWinners", "lots"},
     {"WinnersBelowNothing", &roundPrizes, "/3/numWinners", -4321},
     {"WinnersAFraction", &roundPrizes, "/3/numWinners", 2.5},
+    {"WinnersNull", &roundPrizes, "/3/numWinners", nullptr},
     {"CoinsOfAnotherType", &roundPrizes, "/3/cur3", "lots"},
     {"RowOfAnotherType", &roundPrizes, "/3", "lots"},
     {"RowNull", &roundPrizes, "/3", nullptr},

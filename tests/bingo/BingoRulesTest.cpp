@@ -57,7 +57,8 @@ TEST(BingoRules, ATableWithARowThatCannotBeReadCountsNothing) {
          {R"([{"numWinners": "lots", "cur3": 50}])", R"([{"numWinners": -4321}])", R"([{"numWinners": 2.5}])",
           R"([{"numWinners": 2, "cur3": "lots"}])", R"([{"numWinners": 2, "cur3": 1e39}])",
           R"([{"numWinners": 2, "cur10": [{"type": "VIP", "metal": "GOLD", "days": "lots"}]}])", R"(["lots"])",
-          "[null]", R"("lots")", R"({"numWinners": 2})"}) {
+          "[null]", R"("lots")", R"({"numWinners": 2})", R"([{"numWinners": null, "cur3": 50}])",
+          R"([{"numWinners": 2, "cur3": null}])"}) {
         // A spoilt row follows one that reads.
         const std::string rows = std::string(table).starts_with("[") ? "[" + valid + ", " + (table + 1) : table;
         const auto spoilt = FromJsonText<BingoItemDataModel>(Format(R"({{"tier1Prize": {0}}})", rows));
@@ -67,6 +68,9 @@ TEST(BingoRules, ATableWithARowThatCannotBeReadCountsNothing) {
         EXPECT_FALSE(BingoOffers::CashPool(FromJsonText<BingoPrizeTable>(rows))) << rows;
         EXPECT_TRUE(FromJson<BingoItemDataModel>(ToJson(spoilt)).tier1Prize.Spoilt()) << rows;
     }
+    // A table given as null is none that can be read either; one left out is empty.
+    EXPECT_TRUE(FromJsonText<BingoItemDataModel>(R"({"tier1Prize": null})").tier1Prize.Spoilt());
+    EXPECT_FALSE(FromJsonText<BingoItemDataModel>("{}").tier1Prize.Spoilt());
     // An empty table, or a row that names no winners, still reads.
     for (const auto& [rows, places] : {std::pair{"[]", 0}, {R"([{"cur3": 1}, {"numWinners": 2}])", 2}}) {
         const auto table = FromJsonText<BingoPrizeTable>(rows);
