@@ -6,6 +6,8 @@ FlipCard {
     /// The live round or a tournament, Showtime, Grand Prize.
     property int look: 0
     property bool dimmed: false
+    /// The card's prize table cannot be read.
+    property bool prizesUnknown: false
     readonly property color tone: ["#1f6fd6", "#c2257a", "#b8720c"][look]
 
     property alias title: emblem
@@ -26,7 +28,7 @@ FlipCard {
     property alias disclaimer: table.disclaimer
     readonly property list<Item> toDisable: [board, art, join]
 
-    back: BingoItemBack { id: table; anchors.fill: parent }
+    back: BingoItemBack { id: table; anchors.fill: parent; prizesUnknown: root.prizesUnknown }
     // Its rays turn behind the pictures, so none of the front can be drawn once.
     frontMoving: Item {
         anchors.fill: parent
@@ -64,14 +66,7 @@ FlipCard {
             Picture { id: emblem; x: 18; y: 24; size: 120 }
             Caption { id: prizeTitle; x: 150; y: 12; width: 360; height: 46 }
             Title { id: prize; x: 150; y: 52; width: 360; height: 112; size: 100; material: "green" }
-            // Without a headline the time left takes the middle.
-            Title {
-                id: status
-                y: prizeTitle.text === "" && prize.text === "" ? (parent.height - height) / 2 : 164
-                width: parent.width
-                height: 56
-                size: 44
-            }
+            Title { id: status; y: 164; width: parent.width; height: 56; size: 44 }
         }
         PushButton { id: join; x: 50; y: 794; width: parent.width - 100; height: 118; size: 58 }
     }

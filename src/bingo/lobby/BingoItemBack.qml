@@ -10,6 +10,7 @@ Item {
     readonly property Item rankingsGroup: leaders
     readonly property Item rankingParent: rows
     readonly property Item disclaimer: disclaimer
+    property bool prizesUnknown: false
 
     Well { x: 22; y: 130; width: parent.width - 44; height: 600 }
     Item {
@@ -25,14 +26,17 @@ Item {
             Title { id: moneyball; width: table.width; height: 100; material: "green" }
             PayoutPrizingDisplay { id: table; width: 540; rowHeight: 104 }
         }
-        // A table that cannot be read shows no rows.
-        Column {
-            visible: table.payoutItemParent.children.length === 0 && moneyball.text === ""
+        // A table that cannot be read shows no rows. Made only then, since every lobby card has a back.
+        Loader {
+            active: root.prizesUnknown
             y: 130 + (600 - height) / 2
-            spacing: 12
             anchors.horizontalCenter: parent.horizontalCenter
-            Picture { source: "icons/trophy"; size: 150; opacity: 0.55; anchors.horizontalCenter: parent.horizontalCenter }
-            Body { text: "Prizes will be announced soon."; width: 480; size: 40; color: Style.lilac }
+
+            sourceComponent: Column {
+                spacing: 12
+                Picture { source: "icons/trophy"; size: 150; opacity: 0.55; anchors.horizontalCenter: parent.horizontalCenter }
+                Body { text: "Prizes will be announced soon."; width: 480; size: 40; color: Style.lilac }
+            }
         }
     }
     Item {
