@@ -205,14 +205,18 @@ std::vector<std::string> PlainFiguresOf(ModelList<Models...>) {
     return figures.found;
 }
 
+/// Fails, naming each member found, unless none was.
+void ExpectNone(const std::vector<std::string>& found, const std::string& what) {
+    std::string list;
+    for (const std::string& member : found)
+        list += "\n  " + member;
+    EXPECT_TRUE(found.empty()) << found.size() << " " << what << ":" << list;
+}
+
 // Every figure that a reply gives the player is read by a type that knows when the reply spoilt it, so that none can
 // reach a screen as 0, below zero or garbage: a plain number keeps its default where the reply gave one it cannot read.
 TEST(ReplyFigures, NoFigureOfAReplyIsAPlainNumber) {
-    const std::vector<std::string> plain = PlainFiguresOf(ReplyModels{});
-    std::string list;
-    for (const std::string& key : plain)
-        list += "\n  " + key;
-    EXPECT_TRUE(plain.empty()) << plain.size() << " figures of replies are plain numbers:" << list;
+    ExpectNone(PlainFiguresOf(ReplyModels{}), "figures of replies are plain numbers");
 }
 
 // A model of a reply to come, whose members are named like members let through on other models.
@@ -352,11 +356,7 @@ std::vector<std::string> FiguresThatNullLeavesReadable(ModelList<Models...>) {
 using ReplyFiguresRead = AppTest;
 
 TEST_F(ReplyFiguresRead, AFigureGivenAsNullIsSpoilt) {
-    const std::vector<std::string> readable = FiguresThatNullLeavesReadable(ReplyModels{});
-    std::string list;
-    for (const std::string& path : readable)
-        list += "\n  " + path;
-    EXPECT_TRUE(readable.empty()) << readable.size() << " figures given as null read as none:" << list;
+    ExpectNone(FiguresThatNullLeavesReadable(ReplyModels{}), "figures given as null read as none");
 }
 
 } // namespace
