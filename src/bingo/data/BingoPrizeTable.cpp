@@ -15,6 +15,7 @@ bool BingoPrizeTable::ReadJson(const Json& json) {
     std::vector<PrizeDataModel> rows;
     // A row that is no record, a null among them too, is a row that cannot be read.
     bool spoilt = !json.is_array();
+    if (!spoilt) rows.reserve(json.size());
     for (size_t index = 0; !spoilt && index < json.size(); ++index)
         spoilt = !json[index].is_object() || !::ReadJson(json[index], rows.emplace_back());
     *this = spoilt ? Unreadable() : BingoPrizeTable(std::move(rows));

@@ -50,7 +50,8 @@ void BingoItem::Init(const BingoRoundPtr& round, const BingoTournamentPtr& tourn
     ShowRankings();
     // A table that cannot be read shows none of its rows, and a tournament's card never the round's in their place.
     const auto* prizes = (tournamentData ? tournamentData->tier1Prize : data->tier1Prize).Rows();
-    payouts->InitPayouts(prizes ? *prizes : std::vector<PrizeDataModel>(), true);
+    static const std::vector<PrizeDataModel> none;
+    payouts->InitPayouts(prizes ? *prizes : none, true);
     GetNode().Set("prizesUnknown", prizes == nullptr);
     tournamentPointsGroup.SetActive(tournamentData != nullptr);
     disclaimer.SetText(IAPManager::Instance()->ShowVIP ? RemoteSettings::BingoItemDisclaimer()
