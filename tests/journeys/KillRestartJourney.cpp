@@ -144,9 +144,16 @@ struct Ledger {
 };
 
 constexpr auto loaded = "until MainLobbyOverlay\ngone LoadingOverlay\nwait 1";
-/// A first launch, which also downloads the machine.
-constexpr auto firstLaunch =
-    "until MainLobbyOverlay\ngone LoadingOverlay\nwait 1\ntap SLOTS\nwait 1\ntap Witch Forest\nwait 4";
+/// A first launch, which also downloads the machine. The daily bonus would fall due in a run that crosses midnight,
+/// and pay coins that no ledger here counts.
+constexpr auto firstLaunch = R"(stage {"sandbox": {"dailyWheel": {"paused": true}}}
+until MainLobbyOverlay
+gone LoadingOverlay
+wait 1
+tap SLOTS
+wait 1
+tap Witch Forest
+wait 4)";
 
 /// A lost spin on a machine that is open and idle.
 constexpr auto atAMachine = R"(until MainLobbyOverlay
